@@ -171,6 +171,22 @@ TEST_F(TCPSocketTest, NothingIsHeardOfAConnectionAfterClose) {
   EXPECT_EQ(client.ReadAll(), "");
 }
 
+TEST_F(TCPSocketTest, AnEventStillQueuedForAnEarlierConnectionIsDropped) {
+  const int port = client.Port;
+  client.Port = 0;
+  client.Connect();  // queues an invalid-port error
+  client.Close();
+  deliverQueuedEvents();
+  EXPECT_TRUE(client.events.empty());
+
+  client.Connect();  // queues it again
+  client.Port = port;
+  ASSERT_NE(connectClient(), nullptr);
+  deliverQueuedEvents();
+  EXPECT_EQ(client.events, (Events{"Connected"}));
+  EXPECT_EQ(client.LastErrorCode(), Code::NoError);
+}
+
 TEST_F(TCPSocketTest, AHandlerMayDestroyItsSocket) {
   auto owned = std::make_unique<RecordingSocket>();
   owned->Address = "127.0.0.1";
