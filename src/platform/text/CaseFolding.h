@@ -12,8 +12,10 @@
 //     between the capital and the small letter.
 // Every other byte is its own case (sharp s, y with diaeresis and letters
 // outside Latin-1 included). A byte folds as a Latin-1 letter only when the
-// byte before it in the same text is 0xC3; a text that begins in the middle
-// of such a letter therefore compares its first byte exactly.
+// byte before it in the same text is 0xC3. So a search text that begins in
+// the middle of such a letter (a lone continuation byte, never a whole
+// character) keeps its first byte as it is, and a search ignoring case may
+// then miss a capital that the byte-exact search finds.
 
 #include <cstdint>
 
