@@ -16,14 +16,22 @@
 namespace Platform {
 namespace {
 
-// Kernels stamp files from a clock that ticks every few milliseconds
-// (one jiffy, at most 10 ms); this leaves ample room for that.
-constexpr std::chrono::nanoseconds kTimestampGranularity = std::chrono::milliseconds(50);
 // Enough for the folders of a deep walk and its ancestors.
 constexpr std::size_t kCachedFolders = 256;
 
 std::chrono::nanoseconds AsDuration(const timespec& t) {
   return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+// The kernel stamps changes from its coarse clock, which ticks once per
+// jiffy (1 to 10 ms); twice that tick leaves room for the stamp lagging.
+std::chrono::nanoseconds TimestampGranularity() {
+  static const std::chrono::nanoseconds granularity = [] {
+    timespec tick{};
+    if (clock_getres(CLOCK_REALTIME_COARSE, &tick) != 0) return std::chrono::nanoseconds(std::chrono::milliseconds(20));
+    return std::max<std::chrono::nanoseconds>(2 * AsDuration(tick), std::chrono::milliseconds(2));
+  }();
+  return granularity;
 }
 
 struct FolderStamp {
@@ -74,7 +82,7 @@ class ListingCache {
     if (auto found = byPath_.find(folderPath); found != byPath_.end()) {
       order_.splice(order_.begin(), order_, found->second);
       const CachedListing& cached = found->second->second;
-      if (cached.stamp == stamp && cached.listedAt - stamp.changed > kTimestampGranularity) return cached.listing;
+      if (cached.stamp == stamp && cached.listedAt - stamp.changed > TimestampGranularity()) return cached.listing;
     }
     const std::chrono::nanoseconds listedAt = RealTimeNow();
     auto listing = ReadFolder(folderPath);
