@@ -53,7 +53,7 @@ std::string TrashInfo(const std::string& originalPath) {
 }
 
 // Claims a name in the trash by creating its info file, which the
-// specification makes the lock on the name. Returns the descriptor, or -1.
+// freedesktop.org standard makes the lock on the name. Returns the descriptor, or -1.
 int ClaimTrashName(const std::string& infoFolder, const std::string& name, std::string& claimed) {
   for (int attempt = 1; attempt < 10000; ++attempt) {
     claimed = attempt == 1 ? name : name + "." + std::to_string(attempt);

@@ -1,4 +1,4 @@
-// The user's trash as the freedesktop.org trash specification lays it
+// The user's trash as the freedesktop.org trash standard lays it
 // out: $XDG_DATA_HOME/Trash (else ~/.local/share/Trash), trashed items in
 // files/, and for each an info/<name>.trashinfo holding its original path
 // and deletion date, from which a desktop can put it back.

@@ -1,5 +1,5 @@
 // The user's base folders, from the environment as the XDG base directory
-// specification reads it, falling back on the password database.
+// standard reads it, falling back on the password database.
 #pragma once
 
 #include <string>
