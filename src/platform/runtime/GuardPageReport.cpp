@@ -14,6 +14,10 @@ struct GuardPage {
 };
 
 std::array<GuardPage, 64> guardPages;
+
+// AddressSanitizer owns SIGSEGV in sanitizer builds and reports stack
+// overflows itself.
+#if !QUILLMERE_SANITIZE
 struct sigaction previousAction {};
 
 bool isOnGuardPage(std::uintptr_t address) {
@@ -35,7 +39,6 @@ void reportGuardPageHit(int, siginfo_t* info, void*) {
 }
 
 void installReporter() {
-#if !QUILLMERE_SANITIZE  // AddressSanitizer reports stack overflows itself and owns SIGSEGV
   // The handler cannot run on the exhausted stack.
   static std::array<char, 65536> alternateStack;
   stack_t stack{};
@@ -48,14 +51,15 @@ void installReporter() {
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_SIGINFO | SA_ONSTACK;
   sigaction(SIGSEGV, &action, &previousAction);
-#endif
 }
+#else
+void installReporter() {}
+#endif
 
 }  // namespace
 
 void RegisterGuardPage(std::uintptr_t begin, std::size_t size) {
-  static const bool installed = (installReporter(), true);
-  (void)installed;
+  [[maybe_unused]] static const bool installed = (installReporter(), true);
   for (GuardPage& page : guardPages) {
     if (page.begin.load(std::memory_order_relaxed) != 0) continue;
     page.size.store(size, std::memory_order_relaxed);
