@@ -2,9 +2,9 @@
 
 #include "platform/runtime/GuardPageReport.h"
 
-#include <new>
 #include <sys/mman.h>
 #include <unistd.h>
+#include <new>
 
 namespace Platform {
 namespace {

@@ -1,9 +1,9 @@
 #include "platform/runtime/GuardPageReport.h"
 
+#include <unistd.h>
 #include <array>
 #include <atomic>
 #include <csignal>
-#include <unistd.h>
 
 namespace Platform {
 namespace {

@@ -14,8 +14,8 @@ void RunOnWorkerThread(const std::function<void()>& work) {
     work();
     // Hands the wake-up back to the user-interface thread; the rendezvous
     // stays alive until it has arrived.
-    QMetaObject::invokeMethod(QCoreApplication::instance(), [&rendezvous] { rendezvous.Notify(); },
-                              Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [&rendezvous] { rendezvous.Notify(); }, Qt::QueuedConnection);
   });
   rendezvous.Wait(Rendezvous::Interruption::Deferred);
 }

@@ -98,8 +98,8 @@ void Scheduler::armTimers() {
 }
 
 void Scheduler::settleTimers() {
-  const bool idle = std::none_of(ready_.begin(), ready_.end(),
-                                 [](const Fiber* fiber) { return fiber->state == FiberState::Ready; });
+  const bool idle =
+      std::none_of(ready_.begin(), ready_.end(), [](const Fiber* fiber) { return fiber->state == FiberState::Ready; });
   for (std::size_t level = 0; level < levelTimers_.size(); ++level) {
     if (levelTimers_[level] && (idle || level > passDepth_)) levelTimers_[level]->stop();
   }

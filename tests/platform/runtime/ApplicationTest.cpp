@@ -1,10 +1,10 @@
 // The application object's events, quitting, and DoEvents.
+#include "ScopedTimeSlice.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Thread.h"
-#include "ScopedTimeSlice.h"
 
-#include <QTimer>
 #include <gtest/gtest.h>
+#include <QTimer>
 
 #include <filesystem>
 #include <functional>

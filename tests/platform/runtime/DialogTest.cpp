@@ -1,15 +1,15 @@
 // Modal dialogs asked for by threads: answered by the test responder, or
 // shown for real while the other threads go on.
+#include "WaitUntil.h"
 #include "platform/runtime/Dialogs.h"
 #include "platform/runtime/ScopedDialogResponder.h"
 #include "platform/runtime/Thread.h"
-#include "WaitUntil.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 using Platform::DialogIcon;
 using Platform::DialogRequest;
@@ -18,8 +18,8 @@ using Platform::ThreadState;
 
 namespace {
 
-const DialogRequest quitWhileBusy{DialogIcon::Caution, "Do you really want to quit while the program is busy?", "",
-                                  {"Quit", "Don't Quit"}, 0, 1};
+const DialogRequest quitWhileBusy{
+    DialogIcon::Caution, "Do you really want to quit while the program is busy?", "", {"Quit", "Don't Quit"}, 0, 1};
 
 }  // namespace
 

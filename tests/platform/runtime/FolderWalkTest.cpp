@@ -1,13 +1,13 @@
 // A worker walks a real web folder, writing its progress straight into
 // widgets and yielding after every item, as the program's workers do.
-#include "platform/runtime/Thread.h"
-#include "platform/runtime/Timer.h"
 #include "ScopedTimeSlice.h"
 #include "WaitUntil.h"
+#include "platform/runtime/Thread.h"
+#include "platform/runtime/Timer.h"
 
+#include <gtest/gtest.h>
 #include <QLabel>
 #include <QProgressBar>
-#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>

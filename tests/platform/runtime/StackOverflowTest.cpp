@@ -1,8 +1,8 @@
 // A runaway recursion in a thread becomes a StackOverflowException the
 // thread can catch, not a crash.
+#include "WaitUntil.h"
 #include "platform/runtime/StackCheck.h"
 #include "platform/runtime/Thread.h"
-#include "WaitUntil.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
 // Cooperative threads: when they run, how they park and wake, how they end.
+#include "WaitUntil.h"
 #include "platform/runtime/AwaitSignal.h"
 #include "platform/runtime/OffThread.h"
 #include "platform/runtime/Thread.h"
-#include "WaitUntil.h"
 
-#include <QTimer>
 #include <gtest/gtest.h>
+#include <QTimer>
 
 #include <atomic>
 #include <condition_variable>

@@ -1,6 +1,6 @@
 // Timers: modes, the single shot's Mode while its Action runs, re-arming.
-#include "platform/runtime/Timer.h"
 #include "WaitUntil.h"
+#include "platform/runtime/Timer.h"
 
 #include <gtest/gtest.h>
 

@@ -5,13 +5,13 @@
 #include "platform/system/SystemVersion.h"
 #include "platform/system/UserName.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QTest>
 #include <QUrl>
 #include <QWidget>
-#include <gtest/gtest.h>
 
 #include <optional>
 #include <string>
