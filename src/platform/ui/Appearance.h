@@ -19,12 +19,12 @@ struct Color {
 enum class Alignment { Default, Left, Center, Right };
 
 struct TextStyle {
-  int size = 0;      // 0: the platform's standard size
-  std::string font;  // empty: the system font
+  int size = 0;        // 0: the platform's standard size
+  std::string font{};  // empty: the system font
   bool bold = false;
   bool italic = false;
   bool underline = false;
-  std::optional<Color> color;  // none: the platform's text colour
+  std::optional<Color> color{};  // none: the platform's text colour
   Alignment alignment = Alignment::Default;
 };
 

@@ -45,7 +45,8 @@ bool ApplicationEvents::HandleHelpTag(QWidget& widget, QEvent& event) {
 }
 
 bool ApplicationEvents::HandleShortcut(QWidget& widget, QEvent& event) {
-  const bool seen = &event == lastKey_ && !lastKeyReceiver_.isNull() && widget.isAncestorOf(lastKeyReceiver_);
+  const bool seen = &event == lastKey_ && !lastKeyReceiver_.isNull() && lastKeyReceiver_ != &widget &&
+                    widget.isAncestorOf(lastKeyReceiver_);
   lastKey_ = &event;
   lastKeyReceiver_ = &widget;
   if (seen) return false;

@@ -52,37 +52,37 @@ struct EditFieldOptions {
   bool verticalScrollBar = false;  // multi-line fields only
   bool horizontalScrollBar = false;
   bool acceptTabs = false;
-  int maxLength = 0;  // 0: no limit
-  std::string mask;   // "#" stands for one digit, any other character for itself
+  int maxLength = 0;   // 0: no limit
+  std::string mask{};  // "#" stands for one digit, any other character for itself
   bool password = false;
 };
 
 struct ControlSpec {
   ControlKind kind = ControlKind::StaticText;
-  std::string name;
-  std::string caption;  // caption or initial text, CR between lines
-  Bounds bounds;
+  std::string name{};
+  std::string caption{};  // caption or initial text, CR between lines
+  Bounds bounds{};
   Anchors anchors = LockLeft | LockTop;
-  std::string parent;  // the control it lies in, shown and hidden with; empty: the window
-  int page = 0;        // the tab or page of `parent` when that is a tab or page panel
-  TextStyle text;
+  std::string parent{};  // the control it lies in, shown and hidden with; empty: the window
+  int page = 0;          // the tab or page of `parent` when that is a tab or page panel
+  TextStyle text{};
   bool visible = true;
   bool enabled = true;
   // On (1) or off for check boxes and radio buttons, the selected row of a
   // popup menu (none: -1), the value of a slider or progress bar, the tab or
   // page shown by a panel.
-  std::optional<int> value;
-  std::vector<std::string> rows;  // popup rows, tab captions, one entry per page of a page panel
+  std::optional<int> value{};
+  std::vector<std::string> rows{};  // popup rows, tab captions, one entry per page of a page panel
   int minimum = 0;
   int maximum = 100;  // progress bar: 0 shows an indeterminate bar
   int lineStep = 1;
   int pageStep = 10;
-  std::string helpTag;
+  std::string helpTag{};
   bool defaultButton = false;  // Return presses it
   bool cancelButton = false;   // Escape presses it
-  EditFieldOptions edit;
-  std::optional<Color> backColor;  // edit field background, rectangle fill
-  std::optional<Color> borderColor;
+  EditFieldOptions edit{};
+  std::optional<Color> backColor{};  // edit field background, rectangle fill
+  std::optional<Color> borderColor{};
   bool multiLine = false;  // static text
   bool takesFocus = true;
 };

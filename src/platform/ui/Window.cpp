@@ -115,8 +115,9 @@ void Window::Show() {
       SetTop(front->Top() + (front->Height() - Height()) / 2);
     }
   }
+  const bool wasVisible = frame_->isVisible();
   frame_->show();
-  frame_->raise();
+  if (wasVisible) frame_->raise();
   frame_->activateWindow();
   BringToFront(this);
 }

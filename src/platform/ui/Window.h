@@ -34,7 +34,7 @@ enum class WindowKind { Document, ModalDialog, MovableModal, Floating };
 enum class Placement { Default, MainScreenCentre, ParentWindow };
 
 struct WindowSettings {
-  std::string title;
+  std::string title{};
   WindowKind kind = WindowKind::Document;
   int width = 400;  // content area
   int height = 300;
