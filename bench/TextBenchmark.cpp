@@ -1,0 +1,90 @@
+// ReplaceAll and InStr over a real page of several megabytes, at sizes N
+// and 2N: both must take twice the time on twice the text.
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/text/Strings.h"
+
+namespace {
+
+constexpr std::int64_t kMegabyte = 1 << 20;
+
+// The corpus's HTML pages one after another, repeated up to `size` bytes,
+// with CR line ends as the page passes see them.
+std::string RealPage(std::int64_t size) {
+  static std::map<std::int64_t, std::string> pages;
+  std::string& page = pages[size];
+  if (!page.empty()) return page;
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(QUILLMERE_CORPUS_DIR)) {
+    const std::string extension = entry.path().extension().string();
+    if (entry.is_regular_file() && (extension == ".html" || extension == ".htm")) files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  std::string corpus;
+  for (const auto& file : files) {
+    std::ifstream in(file, std::ios::binary);
+    corpus.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  corpus = Platform::ReplaceLineEndings(corpus, "\r");
+  if (corpus.empty()) return page;
+  while (static_cast<std::int64_t>(page.size()) < size) page.append(corpus);
+  page.resize(static_cast<std::size_t>(size));
+  return page;
+}
+
+template <typename Pass>
+void RunOverPage(benchmark::State& state, Pass pass) {
+  const std::string page = RealPage(state.range(0));
+  if (page.empty()) {
+    state.SkipWithError("no HTML pages in the corpus");
+    return;
+  }
+  for (auto _ : state) benchmark::DoNotOptimize(pass(page));
+  state.SetBytesProcessed(state.iterations() * state.range(0));
+  state.SetComplexityN(state.range(0));
+}
+
+void ReplaceAllEndTagsIgnoringCase(benchmark::State& state) {
+  RunOverPage(state, [](const std::string& page) { return Platform::ReplaceAll(page, "</P>", ""); });
+}
+
+void ReplaceAllBDoubleReturns(benchmark::State& state) {
+  RunOverPage(state, [](const std::string& page) { return Platform::ReplaceAllB(page, "\r\r", "\r"); });
+}
+
+// A pass's typical loop: every occurrence in turn, each search starting
+// behind the last one.
+void InStrWalkOverLinks(benchmark::State& state) {
+  RunOverPage(state, [](const std::string& page) {
+    std::int64_t count = 0;
+    for (std::int64_t at = Platform::InStr(page, "<A "); at > 0; at = Platform::InStr(at + 1, page, "<A ")) ++count;
+    return count;
+  });
+}
+
+void InStrBWalkOverReturns(benchmark::State& state) {
+  RunOverPage(state, [](const std::string& page) {
+    std::int64_t count = 0;
+    for (std::int64_t at = Platform::InStrB(page, "\r"); at > 0; at = Platform::InStrB(at + 1, page, "\r")) ++count;
+    return count;
+  });
+}
+
+#define TEXT_BENCHMARK(function) \
+  BENCHMARK(function)->Arg(4 * kMegabyte)->Arg(8 * kMegabyte)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)
+
+TEXT_BENCHMARK(ReplaceAllEndTagsIgnoringCase);
+TEXT_BENCHMARK(ReplaceAllBDoubleReturns);
+TEXT_BENCHMARK(InStrWalkOverLinks);
+TEXT_BENCHMARK(InStrBWalkOverReturns);
+
+}  // namespace

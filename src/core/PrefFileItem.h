@@ -1,0 +1,42 @@
+// The preferences store: the whole preferences file held as one text of
+// sections and "key=value" lines with CR line ends, searched and edited as
+// text and written back whole.
+//
+// A section is a line holding one blank, a "[name]" header line and its key
+// lines. Sections and keys are found ignoring letter case; a key is found
+// anywhere in its section's body (so a probe can match inside an older,
+// longer key, which lets old files migrate). A header, and so the end of a
+// body, is recognised only at the start of a line: a "[" inside a value is
+// ordinary text.
+#pragma once
+
+#include "platform/files/FolderItem.h"
+
+#include <string>
+#include <string_view>
+
+class PrefFileItem {
+ public:
+  // The file's text without the extra CR that ends it on disk.
+  std::string PrefText;
+  Platform::FolderItemPtr fileInfo;
+
+  // The key's value in the section; empty when either is missing.
+  std::string readItem(std::string_view section, std::string_view key) const;
+  // Loads the named file of the user's preferences folder. False when it
+  // did not exist (it is then created, holding the header line) or could
+  // not be loaded.
+  bool getText(const std::string& fileName);
+  // Rewrites the file from PrefText, atomically, and gives it its type and
+  // creator codes. Never replaces a file that exists but could not be read.
+  void putText();
+  void writeItemBoolean(std::string_view section, std::string_view key, bool value);
+  void writeItemString(std::string_view section, std::string_view key, std::string_view value);
+
+  // The preferences file exists but could not be read: start-up must go on
+  // without writing it.
+  bool unreadableFile() const { return unreadableFile_; }
+
+ private:
+  bool unreadableFile_ = false;
+};

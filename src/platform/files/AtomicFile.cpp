@@ -1,0 +1,96 @@
+// Atomic file writing; see AtomicFile.h.
+#include "platform/files/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <random>
+
+#include "platform/files/PosixPath.h"
+#include "platform/files/Rename.h"
+
+namespace Platform {
+namespace {
+
+// Leaves room for the prefix and suffix within the 255 bytes of a name.
+constexpr std::size_t kMaxNameInTemporary = 200;
+
+std::string TemporaryName(const std::string& targetName) {
+  static std::atomic<unsigned> counter{0};
+  static const unsigned seed = std::random_device{}();
+  char suffix[32];
+  std::snprintf(suffix, sizeof suffix, ".%08x%04x%d", seed, counter++ & 0xFFFF, static_cast<int>(getpid()));
+  // A leading "." keeps the temporary out of the system's walks of visible files.
+  return "." + targetName.substr(0, kMaxNameInTemporary) + suffix + ".tmp";
+}
+
+}  // namespace
+
+std::unique_ptr<AtomicFile> AtomicFile::Begin(const std::string& targetPath) {
+  const std::string folder = ParentPath(targetPath);
+  const std::string name = LastComponent(targetPath);
+  if (folder.empty() || !IsValidName(name)) {
+    errno = EINVAL;
+    return nullptr;
+  }
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string temporaryPath = JoinPath(folder, TemporaryName(name));
+    // 0666 less the umask: a new file gets the permissions any new file gets.
+    const int descriptor = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor >= 0) return std::unique_ptr<AtomicFile>(new AtomicFile(targetPath, temporaryPath, descriptor));
+    if (errno != EEXIST) return nullptr;
+  }
+  return nullptr;
+}
+
+AtomicFile::AtomicFile(std::string targetPath, std::string temporaryPath, int descriptor)
+    : targetPath_(std::move(targetPath)), temporaryPath_(std::move(temporaryPath)), descriptor_(descriptor) {}
+
+AtomicFile::~AtomicFile() { Discard(); }
+
+void AtomicFile::Discard() {
+  if (descriptor_ < 0) return;
+  close(descriptor_);
+  unlink(temporaryPath_.c_str());
+  descriptor_ = -1;
+}
+
+int AtomicFile::Write(std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = write(descriptor_, bytes.data(), bytes.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return 0;
+}
+
+int AtomicFile::Commit(Existing existing) {
+  struct stat target {};
+  if (existing == Existing::Replace && stat(targetPath_.c_str(), &target) == 0 && S_ISREG(target.st_mode))
+    fchmod(descriptor_, target.st_mode & 07777);
+  int error = fsync(descriptor_) == 0 ? 0 : errno;
+  if (close(descriptor_) != 0 && error == 0) error = errno;
+  descriptor_ = -1;
+  if (error == 0) {
+    error = existing == Existing::Replace ? (rename(temporaryPath_.c_str(), targetPath_.c_str()) == 0 ? 0 : errno)
+                                          : RenameWithoutReplacing(temporaryPath_, targetPath_);
+  }
+  if (error != 0) unlink(temporaryPath_.c_str());
+  return error;
+}
+
+int WriteFileAtomically(const std::string& path, std::string_view bytes) {
+  auto file = AtomicFile::Begin(path);
+  if (file == nullptr) return errno;
+  if (const int error = file->Write(bytes); error != 0) return error;
+  return file->Commit(AtomicFile::Existing::Replace);
+}
+
+}  // namespace Platform

@@ -1,0 +1,48 @@
+// Writing a file so that it appears whole or not at all: the bytes go to a
+// temporary file in the target's own folder, which is flushed to disk and
+// then renamed onto the target. Until then the target (if any) is intact,
+// and a temporary that is not committed is removed.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+class AtomicFile {
+ public:
+  enum class Existing { Replace, Refuse };
+
+  // Opens a temporary beside targetPath; nullptr with errno set when the
+  // folder does not take one.
+  static std::unique_ptr<AtomicFile> Begin(const std::string& targetPath);
+
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  int Descriptor() const { return descriptor_; }
+
+  // Appends bytes; returns 0 or the errno of the failure.
+  int Write(std::string_view bytes);
+
+  // Flushes the temporary and renames it onto the target. A replaced file's
+  // permissions are kept; Refuse fails with EEXIST when the target exists.
+  // Returns 0 or the errno of the failure, after which the temporary is gone.
+  int Commit(Existing existing);
+
+ private:
+  AtomicFile(std::string targetPath, std::string temporaryPath, int descriptor);
+  void Discard();
+
+  std::string targetPath_;
+  std::string temporaryPath_;
+  int descriptor_;
+};
+
+// Replaces (or creates) the file at path with bytes, atomically. Returns 0
+// or the errno of the failure; on failure the file is as it was.
+int WriteFileAtomically(const std::string& path, std::string_view bytes);
+
+}  // namespace Platform

@@ -1,0 +1,61 @@
+// Extended attributes for type, creator and resource fork; see
+// ExtendedAttributes.h.
+#include "platform/files/ExtendedAttributes.h"
+
+#include <sys/xattr.h>
+
+#include <cerrno>
+
+namespace Platform {
+namespace {
+
+// Absent, or not possible here: the attribute reads as empty.
+bool MeansNoAttribute(int error) {
+  return error == ENODATA || error == ENOTSUP || error == EOPNOTSUPP || error == EPERM;
+}
+
+}  // namespace
+
+std::optional<std::size_t> AttributeLength(const std::string& path, const char* attribute) {
+  const ssize_t length = lgetxattr(path.c_str(), attribute, nullptr, 0);
+  if (length >= 0) return static_cast<std::size_t>(length);
+  if (MeansNoAttribute(errno)) return 0;
+  return std::nullopt;
+}
+
+std::optional<std::string> ReadAttribute(const std::string& path, const char* attribute) {
+  // The value may change between asking its length and reading it.
+  for (;;) {
+    const std::optional<std::size_t> length = AttributeLength(path, attribute);
+    if (!length) return std::nullopt;
+    std::string value(*length, '\0');
+    if (value.empty()) return value;
+    const ssize_t read = lgetxattr(path.c_str(), attribute, value.data(), value.size());
+    if (read >= 0) {
+      value.resize(static_cast<std::size_t>(read));
+      return value;
+    }
+    if (errno == ERANGE) continue;
+    if (MeansNoAttribute(errno)) return std::string();
+    return std::nullopt;
+  }
+}
+
+int WriteAttribute(const std::string& path, const char* attribute, std::string_view value) {
+  const int result = value.empty() ? lremovexattr(path.c_str(), attribute)
+                                   : lsetxattr(path.c_str(), attribute, value.data(), value.size(), 0);
+  if (result == 0 || MeansNoAttribute(errno)) return 0;
+  return errno;
+}
+
+void CopyAttributes(int fromDescriptor, int toDescriptor) {
+  for (const char* attribute : {kTypeAttribute, kCreatorAttribute, kResourceForkAttribute}) {
+    const ssize_t length = fgetxattr(fromDescriptor, attribute, nullptr, 0);
+    if (length <= 0) continue;
+    std::string value(static_cast<std::size_t>(length), '\0');
+    const ssize_t read = fgetxattr(fromDescriptor, attribute, value.data(), value.size());
+    if (read > 0) fsetxattr(toDescriptor, attribute, value.data(), static_cast<std::size_t>(read), 0);
+  }
+}
+
+}  // namespace Platform

@@ -1,0 +1,135 @@
+// What a file item changes on disk: rename, copy, move, delete, create,
+// trash. None of them ever replaces an existing item.
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <vector>
+
+#include "platform/files/AtomicFile.h"
+#include "platform/files/ExtendedAttributes.h"
+#include "platform/files/FolderItem.h"
+#include "platform/files/FolderListing.h"
+#include "platform/files/PosixPath.h"
+#include "platform/files/Rename.h"
+#include "platform/files/Trash.h"
+
+namespace Platform {
+namespace {
+
+// Whether an item other than `except` bears the name in the folder,
+// letter case ignored, as the original file system would refuse it.
+// Returns 0 when the name is free, else EEXIST or the listing's errno.
+int NameTaken(const std::string& folder, const std::string& name, const std::string& except = {}) {
+  const auto listing = FolderListing::Of(folder);
+  if (listing == nullptr) return errno;
+  for (const std::string& match : listing->MatchesIgnoringCase(name))
+    if (match != except) return EEXIST;
+  // The listing may be older than an item made this very moment.
+  struct stat status {};
+  if (name != except && lstat(JoinPath(folder, name).c_str(), &status) == 0) return EEXIST;
+  return 0;
+}
+
+int CopyContents(int from, int to) {
+  std::vector<char> buffer(256 * 1024);
+  for (;;) {
+    const ssize_t got = read(from, buffer.data(), buffer.size());
+    if (got == 0) return 0;
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    for (ssize_t done = 0; done < got;) {
+      const ssize_t written = write(to, buffer.data() + done, static_cast<std::size_t>(got - done));
+      if (written < 0) {
+        if (errno == EINTR) continue;
+        return errno;
+      }
+      done += written;
+    }
+  }
+}
+
+}  // namespace
+
+bool FolderItem::SetName(const std::string& name) {
+  if (!IsValidName(name) || path_ == "/") return RecordOutcome(EINVAL);
+  const std::string current = Name();
+  if (name == current) return RecordOutcome(0);
+  const std::string folder = ParentPath(path_);
+  if (const int taken = NameTaken(folder, name, current); taken != 0) return RecordOutcome(taken);
+  std::string renamed = JoinPath(folder, name);
+  if (const int error = RenameWithoutReplacing(path_, renamed); error != 0) return RecordOutcome(error);
+  path_ = std::move(renamed);
+  return RecordOutcome(0);
+}
+
+std::string FolderItem::PlaceIn(const FolderItem& destination) const {
+  if (!Exists()) {
+    RecordOutcome(ENOENT);
+    return {};
+  }
+  const bool intoFolder = destination.Directory();
+  std::string target = intoFolder ? JoinPath(destination.path_, Name()) : destination.path_;
+  const std::string folder = ParentPath(target);
+  struct stat status {};
+  if (stat(folder.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) {
+    RecordOutcome(ENOENT);
+    return {};
+  }
+  if (const int taken = NameTaken(folder, LastComponent(target)); taken != 0) {
+    RecordOutcome(taken);
+    return {};
+  }
+  return target;
+}
+
+bool FolderItem::CopyFileTo(const FolderItem& destination) {
+  const std::string target = PlaceIn(destination);
+  if (target.empty()) return false;
+  const int source = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (source < 0) return FailWithErrno();
+  struct stat status {};
+  int error = fstat(source, &status) == 0 ? 0 : errno;
+  if (error == 0 && !S_ISREG(status.st_mode)) error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+  auto copy = error == 0 ? AtomicFile::Begin(target) : nullptr;
+  if (error == 0 && copy == nullptr) error = errno;
+  if (error == 0) error = CopyContents(source, copy->Descriptor());
+  if (error == 0) {
+    fchmod(copy->Descriptor(), status.st_mode & 07777);
+    CopyAttributes(source, copy->Descriptor());
+    const timespec times[2] = {status.st_atim, status.st_mtim};
+    if (futimens(copy->Descriptor(), times) != 0) error = errno;
+  }
+  close(source);
+  if (error == 0) error = copy->Commit(AtomicFile::Existing::Refuse);
+  return RecordOutcome(error);
+}
+
+bool FolderItem::MoveFileTo(const FolderItem& destination) {
+  std::string target = PlaceIn(destination);
+  if (target.empty()) return false;
+  if (const int error = RenameWithoutReplacing(path_, target); error != 0) return RecordOutcome(error);
+  path_ = std::move(target);
+  return RecordOutcome(0);
+}
+
+bool FolderItem::Delete() {
+  struct stat status {};
+  if (lstat(path_.c_str(), &status) != 0) return FailWithErrno();
+  if (Locked()) return RecordOutcome(EPERM);
+  const int result = S_ISDIR(status.st_mode) ? rmdir(path_.c_str()) : unlink(path_.c_str());
+  return RecordOutcome(result == 0 ? 0 : errno);
+}
+
+bool FolderItem::CreateAsFolder() {
+  if (path_ == "/") return RecordOutcome(EEXIST);
+  if (const int taken = NameTaken(ParentPath(path_), Name()); taken != 0) return RecordOutcome(taken);
+  return RecordOutcome(mkdir(path_.c_str(), 0777) == 0 ? 0 : errno);
+}
+
+bool FolderItem::MoveToTrash() { return RecordOutcome(MoveIntoTrash(path_)); }
+
+}  // namespace Platform

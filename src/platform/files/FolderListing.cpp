@@ -1,0 +1,146 @@
+// Listing and caching folder entries; see FolderListing.h.
+#include "platform/files/FolderListing.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <list>
+#include <mutex>
+#include <unordered_map>
+
+#include "platform/files/NameFolding.h"
+
+namespace Platform {
+namespace {
+
+// Enough for the folders of a deep walk and its ancestors.
+constexpr std::size_t kCachedFolders = 256;
+
+std::chrono::nanoseconds AsDuration(const timespec& t) {
+  return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
+}
+
+// The kernel stamps changes from its coarse clock, which ticks once per
+// jiffy (1 to 10 ms); twice that tick leaves room for the stamp lagging.
+std::chrono::nanoseconds TimestampGranularity() {
+  static const std::chrono::nanoseconds granularity = [] {
+    timespec tick{};
+    if (clock_getres(CLOCK_REALTIME_COARSE, &tick) != 0) return std::chrono::nanoseconds(std::chrono::milliseconds(20));
+    return std::max<std::chrono::nanoseconds>(2 * AsDuration(tick), std::chrono::milliseconds(2));
+  }();
+  return granularity;
+}
+
+struct FolderStamp {
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::chrono::nanoseconds changed{};
+  bool operator==(const FolderStamp&) const = default;
+};
+
+struct CachedListing {
+  FolderStamp stamp;
+  std::chrono::nanoseconds listedAt{};
+  std::shared_ptr<const FolderListing> listing;
+};
+
+std::shared_ptr<const FolderListing> ReadFolder(const std::string& folderPath) {
+  DIR* folder = opendir(folderPath.c_str());
+  if (folder == nullptr) return nullptr;
+  std::vector<FolderEntry> entries;
+  errno = 0;
+  while (const dirent* entry = readdir(folder)) {
+    const std::string_view name = entry->d_name;
+    if (name != "." && name != "..") entries.push_back({std::string(name), FoldedName(name)});
+  }
+  const int readError = errno;
+  closedir(folder);
+  if (readError != 0) {
+    errno = readError;
+    return nullptr;
+  }
+  return std::make_shared<const FolderListing>(std::move(entries));
+}
+
+// A small least-recently-used cache of listings by folder path. File items
+// may be used from a worker thread as well as the UI thread, hence the lock.
+class ListingCache {
+ public:
+  std::shared_ptr<const FolderListing> Get(const std::string& folderPath) {
+    struct stat status {};
+    if (stat(folderPath.c_str(), &status) != 0) return nullptr;
+    if (!S_ISDIR(status.st_mode)) {
+      errno = ENOTDIR;
+      return nullptr;
+    }
+    const FolderStamp stamp{status.st_dev, status.st_ino, AsDuration(status.st_ctim)};
+
+    std::lock_guard lock(mutex_);
+    if (auto found = byPath_.find(folderPath); found != byPath_.end()) {
+      order_.splice(order_.begin(), order_, found->second);
+      const CachedListing& cached = found->second->second;
+      if (cached.stamp == stamp && cached.listedAt - stamp.changed > TimestampGranularity()) return cached.listing;
+    }
+    const std::chrono::nanoseconds listedAt = RealTimeNow();
+    auto listing = ReadFolder(folderPath);
+    if (listing == nullptr) return nullptr;
+    Store(folderPath, CachedListing{stamp, listedAt, listing});
+    return listing;
+  }
+
+ private:
+  using Entry = std::pair<std::string, CachedListing>;
+
+  static std::chrono::nanoseconds RealTimeNow() {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return AsDuration(now);
+  }
+
+  void Store(const std::string& folderPath, CachedListing cached) {
+    if (auto found = byPath_.find(folderPath); found != byPath_.end()) {
+      found->second->second = std::move(cached);
+      return;
+    }
+    order_.emplace_front(folderPath, std::move(cached));
+    byPath_[folderPath] = order_.begin();
+    if (order_.size() > kCachedFolders) {
+      byPath_.erase(order_.back().first);
+      order_.pop_back();
+    }
+  }
+
+  std::mutex mutex_;
+  std::list<Entry> order_;  // most recently used first
+  std::unordered_map<std::string, std::list<Entry>::iterator> byPath_;
+};
+
+bool InListingOrder(const FolderEntry& a, const FolderEntry& b) {
+  return a.folded != b.folded ? a.folded < b.folded : a.name < b.name;
+}
+
+}  // namespace
+
+std::shared_ptr<const FolderListing> FolderListing::Of(const std::string& folderPath) {
+  static ListingCache cache;
+  return cache.Get(folderPath);
+}
+
+FolderListing::FolderListing(std::vector<FolderEntry> entries) : entries_(std::move(entries)) {
+  std::sort(entries_.begin(), entries_.end(), InListingOrder);
+}
+
+std::vector<std::string> FolderListing::MatchesIgnoringCase(std::string_view name) const {
+  const std::string folded = FoldedName(name);
+  const auto first =
+      std::lower_bound(entries_.begin(), entries_.end(), folded,
+                       [](const FolderEntry& entry, const std::string& key) { return entry.folded < key; });
+  std::vector<std::string> matches;
+  for (auto entry = first; entry != entries_.end() && entry->folded == folded; ++entry) matches.push_back(entry->name);
+  return matches;
+}
+
+}  // namespace Platform

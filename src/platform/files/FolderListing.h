@@ -1,0 +1,44 @@
+// The entries of one folder in the order file items are numbered in: by
+// name ignoring case, names equal but for case ordered byte by byte, so
+// the order is the same on every listing of the same entries.
+//
+// A walk asks for the count and for each item by position, so listings
+// are kept per folder and read again only when the folder changed (its
+// status-change time or identity differs: unlike the modification time,
+// the kernel stamps it itself from its clock, so it can be neither set
+// back nor in the future). A change within the file
+// system's timestamp granularity of the listing cannot be told apart from
+// no change, so such a listing is trusted only once that window has passed.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform {
+
+struct FolderEntry {
+  std::string name;
+  std::string folded;  // FoldedName(name)
+};
+
+class FolderListing {
+ public:
+  // The current listing of the folder at path, or nullptr with errno set
+  // when it cannot be read.
+  static std::shared_ptr<const FolderListing> Of(const std::string& folderPath);
+
+  explicit FolderListing(std::vector<FolderEntry> entries);
+
+  std::size_t Count() const { return entries_.size(); }
+  const std::string& Name(std::size_t zeroBasedIndex) const { return entries_[zeroBasedIndex].name; }
+
+  // The entries whose names match ignoring case, in listing order.
+  std::vector<std::string> MatchesIgnoringCase(std::string_view name) const;
+
+ private:
+  std::vector<FolderEntry> entries_;
+};
+
+}  // namespace Platform

@@ -1,0 +1,31 @@
+// The folders the system finds by their role. Each gives the item even
+// when the folder does not exist yet, and null when its place cannot be
+// known (no home folder).
+#pragma once
+
+#include <vector>
+
+#include "platform/files/FolderItem.h"
+
+namespace Platform::SpecialFolder {
+
+// $XDG_CONFIG_HOME, else ~/.config.
+FolderItemPtr Preferences();
+// From the XDG user dirs (user-dirs.dirs), else ~/Desktop and ~/Documents.
+FolderItemPtr Desktop();
+FolderItemPtr Documents();
+// A folder only this user can enter: $XDG_RUNTIME_DIR/quillmere when that
+// runtime folder is the user's own, else /tmp/quillmere-<uid>. Created
+// when missing; null when it exists but is not a private folder of ours.
+FolderItemPtr Temporary();
+// Where trashed items lie (see Trash.h).
+FolderItemPtr Trash();
+// The user's web sharing folder, ~/public_html.
+FolderItemPtr Sites();
+// The folder that holds the running program.
+FolderItemPtr ApplicationFolder();
+
+// The boot volume "/" first, then every other mount point.
+std::vector<FolderItemPtr> Volumes();
+
+}  // namespace Platform::SpecialFolder

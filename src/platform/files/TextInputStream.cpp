@@ -1,0 +1,74 @@
+// Reading text files; see TextInputStream.h.
+#include "platform/files/TextInputStream.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <vector>
+
+namespace Platform {
+namespace {
+
+// Returns 0 or an errno.
+int ReadWhole(const std::string& path, std::string& contents) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return errno;
+  struct stat status {};
+  int error = fstat(descriptor, &status) == 0 ? 0 : errno;
+  if (error == 0 && S_ISDIR(status.st_mode)) error = EISDIR;
+  if (error == 0) contents.reserve(static_cast<std::size_t>(status.st_size));
+  std::vector<char> buffer(65536);
+  while (error == 0) {
+    const ssize_t got = read(descriptor, buffer.data(), buffer.size());
+    if (got == 0) break;
+    if (got < 0) {
+      if (errno != EINTR) error = errno;
+      continue;
+    }
+    contents.append(buffer.data(), static_cast<std::size_t>(got));
+  }
+  close(descriptor);
+  return error;
+}
+
+}  // namespace
+
+std::optional<std::string> ReadFileBytes(const FolderItem& item) {
+  std::string contents;
+  if (!item.RecordOutcome(ReadWhole(item.NativePath(), contents))) return std::nullopt;
+  return contents;
+}
+
+std::unique_ptr<TextInputStream> TextInputStream::Open(const FolderItem& item) {
+  std::optional<std::string> contents = ReadFileBytes(item);
+  if (!contents) return nullptr;
+  return std::unique_ptr<TextInputStream>(new TextInputStream(std::move(*contents)));
+}
+
+std::string TextInputStream::ReadLine() {
+  if (AtEnd()) return {};
+  std::size_t end, next;
+  if (delimiter_.empty()) {
+    end = contents_.find_first_of("\r\n", position_);
+    if (end == std::string::npos) end = contents_.size();
+    next = end + (contents_.compare(end, 2, "\r\n") == 0 ? 2 : 1);
+  } else {
+    end = contents_.find(delimiter_, position_);
+    if (end == std::string::npos) end = contents_.size();
+    next = end + delimiter_.size();
+  }
+  std::string line = contents_.substr(position_, end - position_);
+  position_ = std::min(next, contents_.size());
+  return line;
+}
+
+std::string TextInputStream::ReadAll() {
+  std::string rest = contents_.substr(std::min(position_, contents_.size()));
+  position_ = contents_.size();
+  return rest;
+}
+
+}  // namespace Platform

@@ -1,0 +1,8 @@
+// The system's alert sound.
+#pragma once
+
+namespace Platform {
+
+void Beep();
+
+}  // namespace Platform

@@ -1,0 +1,42 @@
+#pragma once
+
+// The one search loop behind every find, replace and field operation.
+//
+// A finder is built once per search text and can then be asked for
+// occurrences from any offset without copying the text it searches, so a
+// pass that walks a page occurrence by occurrence costs time linear in the
+// page. Byte-exact searches use glibc's memmem (Two-Way, linear); searches
+// that ignore case run Knuth-Morris-Pratt over the bytes folded as
+// CaseFolding.h says, which is linear too and keeps every offset exact.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Platform {
+
+enum class CaseMode { IgnoreCase, Exact };
+
+class TextFinder {
+ public:
+  static constexpr std::size_t npos = std::string_view::npos;
+
+  TextFinder(std::string_view find, CaseMode mode);
+
+  // The 0-based offset of the first occurrence that begins at `from` or
+  // later, or npos. An empty search text is never found.
+  std::size_t FindIn(std::string_view text, std::size_t from = 0) const;
+
+  std::size_t Length() const { return find_.size(); }
+
+ private:
+  std::size_t FindFolded(std::string_view text, std::size_t from) const;
+  std::size_t NextFirstByte(std::string_view text, std::size_t from) const;
+
+  std::string find_;  // folded when case is ignored
+  bool exact_;
+  std::vector<std::size_t> fallback_;  // KMP: longest proper border of find_[0..j]
+};
+
+}  // namespace Platform

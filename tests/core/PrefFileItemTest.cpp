@@ -1,0 +1,219 @@
+// The preferences store, byte for byte: how sections and keys are found
+// and written in the text, and what the file holds on disk.
+#include "core/GlobalThings.h"
+#include "core/PrefFileItem.h"
+
+#include <gtest/gtest.h>
+#include <QTemporaryDir>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+// Lines written with "\n" for legibility become the store's CR lines.
+std::string CR(std::string text) {
+  for (char& c : text)
+    if (c == '\n') c = '\r';
+  return text;
+}
+
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    signal(SIGXFSZ, previousHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  sighandler_t previousHandler_;
+};
+
+class PrefStore : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GlobalThings::brk = "\r";
+    ASSERT_TRUE(folder.isValid());
+    configHome = folder.path().toStdString() + "/config";
+    setenv("XDG_CONFIG_HOME", configHome.c_str(), 1);
+  }
+  void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
+
+  std::string prefsPath() const { return configHome + "/Quillmere Preferences"; }
+  std::string fileBytes() const {
+    std::ifstream file(prefsPath(), std::ios::binary);
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    return bytes.str();
+  }
+  void writeFile(const std::string& bytes) const {
+    mkdir(configHome.c_str(), 0700);
+    std::ofstream(prefsPath(), std::ios::binary) << bytes;
+  }
+
+  QTemporaryDir folder;
+  std::string configHome;
+};
+
+struct ReadCase {
+  const char* name;
+  std::string text, section, key, expected;
+};
+
+TEST_F(PrefStore, ReadsTheFirstMatchingProbeOfTheSection) {
+  const std::string file =
+      CR("This file has been created by Quillmere from Velmorra Software.\n"
+         " \n[Dialog Preferences]\nWindowHelpTags=false\nHelpTags=true\n"
+         " \n[JPEG Image Quality]\nValue=40\n"
+         " \n[JPEG Image Quality Index]\nValue=85\nPath=a=b\nname =spaced\n"
+         " \n[Links]\nPage=x[1].html\nAfter=kept\n"
+         " \n[Empty]");
+  const ReadCase cases[] = {
+      {"probe inside a longer key answers first", file, "Dialog Preferences", "HelpTags", "false"},
+      {"prefix section name never matches the longer", file, "JPEG Image Quality", "Value", "40"},
+      {"longer section", file, "JPEG Image Quality Index", "Value", "85"},
+      {"letter case ignored", file, "jpeg image quality index", "VALUE", "85"},
+      {"section name trimmed", file, "  Links ", "Page", "x[1].html"},
+      {"key not trimmed", file, "JPEG Image Quality Index", "name ", "spaced"},
+      {"key without the blank is another key", file, "JPEG Image Quality Index", "name", ""},
+      {"equals sign inside the value", file, "JPEG Image Quality Index", "Path", "a=b"},
+      {"a [ inside a value does not end the section", file, "Links", "After", "kept"},
+      {"keys of the next section are not seen", file, "Dialog Preferences", "Value", ""},
+      {"missing section", file, "Nowhere", "Value", ""},
+      {"header at the very end has an empty body", file, "Empty", "Value", ""},
+  };
+  for (const ReadCase& c : cases) {
+    PrefFileItem store;
+    store.PrefText = c.text;
+    EXPECT_EQ(store.readItem(c.section, c.key), c.expected) << c.name;
+  }
+}
+
+struct WriteCase {
+  const char* name;
+  std::string before, section, key, value, after;
+};
+
+TEST_F(PrefStore, WritesOnlyTheValueOrAppendsWhereTheSectionEnds) {
+  const WriteCase cases[] = {
+      {"new section into an empty store", "", "General Preferences", "WindowTop", "40",
+       CR(" \n[General Preferences]\nWindowTop=40\n")},
+      {"new section after the others", CR("head\n \n[A]\nx=1\n"), "B", "y", "2",
+       CR("head\n \n[A]\nx=1\n \n[B]\ny=2\n")},
+      {"new key in a section that is not the last goes before the next header", CR(" \n[A]\nx=1\n \n[B]\ny=2\n"), "A",
+       "z", "3", CR(" \n[A]\nx=1\n \nz=3\n[B]\ny=2\n")},
+      {"replacing keeps the stored key's letter case", CR(" \n[A]\nWindowTop=1\nz=2\n"), "a", "windowtop", "99",
+       CR(" \n[A]\nWindowTop=99\nz=2\n")},
+      {"replacing an empty value", CR(" \n[A]\nx=\n"), "A", "x", "filled", CR(" \n[A]\nx=filled\n")},
+      {"a [ in a value stays inside its section", CR(" \n[A]\np=/web/[old]/\n \n[B]\n"), "A", "q", "1",
+       CR(" \n[A]\np=/web/[old]/\n \nq=1\n[B]\n")},
+      {"header at the very end gets its line end", CR(" \n[A]"), "A", "x", "1", CR(" \n[A]\nx=1\n")},
+      {"key without a line end is replaced to the end", " \r[A]\rx=1", "A", "x", "2", CR(" \n[A]\nx=2\n")},
+  };
+  for (const WriteCase& c : cases) {
+    PrefFileItem store;
+    store.PrefText = c.before;
+    store.writeItemString(c.section, c.key, c.value);
+    EXPECT_EQ(store.PrefText, c.after) << c.name;
+    EXPECT_EQ(store.readItem(c.section, c.key), c.value) << c.name;
+  }
+}
+
+TEST_F(PrefStore, BooleansAreTrueAndFalse) {
+  PrefFileItem store;
+  store.writeItemBoolean("Finishing", "Beep", true);
+  store.writeItemBoolean("Finishing", "Quit", false);
+  EXPECT_EQ(store.PrefText, CR(" \n[Finishing]\nBeep=true\nQuit=false\n"));
+}
+
+TEST_F(PrefStore, AValueWithACarriageReturnReadsBackUpToIt) {
+  PrefFileItem store;
+  store.writeItemString("A", "x", "one\rtwo");
+  EXPECT_EQ(store.readItem("A", "x"), "one");
+}
+
+TEST_F(PrefStore, AMissingFileIsCreatedWithItsHeaderLine) {
+  PrefFileItem store;
+  EXPECT_FALSE(store.getText("Quillmere Preferences"));
+  EXPECT_FALSE(store.unreadableFile());
+  const std::string header = "This file has been created by Quillmere from Velmorra Software.\r";
+  EXPECT_EQ(store.PrefText, header);
+  EXPECT_EQ(fileBytes(), header + "\r");
+
+  store.putText();
+  EXPECT_EQ(fileBytes(), header + "\r");
+}
+
+TEST_F(PrefStore, PutTextThenGetTextGivesTheSameText) {
+  PrefFileItem store;
+  store.getText("Quillmere Preferences");
+  store.writeItemString("General Preferences", "Current Web Folder Path", "/home/me/site/");
+  store.writeItemBoolean("Starting Up", "Check for updates", true);
+  store.putText();
+  EXPECT_EQ(fileBytes(), store.PrefText + "\r");
+  EXPECT_EQ(fileBytes().substr(fileBytes().size() - 2), "\r\r");
+  EXPECT_EQ(fileBytes().find('\n'), std::string::npos);
+
+  PrefFileItem reloaded;
+  EXPECT_TRUE(reloaded.getText("Quillmere Preferences"));
+  EXPECT_EQ(reloaded.PrefText, store.PrefText);
+  EXPECT_EQ(reloaded.readItem("General Preferences", "Current Web Folder Path"), "/home/me/site/");
+}
+
+TEST_F(PrefStore, LoadingDropsTheLastCharacterOnlyWhenItIsACarriageReturn) {
+  const struct {
+    const char* name;
+    std::string onDisk, loaded;
+  } cases[] = {
+      {"written by the store", CR("a\n \n[S]\nk=v\n\n"), CR("a\n \n[S]\nk=v\n")},
+      {"edited elsewhere, no final line end", CR("a\n \n[S]\nk=v"), CR("a\n \n[S]\nk=v")},
+      {"empty file", "", ""},
+      {"one carriage return", "\r", ""},
+  };
+  for (const auto& c : cases) {
+    writeFile(c.onDisk);
+    PrefFileItem store;
+    EXPECT_TRUE(store.getText("Quillmere Preferences")) << c.name;
+    EXPECT_EQ(store.PrefText, c.loaded) << c.name;
+  }
+}
+
+TEST_F(PrefStore, AFolderInTheFilesPlaceCountsAsUnreadable) {
+  mkdir(configHome.c_str(), 0700);
+  mkdir(prefsPath().c_str(), 0700);
+  PrefFileItem store;
+  EXPECT_FALSE(store.getText("Quillmere Preferences"));
+  EXPECT_TRUE(store.unreadableFile());
+  store.putText();
+  struct stat status {};
+  ASSERT_EQ(stat(prefsPath().c_str(), &status), 0);
+  EXPECT_TRUE(S_ISDIR(status.st_mode));
+}
+
+TEST_F(PrefStore, AFailedSaveLeavesTheOldFileIntact) {
+  writeFile(CR(" \n[S]\nk=old\n\n"));
+  PrefFileItem store;
+  ASSERT_TRUE(store.getText("Quillmere Preferences"));
+  store.writeItemString("S", "k", "a value too long for the disk");
+  {
+    // A file-size limit makes the write fail part-way, as a full disk would.
+    FileSizeLimit limit(8);
+    store.putText();
+  }
+  EXPECT_EQ(fileBytes(), CR(" \n[S]\nk=old\n\n"));
+  EXPECT_EQ(std::filesystem::directory_iterator(configHome)->path().filename(), "Quillmere Preferences");
+}
+
+}  // namespace

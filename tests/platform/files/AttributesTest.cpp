@@ -1,0 +1,79 @@
+// Type and creator codes and the resource fork round-trip through extended
+// attributes, and stay silent where there are none to be had.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include "TemporaryTree.h"
+#include "platform/files/FolderItem.h"
+
+namespace Platform {
+namespace {
+
+using Testing::TemporaryTree;
+
+TEST(Attributes, TypeCreatorAndResourceForkRoundTrip) {
+  TemporaryTree tree;
+  tree.MakeFile("page.html", "x");
+  const auto file = tree.Item("page.html");
+  EXPECT_EQ(file->MacType(), "");
+  EXPECT_EQ(file->ResourceForkLength(), 0);
+
+  ASSERT_TRUE(file->SetMacType("TEXT"));
+  ASSERT_TRUE(file->SetMacCreator("ttxt"));
+  const std::string fork("\0\0\1\0resource", 12);
+  ASSERT_TRUE(file->SetResourceFork(fork));
+  EXPECT_EQ(file->MacType(), "TEXT");
+  EXPECT_EQ(file->MacCreator(), "ttxt");
+  EXPECT_EQ(file->ResourceFork(), fork);
+  EXPECT_EQ(file->ResourceForkLength(), 12);
+  EXPECT_EQ(file->Length(), 1) << "the fork is not part of the data";
+
+  ASSERT_TRUE(file->RemoveResourceFork());
+  EXPECT_EQ(file->ResourceForkLength(), 0);
+  EXPECT_TRUE(file->RemoveResourceFork()) << "removing a fork that is not there is no failure";
+}
+
+TEST(Attributes, AreSilentWhereTheItemCannotHoldThem) {
+  TemporaryTree tree;
+  tree.MakeLink("alias", "nowhere");
+  const auto link = tree.Item("alias");
+  // User attributes are not allowed on symbolic links.
+  EXPECT_TRUE(link->SetMacCreator("ttxt"));
+  EXPECT_EQ(link->MacCreator(), "");
+  EXPECT_EQ(link->LastErrorCode(), 0);
+
+  // procfs keeps no extended attributes at all.
+  struct stat status {};
+  if (stat("/proc/self/comm", &status) != 0) GTEST_SKIP() << "no /proc";
+  FolderItem noAttributes("/proc/self/comm");
+  EXPECT_TRUE(noAttributes.SetMacType("TEXT"));
+  EXPECT_EQ(noAttributes.MacType(), "");
+  EXPECT_EQ(noAttributes.ResourceForkLength(), 0);
+  EXPECT_EQ(noAttributes.LastErrorCode(), 0);
+}
+
+TEST(Attributes, MissingItemsReportTheirAbsence) {
+  TemporaryTree tree;
+  const auto missing = tree.Item("missing");
+  EXPECT_EQ(missing->MacType(), "");
+  EXPECT_EQ(missing->LastErrorCode(), ENOENT);
+  EXPECT_FALSE(missing->SetMacCreator("ttxt"));
+  EXPECT_FALSE(missing->ModificationDate().has_value());
+  EXPECT_FALSE(missing->CreationDate().has_value());
+  EXPECT_EQ(missing->LastErrorCode(), ENOENT);
+}
+
+TEST(Attributes, DatesReadAndSetAtFullPrecision) {
+  TemporaryTree tree;
+  tree.MakeFile("page.html", "x");
+  const auto file = tree.Item("page.html");
+  const FileTime stamp{std::chrono::nanoseconds(1'700'000'000'987'654'321LL)};
+  ASSERT_TRUE(file->SetModificationDate(stamp));
+  EXPECT_EQ(file->ModificationDate(), stamp);
+  ASSERT_TRUE(file->CreationDate().has_value());
+  EXPECT_LE(*file->CreationDate(), std::chrono::system_clock::now());
+}
+
+}  // namespace
+}  // namespace Platform

@@ -1,0 +1,157 @@
+// Text streams: read whole or by lines, create (atomically) or append.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "TemporaryTree.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/TextInputStream.h"
+#include "platform/files/TextOutputStream.h"
+
+namespace Platform {
+namespace {
+
+using Testing::TemporaryTree;
+
+std::vector<std::string> Lines(TextInputStream& stream) {
+  std::vector<std::string> lines;
+  while (!stream.AtEnd()) lines.push_back(stream.ReadLine());
+  return lines;
+}
+
+TEST(TextInputStream, ReadsLinesOnAnyLineEndOrOnAChosenDelimiter) {
+  struct Case {
+    const char* what;
+    std::string contents;
+    std::string delimiter;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"mixed line ends", "a\rb\nc\r\nd", "", {"a", "b", "c", "d"}},
+      {"empty lines kept", "a\r\rb\r", "", {"a", "", "b"}},
+      {"CR only", "a\nb\rc", "\r", {"a\nb", "c"}},
+      {"several bytes", "a--b---c", "--", {"a", "b", "-c"}},
+      {"empty file", "", "", {}},
+  };
+  TemporaryTree tree;
+  for (const auto& c : cases) {
+    tree.MakeFile("lines.txt", c.contents);
+    auto stream = TextInputStream::Open(*tree.Item("lines.txt"));
+    ASSERT_NE(stream, nullptr) << c.what;
+    stream->SetDelimiter(c.delimiter);
+    EXPECT_EQ(Lines(*stream), c.lines) << c.what;
+  }
+}
+
+TEST(TextInputStream, ReadAllGivesTheBytesNotYetRead) {
+  TemporaryTree tree;
+  tree.MakeFile("page.html", std::string("head\r\0body\xFF", 11));
+  auto stream = TextInputStream::Open(*tree.Item("page.html"));
+  ASSERT_NE(stream, nullptr);
+  EXPECT_EQ(stream->ReadLine(), "head");
+  EXPECT_EQ(stream->ReadAll(), std::string("\0body\xFF", 6));
+  EXPECT_TRUE(stream->AtEnd());
+
+  const auto folder = tree.Item("");
+  EXPECT_EQ(TextInputStream::Open(*folder), nullptr);
+  EXPECT_EQ(folder->LastErrorCode(), EISDIR);
+}
+
+TEST(TextOutputStream, CreateReplacesTheFileOnlyWhenClosed) {
+  TemporaryTree tree;
+  tree.MakeFile("prefs", "old");
+  const auto item = tree.Item("prefs");
+  {
+    auto stream = TextOutputStream::Create(*item);
+    ASSERT_NE(stream, nullptr);
+    stream->WriteLine("half");
+    EXPECT_EQ(tree.Contents("prefs"), "old");
+  }  // dropped without Close
+  EXPECT_EQ(tree.Contents("prefs"), "old");
+  EXPECT_EQ(tree.Names(""), "prefs");
+
+  auto stream = TextOutputStream::Create(*item);
+  stream->WriteLine("one");
+  stream->SetDelimiter("\n");
+  stream->WriteLine("two");
+  stream->Write("three");
+  ASSERT_TRUE(stream->Close());
+  EXPECT_EQ(tree.Contents("prefs"), "one\rtwo\nthree");
+  EXPECT_EQ(tree.Names(""), "prefs");
+}
+
+TEST(TextOutputStream, CreateRefusesMissingFoldersFoldersAndLockedFiles) {
+  TemporaryTree tree;
+  tree.MakeFile("locked", "keep");
+  ASSERT_TRUE(tree.Item("locked")->SetLocked(true));
+  const struct {
+    FolderItemPtr item;
+    int error;
+  } cases[] = {{std::make_shared<FolderItem>(tree.PathOf("missing/file")), ENOENT},
+               {tree.Item(""), EISDIR},
+               {tree.Item("locked"), EACCES}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(TextOutputStream::Create(*c.item), nullptr) << c.item->NativePath();
+    EXPECT_EQ(c.item->LastErrorCode(), c.error) << c.item->NativePath();
+  }
+  EXPECT_EQ(tree.Contents("locked"), "keep");
+}
+
+TEST(TextOutputStream, AppendCreatesAMissingFileAndAddsToAnExistingOne) {
+  TemporaryTree tree;
+  const auto log = tree.Item("History Log");
+  for (const char* line : {"first", "second"}) {
+    auto stream = TextOutputStream::Append(*log);
+    ASSERT_NE(stream, nullptr);
+    stream->WriteLine(line);
+    EXPECT_TRUE(stream->Close());
+  }
+  EXPECT_EQ(tree.Contents("History Log"), "first\rsecond\r");
+}
+
+// Lets a test make writes to files fail: beyond the limit they fail with
+// EFBIG (the signal that would end the process is ignored meanwhile).
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*oldHandler_)(int);
+};
+
+TEST(AtomicFile, AFailedWriteLeavesTheOldFileAndNoTemporary) {
+  TemporaryTree tree;
+  tree.MakeFile("prefs", "old settings");
+  {
+    FileSizeLimit limit(4);
+    EXPECT_EQ(WriteFileAtomically(tree.PathOf("prefs"), "new settings, longer"), EFBIG);
+
+    auto stream = TextOutputStream::Create(*tree.Item("prefs"));
+    ASSERT_NE(stream, nullptr);
+    stream->Write("new settings, longer");
+    EXPECT_FALSE(stream->Close());
+    EXPECT_EQ(stream->LastErrorCode(), EFBIG);
+  }
+  EXPECT_EQ(tree.Contents("prefs"), "old settings");
+  EXPECT_EQ(tree.Names(""), "prefs");
+
+  EXPECT_EQ(WriteFileAtomically(tree.PathOf("prefs"), "new"), 0);
+  EXPECT_EQ(tree.Contents("prefs"), "new");
+  EXPECT_EQ(WriteFileAtomically(tree.PathOf("missing/prefs"), "new"), ENOENT);
+}
+
+}  // namespace
+}  // namespace Platform
