@@ -1,5 +1,6 @@
 #include "platform/ui/Window.h"
 
+#include "platform/runtime/Application.h"
 #include "platform/ui/ApplicationEvents.h"
 #include "platform/ui/ApplicationMenus.h"
 #include "platform/ui/ControlFactory.h"
@@ -15,6 +16,7 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <algorithm>
+#include <utility>
 
 namespace Platform {
 
@@ -75,10 +77,16 @@ Window::Window(const WindowSettings& settings, std::span<const ControlSpec> layo
   ResizeContent(settings.width, settings.height);
   if (placement_ == Placement::MainScreenCentre) CenterOnMainScreen();
   Stack().push_back(this);
+  if (Application* application = Application::Instance()) {
+    quitHandler_ = application->AddQuitHandler([this] { return CloseForQuit(); });
+  }
   for (const ControlSpec& spec : layout) AddControl(spec);
 }
 
 Window::~Window() {
+  if (Application* application = Application::Instance(); application != nullptr && quitHandler_ != 0) {
+    application->RemoveQuitHandler(quitHandler_);
+  }
   auto& stack = Stack();
   stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
   // The widgets go first, while the controls they report to still exist.
@@ -164,21 +172,13 @@ bool Window::CloseAsked(bool appQuitting) {
   return true;
 }
 
-bool Window::CloseAllForQuit() {
-  closingForQuit = true;
-  const std::vector<Window*> windows = Stack();
-  bool closedAll = true;
-  for (Window* window : windows) {
-    const auto& stack = Stack();
-    // A handler may already have closed or destroyed a later window.
-    if (std::find(stack.begin(), stack.end(), window) == stack.end() || !window->Visible()) continue;
-    if (!window->CloseAsked(true)) {
-      closedAll = false;
-      break;
-    }
-  }
-  closingForQuit = false;
-  return closedAll;
+// Windows that a window closes from its own close handler during a quit
+// are told that the application is quitting too.
+bool Window::CloseForQuit() {
+  const bool outer = !std::exchange(closingForQuit, true);
+  const bool closed = CloseAsked(true);
+  if (outer) closingForQuit = false;
+  return closed;
 }
 
 bool Window::Event_MouseDown(int, int) { return false; }

@@ -2,6 +2,8 @@
 // members. The window builds its controls from its layout table, in
 // order, before any handler is bound; Open then runs every control's Open
 // handler in creation order and the window's own Event_Open last.
+// A quit of the application asks every window that is not closed yet,
+// hidden ones too, through Event_CancelClose(true).
 // Geometry (Left, Top, Width, Height and the limits) is that of the content
 // area below the menu bar, in pixels. Events are virtual methods named as
 // the framework names them.
@@ -128,9 +130,6 @@ class Window : public QObject {
   static const std::vector<Window*>& All();
   // The active window, else the most recently shown visible one.
   static Window* Frontmost();
-  // Asks every visible window to close, front to back, as a quit does;
-  // false as soon as one refuses.
-  static bool CloseAllForQuit();
 
  protected:
   virtual void Event_Open() {}
@@ -156,6 +155,7 @@ class Window : public QObject {
   void FollowContentSize();
   bool PressButton(bool defaultButton);
   bool CloseAsked(bool appQuitting);
+  bool CloseForQuit();
   void RunModal();
   int MenuBarHeight() const;
   void ResizeContent(int width, int height);
@@ -175,6 +175,7 @@ class Window : public QObject {
   std::map<std::string, Control*> byName_;
   std::map<std::string, std::function<bool()>> menuHandlers_;
   QEventLoop* modalLoop_ = nullptr;
+  int quitHandler_ = 0;
 };
 
 }  // namespace Platform

@@ -1,9 +1,11 @@
 // Windows reached through their class, their close handling and modal use.
+#include "platform/runtime/Application.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/SingleWindow.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QTest>
 #include <QTimer>
 
 using namespace Platform;
@@ -63,17 +65,33 @@ TEST(SingleWindow, IsBuiltOnFirstUseOpenedOnceAndFreshAfterAClose) {
   DeleteDeferredWindows();
 }
 
-TEST(SingleWindow, QuitAsksEveryVisibleWindowAndStopsAtARefusal) {
+// Refuses every close; a quit therefore stops at it.
+class Busy : public Window {
+ public:
+  Busy() : Window({.title = "Busy"}, {}) {}
+
+ protected:
+  bool Event_CancelClose(bool appQuitting) override {
+    closeEvents.push_back(appQuitting ? "Busy CancelClose quitting" : "Busy CancelClose");
+    return true;
+  }
+};
+
+TEST(SingleWindow, QuitAsksEveryWindowNotYetClosedHiddenOnesTooUntilOneRefuses) {
   closeEvents.clear();
-  Prefs& prefs = Prefs::instance();
-  prefs.Show();
-  refuseClose = true;
-  EXPECT_FALSE(Window::CloseAllForQuit());
-  EXPECT_TRUE(prefs.Visible());
-  refuseClose = false;
-  EXPECT_TRUE(Window::CloseAllForQuit());
-  EXPECT_EQ(closeEvents, (std::vector<std::string>{"CancelClose quitting", "CancelClose quitting", "Close"}));
-  DeleteDeferredWindows();
+  {
+    Application application;
+    Prefs& prefs = Prefs::built();
+    Busy busy;
+    busy.Show();
+    application.Quit();
+    ASSERT_TRUE(QTest::qWaitFor([] { return closeEvents.size() >= 3; }));
+    EXPECT_EQ(closeEvents, (std::vector<std::string>{"CancelClose quitting", "Close", "Busy CancelClose quitting"}));
+    EXPECT_TRUE(prefs.IsClosed());
+    EXPECT_FALSE(Prefs::exists());
+    EXPECT_TRUE(busy.Visible());
+    DeleteDeferredWindows();
+  }
 }
 
 TEST(SingleWindow, ShowModalReturnsWhenTheWindowHides) {
