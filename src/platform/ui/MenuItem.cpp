@@ -67,8 +67,9 @@ void MenuItem::UpdateActions() {
   if (!shortcut_.empty()) text += QLatin1Char('\t') + KeySequence().toString(QKeySequence::NativeText);
   for (const QPointer<QAction>& action : actions_) {
     if (action.isNull()) continue;
-    action->setText(text);
-    action->setEnabled(enabled_);
+    if (!IsSeparator()) action->setText(text);
+    // Only commands are enabled and disabled; a menu is always available.
+    action->setEnabled(items_.empty() ? enabled_ : true);
     action->setVisible(visible_);
   }
 }
