@@ -81,14 +81,13 @@ TEST(SingleWindow, QuitAsksEveryWindowNotYetClosedHiddenOnesTooUntilOneRefuses) 
   closeEvents.clear();
   {
     Application application;
-    Prefs& prefs = Prefs::built();
+    Prefs::built();
     Busy busy;
     busy.Show();
     application.Quit();
     ASSERT_TRUE(QTest::qWaitFor([] { return closeEvents.size() >= 3; }));
     EXPECT_EQ(closeEvents, (std::vector<std::string>{"CancelClose quitting", "Close", "Busy CancelClose quitting"}));
-    EXPECT_TRUE(prefs.IsClosed());
-    EXPECT_FALSE(Prefs::exists());
+    EXPECT_FALSE(Prefs::exists()) << "the closed window is released";
     EXPECT_TRUE(busy.Visible());
     DeleteDeferredWindows();
   }
