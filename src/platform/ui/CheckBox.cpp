@@ -1,0 +1,28 @@
+#include "platform/ui/CheckBox.h"
+
+#include "platform/ui/QtText.h"
+#include "platform/ui/Window.h"
+
+#include <QCheckBox>
+
+namespace Platform {
+
+CheckBox::CheckBox(Window& window, const ControlSpec& spec)
+    : Control(window, spec, new QCheckBox(window.QtContent())), box_(static_cast<QCheckBox*>(QtWidget())) {
+  SetCaption(spec.caption);
+  box_->setChecked(spec.value.value_or(0) != 0);
+  QObject::connect(box_, &QCheckBox::toggled, this, [this] {
+    if (Action) Action();
+  });
+}
+
+void CheckBox::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  box_->setText(ToQt(caption));
+}
+
+bool CheckBox::Value() const { return box_->isChecked(); }
+
+void CheckBox::SetValue(bool value) { box_->setChecked(value); }
+
+}  // namespace Platform

@@ -1,0 +1,34 @@
+#include "platform/ui/Slider.h"
+
+#include "platform/ui/Window.h"
+
+#include <QSlider>
+
+namespace Platform {
+
+Slider::Slider(Window& window, const ControlSpec& spec)
+    : Control(window, spec,
+              new QSlider(spec.bounds.width >= spec.bounds.height ? Qt::Horizontal : Qt::Vertical, window.QtContent())),
+      slider_(static_cast<QSlider*>(QtWidget())) {
+  slider_->setRange(spec.minimum, spec.maximum);
+  slider_->setSingleStep(spec.lineStep);
+  slider_->setPageStep(spec.pageStep);
+  slider_->setTracking(true);
+  slider_->setValue(spec.value.value_or(spec.minimum));
+  QObject::connect(slider_, &QSlider::valueChanged, this, [this] {
+    if (ValueChanged) ValueChanged();
+  });
+}
+
+int Slider::Value() const { return slider_->value(); }
+void Slider::SetValue(int value) { slider_->setValue(value); }
+int Slider::Minimum() const { return slider_->minimum(); }
+void Slider::SetMinimum(int minimum) { slider_->setMinimum(minimum); }
+int Slider::Maximum() const { return slider_->maximum(); }
+void Slider::SetMaximum(int maximum) { slider_->setMaximum(maximum); }
+int Slider::LineStep() const { return slider_->singleStep(); }
+void Slider::SetLineStep(int step) { slider_->setSingleStep(step); }
+int Slider::PageStep() const { return slider_->pageStep(); }
+void Slider::SetPageStep(int step) { slider_->setPageStep(step); }
+
+}  // namespace Platform

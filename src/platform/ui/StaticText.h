@@ -1,0 +1,31 @@
+// A label: plain text, one line or several (CR between lines), with the
+// framework's colour, alignment and underline. Mouse events come from the
+// base; a label is also where dropped items land (the drop hook comes with
+// drag and drop).
+#pragma once
+
+#include "platform/ui/Control.h"
+
+class QLabel;
+
+namespace Platform {
+
+class StaticText : public Control {
+ public:
+  StaticText(Window& window, const ControlSpec& spec);
+
+  const std::string& Text() const { return text_; }
+  void SetText(const std::string& text);
+  Alignment TextAlignment() const { return Style().alignment; }
+  void SetTextAlignment(Alignment alignment);
+  bool MultiLine() const;
+
+ private:
+  QLabel* label_;
+  std::string text_;
+};
+
+// Qt's horizontal alignment for the framework's; Default is left.
+Qt::Alignment ToQtAlignment(Alignment alignment);
+
+}  // namespace Platform

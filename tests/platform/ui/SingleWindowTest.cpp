@@ -1,0 +1,106 @@
+// Windows reached through their class, their close handling and modal use.
+#include "platform/runtime/Application.h"
+#include "platform/ui/PushButton.h"
+#include "platform/ui/SingleWindow.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QTest>
+#include <QTimer>
+
+using namespace Platform;
+
+namespace {
+
+int opens = 0;
+bool refuseClose = false;
+std::vector<std::string> closeEvents;
+
+const ControlSpec kLayout[] = {
+    {.kind = ControlKind::PushButton, .name = "DoneButton", .caption = "Done", .bounds = {10, 10, 80, 22}},
+};
+
+class Prefs : public SingleWindow<Prefs> {
+ public:
+  Prefs() : SingleWindow({.title = "Preferences", .resizable = false}, kLayout) {
+    // Open handlers may already reach the window through its class.
+    DoneButton.Open = [] { EXPECT_TRUE(Prefs::exists()); };
+    DoneButton.Action = [this] { Hide(); };
+  }
+  PushButton& DoneButton = Find<PushButton>("DoneButton");
+
+ protected:
+  void Event_Open() override { ++opens; }
+  bool Event_CancelClose(bool appQuitting) override {
+    closeEvents.push_back(appQuitting ? "CancelClose quitting" : "CancelClose");
+    return refuseClose;
+  }
+  void Event_Close() override { closeEvents.push_back("Close"); }
+};
+
+void DeleteDeferredWindows() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+}  // namespace
+
+TEST(SingleWindow, IsBuiltOnFirstUseOpenedOnceAndFreshAfterAClose) {
+  opens = 0;
+  closeEvents.clear();
+  Prefs& first = Prefs::instance();
+  EXPECT_EQ(&Prefs::instance(), &first);
+  EXPECT_EQ(opens, 1);
+  EXPECT_FALSE(first.Visible()) << "built hidden";
+
+  refuseClose = true;
+  EXPECT_FALSE(first.Close());
+  EXPECT_TRUE(Prefs::exists());
+  refuseClose = false;
+  EXPECT_TRUE(first.Close());
+  EXPECT_EQ(closeEvents, (std::vector<std::string>{"CancelClose", "CancelClose", "Close"}));
+  EXPECT_FALSE(Prefs::exists());
+  DeleteDeferredWindows();
+
+  Prefs& second = Prefs::instance();
+  EXPECT_EQ(opens, 2);
+  second.Close();
+  DeleteDeferredWindows();
+}
+
+// Refuses every close; a quit therefore stops at it.
+class Busy : public Window {
+ public:
+  Busy() : Window({.title = "Busy"}, {}) {}
+
+ protected:
+  bool Event_CancelClose(bool appQuitting) override {
+    closeEvents.push_back(appQuitting ? "Busy CancelClose quitting" : "Busy CancelClose");
+    return true;
+  }
+};
+
+TEST(SingleWindow, QuitAsksEveryWindowNotYetClosedHiddenOnesTooUntilOneRefuses) {
+  closeEvents.clear();
+  {
+    Application application;
+    Prefs::built();
+    Busy busy;
+    busy.Show();
+    application.Quit();
+    ASSERT_TRUE(QTest::qWaitFor([] { return closeEvents.size() >= 3; }));
+    EXPECT_EQ(closeEvents, (std::vector<std::string>{"CancelClose quitting", "Close", "Busy CancelClose quitting"}));
+    EXPECT_FALSE(Prefs::exists()) << "the closed window is released";
+    EXPECT_TRUE(busy.Visible());
+    DeleteDeferredWindows();
+  }
+}
+
+TEST(SingleWindow, ShowModalReturnsWhenTheWindowHides) {
+  Prefs& prefs = Prefs::instance();
+  QTimer::singleShot(0, [&] {
+    EXPECT_TRUE(prefs.Visible());
+    prefs.DoneButton.Push();
+  });
+  prefs.ShowModal();
+  EXPECT_FALSE(prefs.Visible());
+  prefs.Close();
+  DeleteDeferredWindows();
+}
