@@ -59,7 +59,8 @@ Qt::WindowFlags FlagsFor(const WindowSettings& settings) {
 }  // namespace
 
 Window::Window(const WindowSettings& settings, std::span<const ControlSpec> layout)
-    : frame_(new WindowFrame(*this)),
+    : className_(settings.className),
+      frame_(new WindowFrame(*this)),
       content_(new QWidget),
       kind_(settings.kind),
       resizable_(settings.resizable),
@@ -335,6 +336,13 @@ Window* Window::OfWidget(const QWidget* widget) {
 }
 
 const std::vector<Window*>& Window::All() { return Stack(); }
+
+Window* Window::Named(std::string_view className) {
+  for (Window* window : Stack()) {
+    if (!window->IsClosed() && window->ClassName() == className) return window;
+  }
+  return nullptr;
+}
 
 Window* Window::Frontmost() {
   if (Window* active = OfWidget(QApplication::activeWindow())) return active;

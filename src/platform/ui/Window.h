@@ -20,6 +20,7 @@
 #include <span>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QEventLoop;
@@ -36,6 +37,9 @@ enum class WindowKind { Document, ModalDialog, MovableModal, Floating };
 enum class Placement { Default, MainScreenCentre, ParentWindow };
 
 struct WindowSettings {
+  // The window's class name ("PrefsWindow"), by which code that may not
+  // include the window's header reaches it and its controls.
+  std::string className{};
   std::string title{};
   WindowKind kind = WindowKind::Document;
   int width = 400;  // content area
@@ -64,6 +68,7 @@ class Window : public QObject {
   void Open();
   bool IsOpen() const { return opened_; }
 
+  const std::string& ClassName() const { return className_; }
   std::string Title() const;
   void SetTitle(const std::string& title);
   WindowKind Kind() const { return kind_; }
@@ -128,6 +133,8 @@ class Window : public QObject {
 
   static Window* OfWidget(const QWidget* widget);
   static const std::vector<Window*>& All();
+  // The live window of that class; null when none exists.
+  static Window* Named(std::string_view className);
   // The active window, else the most recently shown visible one.
   static Window* Frontmost();
 
@@ -160,6 +167,7 @@ class Window : public QObject {
   int MenuBarHeight() const;
   void ResizeContent(int width, int height);
 
+  std::string className_;
   QMainWindow* frame_;
   QWidget* content_;
   WindowKind kind_;

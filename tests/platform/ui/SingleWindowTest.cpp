@@ -1,5 +1,6 @@
 // Windows reached through their class, their close handling and modal use.
 #include "platform/runtime/Application.h"
+#include "platform/ui/ControlLookup.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/SingleWindow.h"
 
@@ -22,7 +23,7 @@ const ControlSpec kLayout[] = {
 
 class Prefs : public SingleWindow<Prefs> {
  public:
-  Prefs() : SingleWindow({.title = "Preferences", .resizable = false}, kLayout) {
+  Prefs() : SingleWindow({.className = "Prefs", .title = "Preferences", .resizable = false}, kLayout) {
     // Open handlers may already reach the window through its class.
     DoneButton.Open = [] { EXPECT_TRUE(Prefs::exists()); };
     DoneButton.Action = [this] { Hide(); };
@@ -102,5 +103,16 @@ TEST(SingleWindow, ShowModalReturnsWhenTheWindowHides) {
   prefs.ShowModal();
   EXPECT_FALSE(prefs.Visible());
   prefs.Close();
+  DeleteDeferredWindows();
+}
+
+TEST(ControlLookup, ReachesALiveWindowsControlsByNameAndReportsNilOtherwise) {
+  Prefs& window = Prefs::instance();
+  EXPECT_EQ(&ControlOf<PushButton>("Prefs", "DoneButton"), &window.DoneButton);
+  EXPECT_THROW(ControlOf<PushButton>("Prefs", "NoSuchButton"), NilObjectException);
+  EXPECT_THROW(ControlOf<PushButton>("NoSuchWindow", "DoneButton"), NilObjectException);
+
+  EXPECT_TRUE(window.Close());
+  EXPECT_THROW(WindowNamed("Prefs"), NilObjectException) << "a closed window is gone";
   DeleteDeferredWindows();
 }

@@ -1,0 +1,32 @@
+// Reaching a window's control by the window's class name and the control's
+// name, as the system's modules do when they read a setting or write a
+// status line at the moment of use. A missing window or control is the
+// framework's nil-object error, which the caller's handler catches.
+#pragma once
+
+#include "platform/ui/Window.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+class NilObjectException : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+inline Window& WindowNamed(std::string_view className) {
+  if (Window* window = Window::Named(className)) return *window;
+  throw NilObjectException("no window " + std::string(className));
+}
+
+template <class T>
+T& ControlOf(std::string_view className, const std::string& controlName) {
+  Window& window = WindowNamed(className);
+  if (!window.Has(controlName)) throw NilObjectException("no control " + controlName + " in " + std::string(className));
+  return window.Find<T>(controlName);
+}
+
+}  // namespace Platform

@@ -1,0 +1,19 @@
+// Reading a setting: every setting is a control of the Preferences window,
+// which lives (hidden) as long as the program runs. Modules read the
+// control's value at the moment of use and keep no copy, so a change the
+// user saves applies to the very next file. A missing window or control
+// throws Platform::NilObjectException.
+#pragma once
+
+#include <string>
+
+namespace PrefsSettings {
+
+// The value of the check box or radio button of that name.
+bool IsOn(const std::string& controlName);
+// The value of the slider of that name.
+int SliderValue(const std::string& controlName);
+// The selected row of the popup menu of that name (-1 for none).
+int ListIndex(const std::string& controlName);
+
+}  // namespace PrefsSettings

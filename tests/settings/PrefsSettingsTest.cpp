@@ -1,0 +1,51 @@
+// Settings are read from the Preferences window's controls at the moment
+// of use.
+#include "settings/PrefsSettings.h"
+
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ControlLookup.h"
+#include "platform/ui/RadioButton.h"
+#include "platform/ui/Window.h"
+
+#include <gtest/gtest.h>
+
+using namespace Platform;
+
+namespace {
+
+const ControlSpec kLayout[] = {
+    {.kind = ControlKind::CheckBox,
+     .name = "RemoveSpace",
+     .caption = "Remove",
+     .bounds = {10, 10, 200, 20},
+     .value = 1},
+    {.kind = ControlKind::RadioButton,
+     .name = "AllTabs",
+     .caption = "All tabs",
+     .bounds = {10, 40, 200, 20},
+     .value = 1},
+    {.kind = ControlKind::Slider, .name = "JPEGquality", .bounds = {10, 70, 200, 20}, .value = 70, .minimum = 40},
+    {.kind = ControlKind::PopupMenu,
+     .name = "PNGcompressionLevel",
+     .bounds = {10, 100, 80, 20},
+     .value = 1,
+     .rows = {"1", "2", "3"}},
+};
+
+TEST(PrefsSettings, ReadTheControlsValueNowAndFailOnAMissingControl) {
+  EXPECT_THROW(PrefsSettings::IsOn("RemoveSpace"), NilObjectException) << "no Preferences window yet";
+
+  Window prefs({.className = "PrefsWindow"}, kLayout);
+  EXPECT_TRUE(PrefsSettings::IsOn("RemoveSpace"));
+  EXPECT_TRUE(PrefsSettings::IsOn("AllTabs"));
+  EXPECT_EQ(PrefsSettings::SliderValue("JPEGquality"), 70);
+  EXPECT_EQ(PrefsSettings::ListIndex("PNGcompressionLevel"), 1);
+
+  prefs.Find<CheckBox>("RemoveSpace").SetValue(false);
+  EXPECT_FALSE(PrefsSettings::IsOn("RemoveSpace")) << "no copy is kept";
+
+  EXPECT_THROW(PrefsSettings::IsOn("NoSuchSetting"), NilObjectException);
+  EXPECT_THROW(PrefsSettings::IsOn("JPEGquality"), NilObjectException) << "a slider is not a check box";
+}
+
+}  // namespace
