@@ -72,8 +72,10 @@ std::string MarkInPlace(std::string_view page, const BlockMarks& marks, const De
       ++opening;
     } else {
       // A closing that begins in a later opening's body replaces that body.
-      if (*closing < done) result.resize(result.size() - (done - *closing));
-      else result.append(page.substr(done, *closing - done));
+      if (*closing < done)
+        result.resize(result.size() - (done - *closing));
+      else
+        result.append(page.substr(done, *closing - done));
       result.append("<").append(delimiters.closeMark);
       done = *closing + delimiters.closing.size();
       ++closing;

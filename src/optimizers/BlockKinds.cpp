@@ -1,15 +1,16 @@
 #include "optimizers/BlockKinds.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "optimizers/PrepareHandling.h"
+#include "optimizers/RareByteFinder.h"
+#include "platform/text/Strings.h"
 
 namespace PrepareHandling {
 namespace {
 
-bool IsMarkCharacter(char c) {
-  return c == kAspMark || c == kFirstMark || c == kClosingTagMark || c == kFieldMark;
-}
+constexpr std::string_view kMarks{"\x05\x06\x07\x0B"};
 
 Delimiters TagDelimiters(const std::string& tag, std::string_view lead) {
   return {Platform::CaseMode::IgnoreCase,
@@ -22,18 +23,28 @@ Delimiters TagDelimiters(const std::string& tag, std::string_view lead) {
 }
 
 Delimiters CodeDelimiters(char delimiter, char mark, std::string_view numberMark) {
-  return {Platform::CaseMode::Exact,
-          std::string{'<', delimiter},
-          std::string(1, delimiter),
-          std::string(1, mark),
-          std::string{delimiter, '>'},
-          std::string{mark, '>'},
-          std::string(numberMark)};
+  return {Platform::CaseMode::Exact,   std::string{'<', delimiter}, std::string(1, delimiter), std::string(1, mark),
+          std::string{delimiter, '>'}, std::string{mark, '>'},      std::string(numberMark)};
 }
 
 }  // namespace
 
-void DeleteMarkCharacters(std::string& text) { std::erase_if(text, IsMarkCharacter); }
+void DeleteMarkCharacters(std::string& text) {
+  const bool holdsMarks = std::any_of(
+      kMarks.begin(), kMarks.end(), [&](char mark) { return std::memchr(text.data(), mark, text.size()) != nullptr; });
+  if (holdsMarks) std::erase_if(text, [](char c) { return kMarks.find(c) != std::string_view::npos; });
+}
+
+std::size_t FindPlaceholderStart(std::string_view text, std::size_t from) {
+  static constexpr std::size_t kCaselessLength = 4;  // "<^7@"
+  static const RareByteFinder caseless(kPlaceholderStart.substr(0, kCaselessLength), 1);
+  const std::string_view rest = kPlaceholderStart.substr(kCaselessLength);
+  for (std::size_t hit = caseless.FindIn(text, from); hit != Platform::TextFinder::npos;
+       hit = caseless.FindIn(text, hit + 1)) {
+    if (Platform::SameText(text.substr(hit + kCaselessLength, rest.size()), rest)) return hit;
+  }
+  return Platform::TextFinder::npos;
+}
 
 const std::array<BlockKind, 9>& CutKinds() {
   static const std::array<BlockKind, 9> kinds{{
@@ -44,7 +55,18 @@ const std::array<BlockKind, 9>& CutKinds() {
       {"klmzab", "lmnabc", &preStr, &cntPre, &PreTagsBalanced, &tag6, "PRE", "", 0, 0, "", {}},
       {"mnobcd", "nopcde", &nooStr, &cntNoo, &NoopTagsBalanced, &tag7, "NOOP", "", 0, 0, "", {".htm"}},
       {"pqrefg", "qrsfgh", &phpStr, &cntPhp, &PhpTagsBalanced, nullptr, "", "", '?', kFirstMark, "", {}},
-      {"stuhij", "tuvijk", &aspStr, &cntAsp, &AspTagsBalanced, nullptr, "", "", '%', kAspMark, "\x06", {".asp", ".jsp"}},
+      {"stuhij",
+       "tuvijk",
+       &aspStr,
+       &cntAsp,
+       &AspTagsBalanced,
+       nullptr,
+       "",
+       "",
+       '%',
+       kAspMark,
+       "\x06",
+       {".asp", ".jsp"}},
       {"vwxklm", "wxylmn", &CFscrStr, &cntCFScr, &CFScriptTagsBalanced, &tag8, "CFSCRIPT", "", 0, 0, "", {}},
   }};
   return kinds;

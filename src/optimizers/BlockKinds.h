@@ -16,6 +16,11 @@ namespace PrepareHandling {
 // stretch that holds it.
 inline constexpr std::string_view kPlaceholderStart = "<^7@q3";
 
+// Offset of the first text at or after `from` that reads kPlaceholderStart
+// ignoring case, or npos. Placeholders are looked for in every page twice
+// or more, so the search runs on the part that has no case.
+std::size_t FindPlaceholderStart(std::string_view text, std::size_t from = 0);
+
 // The control characters that mark blocks while a page is cut and restored.
 inline constexpr char kAspMark = '\x05';
 inline constexpr char kFirstMark = '\x06';  // also marks PHP closings and ASP numbers
@@ -48,8 +53,8 @@ struct BlockKind {
 
 // The nine kinds that are cut, in the order Separation cuts them;
 // Recombination restores them in the reverse order.
-inline constexpr std::size_t kServer = 0, kScript = 1, kApplet = 2, kStyle = 3, kPre = 4, kNoop = 5, kPhp = 6,
-                             kAsp = 7, kCFScript = 8;
+inline constexpr std::size_t kServer = 0, kScript = 1, kApplet = 2, kStyle = 3, kPre = 4, kNoop = 5, kPhp = 6, kAsp = 7,
+                             kCFScript = 8;
 const std::array<BlockKind, 9>& CutKinds();
 // The object kind: reset with the others and never cut.
 const BlockKind& ObjectKind();

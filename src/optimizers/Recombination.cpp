@@ -5,6 +5,7 @@
 #include "core/GlobalThings.h"
 #include "optimizers/BlockKinds.h"
 #include "optimizers/PrepareHandling.h"
+#include "optimizers/RareByteFinder.h"
 #include "optimizers/TextOperations.h"
 
 namespace PrepareHandling {
@@ -29,14 +30,17 @@ struct PagePlaceholder {
 };
 
 std::vector<PagePlaceholder> FindPagePlaceholders(std::string_view page, std::string_view prefix,
-                                                  Platform::CaseMode mode) {
+                                                  const Delimiters& delimiters) {
   std::vector<PagePlaceholder> found;
-  const Platform::TextFinder finder(prefix, mode);
-  for (std::size_t hit = finder.FindIn(page); hit != Platform::TextFinder::npos;
-       hit = finder.FindIn(page, hit + prefix.size())) {
+  for (std::size_t hit = FindPlaceholderStart(page); hit != Platform::TextFinder::npos;) {
+    if (!BeginsWith(page.substr(hit), prefix, delimiters)) {
+      hit = FindPlaceholderStart(page, hit + 1);
+      continue;
+    }
     std::size_t end = hit + prefix.size();
     while (end < page.size() && page[end] >= '0' && page[end] <= '9') ++end;
     found.push_back({hit, end - hit, page.substr(hit + prefix.size(), end - hit - prefix.size())});
+    hit = FindPlaceholderStart(page, hit + prefix.size());
   }
   return found;
 }
@@ -51,7 +55,7 @@ std::string PutBlocksBack(std::string_view page, const BlockKind& kind, const De
       Platform::Split(*kind.store, std::string(kPlaceholderStart).append(kind.storeCode));
   if (pieces.size() != blocks) GlobalThings::isCorrupt = true;
   const std::vector<PagePlaceholder> placeholders =
-      FindPagePlaceholders(page, PagePlaceholderPrefix(kind, delimiters), delimiters.mode);
+      FindPagePlaceholders(page, PagePlaceholderPrefix(kind, delimiters), delimiters);
 
   std::string result;
   result.reserve(page.size() + kind.store->size());
@@ -88,7 +92,10 @@ std::string RestoreKind(std::string_view page, const BlockKind& kind) {
   std::string result = PutBlocksBack(page, kind, delimiters);
   result = replace(result, delimiters.body + delimiters.firstMark, opening);
   result = replaceAll(result, delimiters.closeMark, delimiters.closing);
-  if (kind.tag != nullptr) result = ReplaceAll(result, "<" + delimiters.closing, delimiters.closing);
+  // Only a page holding "<</" can hold "<" + "</" + tag.
+  static const RareByteFinder doubleAngle("<</", 2);
+  if (kind.tag != nullptr && doubleAngle.FindIn(result) != RareByteFinder::npos)
+    result = ReplaceAll(result, "<" + delimiters.closing, delimiters.closing);
   return result;
 }
 
@@ -99,7 +106,7 @@ std::string Recombination(std::string_view page) {
   for (const BlockKind& kind : CutKinds() | std::views::reverse)
     if (*kind.balanced) result = RestoreKind(result, kind);
   DeleteMarkCharacters(result);
-  if (InStr(result, kPlaceholderStart) > 0) GlobalThings::isCorrupt = true;
+  if (FindPlaceholderStart(result) != Platform::TextFinder::npos) GlobalThings::isCorrupt = true;
 
   for (const BlockKind& kind : CutKinds()) kind.store->clear();
   ObjectKind().store->clear();

@@ -5,6 +5,7 @@
 #include "optimizers/BlockCut.h"
 #include "optimizers/BlockKinds.h"
 #include "optimizers/PrepareHandling.h"
+#include "optimizers/RareByteFinder.h"
 #include "optimizers/TextOperations.h"
 
 namespace PrepareHandling {
@@ -12,13 +13,21 @@ namespace {
 
 using namespace TextOperations;
 
-// Pages that an earlier optimizing run broke in a known way.
+// Pages that an earlier optimizing run broke in a known way: a script
+// opening right behind "text/javascript"><!--", alone or after one CR,
+// TAB or blank. The search runs on the part of the text that has no case.
 bool IsDamaged(std::string_view page) {
-  static const std::string damaged = "text/javascript\"><!--";
-  static const std::array<std::string, 4> followers{"\r<script type", "\t<script type", "<script type",
-                                                    " <script type"};
-  for (const auto& follower : followers)
-    if (InStr(page, damaged + follower) > 0) return true;
+  static constexpr std::string_view kBefore = "text/javascript\"", kAnchor = "><!--";
+  static constexpr std::array<std::string_view, 4> kBetween{"\r", "\t", "", " "};
+  static const RareByteFinder anchor(kAnchor, 2);
+  for (std::size_t hit = anchor.FindIn(page); hit != Platform::TextFinder::npos; hit = anchor.FindIn(page, hit + 1)) {
+    if (hit < kBefore.size() || !SameText(page.substr(hit - kBefore.size(), kBefore.size()), kBefore)) continue;
+    const std::string_view after = page.substr(hit + kAnchor.size());
+    for (const std::string_view between : kBetween)
+      if (after.size() >= between.size() && after.substr(0, between.size()) == between &&
+          SameText(after.substr(between.size(), 12), "<script type"))
+        return true;
+  }
   return false;
 }
 
@@ -31,32 +40,56 @@ bool HasUpperTagCase(std::string_view page) {
 }
 
 void ResetModule(bool upperTagCase) {
-  for (const BlockKind* kind : {&CutKinds()[kServer], &CutKinds()[kScript], &CutKinds()[kApplet],
-                                &CutKinds()[kStyle], &CutKinds()[kPre], &CutKinds()[kNoop], &CutKinds()[kPhp],
-                                &CutKinds()[kAsp], &CutKinds()[kCFScript], &ObjectKind()}) {
+  for (const BlockKind* kind :
+       {&CutKinds()[kServer], &CutKinds()[kScript], &CutKinds()[kApplet], &CutKinds()[kStyle], &CutKinds()[kPre],
+        &CutKinds()[kNoop], &CutKinds()[kPhp], &CutKinds()[kAsp], &CutKinds()[kCFScript], &ObjectKind()}) {
     kind->store->clear();
     *kind->count = 0;
     *kind->balanced = false;
-    if (kind->tag != nullptr) *kind->tag = upperTagCase ? std::string(kind->upperTag) : Platform::Lowercase(kind->upperTag);
+    if (kind->tag != nullptr)
+      *kind->tag = upperTagCase ? std::string(kind->upperTag) : Platform::Lowercase(kind->upperTag);
   }
+}
+
+// Which tag kinds' closings ("</" + tag + ">") the page holds, found in one
+// scan. Cutting a kind never gives the page a closing it did not hold, so
+// only these kinds need their gate tested.
+std::array<bool, 9> ClosingsHeld(std::string_view page) {
+  std::array<bool, 9> held{};
+  static const RareByteFinder closingStart("</", 1);
+  for (std::size_t hit = closingStart.FindIn(page); hit != RareByteFinder::npos;
+       hit = closingStart.FindIn(page, hit + 2)) {
+    const std::string_view name = page.substr(hit + 2);
+    for (std::size_t k = 0; k < CutKinds().size(); ++k) {
+      const std::string* tag = CutKinds()[k].tag;
+      if (tag != nullptr && name.size() > tag->size() && name[tag->size()] == '>' &&
+          SameText(name.substr(0, tag->size()), *tag))
+        held[k] = true;
+    }
+  }
+  return held;
 }
 
 bool PassesGate(const BlockKind& kind, std::string_view page, std::string_view name) {
   const auto& extensions = kind.nameGate;
   const bool nameQualifies = extensions[0].empty() || std::any_of(extensions.begin(), extensions.end(), [&](auto ext) {
-    return !ext.empty() && InStr(name, ext) > 0;
-  });
+                               return !ext.empty() && InStr(name, ext) > 0;
+                             });
   if (!nameQualifies) return false;
   if (kind.tag != nullptr) return InStr(page, "</" + *kind.tag + ">") > 0;
-  return InStrB(page, std::string{kind.codeDelimiter, '>'}) > 0;
+  return RareByteFinder(std::string{kind.codeDelimiter, '>'}, 0).FindIn(page) != RareByteFinder::npos;
 }
 
 // A "<?" right behind an apostrophe and a "?>" right in front of one are
 // quoted, not code delimiters. They wait behind stand-ins made with
 // Chr(5), which the page cannot hold while the PHP kind runs.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kQuotedPhpDelimiters{{
-    {"'<?", "\x05" "1"},
-    {"?>'", "\x05" "2"},
+    {"'<?",
+     "\x05"
+     "1"},
+    {"?>'",
+     "\x05"
+     "2"},
 }};
 
 std::string HideQuotedPhpDelimiters(std::string page) {
@@ -96,10 +129,14 @@ std::string Separation(std::string_view pageAsPassed, std::string_view relativeP
   DeleteMarkCharacters(page);
   // Text of the page's own that reads as a placeholder could take a
   // block's place when the blocks are put back.
-  if (InStr(page, kPlaceholderStart) > 0) GlobalThings::isCorrupt = true;
+  if (FindPlaceholderStart(page) != Platform::TextFinder::npos) GlobalThings::isCorrupt = true;
 
-  for (const BlockKind& kind : CutKinds())
+  const std::array<bool, 9> closingsHeld = ClosingsHeld(page);
+  for (std::size_t k = 0; k < CutKinds().size(); ++k) {
+    const BlockKind& kind = CutKinds()[k];
+    if (kind.tag != nullptr && !closingsHeld[k]) continue;
     if (PassesGate(kind, page, name)) page = CutKind(kind, std::move(page));
+  }
   return page;
 }
 

@@ -99,8 +99,8 @@ TEST_F(CodeBlocks, NeverSeesPhpInsideAScriptBlock) {
 TEST_F(CodeBlocks, CutsAspCodeOnlyFromAspAndJspPages) {
   const std::string page = "<p><% x = 1 %>" + CR + "'<%= y %>";
   const std::string cut = "<p><^7@q3stuhij" + C6 + "3" + C5 + ">" + CR + "'<^7@q3stuhij" + C6 + "5" + C5 + ">";
-  for (const auto& [path, name] : {std::pair{"", "index.asp"}, {"", "index.ASPX"}, {"", "page.jsp"},
-                                   {"shop.asp/index.html", "index.html"}}) {
+  for (const auto& [path, name] :
+       {std::pair{"", "index.asp"}, {"", "index.ASPX"}, {"", "page.jsp"}, {"shop.asp/index.html", "index.html"}}) {
     EXPECT_EQ(PrepareHandling::Separation(page, path, name), cut) << path << name;
     EXPECT_EQ(aspStr, "%" + C5 + " x = 1 <^7@q3tuvijk" + C6 + "4%= y ");
     EXPECT_EQ(cntAsp, 5);

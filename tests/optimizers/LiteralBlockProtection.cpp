@@ -122,8 +122,7 @@ std::string Separation(const std::string& pageAsPassed, const std::string& relat
       break;
     }
   const std::string name = relativePath.empty() ? pageName : relativePath;
-  const bool upper =
-      Asc(Mid(page, InStr(page, "L>"), 1)) == 76 || Asc(Mid(page, InStr(page, "<TABLE") + 4, 1)) == 76;
+  const bool upper = Asc(Mid(page, InStr(page, "L>"), 1)) == 76 || Asc(Mid(page, InStr(page, "<TABLE") + 4, 1)) == 76;
   for (int k = 0; k < 9; ++k) blocks.tags[k] = upper ? kKinds[k].upperTag : Platform::Lowercase(kKinds[k].upperTag);
   for (const std::string& mark : {C5, C6, C7, VT}) page = ReplaceAllB(page, mark, "");
   for (int k = 0; k < 9; ++k) {

@@ -21,30 +21,69 @@ using namespace BlockProtectionTesting;
 
 const std::vector<std::string> kPlainText{"x", " ", CR, "'", ">", "<", "/", "?", "%", "2", "4", "L>", "<b>"};
 
-const std::vector<std::string> kAnyToken{
-    "x",        " ",         CR,          "'",         ">",           "<",          "/",           "?",
-    "%",        "2",         "4",         "L>",        "<TABLE>",     "<b>",        CR + "<script>", "<script>",
-    "</script>", "<SCRIPT ", "</Script>", "<server>",  "</server>",   "<applet>",   "</applet>",   "<style>",
-    "</style>", "<pre>",     "</pre>",    "<prefix>",  "<noop>",      "</noop>",    "<cfscript>",  "</cfscript>",
-    "<?",       "?>",        "<?php ",    "<%",        "%>",          "'<?",        "?>'",         C5,
-    C6,         C7,          VT,          "<<",        "text/javascript\"><!--<script type"};
+const std::vector<std::string> kAnyToken{"x",
+                                         " ",
+                                         CR,
+                                         "'",
+                                         ">",
+                                         "<",
+                                         "/",
+                                         "?",
+                                         "%",
+                                         "2",
+                                         "4",
+                                         "L>",
+                                         "<TABLE>",
+                                         "<b>",
+                                         CR + "<script>",
+                                         "<script>",
+                                         "</script>",
+                                         "<SCRIPT ",
+                                         "</Script>",
+                                         "<server>",
+                                         "</server>",
+                                         "<applet>",
+                                         "</applet>",
+                                         "<style>",
+                                         "</style>",
+                                         "<pre>",
+                                         "</pre>",
+                                         "<prefix>",
+                                         "<noop>",
+                                         "</noop>",
+                                         "<cfscript>",
+                                         "</cfscript>",
+                                         "<?",
+                                         "?>",
+                                         "<?php ",
+                                         "<%",
+                                         "%>",
+                                         "'<?",
+                                         "?>'",
+                                         C5,
+                                         C6,
+                                         C7,
+                                         VT,
+                                         "<<",
+                                         "text/javascript\"><!--<script type"};
 
 struct BlockSyntax {
   std::string opening, closing;
 };
 const std::vector<BlockSyntax> kBlocks{
-    {"<server>", "</server>"}, {CR + "<script>", "</script>"}, {"<applet>", "</applet>"},
-    {"<style>", "</style>"},   {"<pre>", "</pre>"},            {"<noop>", "</noop>"},
-    {"<?php ", " ?>" + CR},    {"<% ", " %>" + CR},            {"<cfscript>", "</cfscript>"},
-    {CR + "<SCRIPT>", "</script>"}};
+    {"<server>", "</server>"},     {CR + "<script>", "</script>"}, {"<applet>", "</applet>"}, {"<style>", "</style>"},
+    {"<pre>", "</pre>"},           {"<noop>", "</noop>"},          {"<?php ", " ?>" + CR},    {"<% ", " %>" + CR},
+    {"<cfscript>", "</cfscript>"}, {CR + "<SCRIPT>", "</script>"}};
 
 const std::vector<std::string> kNames{"a.html", "a.asp", "b.php", "d.htm/a.jsp"};
 
 std::string Visible(const std::string& text) {
   std::string shown;
   for (char c : text) {
-    if (static_cast<unsigned char>(c) < 32) shown += "\\" + std::to_string(static_cast<int>(c)) + " ";
-    else shown += c;
+    if (static_cast<unsigned char>(c) < 32)
+      shown += "\\" + std::to_string(static_cast<int>(c)) + " ";
+    else
+      shown += c;
   }
   return shown;
 }
@@ -88,8 +127,8 @@ TEST_F(LiteralEquivalence, SeparationAndRecombinationMatchTheLiteralLoops) {
     const std::string separated = PrepareHandling::Separation(page, "", name);
     ASSERT_EQ(Visible(separated), Visible(expectedPage));
     ASSERT_EQ(GlobalThings::isCorrupt, expected.corrupt);
-    const std::array<std::string*, 9> stores{&serStr, &scrStr, &appStr, &styStr, &preStr,
-                                              &nooStr, &phpStr, &aspStr, &CFscrStr};
+    const std::array<std::string*, 9> stores{&serStr, &scrStr, &appStr, &styStr,  &preStr,
+                                             &nooStr, &phpStr, &aspStr, &CFscrStr};
     const std::array<int, 9> counts{cntSer, cntScr, cntApp, cntSty, cntPre, cntNoo, cntPhp, cntAsp, cntCFScr};
     const std::array<bool, 9> balanced{ServerTagsBalanced, ScriptTagsBalanced, AppletTagsBalanced,
                                        StyleTagsBalanced,  PreTagsBalanced,    NoopTagsBalanced,

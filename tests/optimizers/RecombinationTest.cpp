@@ -27,17 +27,18 @@ TEST_F(Recombination, GivesBackWhatSeparationCut) {
     std::string page, fileName;
   } cases[] = {
       {"two PHP blocks", "<p>" + CR + "<?php echo 1; ?>" + CR + "<b>" + CR + "<?php echo 2; ?>" + CR, "a.php"},
-      {"two script blocks", "<html>" + CR + "<script>a=1</script>" + CR + "<p>x</p>" + CR + "<script>b=2</script>" +
-                                CR + "</html>",
+      {"two script blocks",
+       "<html>" + CR + "<script>a=1</script>" + CR + "<p>x</p>" + CR + "<script>b=2</script>" + CR + "</html>",
        "a.html"},
       {"sixteen blocks", sixteen, "a.html"},
-      {"text that reads like leading texts", "page2?x<?php $a==2?1:0 ?>" + CR + "4script<b>" + CR +
-                                                 "<script>1</script>4script" + CR + "<script>2</script>",
+      {"text that reads like leading texts",
+       "page2?x<?php $a==2?1:0 ?>" + CR + "4script<b>" + CR + "<script>1</script>4script" + CR + "<script>2</script>",
        "a.php"},
       {"server inside script", "<p>" + CR + "<script>x<server>s</server>y</script>" + CR + "<server>t</server>",
        "a.html"},
-      {"every kind", "<p><server>1</server>" + CR + "<script>2</script><applet>3</applet><style>4</style>" +
-                         "<pre>5</pre><noop>6</noop><?php 7 ?>" + CR + "<% 8 %>" + CR + "<cfscript>9</cfscript>",
+      {"every kind",
+       "<p><server>1</server>" + CR + "<script>2</script><applet>3</applet><style>4</style>" +
+           "<pre>5</pre><noop>6</noop><?php 7 ?>" + CR + "<% 8 %>" + CR + "<cfscript>9</cfscript>",
        "a.htm.asp"},
       {"ASP blocks", "<% a %>" + CR + "<%= b %>" + CR + "<% c %>x", "a.asp"},
       {"quoted PHP delimiters", "<?php $a = '<?'; $b = '?>'; ?>" + CR, "a.php"},
@@ -55,12 +56,11 @@ TEST_F(Recombination, WritesTagNamesInThePagesTagCase) {
             "<HTML>" + CR + "<SCRIPT>a</SCRIPT>" + CR + "<PRE>b</PRE>");
 }
 
-TEST_F(Recombination, DropsAnAngleRightBeforeAClosingTag) {
-  EXPECT_EQ(RoundTrip("<pre>a<</pre>"), "<pre>a</pre>");
-}
+TEST_F(Recombination, DropsAnAngleRightBeforeAClosingTag) { EXPECT_EQ(RoundTrip("<pre>a<</pre>"), "<pre>a</pre>"); }
 
 TEST_F(Recombination, DeletesTheMarksOfAKindThatWasNotCut) {
-  EXPECT_EQ(RoundTrip("x<script>a=1</script>" + CR + "<pre>" + C6 + "</pre>"), "x<script>a=1</script>" + CR + "<pre></pre>");
+  EXPECT_EQ(RoundTrip("x<script>a=1</script>" + CR + "<pre>" + C6 + "</pre>"),
+            "x<script>a=1</script>" + CR + "<pre></pre>");
   EXPECT_TRUE(GlobalThings::isCorrupt);
 }
 
@@ -68,8 +68,8 @@ TEST_F(Recombination, EmptiesEveryStoreAndKeepsCountsAndFlags) {
   RoundTrip("<p>" + CR + "<script>a</script>");
   objStr = "x";
   PrepareHandling::Recombination("");
-  for (const std::string* store : {&serStr, &scrStr, &appStr, &objStr, &styStr, &preStr, &nooStr, &phpStr, &aspStr,
-                                   &CFscrStr})
+  for (const std::string* store :
+       {&serStr, &scrStr, &appStr, &objStr, &styStr, &preStr, &nooStr, &phpStr, &aspStr, &CFscrStr})
     EXPECT_EQ(*store, "");
   EXPECT_EQ(cntScr, 3);
   EXPECT_TRUE(ScriptTagsBalanced);
@@ -77,8 +77,8 @@ TEST_F(Recombination, EmptiesEveryStoreAndKeepsCountsAndFlags) {
 }
 
 TEST_F(Recombination, PutsBackBlocksTheOptimizersRewrote) {
-  std::string page = PrepareHandling::Separation("<p>" + CR + "<script>a = 1;</script>" + CR + "<script>b</script>", "",
-                                                 "a.html");
+  std::string page =
+      PrepareHandling::Separation("<p>" + CR + "<script>a = 1;</script>" + CR + "<script>b</script>", "", "a.html");
   scrStr = "script" + C6 + ">a=1;<^7@q3defstu4script>b";
   EXPECT_EQ(PrepareHandling::Recombination(page), "<p>" + CR + "<script>a=1;</script>" + CR + "<script>b</script>");
   EXPECT_FALSE(GlobalThings::isCorrupt);

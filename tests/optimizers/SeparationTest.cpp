@@ -15,11 +15,11 @@ using namespace BlockProtectionTesting;
 using Separation = BlockProtection;
 
 TEST_F(Separation, CutsTwoScriptBlocksIntoTheDocumentedLayout) {
-  const std::string page = "<html>" + CR + "<script>a=1</script>" + CR + "<p>x</p>" + CR + "<script>b=2</script>" + CR +
-                           "</html>";
+  const std::string page =
+      "<html>" + CR + "<script>a=1</script>" + CR + "<p>x</p>" + CR + "<script>b=2</script>" + CR + "</html>";
   EXPECT_EQ(PrepareHandling::Separation(page, "", "index.html"), "<html>" + CR + "<^7@q3cderst3/script" + C7 + ">" +
-                                                                    CR + "<p>x</p>" + CR + "<^7@q3cderst5/script" +
-                                                                    C7 + ">" + CR + "</html>");
+                                                                     CR + "<p>x</p>" + CR + "<^7@q3cderst5/script" +
+                                                                     C7 + ">" + CR + "</html>");
   EXPECT_EQ(scrStr, "script" + C6 + ">a=1<^7@q3defstu4script>b=2");
   EXPECT_EQ(cntScr, 5);
   EXPECT_TRUE(ScriptTagsBalanced);
@@ -44,7 +44,8 @@ TEST_F(Separation, LeavesAPageWithoutBlocksAsItWasButForTheMarkCharacters) {
   for (bool flag : {ServerTagsBalanced, ScriptTagsBalanced, AppletTagsBalanced, ObjectTagsBalanced, StyleTagsBalanced,
                     PreTagsBalanced, NoopTagsBalanced, PhpTagsBalanced, AspTagsBalanced, CFScriptTagsBalanced})
     EXPECT_FALSE(flag);
-  for (int count : {cntSer, cntScr, cntApp, cntObj, cntSty, cntPre, cntNoo, cntPhp, cntAsp, cntCFScr}) EXPECT_EQ(count, 0);
+  for (int count : {cntSer, cntScr, cntApp, cntObj, cntSty, cntPre, cntNoo, cntPhp, cntAsp, cntCFScr})
+    EXPECT_EQ(count, 0);
   EXPECT_FALSE(GlobalThings::isCorrupt);
 }
 
@@ -61,9 +62,15 @@ TEST_F(Separation, ChoosesTheTagCaseFromTheFirstLBeforeAnAngleOrFromTheTable) {
     const char* page;
     bool upper;
   } cases[] = {
-      {"<html><TABLE>", true},  {"<HTML><table>", true},    {"<html><table>", false},
-      {"<b>L", true},           {"<b>l", false},             {"<p><Table>", false},
-      {"x", false},             {"<TABLE><html>", true},     {"<TaBLE>", true},
+      {"<html><TABLE>", true},
+      {"<HTML><table>", true},
+      {"<html><table>", false},
+      {"<b>L", true},
+      {"<b>l", false},
+      {"<p><Table>", false},
+      {"x", false},
+      {"<TABLE><html>", true},
+      {"<TaBLE>", true},
   };
   for (const auto& c : cases) {
     PrepareHandling::Separation(c.page, "", "a.html");
