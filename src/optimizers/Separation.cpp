@@ -20,7 +20,7 @@ bool IsDamaged(std::string_view page) {
   static constexpr std::string_view kBefore = "text/javascript\"", kAnchor = "><!--";
   static constexpr std::array<std::string_view, 4> kBetween{"\r", "\t", "", " "};
   static const RareByteFinder anchor(kAnchor, 2);
-  for (std::size_t hit = anchor.FindIn(page); hit != Platform::TextFinder::npos; hit = anchor.FindIn(page, hit + 1)) {
+  for (std::size_t hit = anchor.FindIn(page); hit != RareByteFinder::npos; hit = anchor.FindIn(page, hit + 1)) {
     if (hit < kBefore.size() || !SameText(page.substr(hit - kBefore.size(), kBefore.size()), kBefore)) continue;
     const std::string_view after = page.substr(hit + kAnchor.size());
     for (const std::string_view between : kBetween)
@@ -40,15 +40,14 @@ bool HasUpperTagCase(std::string_view page) {
 }
 
 void ResetModule(bool upperTagCase) {
-  for (const BlockKind* kind :
-       {&CutKinds()[kServer], &CutKinds()[kScript], &CutKinds()[kApplet], &CutKinds()[kStyle], &CutKinds()[kPre],
-        &CutKinds()[kNoop], &CutKinds()[kPhp], &CutKinds()[kAsp], &CutKinds()[kCFScript], &ObjectKind()}) {
-    kind->store->clear();
-    *kind->count = 0;
-    *kind->balanced = false;
-    if (kind->tag != nullptr)
-      *kind->tag = upperTagCase ? std::string(kind->upperTag) : Platform::Lowercase(kind->upperTag);
-  }
+  const auto reset = [&](const BlockKind& kind) {
+    kind.store->clear();
+    *kind.count = 0;
+    *kind.balanced = false;
+    if (kind.tag != nullptr) *kind.tag = upperTagCase ? std::string(kind.upperTag) : Platform::Lowercase(kind.upperTag);
+  };
+  for (const BlockKind& kind : CutKinds()) reset(kind);
+  reset(ObjectKind());
 }
 
 // Which tag kinds' closings ("</" + tag + ">") the page holds, found in one
@@ -84,12 +83,8 @@ bool PassesGate(const BlockKind& kind, std::string_view page, std::string_view n
 // quoted, not code delimiters. They wait behind stand-ins made with
 // Chr(5), which the page cannot hold while the PHP kind runs.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kQuotedPhpDelimiters{{
-    {"'<?",
-     "\x05"
-     "1"},
-    {"?>'",
-     "\x05"
-     "2"},
+    {"'<?", "\0051"},  // Chr(5) "1"
+    {"?>'", "\0052"},  // Chr(5) "2"
 }};
 
 std::string HideQuotedPhpDelimiters(std::string page) {
