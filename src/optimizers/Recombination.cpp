@@ -1,0 +1,116 @@
+#include <algorithm>
+#include <ranges>
+#include <vector>
+
+#include "core/GlobalThings.h"
+#include "optimizers/BlockKinds.h"
+#include "optimizers/PrepareHandling.h"
+#include "optimizers/RareByteFinder.h"
+#include "optimizers/TextOperations.h"
+
+namespace PrepareHandling {
+namespace {
+
+using namespace TextOperations;
+
+bool IgnoresCase(const Delimiters& delimiters) { return delimiters.mode == Platform::CaseMode::IgnoreCase; }
+
+bool BeginsWith(std::string_view text, std::string_view start, const Delimiters& delimiters) {
+  if (text.size() < start.size()) return false;
+  const std::string_view head = text.substr(0, start.size());
+  return IgnoresCase(delimiters) ? SameText(head, start) : head == start;
+}
+
+// A page placeholder of the kind being restored: where it stands, how long
+// it is and the number it carries.
+struct PagePlaceholder {
+  std::size_t offset;
+  std::size_t length;
+  std::string_view number;
+};
+
+std::vector<PagePlaceholder> FindPagePlaceholders(std::string_view page, std::string_view prefix,
+                                                  const Delimiters& delimiters) {
+  std::vector<PagePlaceholder> found;
+  for (std::size_t hit = FindPlaceholderStart(page); hit != Platform::TextFinder::npos;) {
+    if (!BeginsWith(page.substr(hit), prefix, delimiters)) {
+      hit = FindPlaceholderStart(page, hit + 1);
+      continue;
+    }
+    std::size_t end = hit + prefix.size();
+    while (end < page.size() && page[end] >= '0' && page[end] <= '9') ++end;
+    found.push_back({hit, end - hit, page.substr(hit + prefix.size(), end - hit - prefix.size())});
+    hit = FindPlaceholderStart(page, hit + prefix.size());
+  }
+  return found;
+}
+
+// Block k goes where the page placeholder numbered 2k + 1 stands. The
+// placeholders stand in the page in rising order, so the blocks are put
+// back in one pass; a block whose placeholder is gone, from the page or
+// from the store, cannot be put back and the page is flagged.
+std::string PutBlocksBack(std::string_view page, const BlockKind& kind, const Delimiters& delimiters) {
+  const std::size_t blocks = static_cast<std::size_t>(std::max(*kind.count - 1, 0) / 2);
+  const std::vector<std::string> pieces =
+      Platform::Split(*kind.store, std::string(kPlaceholderStart).append(kind.storeCode));
+  if (pieces.size() != blocks) GlobalThings::isCorrupt = true;
+  const std::vector<PagePlaceholder> placeholders =
+      FindPagePlaceholders(page, PagePlaceholderPrefix(kind, delimiters), delimiters);
+
+  std::string result;
+  result.reserve(page.size() + kind.store->size());
+  std::size_t done = 0;
+  auto next = placeholders.begin();
+  for (std::size_t k = 1; k <= blocks; ++k) {
+    const std::string number = Str(static_cast<std::int64_t>(2 * k + 1));
+    auto placeholder = std::find_if(next, placeholders.end(), [&](const auto& p) { return p.number == number; });
+    if (placeholder != next) GlobalThings::isCorrupt = true;
+    if (placeholder == placeholders.end()) continue;
+    next = placeholder + 1;
+
+    std::string_view piece = k <= pieces.size() ? std::string_view(pieces[k - 1]) : std::string_view();
+    result.append(page.substr(done, placeholder->offset - done));
+    const std::string leadingText = delimiters.numberMark + Str(static_cast<std::int64_t>(2 * k)) + delimiters.body;
+    if (k >= 2 && BeginsWith(piece, leadingText, delimiters)) {
+      result.append("<").append(delimiters.body);
+      piece.remove_prefix(leadingText.size());
+    }
+    result.append(piece);
+    done = placeholder->offset + placeholder->length;
+  }
+  result.append(page.substr(done));
+  return result;
+}
+
+std::string RestoreKind(std::string_view page, const BlockKind& kind) {
+  const Delimiters delimiters = DelimitersOf(kind);
+  const bool ignoreCase = IgnoresCase(delimiters);
+  const auto replace = ignoreCase ? &Replace : &ReplaceB;
+  const auto replaceAll = ignoreCase ? &ReplaceAll : &ReplaceAllB;
+  const std::string opening = "<" + delimiters.body;
+
+  std::string result = PutBlocksBack(page, kind, delimiters);
+  result = replace(result, delimiters.body + delimiters.firstMark, opening);
+  result = replaceAll(result, delimiters.closeMark, delimiters.closing);
+  // Only a page holding "<</" can hold "<" + "</" + tag.
+  static const RareByteFinder doubleAngle("<</", 2);
+  if (kind.tag != nullptr && doubleAngle.FindIn(result) != RareByteFinder::npos)
+    result = ReplaceAll(result, "<" + delimiters.closing, delimiters.closing);
+  return result;
+}
+
+}  // namespace
+
+std::string Recombination(std::string_view page) {
+  std::string result(page);
+  for (const BlockKind& kind : CutKinds() | std::views::reverse)
+    if (*kind.balanced) result = RestoreKind(result, kind);
+  DeleteMarkCharacters(result);
+  if (FindPlaceholderStart(result) != Platform::TextFinder::npos) GlobalThings::isCorrupt = true;
+
+  for (const BlockKind& kind : CutKinds()) kind.store->clear();
+  ObjectKind().store->clear();
+  return result;
+}
+
+}  // namespace PrepareHandling

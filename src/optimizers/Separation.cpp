@@ -1,0 +1,138 @@
+#include <algorithm>
+#include <array>
+
+#include "core/GlobalThings.h"
+#include "optimizers/BlockCut.h"
+#include "optimizers/BlockKinds.h"
+#include "optimizers/PrepareHandling.h"
+#include "optimizers/RareByteFinder.h"
+#include "optimizers/TextOperations.h"
+
+namespace PrepareHandling {
+namespace {
+
+using namespace TextOperations;
+
+// Pages that an earlier optimizing run broke in a known way: a script
+// opening right behind "text/javascript"><!--", alone or after one CR,
+// TAB or blank. The search runs on the part of the text that has no case.
+bool IsDamaged(std::string_view page) {
+  static constexpr std::string_view kBefore = "text/javascript\"", kAnchor = "><!--";
+  static constexpr std::array<std::string_view, 4> kBetween{"\r", "\t", "", " "};
+  static const RareByteFinder anchor(kAnchor, 2);
+  for (std::size_t hit = anchor.FindIn(page); hit != RareByteFinder::npos; hit = anchor.FindIn(page, hit + 1)) {
+    if (hit < kBefore.size() || !SameText(page.substr(hit - kBefore.size(), kBefore.size()), kBefore)) continue;
+    const std::string_view after = page.substr(hit + kAnchor.size());
+    for (const std::string_view between : kBetween)
+      if (after.size() >= between.size() && after.substr(0, between.size()) == between &&
+          SameText(after.substr(between.size(), 12), "<script type"))
+        return true;
+  }
+  return false;
+}
+
+// The case in which cut tags are written back: upper when the page's first
+// "L>" or, failing that, its first "<TABLE" has an upper-case L.
+bool HasUpperTagCase(std::string_view page) {
+  constexpr int kUpperL = 76;
+  if (Asc(Mid(page, InStr(page, "L>"), 1)) == kUpperL) return true;
+  return Asc(Mid(page, InStr(page, "<TABLE") + 4, 1)) == kUpperL;
+}
+
+void ResetModule(bool upperTagCase) {
+  const auto reset = [&](const BlockKind& kind) {
+    kind.store->clear();
+    *kind.count = 0;
+    *kind.balanced = false;
+    if (kind.tag != nullptr) *kind.tag = upperTagCase ? std::string(kind.upperTag) : Platform::Lowercase(kind.upperTag);
+  };
+  for (const BlockKind& kind : CutKinds()) reset(kind);
+  reset(ObjectKind());
+}
+
+// Which tag kinds' closings ("</" + tag + ">") the page holds, found in one
+// scan. Cutting a kind never gives the page a closing it did not hold, so
+// only these kinds need their gate tested.
+std::array<bool, 9> ClosingsHeld(std::string_view page) {
+  std::array<bool, 9> held{};
+  static const RareByteFinder closingStart("</", 1);
+  for (std::size_t hit = closingStart.FindIn(page); hit != RareByteFinder::npos;
+       hit = closingStart.FindIn(page, hit + 2)) {
+    const std::string_view name = page.substr(hit + 2);
+    for (std::size_t k = 0; k < CutKinds().size(); ++k) {
+      const std::string* tag = CutKinds()[k].tag;
+      if (tag != nullptr && name.size() > tag->size() && name[tag->size()] == '>' &&
+          SameText(name.substr(0, tag->size()), *tag))
+        held[k] = true;
+    }
+  }
+  return held;
+}
+
+bool PassesGate(const BlockKind& kind, std::string_view page, std::string_view name) {
+  const auto& extensions = kind.nameGate;
+  const bool nameQualifies = extensions[0].empty() || std::any_of(extensions.begin(), extensions.end(), [&](auto ext) {
+                               return !ext.empty() && InStr(name, ext) > 0;
+                             });
+  if (!nameQualifies) return false;
+  if (kind.tag != nullptr) return InStr(page, "</" + *kind.tag + ">") > 0;
+  return RareByteFinder(std::string{kind.codeDelimiter, '>'}, 0).FindIn(page) != RareByteFinder::npos;
+}
+
+// A "<?" right behind an apostrophe and a "?>" right in front of one are
+// quoted, not code delimiters. They wait behind stand-ins made with
+// Chr(5), which the page cannot hold while the PHP kind runs.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kQuotedPhpDelimiters{{
+    {"'<?", "\0051"},  // Chr(5) "1"
+    {"?>'", "\0052"},  // Chr(5) "2"
+}};
+
+std::string HideQuotedPhpDelimiters(std::string page) {
+  for (const auto& [quoted, standIn] : kQuotedPhpDelimiters) page = ReplaceAllB(page, quoted, standIn);
+  return page;
+}
+
+void RestoreQuotedPhpDelimiters(std::string& text) {
+  for (const auto& [quoted, standIn] : kQuotedPhpDelimiters) text = ReplaceAllB(text, standIn, quoted);
+}
+
+std::string CutKind(const BlockKind& kind, std::string page) {
+  const Delimiters delimiters = DelimitersOf(kind);
+  const bool isPhp = kind.codeDelimiter == '?';
+  if (isPhp) page = HideQuotedPhpDelimiters(std::move(page));
+  BlockMarks marks = FindMarks(page, delimiters);
+  // Code often holds its closing delimiter in a string; the one that ends
+  // a block usually ends its line.
+  if (kind.tag == nullptr && !marks.openings.empty() && marks.openings.size() != marks.closings.size())
+    KeepClosingsBeforeLineEnds(marks, page, delimiters);
+  page = CutBlocks(page, marks, kind, delimiters);
+  if (isPhp) {
+    RestoreQuotedPhpDelimiters(page);
+    RestoreQuotedPhpDelimiters(*kind.store);
+  }
+  return page;
+}
+
+}  // namespace
+
+std::string Separation(std::string_view pageAsPassed, std::string_view relativePath, std::string_view pageName) {
+  if (IsDamaged(pageAsPassed)) GlobalThings::isCorrupt = true;
+  const std::string_view name = relativePath.empty() ? pageName : relativePath;
+  ResetModule(HasUpperTagCase(pageAsPassed));
+
+  std::string page(pageAsPassed);
+  DeleteMarkCharacters(page);
+  // Text of the page's own that reads as a placeholder could take a
+  // block's place when the blocks are put back.
+  if (FindPlaceholderStart(page) != Platform::TextFinder::npos) GlobalThings::isCorrupt = true;
+
+  const std::array<bool, 9> closingsHeld = ClosingsHeld(page);
+  for (std::size_t k = 0; k < CutKinds().size(); ++k) {
+    const BlockKind& kind = CutKinds()[k];
+    if (kind.tag != nullptr && !closingsHeld[k]) continue;
+    if (PassesGate(kind, page, name)) page = CutKind(kind, std::move(page));
+  }
+  return page;
+}
+
+}  // namespace PrepareHandling

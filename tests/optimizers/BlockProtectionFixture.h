@@ -1,0 +1,29 @@
+#pragma once
+
+// Start-up state for the block protection tests, and the mark characters
+// their expected texts are written with.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/GlobalThings.h"
+
+namespace BlockProtectionTesting {
+
+const std::string CR = "\r";
+const std::string C5 = "\x05";
+const std::string C6 = "\x06";
+const std::string C7 = "\x07";
+const std::string VT = "\x0B";
+
+class BlockProtection : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    GlobalThings::brk = "\r";
+    GlobalThings::sep = "/";
+    GlobalThings::isCorrupt = false;
+  }
+};
+
+}  // namespace BlockProtectionTesting

@@ -1,0 +1,167 @@
+#include "LiteralBlockProtection.h"
+
+#include "optimizers/TextOperations.h"
+
+namespace LiteralBlockProtection {
+namespace {
+
+using namespace TextOperations;
+
+const std::string CR = Chr(13), C5 = Chr(5), C6 = Chr(6), C7 = Chr(7), VT = Chr(11);
+
+struct Kind {
+  std::string upperTag;  // empty for PHP and ASP
+  std::string pageCode, storeCode;
+};
+
+const std::array<Kind, 9> kKinds{{
+    {"SERVER", "abcpqr", "bcdqrs"},
+    {"SCRIPT", "cderst", "defstu"},
+    {"APPLET", "efgtuv", "fghuvw"},
+    {"STYLE", "ijkxyz", "jklyza"},
+    {"PRE", "klmzab", "lmnabc"},
+    {"NOOP", "mnobcd", "nopcde"},
+    {"", "pqrefg", "qrsfgh"},
+    {"", "stuhij", "tuvijk"},
+    {"CFSCRIPT", "vwxklm", "wxylmn"},
+}};
+constexpr int kScript = 1, kNoop = 5, kPhp = 6, kAsp = 7;
+
+// Whether the marks read opening, closing, opening, closing, ...
+bool Alternates(const std::string& page, const std::string& openingMark, const std::string& closingMark,
+                bool ignoreCase) {
+  bool expectOpening = true;
+  for (std::int64_t at = InStrB(page, VT); at > 0; at = InStrB(at + 1, page, VT)) {
+    const std::string& expected = expectOpening ? openingMark : closingMark;
+    const std::string after = Mid(page, at + 1, Len(expected));
+    if (!(ignoreCase ? SameText(after, expected) : after == expected)) return false;
+    expectOpening = !expectOpening;
+  }
+  return true;
+}
+
+void BuildFromFields(std::string& page, std::string& store, int count, const std::string& pagePrefix,
+                     const std::string& storePrefix, bool ignoreCase) {
+  std::string newPage, newStore;
+  for (int i = 1; i <= count; i += 2) newPage += pagePrefix + Str(i) + NthFieldB(page, VT, i);
+  for (int i = 2; i <= count; i += 2) newStore += storePrefix + Str(i) + NthFieldB(page, VT, i);
+  page = ignoreCase ? Replace(newPage, pagePrefix + "1", "") : ReplaceB(newPage, pagePrefix + "1", "");
+  store = ignoreCase ? Replace(newStore, storePrefix + "2", "") : ReplaceB(newStore, storePrefix + "2", "");
+}
+
+void CutTagKind(int k, std::string& page, Blocks& blocks) {
+  const std::string& tag = blocks.tags[k];
+  if (InStr(page, "</" + tag + ">") == 0) return;
+  const std::string lead = k == kScript ? CR : "";
+  int openings = 0;
+  while (InStr(page, lead + "<" + tag) > 0) {
+    ++openings;
+    page = Replace(page, lead + "<" + tag, lead + VT + tag + (openings == 1 ? C6 : ""));
+  }
+  const auto f1 = CountFields(page, VT);
+  while (InStr(page, "</" + tag) > 0) page = Replace(page, "</" + tag, VT + "/" + tag + C7);
+  const auto count = CountFields(page, VT);
+  blocks.counts[k] = static_cast<int>(count);
+  if (2 * f1 - 1 == count && openings >= 1 && Alternates(page, tag, "/" + tag + C7, true)) {
+    blocks.balanced[k] = true;
+    BuildFromFields(page, blocks.stores[k], blocks.counts[k], "<^7@q3" + kKinds[k].pageCode,
+                    "<^7@q3" + kKinds[k].storeCode, true);
+  } else {
+    blocks.corrupt = true;
+  }
+  page = ReplaceAllB(page, VT, "<");
+}
+
+void CutCodeKind(int k, std::string& page, Blocks& blocks) {
+  const bool php = k == kPhp;
+  const std::string d = php ? "?" : "%", mark = php ? C6 : C5, numberMark = php ? "" : C6;
+  if (InStrB(page, d + ">") == 0) return;
+  if (php) {
+    page = ReplaceAllB(page, "'<?", "#@%*()&");
+    page = ReplaceAllB(page, "?>'", "&*%$#@");
+  }
+  int openings = 0;
+  while (InStrB(page, "<" + d) > 0) {
+    ++openings;
+    page = ReplaceB(page, "<" + d, VT + d + (openings == 1 ? mark : ""));
+  }
+  const auto f1 = CountFieldsB(page, VT);
+  std::string copy = page;
+  while (InStrB(page, d + ">") > 0) page = ReplaceB(page, d + ">", VT + mark + ">");
+  auto count = CountFieldsB(page, VT);
+  if (2 * f1 - 1 != count && openings >= 1) {
+    while (InStrB(copy, d + ">" + CR) > 0) copy = ReplaceB(copy, d + ">" + CR, VT + mark + ">" + CR);
+    count = CountFieldsB(copy, VT);
+    page = copy;
+  }
+  if (php) {
+    page = ReplaceAllB(page, "#@%*()&", "'<?");
+    page = ReplaceAllB(page, "&*%$#@", "?>'");
+  }
+  blocks.counts[k] = static_cast<int>(count);
+  if (2 * f1 - 1 == count && openings >= 1 && Alternates(page, d, mark + ">", false)) {
+    blocks.balanced[k] = true;
+    BuildFromFields(page, blocks.stores[k], blocks.counts[k], "<^7@q3" + kKinds[k].pageCode + numberMark,
+                    "<^7@q3" + kKinds[k].storeCode + numberMark, false);
+  } else {
+    blocks.corrupt = true;
+  }
+  page = ReplaceAllB(page, VT, "<");
+}
+
+}  // namespace
+
+std::string Separation(const std::string& pageAsPassed, const std::string& relativePath, const std::string& pageName,
+                       Blocks& blocks) {
+  blocks = Blocks{};
+  std::string page = pageAsPassed;
+  const std::string damaged = "text/javascript" + Chr(34) + "><!--";
+  for (const std::string& follower : {CR, Chr(9), std::string(), std::string(" ")})
+    if (InStr(page, damaged + follower + "<script type") > 0) {
+      blocks.corrupt = true;
+      break;
+    }
+  const std::string name = relativePath.empty() ? pageName : relativePath;
+  const bool upper = Asc(Mid(page, InStr(page, "L>"), 1)) == 76 || Asc(Mid(page, InStr(page, "<TABLE") + 4, 1)) == 76;
+  for (int k = 0; k < 9; ++k) blocks.tags[k] = upper ? kKinds[k].upperTag : Platform::Lowercase(kKinds[k].upperTag);
+  for (const std::string& mark : {C5, C6, C7, VT}) page = ReplaceAllB(page, mark, "");
+  for (int k = 0; k < 9; ++k) {
+    if (k == kNoop && InStr(name, ".htm") == 0) continue;
+    if (k == kAsp && InStr(name, ".asp") == 0 && InStr(name, ".jsp") == 0) continue;
+    if (k == kPhp || k == kAsp)
+      CutCodeKind(k, page, blocks);
+    else
+      CutTagKind(k, page, blocks);
+  }
+  return page;
+}
+
+std::string Recombination(const std::string& pageIn, Blocks& blocks) {
+  std::string page = pageIn;
+  for (int k = 8; k >= 0; --k) {
+    if (!blocks.balanced[k]) continue;
+    const bool tagKind = k != kPhp && k != kAsp;
+    const std::string t = tagKind ? blocks.tags[k] : (k == kPhp ? "?" : "%");
+    const std::string numberMark = k == kAsp ? C6 : "";
+    const std::string firstMark = k == kAsp ? C5 : C6;
+    const std::string closeMark = tagKind ? "/" + t + C7 : firstMark + ">";
+    const std::string closing = tagKind ? "</" + t : t + ">";
+    for (int i = 3; i <= blocks.counts[k]; i += 2) {
+      const int n = (i - 1) / 2;
+      std::string piece = NthField(blocks.stores[k], "<^7@q3" + kKinds[k].storeCode, n);
+      const std::string leading = numberMark + Str(2 * n) + t;
+      if (n >= 2 && (tagKind ? SameText(Left(piece, Len(leading)), leading) : Left(piece, Len(leading)) == leading))
+        piece = "<" + t + Mid(piece, Len(leading) + 1);
+      const std::string placeholder = "<^7@q3" + kKinds[k].pageCode + numberMark + Str(i);
+      page = tagKind ? Replace(page, placeholder, piece) : ReplaceB(page, placeholder, piece);
+    }
+    page = tagKind ? Replace(page, t + firstMark, "<" + t) : ReplaceB(page, t + firstMark, "<" + t);
+    page = tagKind ? ReplaceAll(page, closeMark, closing) : ReplaceAllB(page, closeMark, closing);
+    if (tagKind) page = ReplaceAll(page, "<</" + t, "</" + t);
+  }
+  for (const std::string& mark : {C5, C6, C7, VT}) page = ReplaceAllB(page, mark, "");
+  for (auto& store : blocks.stores) store.clear();
+  return page;
+}
+
+}  // namespace LiteralBlockProtection

@@ -1,0 +1,123 @@
+// Putting the blocks back: round trips, placeholder numbers, opening marks,
+// and pages whose blocks cannot all be put back.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "BlockProtectionFixture.h"
+#include "core/GlobalThings.h"
+#include "optimizers/PrepareHandling.h"
+
+namespace PrepareHandling {
+namespace {
+
+using namespace BlockProtectionTesting;
+
+using Recombination = BlockProtection;
+
+std::string RoundTrip(const std::string& page, const std::string& name = "a.html") {
+  return PrepareHandling::Recombination(PrepareHandling::Separation(page, "", name));
+}
+
+TEST_F(Recombination, GivesBackWhatSeparationCut) {
+  std::string sixteen = "<p>";
+  for (int i = 1; i <= 16; ++i) sixteen += CR + "<script>b" + std::to_string(i) + "</script>x";
+  const struct {
+    const char* name;
+    std::string page, fileName;
+  } cases[] = {
+      {"two PHP blocks", "<p>" + CR + "<?php echo 1; ?>" + CR + "<b>" + CR + "<?php echo 2; ?>" + CR, "a.php"},
+      {"two script blocks",
+       "<html>" + CR + "<script>a=1</script>" + CR + "<p>x</p>" + CR + "<script>b=2</script>" + CR + "</html>",
+       "a.html"},
+      {"sixteen blocks", sixteen, "a.html"},
+      {"text that reads like leading texts",
+       "page2?x<?php $a==2?1:0 ?>" + CR + "4script<b>" + CR + "<script>1</script>4script" + CR + "<script>2</script>",
+       "a.php"},
+      {"server inside script", "<p>" + CR + "<script>x<server>s</server>y</script>" + CR + "<server>t</server>",
+       "a.html"},
+      {"every kind",
+       "<p><server>1</server>" + CR + "<script>2</script><applet>3</applet><style>4</style>" +
+           "<pre>5</pre><noop>6</noop><?php 7 ?>" + CR + "<% 8 %>" + CR + "<cfscript>9</cfscript>",
+       "a.htm.asp"},
+      {"ASP blocks", "<% a %>" + CR + "<%= b %>" + CR + "<% c %>x", "a.asp"},
+      {"quoted PHP delimiters", "<?php $a = '<?'; $b = '?>'; ?>" + CR, "a.php"},
+      {"PHP closing in a string", "<?php echo \"?>\"; ?>" + CR, "a.php"},
+  };
+  for (const auto& c : cases) {
+    GlobalThings::isCorrupt = false;
+    EXPECT_EQ(RoundTrip(c.page, c.fileName), c.page) << c.name;
+    EXPECT_FALSE(GlobalThings::isCorrupt) << c.name;
+  }
+}
+
+TEST_F(Recombination, WritesTagNamesInThePagesTagCase) {
+  EXPECT_EQ(RoundTrip("<HTML>" + CR + "<script>a</script>" + CR + "<Pre>b</pre>"),
+            "<HTML>" + CR + "<SCRIPT>a</SCRIPT>" + CR + "<PRE>b</PRE>");
+}
+
+TEST_F(Recombination, DropsAnAngleRightBeforeAClosingTag) { EXPECT_EQ(RoundTrip("<pre>a<</pre>"), "<pre>a</pre>"); }
+
+TEST_F(Recombination, DeletesTheMarksOfAKindThatWasNotCut) {
+  EXPECT_EQ(RoundTrip("x<script>a=1</script>" + CR + "<pre>" + C6 + "</pre>"),
+            "x<script>a=1</script>" + CR + "<pre></pre>");
+  EXPECT_TRUE(GlobalThings::isCorrupt);
+}
+
+TEST_F(Recombination, EmptiesEveryStoreAndKeepsCountsAndFlags) {
+  RoundTrip("<p>" + CR + "<script>a</script>");
+  objStr = "x";
+  PrepareHandling::Recombination("");
+  for (const std::string* store :
+       {&serStr, &scrStr, &appStr, &objStr, &styStr, &preStr, &nooStr, &phpStr, &aspStr, &CFscrStr})
+    EXPECT_EQ(*store, "");
+  EXPECT_EQ(cntScr, 3);
+  EXPECT_TRUE(ScriptTagsBalanced);
+  EXPECT_EQ(tag2, "script");
+}
+
+TEST_F(Recombination, PutsBackBlocksTheOptimizersRewrote) {
+  std::string page =
+      PrepareHandling::Separation("<p>" + CR + "<script>a = 1;</script>" + CR + "<script>b</script>", "", "a.html");
+  scrStr = "script" + C6 + ">a=1;<^7@q3defstu4script>b";
+  EXPECT_EQ(PrepareHandling::Recombination(page), "<p>" + CR + "<script>a=1;</script>" + CR + "<script>b</script>");
+  EXPECT_FALSE(GlobalThings::isCorrupt);
+}
+
+TEST_F(Recombination, FlagsAPageWhoseBlocksCannotAllBePutBack) {
+  const std::string page = "<p>" + CR + "<script>a</script>" + CR + "<script>b</script>" + CR + "<script>c</script>";
+  const struct {
+    const char* name;
+    std::string (*damage)(std::string& separated);
+  } cases[] = {
+      {"placeholder deleted from the page",
+       [](std::string& separated) { return separated.replace(separated.find("<^7@q3cderst5"), 13, ""); }},
+      {"placeholders swapped in the page",
+       [](std::string& separated) {
+         separated.replace(separated.find("<^7@q3cderst5"), 13, "<^7@q3cderst9");
+         return separated.replace(separated.find("<^7@q3cderst7"), 13, "<^7@q3cderst5");
+       }},
+      {"store placeholder deleted",
+       [](std::string& separated) {
+         scrStr.replace(scrStr.find("<^7@q3defstu4"), 13, "");
+         return separated;
+       }},
+      {"store emptied",
+       [](std::string& separated) {
+         scrStr.clear();
+         return separated;
+       }},
+      {"placeholder of a kind that was not cut",
+       [](std::string& separated) { return separated + "<^7@q3abcpqr3/server" + C7 + ">"; }},
+  };
+  for (const auto& c : cases) {
+    GlobalThings::isCorrupt = false;
+    std::string separated = PrepareHandling::Separation(page, "", "a.html");
+    ASSERT_FALSE(GlobalThings::isCorrupt);
+    PrepareHandling::Recombination(c.damage(separated));
+    EXPECT_TRUE(GlobalThings::isCorrupt) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace PrepareHandling

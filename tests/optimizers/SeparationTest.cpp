@@ -1,0 +1,164 @@
+// Cutting the tag kinds out of a page: layout, gates, tag case, flags.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "BlockProtectionFixture.h"
+#include "core/GlobalThings.h"
+#include "optimizers/PrepareHandling.h"
+
+namespace PrepareHandling {
+namespace {
+
+using namespace BlockProtectionTesting;
+
+using Separation = BlockProtection;
+
+TEST_F(Separation, CutsTwoScriptBlocksIntoTheDocumentedLayout) {
+  const std::string page =
+      "<html>" + CR + "<script>a=1</script>" + CR + "<p>x</p>" + CR + "<script>b=2</script>" + CR + "</html>";
+  EXPECT_EQ(PrepareHandling::Separation(page, "", "index.html"), "<html>" + CR + "<^7@q3cderst3/script" + C7 + ">" +
+                                                                     CR + "<p>x</p>" + CR + "<^7@q3cderst5/script" +
+                                                                     C7 + ">" + CR + "</html>");
+  EXPECT_EQ(scrStr, "script" + C6 + ">a=1<^7@q3defstu4script>b=2");
+  EXPECT_EQ(cntScr, 5);
+  EXPECT_TRUE(ScriptTagsBalanced);
+  EXPECT_FALSE(GlobalThings::isCorrupt);
+}
+
+TEST_F(Separation, NumbersSixBlocksThreeToThirteenInThePageAndFourToTwelveInTheStore) {
+  std::string page;
+  for (int i = 0; i < 6; ++i) page += CR + "<script>" + std::to_string(i) + "</script>";
+  const std::string result = PrepareHandling::Separation(page, "", "a.html");
+  std::string expected, store = "script" + C6 + ">0";
+  for (int i = 0; i < 6; ++i) expected += CR + "<^7@q3cderst" + std::to_string(2 * i + 3) + "/script" + C7 + ">";
+  for (int i = 1; i < 6; ++i) store += "<^7@q3defstu" + std::to_string(2 * i + 2) + "script>" + std::to_string(i);
+  EXPECT_EQ(result, expected);
+  EXPECT_EQ(scrStr, store);
+  EXPECT_EQ(cntScr, 13);
+}
+
+TEST_F(Separation, LeavesAPageWithoutBlocksAsItWasButForTheMarkCharacters) {
+  const std::string page = "<p>a" + C5 + "b" + C6 + "c" + C7 + "d" + VT + "e</p>\x0C";
+  EXPECT_EQ(PrepareHandling::Separation(page, "", "a.html"), "<p>abcde</p>\x0C");
+  for (bool flag : {ServerTagsBalanced, ScriptTagsBalanced, AppletTagsBalanced, ObjectTagsBalanced, StyleTagsBalanced,
+                    PreTagsBalanced, NoopTagsBalanced, PhpTagsBalanced, AspTagsBalanced, CFScriptTagsBalanced})
+    EXPECT_FALSE(flag);
+  for (int count : {cntSer, cntScr, cntApp, cntObj, cntSty, cntPre, cntNoo, cntPhp, cntAsp, cntCFScr})
+    EXPECT_EQ(count, 0);
+  EXPECT_FALSE(GlobalThings::isCorrupt);
+}
+
+TEST_F(Separation, ForgetsTheBlocksOfTheEarlierPage) {
+  PrepareHandling::Separation(CR + "<script>a</script>", "", "a.html");
+  PrepareHandling::Separation("<p>", "", "a.html");
+  EXPECT_EQ(scrStr, "");
+  EXPECT_EQ(cntScr, 0);
+  EXPECT_FALSE(ScriptTagsBalanced);
+}
+
+TEST_F(Separation, ChoosesTheTagCaseFromTheFirstLBeforeAnAngleOrFromTheTable) {
+  const struct {
+    const char* page;
+    bool upper;
+  } cases[] = {
+      {"<html><TABLE>", true},
+      {"<HTML><table>", true},
+      {"<html><table>", false},
+      {"<b>L", true},
+      {"<b>l", false},
+      {"<p><Table>", false},
+      {"x", false},
+      {"<TABLE><html>", true},
+      {"<TaBLE>", true},
+  };
+  for (const auto& c : cases) {
+    PrepareHandling::Separation(c.page, "", "a.html");
+    EXPECT_EQ(tag2, c.upper ? "SCRIPT" : "script") << c.page;
+    EXPECT_EQ(tag4, c.upper ? "OBJECT" : "object") << c.page;
+    EXPECT_EQ(tag8, c.upper ? "CFSCRIPT" : "cfscript") << c.page;
+  }
+}
+
+TEST_F(Separation, WritesCutTagNamesInTheTagCase) {
+  const std::string page = "<HTML>" + CR + "<Script>a</script>";
+  EXPECT_EQ(PrepareHandling::Separation(page, "", "a.html"), "<HTML>" + CR + "<^7@q3cderst3/SCRIPT" + C7 + ">");
+  EXPECT_EQ(scrStr, "SCRIPT" + C6 + ">a");
+}
+
+TEST_F(Separation, FlagsAKindWhoseOpeningsAndClosingsDoNotPairUp) {
+  const struct {
+    const char* name;
+    std::string page, expected;
+  } cases[] = {
+      {"script opening without CR", "x<script>a=1</script>", "x<script>a=1</script" + C7 + ">"},
+      {"more closings than openings", CR + "<PRE>a</pre></pre>",
+       CR + "<pre" + C6 + ">a</pre" + C7 + "></pre" + C7 + ">"},
+      {"nested blocks of one kind", CR + "<script>B" + CR + "<script>C</script>D</script>",
+       CR + "<script" + C6 + ">B" + CR + "<script>C</script" + C7 + ">D</script" + C7 + ">"},
+      {"closing first", "</style>a<style>", "</style" + C7 + ">a<style" + C6 + ">"},
+  };
+  for (const auto& c : cases) {
+    GlobalThings::isCorrupt = false;
+    EXPECT_EQ(PrepareHandling::Separation(c.page, "", "a.html"), c.expected) << c.name;
+    EXPECT_TRUE(GlobalThings::isCorrupt) << c.name;
+    EXPECT_FALSE(ScriptTagsBalanced || PreTagsBalanced || StyleTagsBalanced) << c.name;
+    EXPECT_EQ(scrStr + preStr + styStr, "") << c.name;
+  }
+  EXPECT_EQ(cntSty, 3);
+}
+
+TEST_F(Separation, RunsAKindOnlyWhenItsGateHolds) {
+  const struct {
+    const char* name;
+    std::string page, relativePath, pageName;
+    bool* cut;
+  } cases[] = {
+      {"closing with a blank", CR + "<script>a</script >", "", "a.html", &ScriptTagsBalanced},
+      {"noop in an shtml page", "<noop>a</noop>", "", "page.shtml", &NoopTagsBalanced},
+      {"noop in a php page", "<noop>a</noop>", "", "page.php", &NoopTagsBalanced},
+      {"noop judged by the path, not the name", "<noop>a</noop>", "x/page.php", "page.html", &NoopTagsBalanced},
+  };
+  for (const auto& c : cases) {
+    GlobalThings::isCorrupt = false;
+    EXPECT_EQ(PrepareHandling::Separation(c.page, c.relativePath, c.pageName), c.page) << c.name;
+    EXPECT_FALSE(*c.cut) << c.name;
+    EXPECT_FALSE(GlobalThings::isCorrupt) << c.name;
+  }
+  for (const auto& [path, name] : {std::pair{"", "page.html"}, {"", "page.htm"}, {"old.htm/page.php", "page.php"}}) {
+    PrepareHandling::Separation("<noop>a</noop>", path, name);
+    EXPECT_TRUE(NoopTagsBalanced) << path << name;
+  }
+}
+
+TEST_F(Separation, TakesAnyTagThatBeginsWithTheNameForItsKind) {
+  EXPECT_EQ(PrepareHandling::Separation("<prefix>a</pre>", "", "a.html"), "<^7@q3klmzab3/pre" + C7 + ">");
+  EXPECT_EQ(preStr, "pre" + C6 + "fix>a");
+}
+
+TEST_F(Separation, CarriesABlockCutEarlierInsideALaterOne) {
+  const std::string page = "<p>" + CR + "<script>x<server>s</server>y</script>";
+  EXPECT_EQ(PrepareHandling::Separation(page, "", "a.html"), "<p>" + CR + "<^7@q3cderst3/script" + C7 + ">");
+  EXPECT_EQ(serStr, "server" + C6 + ">s");
+  EXPECT_EQ(scrStr, "script" + C6 + ">x<^7@q3abcpqr3/server" + C7 + ">y");
+}
+
+TEST_F(Separation, FlagsADamagedPageEvenWhenEveryKindPairsUp) {
+  for (const std::string& between : {CR, std::string("\t"), std::string(), std::string(" ")}) {
+    GlobalThings::isCorrupt = false;
+    PrepareHandling::Separation("<SCRIPT type=\"text/javascript\"><!--" + between + "<script type=x></script>", "",
+                                "a.html");
+    EXPECT_TRUE(GlobalThings::isCorrupt);
+  }
+}
+
+TEST_F(Separation, FlagsAPageWhoseOwnTextReadsAsAPlaceholder) {
+  for (const std::string& page : {std::string("<p>&lt;^7@q3 is <^7@Q3cderst3</p>"), "<^7" + C5 + "@q3"}) {
+    GlobalThings::isCorrupt = false;
+    PrepareHandling::Separation(page, "", "a.html");
+    EXPECT_TRUE(GlobalThings::isCorrupt) << page;
+  }
+}
+
+}  // namespace
+}  // namespace PrepareHandling
