@@ -48,9 +48,7 @@ class ScratchFolder {
     fs::create_directories(path_);
   }
   ~ScratchFolder() { fs::remove_all(path_); }
-  fs::path For(std::size_t index, const char* extension) const {
-    return path_ / (std::to_string(index) + extension);
-  }
+  fs::path For(std::size_t index, const char* extension) const { return path_ / (std::to_string(index) + extension); }
 
  private:
   fs::path path_;
@@ -152,10 +150,20 @@ void Jpegoptim(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(PngOptimizer)->ArgName("level")->DenseRange(0, 2)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PngOptimizer)
+    ->ArgName("level")
+    ->DenseRange(0, 2)
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(Optipng)->ArgName("o")->Arg(2)->Arg(5)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(Zopflipng)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(JpegReencode)->ArgName("quality")->Arg(69)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(DjpegCjpeg)->ArgNames({"quality", "optimize"})->Args({69, 0})->Args({69, 1})->Iterations(3)
-    ->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DjpegCjpeg)
+    ->ArgNames({"quality", "optimize"})
+    ->Args({69, 0})
+    ->Args({69, 1})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(Jpegoptim)->ArgName("quality")->Arg(69)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,10 +1,10 @@
 #include "platform/images/FileBytes.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <cerrno>
+#include <cstdio>
 
 namespace Platform {
 namespace {

@@ -27,9 +27,12 @@ void LimitScans(j_common_ptr info) {
 J_COLOR_SPACE OutputSpaceFor(J_COLOR_SPACE stored) {
   switch (stored) {
     case JCS_CMYK:
-    case JCS_YCCK: return JCS_CMYK;
-    case JCS_GRAYSCALE: return JCS_GRAYSCALE;
-    default: return JCS_RGB;
+    case JCS_YCCK:
+      return JCS_CMYK;
+    case JCS_GRAYSCALE:
+      return JCS_GRAYSCALE;
+    default:
+      return JCS_RGB;
   }
 }
 

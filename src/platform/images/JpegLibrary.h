@@ -3,9 +3,9 @@
 // warns; whether a warning fails the work is the caller's choice.
 #pragma once
 
+#include <csetjmp>
 #include <cstddef>
 #include <cstdio>
-#include <csetjmp>
 
 #include <jpeglib.h>
 

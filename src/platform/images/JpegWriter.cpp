@@ -11,18 +11,24 @@ namespace {
 
 int ComponentsOf(JpegPixels pixels) {
   switch (pixels) {
-    case JpegPixels::Gray: return 1;
-    case JpegPixels::Cmyk: return 4;
-    case JpegPixels::Rgb: break;
+    case JpegPixels::Gray:
+      return 1;
+    case JpegPixels::Cmyk:
+      return 4;
+    case JpegPixels::Rgb:
+      break;
   }
   return 3;
 }
 
 J_COLOR_SPACE ColorSpaceOf(JpegPixels pixels) {
   switch (pixels) {
-    case JpegPixels::Gray: return JCS_GRAYSCALE;
-    case JpegPixels::Cmyk: return JCS_CMYK;
-    case JpegPixels::Rgb: break;
+    case JpegPixels::Gray:
+      return JCS_GRAYSCALE;
+    case JpegPixels::Cmyk:
+      return JCS_CMYK;
+    case JpegPixels::Rgb:
+      break;
   }
   return JCS_RGB;
 }

@@ -66,7 +66,9 @@ bool PNGOptimizerMBS::Optimize() {
 
   Mailbox mailbox;
   PngOptimizationReport report;
-  report.progress = [this, &mailbox](int done, int total) { mailbox.Post([this, done, total] { Progress(done, total); }); };
+  report.progress = [this, &mailbox](int done, int total) {
+    mailbox.Post([this, done, total] { Progress(done, total); });
+  };
   report.log = [this, &mailbox](const std::string& text) { mailbox.Post([this, text] { Log(text); }); };
   std::optional<Bytes> result;
   {

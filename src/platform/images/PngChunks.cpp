@@ -19,7 +19,8 @@ void AppendBigEndian32(Bytes& bytes, std::uint32_t value) {
 }  // namespace
 
 bool HasPngSignature(const Bytes& file) {
-  return file.size() >= sizeof kPngSignature && std::equal(std::begin(kPngSignature), std::end(kPngSignature), file.begin());
+  return file.size() >= sizeof kPngSignature &&
+         std::equal(std::begin(kPngSignature), std::end(kPngSignature), file.begin());
 }
 
 std::optional<std::vector<PngChunk>> ListPngChunks(const Bytes& file) {

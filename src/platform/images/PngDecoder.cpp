@@ -106,9 +106,8 @@ std::optional<DecodedPng> DecodePng(const Bytes& file, PngSamples samples) {
     decoded.hasTransparencyChunk = png_get_valid(png, info, PNG_INFO_tRNS) != 0;
   });
   if (!headerRead || !DecodeLimits::DimensionsAllowed(decoded.width, decoded.height) ||
-      !DecodeLimits::PngFitsFile(ScanlineBytes(decoded.width, decoded.height, png_get_channels(png, info),
-                                               decoded.bitDepth),
-                                 file.size()))
+      !DecodeLimits::PngFitsFile(
+          ScanlineBytes(decoded.width, decoded.height, png_get_channels(png, info), decoded.bitDepth), file.size()))
     return std::nullopt;
 
   if (!GuardedPngCall(png, [&] { RequestRgba(png, info, samples); })) return std::nullopt;

@@ -1,13 +1,10 @@
 #include "platform/images/PngFilters.h"
 
-#include <zlib.h>
-
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <memory>
 
 namespace Platform {
 namespace {
@@ -32,11 +29,20 @@ void FilterRow(int type, const std::uint8_t* row, const std::uint8_t* prior, std
     const int upperLeft = i >= unit ? prior[i - unit] : 0;
     int predicted = 0;
     switch (type) {
-      case 1: predicted = left; break;
-      case 2: predicted = above; break;
-      case 3: predicted = (left + above) / 2; break;
-      case 4: predicted = Paeth(left, above, upperLeft); break;
-      default: break;
+      case 1:
+        predicted = left;
+        break;
+      case 2:
+        predicted = above;
+        break;
+      case 3:
+        predicted = (left + above) / 2;
+        break;
+      case 4:
+        predicted = Paeth(left, above, upperLeft);
+        break;
+      default:
+        break;
     }
     out[i] = static_cast<std::uint8_t>(row[i] - predicted);
   }
@@ -44,7 +50,8 @@ void FilterRow(int type, const std::uint8_t* row, const std::uint8_t* prior, std
 
 std::uint64_t MagnitudeSum(const std::uint8_t* filtered, std::size_t length) {
   std::uint64_t sum = 0;
-  for (std::size_t i = 1; i < length; ++i) sum += static_cast<std::uint64_t>(std::abs(static_cast<std::int8_t>(filtered[i])));
+  for (std::size_t i = 1; i < length; ++i)
+    sum += static_cast<std::uint64_t>(std::abs(static_cast<std::int8_t>(filtered[i])));
   return sum;
 }
 
@@ -59,46 +66,10 @@ double EntropyCost(const std::uint8_t* filtered, std::size_t length) {
   return cost;
 }
 
-// Measures how much each candidate row would add to the stream so far.
-class RunningDeflate {
- public:
-  RunningDeflate() { deflateInit2(&stream_, 9, Z_DEFLATED, 15, 8, Z_DEFAULT_STRATEGY); }
-  ~RunningDeflate() { deflateEnd(&stream_); }
-  RunningDeflate(const RunningDeflate&) = delete;
-  RunningDeflate& operator=(const RunningDeflate&) = delete;
-
-  uLong CostOf(const std::uint8_t* bytes, std::size_t length) {
-    z_stream trial{};
-    if (deflateCopy(&trial, &stream_) != Z_OK) return std::numeric_limits<uLong>::max();
-    const uLong before = trial.total_out;
-    Feed(trial, bytes, length, Z_SYNC_FLUSH);
-    const uLong cost = trial.total_out - before;
-    deflateEnd(&trial);
-    return cost;
-  }
-
-  void Append(const std::uint8_t* bytes, std::size_t length) { Feed(stream_, bytes, length, Z_NO_FLUSH); }
-
- private:
-  void Feed(z_stream& stream, const std::uint8_t* bytes, std::size_t length, int flush) {
-    stream.next_in = const_cast<Bytef*>(bytes);
-    stream.avail_in = static_cast<uInt>(length);
-    do {
-      stream.next_out = scratch_.data();
-      stream.avail_out = static_cast<uInt>(scratch_.size());
-      deflate(&stream, flush);
-    } while (stream.avail_out == 0);
-  }
-
-  z_stream stream_{};
-  std::array<std::uint8_t, 1 << 16> scratch_{};
-};
-
 }  // namespace
 
 const char* NameOf(FilterStrategy strategy) {
-  static constexpr const char* kNames[] = {"none", "sub", "up", "average", "paeth", "minimum sum", "entropy",
-                                           "incremental"};
+  static constexpr const char* kNames[] = {"none", "sub", "up", "average", "paeth", "minimum sum", "entropy"};
   return kNames[static_cast<int>(strategy)];
 }
 
@@ -109,7 +80,6 @@ Bytes FilterScanlines(const PngScanlines& lines, FilterStrategy strategy) {
   const int fixed = static_cast<int>(strategy);
   const bool perRow = fixed >= kFilterTypes;
   Bytes trials(perRow ? stride * kFilterTypes : 0);
-  auto runningDeflate = strategy == FilterStrategy::Incremental ? std::make_unique<RunningDeflate>() : nullptr;
 
   for (std::uint32_t y = 0; y < lines.height; ++y) {
     const std::uint8_t* row = &lines.rows[y * lines.rowBytes];
@@ -124,14 +94,11 @@ Bytes FilterScanlines(const PngScanlines& lines, FilterStrategy strategy) {
     for (int type = 0; type < kFilterTypes; ++type) {
       std::uint8_t* trial = &trials[type * stride];
       FilterRow(type, row, prior, lines.rowBytes, lines.filterUnit, trial);
-      double cost = 0;
-      if (strategy == FilterStrategy::MinimumSum) cost = static_cast<double>(MagnitudeSum(trial, stride));
-      else if (strategy == FilterStrategy::Entropy) cost = EntropyCost(trial, stride);
-      else cost = static_cast<double>(runningDeflate->CostOf(trial, stride));
+      const double cost = strategy == FilterStrategy::MinimumSum ? static_cast<double>(MagnitudeSum(trial, stride))
+                                                                 : EntropyCost(trial, stride);
       if (cost < bestCost) bestCost = cost, best = type;
     }
     std::copy_n(&trials[best * stride], stride, out);
-    if (runningDeflate) runningDeflate->Append(out, stride);
   }
   return filtered;
 }

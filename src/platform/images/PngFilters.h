@@ -17,8 +17,6 @@ enum class FilterStrategy {
   MinimumSum,
   // Per row, the filter whose output bytes have the lowest entropy.
   Entropy,
-  // Per row, the filter that grows a running deflate stream the least.
-  Incremental,
 };
 
 const char* NameOf(FilterStrategy strategy);

@@ -26,10 +26,13 @@ bool KeptForDisplay(const std::string& type) {
 
 // zopfli's passes over a large image take long for little gain.
 int ZopfliIterationsFor(std::size_t bytes) {
-  if (bytes > 2'000'000) return 5;
-  if (bytes > 200'000) return 10;
+  if (bytes > 2'000'000) return 3;
+  if (bytes > 200'000) return 6;
   return 15;
 }
+
+// Large images refine only their best screened stream.
+std::size_t StreamsToRefine(std::size_t bytes) { return bytes > 1'000'000 ? 1 : 2; }
 
 struct Input {
   DecodedPng pixels;
@@ -80,8 +83,8 @@ Bytes AssemblePng(const Input& input, const PngRepresentation& form, const Bytes
   Bytes header;
   for (std::uint32_t value : {input.pixels.width, input.pixels.height})
     for (int shift = 24; shift >= 0; shift -= 8) header.push_back(static_cast<std::uint8_t>(value >> shift));
-  header.insert(header.end(), {static_cast<std::uint8_t>(form.bitDepth), static_cast<std::uint8_t>(form.colorType),
-                               0, 0, 0});
+  header.insert(header.end(),
+                {static_cast<std::uint8_t>(form.bitDepth), static_cast<std::uint8_t>(form.colorType), 0, 0, 0});
   AppendPngChunk(file, "IHDR", header);
   for (const auto& [type, data] : input.keptChunks) {
     const char name[5] = {type[0], type[1], type[2], type[3], '\0'};
@@ -133,8 +136,8 @@ class TrialRunner {
     }
     if (!trial.idat.empty()) {
       const PngRepresentation& form = forms_[trial.form];
-      trial.cost = trial.idat.size() + form.palette.size() + form.transparency.size() + (form.palette.empty() ? 0 : 12) +
-                   (form.transparency.empty() ? 0 : 12);
+      trial.cost = trial.idat.size() + form.palette.size() + form.transparency.size() +
+                   (form.palette.empty() ? 0 : 12) + (form.transparency.empty() ? 0 : 12);
     }
     const int done = ++done_;
     if (report_.progress) report_.progress(done, total_);
@@ -153,53 +156,51 @@ double BitsPerPixel(const PngRepresentation& form) {
   return channels * form.bitDepth + (form.palette.empty() ? 0.0 : 0.5);
 }
 
-bool PacksBelowBytes(const PngRepresentation& form) { return form.bitDepth < 8 || form.colorType == 3; }
-
-// Level 0: the most compact form, the filter that usually suits it, one
-// compression.
-std::vector<Trial> QuickTrials(const std::vector<PngRepresentation>& forms) {
-  std::size_t best = 0;
-  for (std::size_t i = 1; i < forms.size(); ++i)
-    if (BitsPerPixel(forms[i]) < BitsPerPixel(forms[best])) best = i;
-  Trial trial;
-  trial.form = best;
-  trial.filter = PacksBelowBytes(forms[best]) ? FilterStrategy::None : FilterStrategy::MinimumSum;
-  return {trial};
-}
-
-// Every form with the filters worth trying on it, compressed alike.
+// Every form worth a trial with the filters worth trying on it, compressed
+// at a quick zlib level whose ranking mostly agrees with the slow ones'.
+// Level 0 keeps the most compact form and two filters, and stops there.
 std::vector<Trial> ScreeningTrials(const std::vector<PngRepresentation>& forms, int level) {
-  std::vector<FilterStrategy> filters = {FilterStrategy::None, FilterStrategy::MinimumSum, FilterStrategy::Entropy,
-                                         FilterStrategy::Paeth};
-  if (level >= 2) filters.insert(filters.end(), {FilterStrategy::Incremental, FilterStrategy::Sub, FilterStrategy::Up});
+  std::vector<std::size_t> chosen(forms.size());
+  for (std::size_t i = 0; i < forms.size(); ++i) chosen[i] = i;
+  std::vector<FilterStrategy> filters = {FilterStrategy::None, FilterStrategy::Entropy};
+  if (level == 0) {
+    chosen = {static_cast<std::size_t>(
+        std::min_element(forms.begin(), forms.end(),
+                         [](const auto& a, const auto& b) { return BitsPerPixel(a) < BitsPerPixel(b); }) -
+        forms.begin())};
+  } else {
+    filters.insert(filters.end(), {FilterStrategy::MinimumSum, FilterStrategy::Paeth});
+  }
   std::vector<Trial> trials;
-  for (std::size_t form = 0; form < forms.size(); ++form) {
+  for (std::size_t form : chosen) {
     for (FilterStrategy filter : filters) {
       Trial trial;
       trial.form = form;
       trial.filter = filter;
+      trial.zlib.level = 6;
       trials.push_back(trial);
     }
   }
   return trials;
 }
 
-// The best screened streams again, with the other zlib strategies, or
-// with zopfli at the highest level.
+// The best screened streams again at full zlib effort with two strategies,
+// or with zopfli at the highest level.
 std::vector<Trial> RefiningTrials(std::vector<Trial> screened, int level, std::size_t rawBytes) {
   std::sort(screened.begin(), screened.end(), [](const Trial& a, const Trial& b) { return a.cost < b.cost; });
-  const std::size_t keep = std::min<std::size_t>(2, screened.size());
+  const std::size_t keep = std::min(StreamsToRefine(rawBytes), screened.size());
   std::vector<Trial> trials;
   for (std::size_t i = 0; i < keep; ++i) {
     Trial base = screened[i];
     base.idat.clear();
     base.cost = std::numeric_limits<std::size_t>::max();
+    base.zlib.level = 9;
     if (level >= 2) {
       base.zopfliIterations = ZopfliIterationsFor(rawBytes);
       trials.push_back(base);
       continue;
     }
-    for (int strategy : {Z_FILTERED, Z_RLE}) {
+    for (int strategy : {Z_DEFAULT_STRATEGY, Z_FILTERED}) {
       Trial trial = base;
       trial.zlib.strategy = strategy;
       trials.push_back(trial);
@@ -209,7 +210,8 @@ std::vector<Trial> RefiningTrials(std::vector<Trial> screened, int level, std::s
 }
 
 Trial Smallest(std::vector<Trial>& trials) {
-  auto best = std::min_element(trials.begin(), trials.end(), [](const Trial& a, const Trial& b) { return a.cost < b.cost; });
+  auto best =
+      std::min_element(trials.begin(), trials.end(), [](const Trial& a, const Trial& b) { return a.cost < b.cost; });
   return std::move(*best);
 }
 
@@ -238,7 +240,7 @@ std::optional<Bytes> OptimizePng(const Bytes& file, const PngOptimizationSetting
     return std::nullopt;
   }
 
-  std::vector<Trial> trials = level == 0 ? QuickTrials(runner.forms()) : ScreeningTrials(runner.forms(), level);
+  std::vector<Trial> trials = ScreeningTrials(runner.forms(), level);
   runner.Run(trials);
   Trial best = Smallest(trials);
   if (level > 0) {

@@ -209,7 +209,8 @@ std::vector<PngRepresentation> LosslessRepresentations(const DecodedPng& image, 
   if (survey.tooManyColours) return forms;
   const int paletteDepth = depth(DepthForEntries(survey.counts.size()));
   forms.push_back(PaletteForm(OrderedEntries(survey, false), paletteDepth));
-  if (paletteOrders && survey.counts.size() > 2) forms.push_back(PaletteForm(OrderedEntries(survey, true), paletteDepth));
+  if (paletteOrders && survey.counts.size() > 2)
+    forms.push_back(PaletteForm(OrderedEntries(survey, true), paletteDepth));
   return forms;
 }
 
@@ -254,8 +255,8 @@ PngScanlines PackScanlines(const DecodedPng& image, const PngRepresentation& for
       continue;
     }
     for (std::size_t x = 0; x < width; ++x, source += pixelBytes) {
-      const unsigned value = form.colorType == kPalette ? indexOf.at(ColourAt(image.rgba, y * width + x))
-                                                        : source[0] / grayScale;
+      const unsigned value =
+          form.colorType == kPalette ? indexOf.at(ColourAt(image.rgba, y * width + x)) : source[0] / grayScale;
       const std::size_t bit = x * form.bitDepth;
       target[bit / 8] |= static_cast<std::uint8_t>(value << (8 - form.bitDepth - bit % 8));
     }
