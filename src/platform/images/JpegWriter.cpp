@@ -1,10 +1,12 @@
 #include "platform/images/JpegWriter.h"
 
+#include "platform/files/AtomicFile.h"
 #include "platform/images/DecodeLimits.h"
-#include "platform/images/FileBytes.h"
 #include "platform/images/JpegLibrary.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <string_view>
 
 namespace Platform {
 namespace {
@@ -38,13 +40,16 @@ bool RowsAreWhole(const JpegRows& rows) {
   return rows.rowBytes >= static_cast<std::size_t>(rows.width) * ComponentsOf(rows.pixels);
 }
 
-bool Encode(std::FILE* stream, const JpegRows& rows, int quality) {
+// Encodes into memory, so that the file is written in one atomic step.
+bool Encode(const JpegRows& rows, int quality, std::string& encodedBytes) {
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
   jpeg_compress_struct info{};
   JpegErrorManager errors;
   info.err = UseErrorManager(errors);
   const bool encoded = GuardedJpegCall(errors, [&] {
     jpeg_create_compress(&info);
-    jpeg_stdio_dest(&info, stream);
+    jpeg_mem_dest(&info, &buffer, &size);
     info.image_width = static_cast<JDIMENSION>(rows.width);
     info.image_height = static_cast<JDIMENSION>(rows.height);
     info.input_components = ComponentsOf(rows.pixels);
@@ -60,6 +65,8 @@ bool Encode(std::FILE* stream, const JpegRows& rows, int quality) {
     jpeg_finish_compress(&info);
   });
   jpeg_destroy_compress(&info);
+  if (encoded) encodedBytes.assign(reinterpret_cast<const char*>(buffer), size);
+  std::free(buffer);
   return encoded;
 }
 
@@ -67,9 +74,8 @@ bool Encode(std::FILE* stream, const JpegRows& rows, int quality) {
 
 bool WriteJpeg(const std::string& path, const JpegRows& rows, int quality) {
   if (!RowsAreWhole(rows)) return false;
-  ReplacingFile file(path);
-  if (file.stream() == nullptr || !Encode(file.stream(), rows, quality)) return false;
-  return file.Commit();
+  std::string encodedBytes;
+  return Encode(rows, quality, encodedBytes) && WriteFileAtomically(path, encodedBytes) == 0;
 }
 
 bool WritePictureAsJpeg(const std::string& path, const Picture& picture, int quality) {

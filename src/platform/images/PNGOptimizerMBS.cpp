@@ -1,5 +1,7 @@
 #include "platform/images/PNGOptimizerMBS.h"
 
+#include "platform/files/AtomicFile.h"
+
 #include "platform/images/DecodeLimits.h"
 #include "platform/images/FileBytes.h"
 #include "platform/images/PngOptimization.h"
@@ -89,7 +91,9 @@ bool PNGOptimizerMBS::Optimize() {
     }
   }
 
-  const bool written = result && WriteFileBytes(OutputFile, *result);
+  const bool written =
+      result && WriteFileAtomically(
+                    OutputFile, std::string_view(reinterpret_cast<const char*>(result->data()), result->size())) == 0;
   if (result && !written) Log("cannot write " + OutputFile);
   ProgressEnd();
   return written;

@@ -1,5 +1,6 @@
 #include "ImageFixtures.h"
 
+#include "platform/files/AtomicFile.h"
 #include "platform/images/PngChunks.h"
 
 #include <png.h>
@@ -7,6 +8,7 @@
 
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
 
 namespace ImageFixtures {
 namespace {
@@ -124,7 +126,8 @@ QImage PhotoLike(int width, int height, QImage::Format format) {
 
 std::string Folder::Write(const std::string& name, const Bytes& bytes) const {
   const std::string path = Path(name);
-  if (!Platform::WriteFileBytes(path, bytes)) throw std::runtime_error("fixture not written: " + path);
+  const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  if (Platform::WriteFileAtomically(path, data) != 0) throw std::runtime_error("fixture not written: " + path);
   return path;
 }
 
