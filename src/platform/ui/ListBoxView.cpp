@@ -46,8 +46,8 @@ void ListBoxView::resizeEvent(QResizeEvent* event) {
 // Setting the position after every added row must not lay the rows out
 // each time: it is kept until the layout Qt has already planned.
 void ListBoxView::SetTopRow(int row) {
+  if (!pendingTopRow_) scheduleDelayedItemsLayout();
   pendingTopRow_ = std::max(0, row);
-  scheduleDelayedItemsLayout();
 }
 
 int ListBoxView::TopRow() {

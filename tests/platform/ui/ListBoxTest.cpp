@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QFont>
 #include <QHeaderView>
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 #include <QTimer>
@@ -263,4 +264,34 @@ TEST_F(ListBoxes, AHundredThousandRowsAddedOneByOneAreAllThereAndSort) {
   EXPECT_EQ(log.Cell(0, 0), "file 1");
   EXPECT_EQ(log.Cell(1, 0), "file 10");
   EXPECT_EQ(log.Cell(0, 1), std::to_string(kRowCount - 1));
+}
+
+namespace {
+
+// The rightmost column of the row's pixels in `column` that differs from
+// the list's background.
+int RightmostInk(QTreeView& view, int row, int column) {
+  const QRect cell = view.visualRect(view.model()->index(row, column));
+  const QImage image = view.viewport()->grab().toImage();
+  const QRgb background = image.pixel(cell.left() + 1, cell.top() + 1);
+  for (int x = cell.right(); x >= cell.left(); --x) {
+    for (int y = cell.top(); y <= cell.bottom(); ++y) {
+      if (image.pixel(x, y) != background) return x;
+    }
+  }
+  return -1;
+}
+
+}  // namespace
+
+TEST_F(ListBoxes, AlignmentOffsetMovesTheTextOfItsColumn) {
+  window.Log.SetColumnAlignment(1, Alignment::Right);
+  EXPECT_EQ(View(window.Log).model()->index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>() &
+                Qt::AlignHorizontal_Mask,
+            Qt::AlignRight);
+  const int plain = RightmostInk(View(window.Log), 0, 1);
+  ASSERT_GT(plain, 0);
+  window.Log.SetColumnAlignmentOffset(1, -3);
+  EXPECT_EQ(window.Log.ColumnAlignmentOffset(1), -3);
+  EXPECT_EQ(RightmostInk(View(window.Log), 0, 1), plain - 3);
 }
