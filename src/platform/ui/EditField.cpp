@@ -1,20 +1,18 @@
 #include "platform/ui/EditField.h"
 
 #include "platform/ui/QtText.h"
+#include "platform/ui/ShownLines.h"
 #include "platform/ui/StaticText.h"
 #include "platform/ui/TextPositions.h"
 #include "platform/ui/Window.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextEdit>
-#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
@@ -44,22 +42,6 @@ QString MaskPattern(const std::string& mask) {
     pattern += c == '#' ? QStringLiteral("[0-9]") : QRegularExpression::escape(QString(QChar::fromLatin1(c)));
   }
   return pattern;
-}
-
-// Calls visit(number, top, bottom) for the shown lines in order, with their
-// edges in the document's coordinates, until it returns true. Lays the
-// document out as far as it goes.
-template <class Visit>
-void VisitShownLines(const QTextDocument& document, Visit visit) {
-  int number = 0;
-  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-    document.documentLayout()->blockBoundingRect(block);
-    const QTextLayout* layout = block.layout();
-    for (int index = 0; index < layout->lineCount(); ++index, ++number) {
-      const QRectF line = layout->lineAt(index).rect().translated(layout->position());
-      if (visit(number, line.top(), line.bottom())) return;
-    }
-  }
 }
 
 int ShownLineOf(const QTextDocument& document, int position) {
