@@ -25,9 +25,9 @@ struct PrefsControl {
   Platform::ControlKind kind;
   std::string name;
   std::string caption;
-  int value;                     // on (1) or off, a slider's value, a popup's row
-  std::string group{};           // radio buttons of one choice
-  int minimum = 0, maximum = 100;  // sliders
+  int value;                        // on (1) or off, a slider's value, a popup's row
+  std::string group{};              // radio buttons of one choice
+  int minimum = 0, maximum = 100;   // sliders
   std::vector<std::string> rows{};  // popup menus
 };
 
@@ -35,7 +35,8 @@ struct PrefsControl {
 inline const std::vector<PrefsControl>& FactoryPrefs() {
   using enum Platform::ControlKind;
   static const std::vector<PrefsControl> controls{
-      {CheckBox, "OptimizeJS", "Optimize script code (JavaScript, Java, VBscript, CFscript, Lasso, CSS, ASP, JSP, PHP, TPL, CSP)", 1},
+      {CheckBox, "OptimizeJS",
+       "Optimize script code (JavaScript, Java, VBscript, CFscript, Lasso, CSS, ASP, JSP, PHP, TPL, CSP)", 1},
       {CheckBox, "RemoveSpace", "Remove waste white space and tabs", 1},
       {RadioButton, "AllTabs", "All tabs", 1, "Tabs"},
       {RadioButton, "WasteTabs", "Only waste tabs", 0, "Tabs"},
