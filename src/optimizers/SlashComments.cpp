@@ -40,18 +40,20 @@ void RemoveSlashComments(std::string& code) {
     // No later opening has a line end after it either.
     if (lineEnd == std::string::npos) break;
     const std::string_view comment = std::string_view(code).substr(at, lineEnd - at);
-    const bool quoted = InsideQuotedText(code, at);
-    if (!quoted && TextOperations::InStr(comment, "Apple Inc") > 0) {
+    const bool notice = TextOperations::InStr(comment, "Apple Inc") > 0;
+    const bool removable =
+        notice || (FollowsBlankTabOrCr(code, at) && !HoldsKeepText(comment, {"?>", "%>", "->", "<^7@q3"}));
+    if (!removable || InsideQuotedText(code, at)) {
+      from = at + 1;
+    } else if (notice) {
       // The notice goes with its line end, whatever stands around it, so
       // the code before it joins the next line, which can bring two
       // slashes together again.
       code.erase(at, lineEnd + 1 - at);
       from = at >= 2 ? at - 2 : 0;
-    } else if (!quoted && FollowsBlankTabOrCr(code, at) && !HoldsKeepText(comment, {"?>", "%>", "->", "<^7@q3"})) {
+    } else {
       code.erase(at, lineEnd - at);
       from = at;
-    } else {
-      from = at + 1;
     }
     Platform::Thread::Yield();
   }
