@@ -4,11 +4,13 @@
 // unchanged copy of the source.
 #include <filesystem>
 
+#include "../platform/runtime/WaitUntil.h"
 #include "ImageSite.h"
 #include "core/GlobalThings.h"
 #include "optimizers/ImageOptimizer.h"
 #include "platform/images/JPEGImporterMBS.h"
 #include "platform/images/PNGu.h"
+#include "platform/runtime/Thread.h"
 
 namespace {
 
@@ -245,6 +247,22 @@ TEST_F(ImageOptimizer, APngFromOutsideTheWebFolderIsOptimizedAtTheTopOfTheOutput
   EXPECT_TRUE(IsPng(output));
   EXPECT_LT(output.size(), source.size());
   ExpectSamePixels(outside, OutputFolderPath("badge.png"));
+}
+
+// A run optimizes on a cooperative thread with the run's stack, and the
+// decoding and the PNG optimizer yield to the event loop meanwhile.
+TEST_F(ImageOptimizer, WorksOnTheRunsThread) {
+  AddImage("big.jpg", JpegBytes(Photo(800, 600, QImage::Format_RGB888), 95));
+  AddImage("big.png", PngBytes(WithTransparentCorner(Photo(400, 300, QImage::Format_ARGB32))));
+  Platform::Thread run([this] {
+    Optimize("big.jpg");
+    Optimize("big.png");
+  });
+  ASSERT_TRUE(run.Run());
+  ASSERT_TRUE(WaitUntil([&] { return run.State() == Platform::ThreadState::NotRunning; }));
+  EXPECT_FALSE(run.UncaughtException());
+  EXPECT_EQ(ReadBytes(DuplicatePath("big.jpg")), ReencodedJpeg(WebPath("big.jpg"), 69));
+  ExpectSamePixels(WebPath("big.png"), DuplicatePath("big.png"));
 }
 
 }  // namespace
