@@ -1,0 +1,61 @@
+#include "optimizers/DuplicateWebFolderContents.h"
+
+#include "core/GlobalThings.h"
+#include "platform/runtime/StackCheck.h"
+#include "platform/runtime/Thread.h"
+#include "platform/ui/Alert.h"
+#include "platform/ui/ControlLookup.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/StaticText.h"
+
+namespace OptimizeModule {
+namespace {
+
+void ShowUpdating() {
+  auto& bar = Platform::ControlOf<Platform::ProgressBar>("MainWindow", "ProgressBar1");
+  bar.SetMaximum(0);
+  bar.SetValue(0);
+  Platform::ControlOf<Platform::StaticText>("MainWindow", "CurrentProcessString")
+      .SetText("Updating your duplicate web folder - please wait");
+}
+
+void MirrorFolder(const Platform::FolderItem& source, const Platform::FolderItem& destination) {
+  const Platform::FolderItemPtr mirror = destination.Child(source.Name());
+  if (!mirror) return;
+  if (!mirror->Exists()) mirror->CreateAsFolder();
+  ShowUpdating();
+  for (std::int32_t index = 1; index <= source.Count(); ++index) {
+    // As stored, a symbolic link is an alias and never a folder, so links
+    // are neither walked nor copied.
+    const Platform::FolderItemPtr stored = source.TrueItem(index);
+    if (stored && stored->Directory()) {
+      UpdateDuplicateWFContents(stored, mirror);
+    } else if (stored && !stored->Alias() && stored->Visible()) {
+      // The mirror stands for the file's folder, so its child of the same
+      // name is the file's output copy.
+      const Platform::FolderItemPtr copy = mirror->Child(stored->Name());
+      if (!copy) return;
+      if (!copy->Exists()) stored->CopyFileTo(*mirror);
+    }
+    Platform::Thread::Yield();
+  }
+}
+
+}  // namespace
+
+void UpdateDuplicateWFContents(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination) {
+  if (!source || !destination) return;
+  try {
+    MirrorFolder(*source, *destination);
+  } catch (const Platform::StackOverflowException&) {
+    // Every level of a too deep tree ends here in turn.
+    Platform::MsgBox("An unexpected error occurred." + GlobalThings::brk +
+                     "(Please note that it could be necessary to click OK several times)");
+  } catch (...) {
+    // A failure ends the walk of this folder; the caller goes on with its
+    // next item, and the image optimizer copes with a copy still missing.
+    Platform::RethrowIfUnwinding();
+  }
+}
+
+}  // namespace OptimizeModule

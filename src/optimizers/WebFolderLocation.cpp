@@ -1,0 +1,49 @@
+#include "optimizers/WebFolderLocation.h"
+
+#include "core/GlobalThings.h"
+#include "platform/files/NameFolding.h"
+#include "platform/files/PosixPath.h"
+
+#include <algorithm>
+
+namespace OptimizeModule {
+namespace {
+
+// Steps through the non-empty components of an absolute path.
+class Components {
+ public:
+  explicit Components(std::string_view path) : rest_(path) {}
+
+  bool Next(std::string_view& component) {
+    while (!rest_.empty() && rest_.front() == '/') rest_.remove_prefix(1);
+    if (rest_.empty()) return false;
+    const std::size_t end = std::min(rest_.find('/'), rest_.size());
+    component = rest_.substr(0, end);
+    rest_.remove_prefix(end);
+    return true;
+  }
+
+ private:
+  std::string_view rest_;
+};
+
+}  // namespace
+
+bool PathLiesInFolder(std::string_view path, std::string_view folderPath) {
+  if (path.empty() || path.front() != '/' || folderPath.empty() || folderPath.front() != '/') return false;
+  Components inPath(path), inFolder(folderPath);
+  std::string_view folderComponent, pathComponent;
+  while (inFolder.Next(folderComponent)) {
+    if (!inPath.Next(pathComponent) || !Platform::NamesMatchIgnoringCase(pathComponent, folderComponent)) return false;
+  }
+  return true;
+}
+
+bool IsInsideWebFolder(std::string_view path) { return PathLiesInFolder(path, GlobalThings::thisWebFolderPath); }
+
+bool IsInsideDuplicateWebFolder(std::string_view path) {
+  if (GlobalThings::OptimizerOutputPath.empty() || GlobalThings::WebFolderName.empty()) return false;
+  return PathLiesInFolder(path, Platform::JoinPath(GlobalThings::OptimizerOutputPath, GlobalThings::WebFolderName));
+}
+
+}  // namespace OptimizeModule

@@ -1,0 +1,189 @@
+#include "ImageSite.h"
+
+#include <QBuffer>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "core/GlobalThings.h"
+#include "optimizers/ImageOptimizer.h"
+#include "optimizers/PngFolder.h"
+#include "platform/images/JPEGExporterMBS.h"
+#include "platform/images/JPEGImporterMBS.h"
+#include "platform/images/PNGu.h"
+#include "platform/images/PngChunks.h"
+#include "platform/text/Strings.h"
+#include "settings/PrefsSettings.h"
+
+namespace ImageTesting {
+
+namespace fs = std::filesystem;
+
+QImage Photo(int width, int height, QImage::Format format) {
+  QImage image(width, height, QImage::Format_ARGB32);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      image.setPixel(x, y, qRgba((x * 255) / width, (y * 255) / height, ((x + y) * 7 + (x * y) % 13) % 256, 255));
+  return image.convertToFormat(format);
+}
+
+Bytes PngBytes(const QImage& image) {
+  QByteArray data;
+  QBuffer buffer(&data);
+  buffer.open(QIODevice::WriteOnly);
+  image.save(&buffer, "PNG");
+  return Bytes(data.begin(), data.end());
+}
+
+namespace {
+
+// Writes through the platform's exporter in a scratch folder.
+template <typename Export>
+Bytes ExportedJpeg(Export&& exportTo) {
+  QTemporaryDir scratch;
+  Platform::JPEGExporterMBS exporter;
+  exporter.File = scratch.filePath("image.jpg").toStdString();
+  if (!exportTo(exporter)) return {};
+  return ReadBytes(exporter.File);
+}
+
+}  // namespace
+
+Bytes JpegBytes(const QImage& image, int quality) {
+  return ExportedJpeg([&](Platform::JPEGExporterMBS& exporter) {
+    exporter.Quality = quality;
+    exporter.Picture = Platform::Picture(image);
+    return exporter.Export();
+  });
+}
+
+Bytes CmykJpegBytes(int width, int height) {
+  Bytes samples;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      for (int ink : {x * 255 / width, y * 255 / height, (x + y) % 64, 40}) samples.push_back(255 - ink);
+  return ExportedJpeg([&](Platform::JPEGExporterMBS& exporter) {
+    exporter.Quality = 90;
+    return exporter.ExportCMYK(samples, width, height, width * 4);
+  });
+}
+
+Bytes PaddedPng(const Bytes& png, std::size_t size) {
+  constexpr std::size_t kEnd = 12;  // the IEND chunk
+  constexpr std::size_t kChunkFrame = 12;
+  if (png.size() + kChunkFrame + 1 > size) return {};
+  Bytes padded(png.begin(), png.end() - kEnd);
+  Bytes text{'C', 'o', 'm', 'm', 'e', 'n', 't', 0};
+  text.resize(size - png.size() - kChunkFrame, 'x');
+  Platform::AppendPngChunk(padded, "tEXt", text);
+  Platform::AppendPngChunk(padded, "IEND", nullptr, 0);
+  return padded;
+}
+
+bool IsJpeg(const Bytes& file) { return file.size() > 3 && file[0] == 0xFF && file[1] == 0xD8 && file[2] == 0xFF; }
+bool IsPng(const Bytes& file) { return Platform::HasPngSignature(file); }
+int PngColorType(const Bytes& png) { return png.size() > 25 ? png[25] : -1; }
+
+Bytes ReadBytes(const std::string& path) {
+  std::ifstream stream(path, std::ios::binary);
+  return Bytes(std::istreambuf_iterator<char>(stream), {});
+}
+
+void WriteBytes(const std::string& path, const Bytes& bytes) {
+  fs::create_directories(fs::path(path).parent_path());
+  std::ofstream stream(path, std::ios::binary | std::ios::trunc);
+  stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+Bytes ReencodedJpeg(const std::string& path, int quality) {
+  Platform::JPEGImporterMBS importer;
+  importer.File = path;
+  importer.AllowDamaged = true;
+  if (!importer.InitJPEG()) return {};
+  importer.FinishJPEG();
+  return ExportedJpeg([&](Platform::JPEGExporterMBS& exporter) {
+    exporter.Quality = quality;
+    if (importer.CMYK())
+      return exporter.ExportCMYK(importer.PictureData(), importer.Width(), importer.Height(), importer.Width() * 4);
+    exporter.Picture = importer.Picture();
+    return exporter.Export();
+  });
+}
+
+void ExpectSamePixels(const std::string& expectedPath, const std::string& actualPath) {
+  const QImage expected(QString::fromStdString(expectedPath)), actual(QString::fromStdString(actualPath));
+  ASSERT_FALSE(expected.isNull()) << expectedPath;
+  ASSERT_FALSE(actual.isNull()) << actualPath;
+  EXPECT_EQ(actual.convertToFormat(QImage::Format_RGBA64), expected.convertToFormat(QImage::Format_RGBA64))
+      << actualPath;
+}
+
+void ImageSite::SetUp() {
+  ASSERT_TRUE(root_.isValid() && temporary_.isValid());
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) savedRuntimeFolder_ = runtime;
+  setenv("XDG_RUNTIME_DIR", temporary_.path().toUtf8().constData(), 1);
+  const std::string root = root_.path().toStdString();
+  fs::create_directories(root + "/Site");
+  fs::create_directories(root + "/Optimizer Output/Site");
+  GlobalThings::sep = "/";
+  GlobalThings::brk = "\r";
+  GlobalThings::thisWebFolderPath = root + "/Site/";
+  GlobalThings::WebFolderName = "Site";
+  GlobalThings::OptimizerOutputPath = root + "/Optimizer Output/";
+  GlobalThings::TotalWebFiles = 7;
+  GlobalThings::OptFile = nullptr;
+  OptimizeModule::PNGtotal = 0;
+  OptimizeModule::hasPNGs = false;
+  // The run creates it at its start.
+  ASSERT_TRUE(OptimizeModule::PngFolder()->CreateAsFolder());
+  prefs.emplace();
+}
+
+void ImageSite::TearDown() {
+  GlobalThings::OptFile = nullptr;
+  if (savedRuntimeFolder_)
+    setenv("XDG_RUNTIME_DIR", savedRuntimeFolder_->c_str(), 1);
+  else
+    unsetenv("XDG_RUNTIME_DIR");
+}
+
+void ImageSite::UsePrefs(std::span<const OptimizerTesting::PrefsControl> controls) {
+  prefs.reset();
+  prefs.emplace(controls);
+}
+
+std::string ImageSite::WebPath(const std::string& relative) const {
+  return root_.filePath("Site/").toStdString() + relative;
+}
+std::string ImageSite::DuplicatePath(const std::string& relative) const {
+  return root_.filePath("Optimizer Output/Site/").toStdString() + relative;
+}
+std::string ImageSite::OutputFolderPath(const std::string& relative) const {
+  return root_.filePath("Optimizer Output/").toStdString() + relative;
+}
+std::string ImageSite::TemporaryPath(const std::string& name) const {
+  return temporary_.filePath("quillmere/").toStdString() + name;
+}
+std::string ImageSite::PngFolderPath(const std::string& name) const { return TemporaryPath("pngfolder/") + name; }
+
+void ImageSite::AddImage(const std::string& relative, const Bytes& bytes, bool withOutput) {
+  WriteBytes(WebPath(relative), bytes);
+  if (withOutput) WriteBytes(DuplicatePath(relative), bytes);
+}
+
+void ImageSite::Optimize(const std::string& relative) {
+  GlobalThings::OptFile = Platform::FolderItem::FromPath(DuplicatePath(relative));
+  ASSERT_TRUE(GlobalThings::OptFile) << relative;
+  OptimizeModule::OptimizeJPEG_PNG(Platform::FolderItem::FromPath(WebPath(relative)));
+}
+
+void ImageSite::OptimizeAsPageOptimizerDoes(const std::string& relative) {
+  Optimize(relative);
+  if (Platform::InStr(relative, ".png") == 0 || !PrefsSettings::IsOn("ConvertPNG")) return;
+  const auto picture = Platform::PNGu::OpenAsPictureWithMask(DuplicatePath(relative), -1.0f);
+  if (picture && !picture->HasMask()) OptimizeModule::OptimizeJPEG_PNG(GlobalThings::OptFile);
+}
+
+}  // namespace ImageTesting
