@@ -167,3 +167,11 @@ TEST_F(Printing, LineTallerThanABlockIsPrintedAloneAndPrintingEnds) {
   }
   EXPECT_EQ(PdfPageCount(PdfPath()), 3);
 }
+
+TEST_F(Printing, PrinterThatCannotStartIsAnError) {
+  dialogs.Confirm([this](QPrinter& printer) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("no-such-folder/printed.pdf")));
+  });
+  EXPECT_THROW(OpenPrinterDialog(nullptr), std::runtime_error);
+}
