@@ -12,6 +12,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/ProgressWheel.h"
@@ -71,6 +72,7 @@ class MainWindow : public Platform::SingleWindow<MainWindow> {
   Platform::StaticText& OutputPath = Find<Platform::StaticText>("OutputPath");
   Platform::StaticText& OutputPathString = Find<Platform::StaticText>("OutputPathString");
   Platform::Separator& WindowsMenuLine = Find<Platform::Separator>("WindowsMenuLine");
+  Platform::ListBox& LogList = Find<Platform::ListBox>("LogList");
   Platform::StaticText& Hints = Find<Platform::StaticText>("Hints");
   Platform::CheckBox& SmartHandlingOn = Find<Platform::CheckBox>("SmartHandlingOn");
   Platform::StaticText& SmartModeDisplay = Find<Platform::StaticText>("SmartModeDisplay");
@@ -207,6 +209,14 @@ class MainWindow : public Platform::SingleWindow<MainWindow> {
   void SelectAFolder_Action();
   void SelectWebFolder_Open();
   void SelectWebFolder_Action();
+  bool LogList_DragRow(Platform::ListBox::DragItem& drag, int row);
+  bool LogList_SortColumn(int column);
+  void LogList_Change();
+  void LogList_Open();
+  void LogList_DoubleClick();
+  bool LogList_HeaderPressed(int column);
+  bool LogList_ConstructContextualMenu(Platform::MenuItem& base, int x, int y);
+  bool LogList_ContextualMenuAction(Platform::MenuItem& hitItem);
   void Hints_Open();
   void SmartHandlingOn_Open();
   void SmartHandlingOn_Action();

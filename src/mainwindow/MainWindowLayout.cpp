@@ -35,7 +35,7 @@ const ControlSpec kControls[] = {
      .anchors = kNone,
      .text = {.size = 10, .font = "Courier"},
      .visible = false,
-     .edit = {.multiLine = true, .border = false},
+     .edit = {.multiLine = true, .styled = true, .border = false},
      .backColor = Color{0xFF, 0xFF, 0xFF}},
 
     // Progress and status band.
@@ -156,6 +156,20 @@ const ControlSpec kControls[] = {
      .name = "WindowsMenuLine",
      .bounds = {-1, 0, 637, 1},
      .anchors = LockLeft | LockTop | LockRight},
+
+    // The Log: file, bytes saved, percentage saved. The text report
+    // (CodeField, below) takes its place when an operation reports.
+    {.kind = ControlKind::ListBox,
+     .name = "LogList",
+     .bounds = {20, 20, 595, 265},
+     .anchors = LockLeft | LockTop | LockRight | LockBottom,
+     .text = {.size = 11},
+     .list = {.columnCount = 3,
+              .columnWidths = "80%,14%,6%",
+              .headings = {"File", "Bytes Saved", "%"},
+              .multipleSelection = false,
+              .dragRows = true,
+              .scrollBarsAlwaysShown = true}},
 
     // The drop spot, Smart Handling and the text report.
     {.kind = ControlKind::StaticText,

@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <QTest>
+#include <QTextEdit>
 
 #include <optional>
 #include <set>
@@ -57,6 +58,7 @@ const Row kTable[] = {
     {"OutputPath", ControlKind::StaticText, "Output Path:", {167, 511, 70, 15}, kShown, kEnabled, kNoValue, 11},
     {"OutputPathString", ControlKind::StaticText, "", {239, 511, 379, 15}, kShown, kEnabled, kNoValue, 11},
     {"WindowsMenuLine", ControlKind::Separator, "", {-1, 0, 637, 1}, kShown, kEnabled, kNoValue, 0},
+    {"LogList", ControlKind::ListBox, "", {20, 20, 595, 265}, kShown, kEnabled, kNoValue, 11},
     {"Hints",
      ControlKind::StaticText,
      "Select a file, a folder or the entire web folder. Or drag your stuff to this DROP SPOT.",
@@ -141,10 +143,23 @@ TEST_F(MainWindowLayoutTest, GivesLabelsAndFieldsTheirStyleAndTags) {
   }
   EXPECT_EQ(window.cursorMac.Parent(), &window.SmartModeDisplay);
 
+  EXPECT_EQ(window.LogList.ColumnCount(), 3);
+  EXPECT_EQ(window.LogList.ColumnWidths(), "80%,14%,6%");
+  EXPECT_TRUE(window.LogList.HasHeading());
+  EXPECT_EQ(window.LogList.Heading(0), "File");
+  EXPECT_EQ(window.LogList.Heading(1), "Bytes Saved");
+  EXPECT_EQ(window.LogList.Heading(2), "%");
+  EXPECT_EQ(window.LogList.ListCount(), 0);
+  EXPECT_FALSE(window.LogList.MultipleSelection());
+  EXPECT_EQ(window.LogList.SortedColumn(), -1);
+  EXPECT_EQ(window.LogList.HeadingIndex(), -1);
+
   EXPECT_TRUE(window.PrintField.MultiLine());
   EXPECT_FALSE(window.PrintField.ReadOnly());
+  EXPECT_TRUE(window.PrintField.QtArea()->acceptRichText()) << "styled";
   EXPECT_TRUE(window.CodeField.MultiLine());
   EXPECT_TRUE(window.CodeField.ReadOnly());
+  EXPECT_FALSE(window.CodeField.QtArea()->acceptRichText()) << "plain";
 
   const std::string subfolders = "Optimize files also in subfolders of a selected folder.";
   EXPECT_EQ(window.doRecursive.HelpTag(), subfolders);
