@@ -1,6 +1,9 @@
 // Separation and recombination over the HTML and PHP pages of the corpus,
 // page by page and as one large page, in bytes of page per second.
+// Separation writes its step into the main window's status line, so the
+// benchmark builds the main window (hidden, offscreen) first.
 #include <benchmark/benchmark.h>
+#include <QApplication>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +12,7 @@
 #include <vector>
 
 #include "core/GlobalThings.h"
+#include "mainwindow/MainWindow.h"
 #include "optimizers/PrepareHandling.h"
 #include "platform/text/Strings.h"
 
@@ -71,3 +75,13 @@ void BM_RoundTripOneLargePage(benchmark::State& state) {
 BENCHMARK(BM_RoundTripOneLargePage)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  MainWindow::built();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

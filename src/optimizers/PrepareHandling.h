@@ -43,6 +43,8 @@ extern std::string tag1, tag2, tag3, tag4, tag5, tag6, tag7, tag8;
 // when the path is empty. Sets GlobalThings::isCorrupt, never clears it,
 // when the page is damaged, when a kind's openings and closings do not pair
 // up, or when the page already holds text that reads as a placeholder.
+// Shows "Analyzing the code" in the main window's status line; throws
+// Platform::NilObjectException when there is no main window.
 std::string Separation(std::string_view page, std::string_view relativePath, std::string_view pageName);
 
 // Puts the blocks of the cut kinds back into `page`, deletes the mark

@@ -7,6 +7,8 @@
 #include "optimizers/PrepareHandling.h"
 #include "optimizers/RareByteFinder.h"
 #include "optimizers/TextOperations.h"
+#include "platform/ui/ControlLookup.h"
+#include "platform/ui/StaticText.h"
 
 namespace PrepareHandling {
 namespace {
@@ -122,6 +124,9 @@ std::string Separation(std::string_view pageAsPassed, std::string_view relativeP
 
   std::string page(pageAsPassed);
   DeleteMarkCharacters(page);
+  // Without the main window this raises the nil-object error, which the
+  // page optimizer's handler reports.
+  Platform::ControlOf<Platform::StaticText>("MainWindow", "CurrentProcessString").SetText("Analyzing the code");
   // Text of the page's own that reads as a placeholder could take a
   // block's place when the blocks are put back.
   if (FindPlaceholderStart(page) != Platform::TextFinder::npos) GlobalThings::isCorrupt = true;

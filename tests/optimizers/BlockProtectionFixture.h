@@ -1,12 +1,15 @@
 #pragma once
 
 // Start-up state for the block protection tests, and the mark characters
-// their expected texts are written with.
+// their expected texts are written with. Block protection shows its step
+// in the main window's status line, so every test has a stand-in for it.
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
+#include "MainWindowStandIn.h"
 #include "core/GlobalThings.h"
 
 namespace BlockProtectionTesting {
@@ -23,7 +26,11 @@ class BlockProtection : public ::testing::Test {
     GlobalThings::brk = "\r";
     GlobalThings::sep = "/";
     GlobalThings::isCorrupt = false;
+    mainWindow = std::make_unique<OptimizerTesting::MainWindowStandIn>();
   }
+  void TearDown() override { mainWindow.reset(); }
+
+  std::unique_ptr<OptimizerTesting::MainWindowStandIn> mainWindow;
 };
 
 }  // namespace BlockProtectionTesting

@@ -6,6 +6,7 @@
 #include "BlockProtectionFixture.h"
 #include "core/GlobalThings.h"
 #include "optimizers/PrepareHandling.h"
+#include "platform/ui/ControlLookup.h"
 
 namespace PrepareHandling {
 namespace {
@@ -47,6 +48,15 @@ TEST_F(Separation, LeavesAPageWithoutBlocksAsItWasButForTheMarkCharacters) {
   for (int count : {cntSer, cntScr, cntApp, cntObj, cntSty, cntPre, cntNoo, cntPhp, cntAsp, cntCFScr})
     EXPECT_EQ(count, 0);
   EXPECT_FALSE(GlobalThings::isCorrupt);
+}
+
+TEST_F(Separation, ShowsItsStepInTheMainWindowsStatusLine) {
+  PrepareHandling::Separation("<p>", "", "a.html");
+  EXPECT_EQ(mainWindow->CurrentProcessString().Text(), "Analyzing the code");
+
+  // Without the main window the error reaches the page optimizer's handler.
+  mainWindow.reset();
+  EXPECT_THROW(PrepareHandling::Separation("<p>", "", "a.html"), Platform::NilObjectException);
 }
 
 TEST_F(Separation, ForgetsTheBlocksOfTheEarlierPage) {

@@ -1,0 +1,79 @@
+#include "mainwindow/MainWindow.h"
+
+#include "core/GlobalThings.h"
+#include "mainwindow/MainWindowLayout.h"
+
+#include <utility>
+
+namespace {
+
+const char* const kOutputPathTag =
+    "You can change the output path by choosing 'Relocate Optimizer Output Folder' from the Configure menu. Do not "
+    "move the Optimizer Output folder manually!";
+
+// The item counter stands one pixel below the status line once the window
+// is open, in a smaller size.
+constexpr int kCounterTop = 319;
+constexpr int kCounterTextSize = 10;
+
+}  // namespace
+
+MainWindow::MainWindow() : SingleWindow(MainWindowLayout::Settings(), MainWindowLayout::Controls()) {
+  SetTimerPeriods();
+  BindOwnHandlers();
+}
+
+void MainWindow::SetTimerPeriods() {
+  const std::pair<Platform::Timer*, int> periods[] = {
+      {&Timer1, 500}, {&Timer2, 100},   {&Timer3, 5000},   {&Timer4, 300},  {&Timer5, 10000}, {&Timer7, 3000},
+      {&Timer8, 300}, {&Timer9, 30000}, {&Timer10, 10000}, {&Timer11, 300}, {&Timer12, 300},
+  };
+  for (const auto& [timer, period] : periods) timer->SetPeriod(period);
+}
+
+void MainWindow::BindOwnHandlers() {
+  LogLineCopied.Open = [this] { LogLineCopied_Open(); };
+  VersionNumber.Open = [this] { VersionNumber_Open(); };
+  PrintField.Open = [this] { PrintField_Open(); };
+  CurrentProcess.Open = [this] { CurrentProcess_Open(); };
+  FilesProcessingNumber.Open = [this] { FilesProcessingNumber_Open(); };
+  van.Open = [this] { van_Open(); };
+  FilesTotalNumber.Open = [this] { FilesTotalNumber_Open(); };
+  CurrentProcessString.Open = [this] { CurrentProcessString_Open(); };
+  OutputPathString.MouseEnter = [this] { OutputPathString_MouseEnter(); };
+  WindowsMenuLine.Open = [this] { WindowsMenuLine_Open(); };
+}
+
+void MainWindow::LogLineCopied_Open() { LogLineCopied.SetTextSize(11); }
+
+void MainWindow::VersionNumber_Open() { VersionNumber.SetText("v " + GlobalThings::thisVersionNumber); }
+
+void MainWindow::PrintField_Open() { PrintField.SetVisible(false); }
+
+void MainWindow::CurrentProcess_Open() { CurrentProcess.SetTextSize(11); }
+
+void MainWindow::FilesProcessingNumber_Open() {
+  FilesProcessingNumber.SetTop(kCounterTop);
+  FilesProcessingNumber.SetTextSize(kCounterTextSize);
+}
+
+void MainWindow::van_Open() {
+  van.SetTop(kCounterTop);
+  van.SetTextSize(kCounterTextSize);
+}
+
+void MainWindow::FilesTotalNumber_Open() {
+  FilesTotalNumber.SetTop(kCounterTop);
+  FilesTotalNumber.SetTextSize(kCounterTextSize);
+}
+
+void MainWindow::CurrentProcessString_Open() { CurrentProcessString.SetTextSize(11); }
+
+// A long path cut off at the right edge is shown whole while the pointer
+// rests on it.
+void MainWindow::OutputPathString_MouseEnter() {
+  OutputPathString.SetWidth(OutputPathString.StringWidth(OutputPathString.Text()) + 10);
+  OutputPathString.SetHelpTag(HelpWindowInfo.Value() ? kOutputPathTag : "");
+}
+
+void MainWindow::WindowsMenuLine_Open() { WindowsMenuLine.SetVisible(false); }

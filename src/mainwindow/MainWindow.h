@@ -1,0 +1,255 @@
+// The main window, in which the user works: the Log, the status and
+// progress display, the choice of input, the buttons that start and stop a
+// run, and the timers that move deferred work onto the user-interface
+// thread. There is one, reached as MainWindow::instance(), built hidden on
+// first use. The worker threads and the other windows talk to it only
+// through its properties and its controls, which they read and write by
+// name at the moment of use; none of them keeps a copy.
+#pragma once
+
+#include "platform/files/FolderItem.h"
+#include "platform/runtime/Timer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/EditField.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/MenuItem.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/ProgressWheel.h"
+#include "platform/ui/PushButton.h"
+#include "platform/ui/RadioButton.h"
+#include "platform/ui/Separator.h"
+#include "platform/ui/SingleWindow.h"
+#include "platform/ui/StaticText.h"
+
+#include <string>
+
+class MainWindow : public Platform::SingleWindow<MainWindow> {
+ public:
+  // Shared with the worker threads and the other windows. Every property
+  // starts false, empty or without a file item, and none is stored in the
+  // preferences file.
+  bool StopButtonPressed = false;    // every loop of a run or operation ends when it is set
+  bool LogSorting = false;           // a click on a Log heading may sort the Log
+  bool DontWritePrefs = false;       // quitting writes no main-window preferences
+  std::string LogItem;               // first cell of the Log row selected last
+  bool SaveOptFileError = false;     // optimizing a file failed: the run ends as aborted
+  bool RefreshDupWebFolder = false;  // request: refresh the duplicate web folder
+  bool LogItemOut = false;           // the row selected last names a file outside the web folder
+  std::string printInfo;             // the current run's log: CR lines, TAB between cells
+  std::string savedSavePath;         // GlobalThings::savePath as the last run left it
+  bool HistoryLogVisible = false;    // the Log shows the History Log
+  bool isUpdateLog = false;          // a synchronise or refresh ran in this launch
+  bool hasOpened = false;            // the window's Open event has set the window up
+  Platform::FolderItemPtr f1;        // the folder chosen as the new web folder
+  bool firstRun = false;             // the PNG compression-level offer is still to be made
+  bool LogSaved = false;             // the History Log was saved elsewhere in this launch
+  bool webFolderRecursive = false;   // the items dropped include the web folder itself
+  bool prefsActivated = false;       // the web folder's settings were activated in this launch
+  bool OutputPathError = false;      // the check of the Optimizer Output folder failed
+  std::string InitialTimeDate;       // the Smart Handling mode when a folder operation started
+  bool SyncDupWebFolder = false;     // request: synchronise the duplicate web folder
+
+  // The controls, named as every module names them.
+  Platform::StaticText& LogLineCopied = Find<Platform::StaticText>("LogLineCopied");
+  Platform::StaticText& VersionNumber = Find<Platform::StaticText>("VersionNumber");
+  Platform::EditField& PrintField = Find<Platform::EditField>("PrintField");
+  Platform::ProgressBar& ProgressBar1 = Find<Platform::ProgressBar>("ProgressBar1");
+  Platform::PushButton& StopProcessButton = Find<Platform::PushButton>("StopProcessButton");
+  Platform::PushButton& SelectButton = Find<Platform::PushButton>("SelectButton");
+  Platform::PushButton& HideButton = Find<Platform::PushButton>("HideButton");
+  Platform::PushButton& HistoryLogButton = Find<Platform::PushButton>("HistoryLogButton");
+  Platform::StaticText& OptimizeWebFolder = Find<Platform::StaticText>("OptimizeWebFolder");
+  Platform::PushButton& PrefButton = Find<Platform::PushButton>("PrefButton");
+  Platform::RadioButton& SelectAFile = Find<Platform::RadioButton>("SelectAFile");
+  Platform::RadioButton& SelectAFolder = Find<Platform::RadioButton>("SelectAFolder");
+  Platform::RadioButton& SelectWebFolder = Find<Platform::RadioButton>("SelectWebFolder");
+  Platform::StaticText& CurrentProcess = Find<Platform::StaticText>("CurrentProcess");
+  Platform::StaticText& FilesProcessingNumber = Find<Platform::StaticText>("FilesProcessingNumber");
+  Platform::StaticText& van = Find<Platform::StaticText>("van");
+  Platform::StaticText& FilesTotalNumber = Find<Platform::StaticText>("FilesTotalNumber");
+  Platform::StaticText& CurrentProcessString = Find<Platform::StaticText>("CurrentProcessString");
+  Platform::StaticText& OutputPath = Find<Platform::StaticText>("OutputPath");
+  Platform::StaticText& OutputPathString = Find<Platform::StaticText>("OutputPathString");
+  Platform::Separator& WindowsMenuLine = Find<Platform::Separator>("WindowsMenuLine");
+  Platform::ListBox& LogList = Find<Platform::ListBox>("LogList");
+  Platform::StaticText& Hints = Find<Platform::StaticText>("Hints");
+  Platform::CheckBox& SmartHandlingOn = Find<Platform::CheckBox>("SmartHandlingOn");
+  Platform::StaticText& SmartModeDisplay = Find<Platform::StaticText>("SmartModeDisplay");
+  Platform::EditField& CodeField = Find<Platform::EditField>("CodeField");
+  Platform::PushButton& ViewButton = Find<Platform::PushButton>("ViewButton");
+  Platform::Separator& Separator1 = Find<Platform::Separator>("Separator1");
+  Platform::Separator& Separator2 = Find<Platform::Separator>("Separator2");
+  Platform::Separator& Separator3 = Find<Platform::Separator>("Separator3");
+  Platform::Separator& Separator4 = Find<Platform::Separator>("Separator4");
+  Platform::Canvas& Canvas2 = Find<Platform::Canvas>("Canvas2");
+  Platform::Canvas& Canvas1 = Find<Platform::Canvas>("Canvas1");
+  Platform::CheckBox& doRecursive = Find<Platform::CheckBox>("doRecursive");
+  Platform::ProgressWheel& ProgressWheel1 = Find<Platform::ProgressWheel>("ProgressWheel1");
+  Platform::PushButton& SinceButton = Find<Platform::PushButton>("SinceButton");
+  Platform::CheckBox& HelpWindowInfo = Find<Platform::CheckBox>("HelpWindowInfo");
+  Platform::StaticText& cursorMac = Find<Platform::StaticText>("cursorMac");
+
+  // Deferred work on the user-interface thread. All start off; each runs
+  // only once the code that owns its work arms it and gives it its action.
+  Platform::Timer Timer1;  // documents opened from the desktop
+  Platform::Timer Timer2;  // the update check at launch
+  Platform::Timer Timer3;  // retries a failed update-check connection
+  Platform::Timer Timer4;  // hides the copied-row notice
+  Platform::Timer Timer5;
+  Platform::Timer Timer7;  // the PNG compression-level offer after a run
+  Platform::Timer Timer8;  // empties the temporary PNG folder
+  Platform::Timer Timer9;  // a connection time-out that nothing starts
+  Platform::Timer Timer10;
+  Platform::Timer Timer11;  // starts a run again
+  Platform::Timer Timer12;  // shows the drop-spot hint
+
+  // The items of the window's menu bar, by name; each throws
+  // std::out_of_range while the bar has no item of that name.
+  Platform::MenuItem& HelpMenu() const { return MenuBarItem("HelpMenu"); }
+  Platform::MenuItem& HelpCustomerSupport() const { return MenuBarItem("HelpCustomerSupport"); }
+  Platform::MenuItem& UntitledMenu1() const { return MenuBarItem("UntitledMenu1"); }
+  Platform::MenuItem& HelpShowManual() const { return MenuBarItem("HelpShowManual"); }
+  Platform::MenuItem& HelpQuickStart() const { return MenuBarItem("HelpQuickStart"); }
+  Platform::MenuItem& InfoMenu() const { return MenuBarItem("InfoMenu"); }
+  Platform::MenuItem& UntitledSeparator() const { return MenuBarItem("UntitledSeparator"); }
+  Platform::MenuItem& AppleCheckforUpdate() const { return MenuBarItem("AppleCheckforUpdate"); }
+  Platform::MenuItem& AppleAboutQM() const { return MenuBarItem("AppleAboutQM"); }
+  Platform::MenuItem& ManageMenu() const { return MenuBarItem("ManageMenu"); }
+  Platform::MenuItem& ExtraOptions() const { return MenuBarItem("ExtraOptions"); }
+  Platform::MenuItem& UntitledSeparator2() const { return MenuBarItem("UntitledSeparator2"); }
+  Platform::MenuItem& ExtraShowUpdateSyncLog() const { return MenuBarItem("ExtraShowUpdateSyncLog"); }
+  Platform::MenuItem& OptionsLine() const { return MenuBarItem("OptionsLine"); }
+  Platform::MenuItem& ExtraRefreshDuplicateWebFolder() const { return MenuBarItem("ExtraRefreshDuplicateWebFolder"); }
+  Platform::MenuItem& UntitledSeparator1() const { return MenuBarItem("UntitledSeparator1"); }
+  Platform::MenuItem& ExtraSynchronizeDuplicateWebFolder() const {
+    return MenuBarItem("ExtraSynchronizeDuplicateWebFolder");
+  }
+  Platform::MenuItem& ConfigureMenu() const { return MenuBarItem("ConfigureMenu"); }
+  Platform::MenuItem& ConfigureResetPreferencesFile() const { return MenuBarItem("ConfigureResetPreferencesFile"); }
+  Platform::MenuItem& UntitledMenu5() const { return MenuBarItem("UntitledMenu5"); }
+  Platform::MenuItem& ConfigureChangeLocationofVeskOutputFolder() const {
+    return MenuBarItem("ConfigureChangeLocationofVeskOutputFolder");
+  }
+  Platform::MenuItem& ConfigureChooseNewWebFolder() const { return MenuBarItem("ConfigureChooseNewWebFolder"); }
+  Platform::MenuItem& UntitledMenu10() const { return MenuBarItem("UntitledMenu10"); }
+  Platform::MenuItem& FileMenu() const { return MenuBarItem("FileMenu"); }
+  Platform::MenuItem& FileQuit() const { return MenuBarItem("FileQuit"); }
+  Platform::MenuItem& UntitledMenu7() const { return MenuBarItem("UntitledMenu7"); }
+  Platform::MenuItem& FilePrintManual() const { return MenuBarItem("FilePrintManual"); }
+  Platform::MenuItem& UntitledSeparator0() const { return MenuBarItem("UntitledSeparator0"); }
+  Platform::MenuItem& FileSaveCurrentLog() const { return MenuBarItem("FileSaveCurrentLog"); }
+  Platform::MenuItem& UntitledMenu8() const { return MenuBarItem("UntitledMenu8"); }
+  Platform::MenuItem& FilePurgeLog() const { return MenuBarItem("FilePurgeLog"); }
+  Platform::MenuItem& FileMenuLine() const { return MenuBarItem("FileMenuLine"); }
+  Platform::MenuItem& FileCloseMainWindow() const { return MenuBarItem("FileCloseMainWindow"); }
+  Platform::MenuItem& FileOpenMainWindow() const { return MenuBarItem("FileOpenMainWindow"); }
+
+  // What the window does for the rest of the program. Each comes with the
+  // work that owns it and is bound to its control or menu item then; until
+  // then nothing calls it.
+  void CheckTextLogCodeField();
+  void ChooseWebFolder();
+  void WriteMainPrefs();
+  bool OptimizerOutputPathOK();
+  bool WebFolderPathOK();
+  void IconDroppedFiles();
+  void StopProcess();
+  void ViewPage();
+  void StartProcess();
+  void RefreshLog();
+  void RelocateOutputFolder();
+  void SetViewButtonsEnabled();
+  std::string URLencoding(const std::string& text);
+  void SelectProcess();
+  void HandleDroppedFiles(const Platform::FolderItemPtr& item);
+  void RefreshDupFolder();
+
+ private:
+  friend class Platform::SingleWindow<MainWindow>;
+  MainWindow();
+
+  void BindOwnHandlers();
+  void SetTimerPeriods();
+
+  // The labels' Open handlers and the output-path label's pointer handler.
+  void LogLineCopied_Open();
+  void VersionNumber_Open();
+  void PrintField_Open();
+  void CurrentProcess_Open();
+  void FilesProcessingNumber_Open();
+  void van_Open();
+  void FilesTotalNumber_Open();
+  void CurrentProcessString_Open();
+  void OutputPathString_MouseEnter();
+  void WindowsMenuLine_Open();
+
+  // The handlers of the other controls' events and of the menu commands.
+  // Each comes with the work that owns it and is bound then; until then the
+  // event does nothing.
+  void Timer1_Action();
+  void Timer2_Action();
+  void Timer3_Action();
+  void Timer4_Action();
+  void Timer7_Action();
+  void Timer8_Action();
+  void Timer11_Action();
+  void Timer12_Action();
+  void StopProcessButton_Open();
+  void StopProcessButton_Action();
+  void SelectButton_MouseEnter();
+  void SelectButton_Action();
+  void HideButton_Open();
+  void HideButton_Action();
+  void HistoryLogButton_Action();
+  void PrefButton_Action();
+  void SelectAFile_Open();
+  void SelectAFile_Action();
+  void SelectAFolder_Open();
+  void SelectAFolder_Action();
+  void SelectWebFolder_Open();
+  void SelectWebFolder_Action();
+  bool LogList_DragRow(Platform::ListBox::DragItem& drag, int row);
+  bool LogList_SortColumn(int column);
+  void LogList_Change();
+  void LogList_Open();
+  void LogList_DoubleClick();
+  bool LogList_HeaderPressed(int column);
+  bool LogList_ConstructContextualMenu(Platform::MenuItem& base, int x, int y);
+  bool LogList_ContextualMenuAction(Platform::MenuItem& hitItem);
+  void Hints_Open();
+  void SmartHandlingOn_Open();
+  void SmartHandlingOn_Action();
+  void SmartHandlingOn_MouseEnter();
+  bool SmartModeDisplay_MouseDown(int x, int y);
+  void SmartModeDisplay_MouseUp(int x, int y);
+  void SmartModeDisplay_MouseEnter();
+  void CodeField_MouseExit();
+  void CodeField_MouseEnter();
+  bool CodeField_MouseDown(int x, int y);
+  void CodeField_Open();
+  void ViewButton_Action();
+  void Canvas1_Open();
+  void Canvas1_Paint(Platform::Graphics& g);
+  void doRecursive_Action();
+  void doRecursive_Open();
+  void doRecursive_MouseEnter();
+  void SinceButton_Action();
+  void HelpWindowInfo_Action();
+  void HelpWindowInfo_Open();
+  void HelpWindowInfo_MouseEnter();
+  void cursorMac_MouseExit();
+  void cursorMac_MouseEnter();
+  void AddMenuHandlers();
+  bool _FileOptimizeFile_Action();
+  bool _FileOptimizeFolder_Action();
+  bool _FilePurgeLog_Action();
+  bool _ExtraSynchronizeDuplicateWebFolder_Action();
+  bool _ConfigureResetPreferencesFile_Action();
+  bool _ConfigureChangeLocationofVeskOutputFolder_Action();
+  bool _ConfigureChooseNewWebFolder_Action();
+  bool _ExtraOptions_Action();
+  bool _ExtraRefreshDuplicateWebFolder_Action();
+  bool _ExtraShowUpdateSyncLog_Action();
+  bool _FileSaveCurrentLog_Action();
+};

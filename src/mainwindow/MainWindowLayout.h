@@ -1,0 +1,22 @@
+// The main window's settings and its layout table: every control the
+// window creates, in creation order (which is also the stacking order:
+// later rows lie above earlier ones). Other modules reach these controls
+// by name at the moment of use, so the names are part of the program's
+// interface and must not change.
+#pragma once
+
+#include "platform/ui/ControlSpec.h"
+#include "platform/ui/Window.h"
+
+#include <span>
+
+namespace MainWindowLayout {
+
+// The class name by which modules that may not include the window's header
+// reach it: Platform::ControlOf<Platform::StaticText>("MainWindow", "CurrentProcessString").
+inline constexpr const char* kClassName = "MainWindow";
+
+const Platform::WindowSettings& Settings();
+std::span<const Platform::ControlSpec> Controls();
+
+}  // namespace MainWindowLayout
