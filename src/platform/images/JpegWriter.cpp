@@ -81,7 +81,7 @@ bool WriteJpeg(const std::string& path, const JpegRows& rows, int quality) {
 bool WritePictureAsJpeg(const std::string& path, const Picture& picture, int quality) {
   if (picture.IsNull()) return false;
   const bool gray = picture.IsGrayscale();
-  const QImage image = gray ? picture.image() : picture.WithoutMask().image().convertToFormat(QImage::Format_RGB888);
+  const QImage image = gray ? picture.Image() : picture.WithoutMask().Image().convertToFormat(QImage::Format_RGB888);
   JpegRows rows;
   rows.data = image.constBits();
   rows.rowBytes = static_cast<std::size_t>(image.bytesPerLine());

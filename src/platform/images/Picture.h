@@ -1,4 +1,5 @@
-// The framework's picture: an image in memory, optionally with a mask
+// The framework's picture, drawn by windows and made by the codecs: an
+// image in memory, optionally with a mask
 // (an alpha channel). The codecs hand pictures out in three layouts: RGB,
 // 8-bit gray, and RGBA (not premultiplied) when a mask is present.
 #pragma once
@@ -21,7 +22,7 @@ class Picture {
   // The picture without its mask, composed over white as a page shows it.
   Picture WithoutMask() const;
 
-  const QImage& image() const { return image_; }
+  const QImage& Image() const { return image_; }
 
  private:
   QImage image_;

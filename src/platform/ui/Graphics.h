@@ -2,7 +2,7 @@
 #pragma once
 
 #include "platform/ui/Appearance.h"
-#include "platform/ui/Picture.h"
+#include "platform/images/Picture.h"
 
 #include <string>
 

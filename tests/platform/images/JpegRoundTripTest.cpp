@@ -107,7 +107,7 @@ TEST_P(JpegRoundTrip, ReencodesAtTheQualityKeepingSizeAndKind) {
   if (kind == Kind::Cmyk)
     EXPECT_LT(MeanDifference(check.PictureData(), cmyk), allowed);
   else
-    EXPECT_LT(MeanDifference(check.Picture().image(), photo), allowed);
+    EXPECT_LT(MeanDifference(check.Picture().Image(), photo), allowed);
 }
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<Kind, int>>& info) {
@@ -178,7 +178,7 @@ TEST(SaveAsJPEGMBS, ReplacesAnExistingFileAndFlattensAMask) {
   EXPECT_EQ(picture->Width(), 40);
   EXPECT_FALSE(picture->HasMask());
   // Fully transparent blue shows as the white page behind it.
-  EXPECT_GT(picture->image().pixelColor(20, 15).red(), 240);
+  EXPECT_GT(picture->Image().pixelColor(20, 15).red(), 240);
 }
 
 }  // namespace

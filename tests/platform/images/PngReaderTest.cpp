@@ -60,7 +60,7 @@ TEST(OpenAsPictureWithMask, KeepsTheSamplesAsStored) {
   spec.chunks = {{"gAMA", {0, 0, 0x6E, 0x5A}}};
   const auto picture = Platform::PNGu::OpenAsPictureWithMask(folder.Write("a.png", WritePng(spec)), -1.0f);
   ASSERT_TRUE(picture.has_value());
-  const QColor colour = picture->image().pixelColor(2, 3);
+  const QColor colour = picture->Image().pixelColor(2, 3);
   EXPECT_EQ(colour.red(), 123);
   EXPECT_EQ(colour.green(), 124);
   EXPECT_EQ(colour.alpha(), 128);
