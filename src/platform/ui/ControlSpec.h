@@ -48,6 +48,7 @@ struct Bounds {
 
 struct EditFieldOptions {
   bool multiLine = false;
+  bool styled = false;  // multi-line fields: pasted text keeps its styles
   bool readOnly = false;
   bool border = true;
   bool verticalScrollBar = false;  // multi-line fields only
