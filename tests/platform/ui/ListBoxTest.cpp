@@ -71,6 +71,13 @@ TEST_F(ListBoxes, HeaderPressedRefusalLeavesRowsAndSortMarkAlone) {
   EXPECT_EQ(window.Log.SortedColumn(), -1);
   EXPECT_FALSE(View(window.Log).header()->isSortIndicatorShown());
   EXPECT_EQ(window.events, (Events{"Log_HeaderPressed 0"})) << "SortColumn is not asked after a refusal";
+
+  window.refuseHeaderPress = false;
+  ClickHeading(1);
+  window.refuseHeaderPress = true;
+  ClickHeading(0);
+  EXPECT_EQ(window.Log.HeadingIndex(), 1);
+  EXPECT_EQ(View(window.Log).header()->sortIndicatorSection(), 1) << "Qt's own mark moves back";
 }
 
 TEST_F(ListBoxes, SortColumnRefusalKeepsTheOrder) {
