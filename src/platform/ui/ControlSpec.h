@@ -28,6 +28,7 @@ enum class ControlKind {
   Separator,
   Rectangle,
   Canvas,
+  HTMLViewer,
 };
 
 // The edges whose distance to the same edge of the window stays fixed when
