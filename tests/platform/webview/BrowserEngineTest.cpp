@@ -15,6 +15,13 @@
 
 using namespace Platform;
 
+#ifdef QUILLMERE_SANITIZE
+// The engine's own code, built without the sanitizer, frees some of its
+// objects with another size than it made them with; that is not ours to
+// mend, and every other check stays on.
+extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+#endif
+
 namespace {
 
 const ControlSpec kViewerLayout[] = {
