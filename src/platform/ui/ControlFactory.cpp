@@ -5,6 +5,7 @@
 #include "platform/ui/EditField.h"
 #include "platform/ui/GroupBox.h"
 #include "platform/ui/HTMLViewer.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/PagePanel.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/ProgressBar.h"
@@ -55,6 +56,8 @@ std::unique_ptr<Control> MakeControl(Window& window, const ControlSpec& spec) {
       return std::make_unique<Canvas>(window, spec);
     case ControlKind::HTMLViewer:
       return std::make_unique<HTMLViewer>(window, spec);
+    case ControlKind::ListBox:
+      return std::make_unique<ListBox>(window, spec);
   }
   throw std::invalid_argument("unknown control kind for " + spec.name);
 }
