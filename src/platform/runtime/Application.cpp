@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include <filesystem>
+#include <system_error>
 #include <utility>
 
 namespace Platform {
@@ -92,7 +93,11 @@ void Application::DoEvents() {
 std::vector<std::string> DocumentsFromCommandLine(int argc, char** argv) {
   std::vector<std::string> documents;
   for (int index = 1; index < argc; ++index) {
-    documents.push_back(std::filesystem::absolute(argv[index]).lexically_normal().string());
+    std::string path = std::filesystem::absolute(argv[index]).lexically_normal().string();
+    // The system's paths of folders end in the separator.
+    std::error_code unreadable;
+    if (path.back() != '/' && std::filesystem::is_directory(path, unreadable)) path += '/';
+    documents.push_back(std::move(path));
   }
   return documents;
 }

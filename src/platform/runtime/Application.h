@@ -70,7 +70,7 @@ class Application {
 
 // The documents the desktop opened the program with: the command-line
 // arguments after the program's own name, each made an absolute path, byte
-// for byte. Pass main's argc and argv after the QApplication has taken its
+// for byte; a folder's path ends in "/". Pass main's argc and argv after the QApplication has taken its
 // own options out of them.
 std::vector<std::string> DocumentsFromCommandLine(int argc, char** argv);
 

@@ -21,9 +21,12 @@ void ApplicationEvents::EnsureInstalled() {
   qApp->installEventFilter(filter);
 }
 
-bool ApplicationEvents::eventFilter(QObject* watched, QEvent* event) {
-  auto* widget = qobject_cast<QWidget*>(watched);
-  if (widget != nullptr) {
+// Every object of the process passes here, also the browser engine's,
+// which is built without run-time type information: the sanitizer's check
+// of dynamic types cannot tell their type and would stop at a sound call.
+__attribute__((no_sanitize("vptr"))) bool ApplicationEvents::eventFilter(QObject* watched, QEvent* event) {
+  if (watched->isWidgetType()) {
+    auto* widget = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::ToolTip) return HandleHelpTag(*widget, *event);
     if (event->type() == QEvent::KeyPress) return HandleShortcut(*widget, *event);
   }

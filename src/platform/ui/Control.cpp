@@ -171,6 +171,15 @@ void Control::SetFocus() { widget_->setFocus(Qt::OtherFocusReason); }
 
 void Control::Refresh() { widget_->update(); }
 
+void Control::AcceptFileDrop(const std::string& typeName) {
+  if (dropTarget_ == nullptr) {
+    dropTarget_ = new FileDropTarget(*widget_, [this](const DroppedItems& items, int action) {
+      if (DropObject) DropObject(items, action);
+    });
+  }
+  dropTarget_->Accept(typeName);
+}
+
 void Control::WatchMouseOf(QWidget* inner) {
   inner->setMouseTracking(true);
   inner->installEventFilter(this);

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "platform/ui/ControlSpec.h"
+#include "platform/ui/FileDrops.h"
 
 #include <QObject>
 #include <QSize>
@@ -73,6 +74,10 @@ class Control : public QObject {
   void SetFocus();
   void Refresh();
 
+  // Lets files and folders of the named file type be dropped here; each
+  // drop raises DropObject with the accepted items.
+  void AcceptFileDrop(const std::string& typeName);
+
   std::function<void()> Open;
   std::function<void()> MouseEnter;
   std::function<void()> MouseExit;
@@ -81,6 +86,7 @@ class Control : public QObject {
   std::function<bool(int x, int y)> MouseDown;
   std::function<void(int x, int y)> MouseUp;
   std::function<void(int x, int y)> MouseMove;
+  std::function<void(const DroppedItems& items, int action)> DropObject;
 
   QWidget* QtWidget() const { return widget_; }
 
@@ -116,6 +122,7 @@ class Control : public QObject {
   Bounds anchorBase_;
   QSize anchorBaseContent_;
   bool mouseTaken_ = false;
+  FileDropTarget* dropTarget_ = nullptr;  // owned by the widget
 };
 
 }  // namespace Platform

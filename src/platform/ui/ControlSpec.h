@@ -28,6 +28,7 @@ enum class ControlKind {
   Separator,
   Rectangle,
   Canvas,
+  HTMLViewer,
   ListBox,
 };
 

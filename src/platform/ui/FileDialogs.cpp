@@ -1,10 +1,14 @@
 #include "platform/ui/FileDialogs.h"
 
+#include "platform/files/FileTypes.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/Window.h"
 
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMainWindow>
+#include <QMimeDatabase>
+#include <QSortFilterProxyModel>
 #include <QStringList>
 #include <utility>
 
@@ -29,6 +33,50 @@ QFileDialog::FileMode FileModeFor(const FileDialogRequest& request) {
   return request.multipleSelection ? QFileDialog::ExistingFiles : QFileDialog::ExistingFile;
 }
 
+// The patterns of a registered type, else those Qt knows for a MIME type.
+QStringList PatternsOf(const std::string& typeName) {
+  QStringList patterns;
+  if (const FileType* type = FindFileType(typeName); type != nullptr) {
+    for (const std::string& extension : type->extensions) patterns << "*" + ToQt(extension);
+    if (type->extensions.empty()) patterns << "*";
+  } else {
+    patterns = QMimeDatabase().mimeTypeForName(QString::fromStdString(typeName)).globPatterns();
+  }
+  return patterns;
+}
+
+// One filter per type, after one that offers them all together as the
+// framework's dialogs did.
+QStringList NameFilters(const std::vector<std::string>& typeNames) {
+  QStringList filters, names, everyPattern;
+  for (const std::string& typeName : typeNames) {
+    const QStringList patterns = PatternsOf(typeName);
+    filters << ToQt(typeName) + " (" + patterns.join(' ') + ")";
+    names << ToQt(typeName);
+    everyPattern << patterns;
+  }
+  if (typeNames.size() > 1) filters.prepend(names.join(", ") + " (" + everyPattern.join(' ') + ")");
+  return filters;
+}
+
+// Hides the items the request's filter leaves out.
+class ItemFilter : public QSortFilterProxyModel {
+ public:
+  ItemFilter(std::function<bool(const std::string&)> leaveOut, QObject* parent)
+      : QSortFilterProxyModel(parent), leaveOut_(std::move(leaveOut)) {}
+
+ protected:
+  bool filterAcceptsRow(int row, const QModelIndex& parent) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (files == nullptr) return true;
+    const QString path = files->filePath(files->index(row, 0, parent));
+    return !leaveOut_(QFile::encodeName(path).toStdString());
+  }
+
+ private:
+  std::function<bool(const std::string&)> leaveOut_;
+};
+
 std::vector<std::string> ShowRealDialog(const FileDialogRequest& request) {
   Window* front = Window::Frontmost();
   QFileDialog dialog(front != nullptr ? front->QtWindow() : nullptr, ToQt(request.title));
@@ -42,15 +90,14 @@ std::vector<std::string> ShowRealDialog(const FileDialogRequest& request) {
   if (!request.suggestedName.empty()) dialog.selectFile(ToQt(request.suggestedName));
   if (!request.prompt.empty()) dialog.setLabelText(QFileDialog::LookIn, ToQt(request.prompt));
   if (!request.actionCaption.empty()) dialog.setLabelText(QFileDialog::Accept, ToQt(request.actionCaption));
-  if (!request.mimeTypes.empty()) {
-    QStringList types;
-    for (const std::string& type : request.mimeTypes) types << QString::fromStdString(type);
-    dialog.setMimeTypeFilters(types);
-  }
+  if (!request.cancelCaption.empty()) dialog.setLabelText(QFileDialog::Reject, ToQt(request.cancelCaption));
+  if (!request.mimeTypes.empty()) dialog.setNameFilters(NameFilters(request.mimeTypes));
+  if (request.leaveOut) dialog.setProxyModel(new ItemFilter(request.leaveOut, &dialog));
+  if (request.position) dialog.move(request.position->left, request.position->top);
   if (dialog.exec() != QDialog::Accepted) return {};
   std::vector<std::string> paths;
   for (const QString& path : dialog.selectedFiles()) {
-    std::string chosen = path.toStdString();
+    std::string chosen = QFile::encodeName(path).toStdString();
     if (request.kind == FileDialogKind::ChooseFolder && (chosen.empty() || chosen.back() != '/')) chosen += '/';
     paths.push_back(std::move(chosen));
   }
@@ -62,7 +109,9 @@ std::vector<std::string> ShowRealDialog(const FileDialogRequest& request) {
 std::vector<std::string> ShowFileDialog(const FileDialogRequest& request) {
   // A copy: the responder may install another while it answers.
   const FileDialogResponder responder = InstalledResponder();
-  return responder ? responder(request) : ShowRealDialog(request);
+  std::vector<std::string> chosen = responder ? responder(request) : ShowRealDialog(request);
+  if (request.leaveOut) std::erase_if(chosen, request.leaveOut);
+  return chosen;
 }
 
 FileDialogResponder SetFileDialogResponder(FileDialogResponder responder) {

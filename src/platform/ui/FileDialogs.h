@@ -2,9 +2,13 @@
 // dialogs they go through one responder: without one installed the real
 // dialog is shown; tests install ScopedFileDialogResponder. Answers are
 // absolute paths; a folder's path ends in "/". No path means cancelled.
+// An item filter leaves items out of an open dialog: the real dialog does
+// not list them, and an answer (the user's or a responder's) never holds
+// them.
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,17 +16,27 @@ namespace Platform {
 
 enum class FileDialogKind { OpenFile, SaveFile, ChooseFolder };
 
+struct ScreenPoint {
+  int left = 0;
+  int top = 0;
+};
+
 struct FileDialogRequest {
   FileDialogKind kind = FileDialogKind::OpenFile;
   std::string title{};
   std::string prompt{};
   std::string initialFolder{};  // empty: the dialog's own choice
   std::string suggestedName{};  // save dialogs
-  // MIME types ("text/html"); empty: every file.
+  // Names of registered file types (FileTypes.h), else MIME types
+  // ("text/html"); empty: every file.
   std::vector<std::string> mimeTypes{};
   bool multipleSelection = false;  // open dialogs
   bool showHidden = false;
-  std::string actionCaption{};  // empty: the dialog's own ("Open", "Save", "Choose")
+  std::string actionCaption{};            // empty: the dialog's own ("Open", "Save", "Choose")
+  std::string cancelCaption{};            // empty: the dialog's own ("Cancel")
+  std::optional<ScreenPoint> position{};  // the dialog's top-left corner; none: the dialog's own
+  // Answers true for an absolute path the dialog leaves out.
+  std::function<bool(const std::string& path)> leaveOut{};
 };
 
 using FileDialogResponder = std::function<std::vector<std::string>(const FileDialogRequest&)>;

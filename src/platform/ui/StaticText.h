@@ -1,7 +1,6 @@
 // A label: plain text, one line or several (CR between lines), with the
-// framework's colour, alignment and underline. Mouse events come from the
-// base; a label is also where dropped items land (the drop hook comes with
-// drag and drop).
+// framework's colour, alignment and underline. Mouse events and file drops
+// (AcceptFileDrop, DropObject) come from the base.
 #pragma once
 
 #include "platform/ui/Control.h"

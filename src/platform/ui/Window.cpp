@@ -184,6 +184,14 @@ bool Window::CloseForQuit() {
 
 bool Window::Event_MouseDown(int, int) { return false; }
 void Window::Event_MouseUp(int, int) {}
+
+void Window::AcceptFileDrop(const std::string& typeName) {
+  if (dropTarget_ == nullptr) {
+    dropTarget_ = new FileDropTarget(
+        *content_, [this](const DroppedItems& items, int action) { Event_DropObject(items, action); });
+  }
+  dropTarget_->Accept(typeName);
+}
 bool Window::Event_CancelClose(bool) { return false; }
 
 int Window::MenuBarHeight() const {

@@ -103,6 +103,10 @@ class Window : public QObject {
   bool Resizable() const { return resizable_; }
   void CenterOnMainScreen();
 
+  // Lets files and folders of the named file type be dropped on the
+  // window; each drop raises Event_DropObject with the accepted items.
+  void AcceptFileDrop(const std::string& typeName);
+
   // Controls by name; a missing name or another kind throws std::out_of_range.
   Control& Find(const std::string& name) const;
   template <class T>
@@ -150,6 +154,7 @@ class Window : public QObject {
   virtual bool Event_CancelClose(bool appQuitting);
   virtual void Event_Close() {}
   virtual void Event_EnableMenuItems() {}
+  virtual void Event_DropObject(const DroppedItems& /*items*/, int /*action*/) {}
   // Runs after Event_Close, for owners that release a closed window.
   virtual void Closed() {}
 
@@ -184,6 +189,7 @@ class Window : public QObject {
   std::map<std::string, std::function<bool()>> menuHandlers_;
   QEventLoop* modalLoop_ = nullptr;
   int quitHandler_ = 0;
+  FileDropTarget* dropTarget_ = nullptr;  // owned by the content area
 };
 
 }  // namespace Platform

@@ -127,3 +127,20 @@ TEST(Application, DocumentsFromTheCommandLineAreAbsolutePathsByteForByte) {
   EXPECT_EQ(Platform::DocumentsFromCommandLine(3, argv),
             (std::vector<std::string>{here + "/site/caf\xe9.html", "/srv/a,b.html"}));
 }
+
+// From main's arguments to the application's events: the desktop hands
+// over files and folders alike, and a folder arrives as a folder path.
+TEST(Application, CommandLineDocumentsReachOpenDocumentInOrderAfterOpen) {
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillmere-documents-test";
+  std::filesystem::create_directories(folder / "web site");
+  std::string program = "quillmere", site = (folder / "web site").string(), page = "/srv/a,b.html";
+  char* argv[] = {program.data(), site.data(), page.data()};
+
+  RecordingApplication application;
+  application.afterDocument = [&](const std::string& path) {
+    if (path == page) application.Quit();
+  };
+  application.Run(Platform::DocumentsFromCommandLine(3, argv));
+  std::filesystem::remove_all(folder);
+  EXPECT_EQ(application.events, (std::vector<std::string>{"open", "document " + site + "/", "document " + page}));
+}
