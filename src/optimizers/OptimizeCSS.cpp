@@ -36,7 +36,7 @@ std::string BraceReturnJoinsAndReturnPass(std::string code) {
   static const Replacement kJoins[] = {
       {";\r}", ";}"}, {"; \r}", ";}"}, {"\r{\r", "{\r"}, {"\r\r", "\r"}, {"{\r", "{"},
   };
-  return BraceChainPasses(ReplaceEach(std::move(code), kJoins));
+  return BraceChainPasses(ReplaceEach(std::move(code), kJoins), ReplaceAllB);
 }
 
 std::string OperatorPass(std::string code) {

@@ -27,7 +27,7 @@ std::string OptimizePHP(std::string_view original, std::string_view name) {
   std::string code = TabPass(std::string(original));
   if (SqueezerSettings::RemoveSpace()) code = BlankRunPass(std::move(code), ScriptBlankRound);
   code = LineStartBlankPass(std::move(code));
-  if (SqueezerSettings::AllReturnsMode()) code = ReturnPass(std::move(code));
+  if (SqueezerSettings::AllReturnsMode()) code = ReturnPass(std::move(code), ReplaceAllB);
   code = ClosingBracePairPass(std::move(code));
   code = DoubleReturnPass(std::move(code));
   const bool namedLasso = InStr(name, ".las") > 0;

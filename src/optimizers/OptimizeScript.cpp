@@ -22,9 +22,11 @@ std::string BraceBlankPass(std::string code) {
 }
 
 std::string BraceReturnJoins(std::string code, bool phpContext) {
-  static const Replacement kStatementEnds[] = {{";\r}", ";}"}, {"; \r}", ";}"}};
-  if (!phpContext) code = ReplaceEach(std::move(code), kStatementEnds);
-  return ReplaceAllB(code, "{\r", "{");
+  if (!phpContext) {
+    code = JoinLinesOutsideComments(code, ";\r}", ";}");
+    code = JoinLinesOutsideComments(code, "; \r}", ";}");
+  }
+  return JoinLinesOutsideComments(code, "{\r", "{");
 }
 
 std::string OperatorPass(std::string code) {
@@ -44,7 +46,7 @@ std::string LeadingReturnTrim(std::string code) {
 
 std::string SemicolonReturnJoin(std::string code, std::string_view name) {
   if (!IsPhpContext(code, name)) {
-    code = ReplaceAllB(code, ";\r", ";");
+    code = JoinLinesOutsideComments(code, ";\r", ";");
     // A "-->" that the join brought behind a ";" goes back to a line of its own.
     return ReplaceAllB(code, ";-->", ";\r-->");
   }
@@ -66,7 +68,7 @@ std::string OptimizeScript(std::string_view original, std::string_view name) {
     const bool phpContext = IsPhpContext(code, name);
     code = BraceReturnJoins(std::move(code), phpContext);
   }
-  if (SqueezerSettings::AllReturnsMode()) code = ReturnPass(std::move(code));
+  if (SqueezerSettings::AllReturnsMode()) code = ReturnPass(std::move(code), JoinLinesOutsideComments);
   code = ClosingBracePairPass(std::move(code));
   if (!IsPhpContext(code, name) && InStr(name, ".csp") == 0) code = OperatorPass(std::move(code));
   code = DoubleReturnPass(std::move(code));

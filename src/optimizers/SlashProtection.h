@@ -15,4 +15,9 @@ namespace SqueezerPasses {
 std::string ProtectSlashes(std::string_view code);
 std::string RestoreSlashes(std::string_view code);
 
+// ReplaceAllB for a `find` that ends a line (it holds a CR) and a
+// replacement that joins that line to the next, except on lines that hold
+// a protected "// ": the join would pull the next line into the comment.
+std::string JoinLinesOutsideComments(std::string_view code, std::string_view find, std::string_view replacement);
+
 }  // namespace SqueezerPasses

@@ -51,17 +51,19 @@ std::vector<Replacement> ScriptBlankRound(std::string_view /*code*/, std::string
 
 std::string LineStartBlankPass(std::string code) { return ReplaceAllB(code, "\r ", "\r"); }
 
-std::string BraceChainPasses(std::string code) {
+std::string BraceChainPasses(std::string code, LineJoin join) {
   constexpr int kLongestChain = 8;
   for (int n = kLongestChain; n >= 2; --n) {
     std::string chain = "}";
     for (int i = 1; i < n; ++i) chain += "\r}";
-    code = ReplaceAllB(code, chain, std::string(static_cast<std::size_t>(n), '}'));
+    code = join(code, chain, std::string(static_cast<std::size_t>(n), '}'));
   }
   return code;
 }
 
-std::string ReturnPass(std::string code) { return BraceChainPasses(ReplaceAllB(code, "\r\r", "\r")); }
+std::string ReturnPass(std::string code, LineJoin join) {
+  return BraceChainPasses(ReplaceAllB(code, "\r\r", "\r"), join);
+}
 
 std::string ClosingBracePairPass(std::string code) {
   code = ReplaceAllB(code, "} }", "}}");

@@ -39,10 +39,14 @@ std::vector<Replacement> ScriptBlankRound(std::string_view code, std::string_vie
 
 // One leading blank of every line but the first goes.
 std::string LineStartBlankPass(std::string code);
+// How a pass joins a line to the next: a byte-exact replace-all, or one
+// that leaves the lines of protected comments alone.
+using LineJoin = std::string (*)(std::string_view code, std::string_view find, std::string_view replacement);
+
 // Lines that hold only "}", up to eight in a row, are joined.
-std::string BraceChainPasses(std::string code);
+std::string BraceChainPasses(std::string code, LineJoin join);
 // Pairs of CRs become one, then the brace chains are joined.
-std::string ReturnPass(std::string code);
+std::string ReturnPass(std::string code, LineJoin join);
 // "} }" becomes "}}", twice.
 std::string ClosingBracePairPass(std::string code);
 // Pairs of CRs, taken from left to right, become one.

@@ -48,6 +48,9 @@ TEST(ScriptSqueezer, KeepsUrlsAndCommentsAndTheirLines) {
       {"google_", "google_ad = 1;\rx = 2;\r", "google_ad=1;\rx=2;\r"},
       {"--> keeps its own line", "x = 1;\r-->", "x=1;\r-->"},
       {"//--> is joined", "x = 1;\r//-->", "x=1;//-->"},
+      {"comment ending in ;", "// call f();\rf();\r", "// call f();\rf();"},
+      {"comment ending in {", "x = 1; // if (a) {\ry = 2;", "x=1;// if (a){\ry=2;"},
+      {"comment ending in }", "// }\r}", "// }\r}"},
       {"text that reads as a stand-in",
        "a = \"@#1$%^&\";\rb = \"\x01"
        "1\x01"
