@@ -1,6 +1,7 @@
 // Every script and style sheet of the corpus, squeezed at the factory
-// settings, still parses: scripts by Node.js ("node --check"; scripts that
-// do not parse before squeezing are left out), style sheets by the
+// settings, still parses: scripts by Node.js ("node --check"), alone and
+// after the comment remover (scripts that do not parse before are left
+// out), style sheets by the
 // css-tree parser, which must find the same errors (none, as a rule) and
 // as many rules, at-rules and declarations as in the original.
 #include <gtest/gtest.h>
@@ -14,7 +15,9 @@
 #include <string>
 #include <vector>
 
+#include "NodeParseCheck.h"
 #include "PrefsStandIn.h"
+#include "optimizers/CommentRemover.h"
 #include "optimizers/Squeezers.h"
 #include "platform/text/Strings.h"
 
@@ -65,40 +68,44 @@ NodeRun RunNode(const QStringList& arguments) {
   return {node.exitCode(), node.readAll().toStdString()};
 }
 
-bool NodeIsMissing() { return QStandardPaths::findExecutable("node").isEmpty(); }
+QString Node() { return QStandardPaths::findExecutable("node"); }
 
-// Scripts with import or export parse only as modules.
-bool ParsesAsScriptOrModule(const QTemporaryDir& folder, const std::string& stem, const std::string& code,
-                            std::string* errors) {
-  for (const char* extension : {".js", ".mjs"}) {
-    const NodeRun run = RunNode({"--check", QString::fromStdString(WriteFile(folder, stem + extension, code))});
-    if (run.exitCode == 0) return true;
-    *errors += run.output;
-  }
-  return false;
-}
-
+// Each script squeezed alone, and squeezed after the comment remover, as
+// the page optimizer runs them at the factory settings.
 TEST(CorpusSqueeze, EveryScriptStillParses) {
-  if (NodeIsMissing()) GTEST_SKIP() << "Node.js is not installed: scripts/install-deps installs it";
+  if (Node().isEmpty()) GTEST_SKIP() << "Node.js is not installed: scripts/install-deps installs it";
   const std::vector<CodeFile> scripts = ReadCorpusFiles(".js");
   ASSERT_GT(scripts.size(), 50u);
   PrefsStandIn prefs;
   QTemporaryDir folder;
+  std::vector<fs::path> originals, squeezed, squeezedWithoutComments;
+  for (std::size_t i = 0; i < scripts.size(); ++i) {
+    const std::string& code = scripts[i].code;
+    const std::string& name = scripts[i].name;
+    const std::string stem = std::to_string(i);
+    originals.push_back(WriteFile(folder, stem + "-original.js", code));
+    squeezed.push_back(WriteFile(folder, stem + "-squeezed.js", OptimizeModule::OptimizeScript(code, name)));
+    const std::string withoutComments = OptimizeModule::RemoveScriptComments(code, name);
+    squeezedWithoutComments.push_back(
+        WriteFile(folder, stem + "-pipeline.js", OptimizeModule::OptimizeScript(withoutComments, name)));
+  }
+  const std::vector<std::string> originalErrors = ParseErrors(Node(), originals);
+  const std::vector<std::string> squeezedErrors = ParseErrors(Node(), squeezed);
+  const std::vector<std::string> pipelineErrors = ParseErrors(Node(), squeezedWithoutComments);
   int checked = 0;
-  for (const CodeFile& script : scripts) {
-    SCOPED_TRACE(script.relativePath);
-    std::string errors;
-    if (!ParsesAsScriptOrModule(folder, "original", script.code, &errors)) continue;
-    errors.clear();
-    const std::string squeezed = OptimizeModule::OptimizeScript(script.code, script.name);
-    EXPECT_TRUE(ParsesAsScriptOrModule(folder, "squeezed", squeezed, &errors)) << errors;
+  for (std::size_t i = 0; i < scripts.size(); ++i) {
+    SCOPED_TRACE(scripts[i].relativePath);
+    // The corpus holds a script broken on purpose.
+    if (!originalErrors[i].empty()) continue;
+    EXPECT_EQ(squeezedErrors[i], "");
+    EXPECT_EQ(pipelineErrors[i], "") << "after the comment remover";
     ++checked;
   }
   EXPECT_GT(checked, 50);
 }
 
 TEST(CorpusSqueeze, EveryStyleSheetStillParses) {
-  if (NodeIsMissing()) GTEST_SKIP() << "Node.js is not installed: scripts/install-deps installs it";
+  if (Node().isEmpty()) GTEST_SKIP() << "Node.js is not installed: scripts/install-deps installs it";
   const std::vector<CodeFile> sheets = ReadCorpusFiles(".css");
   ASSERT_GT(sheets.size(), 50u);
   PrefsStandIn prefs;
