@@ -7,6 +7,7 @@
 #include "optimizers/PrepareHandling.h"
 #include "optimizers/RareByteFinder.h"
 #include "optimizers/TextOperations.h"
+#include "platform/runtime/Thread.h"
 
 namespace PrepareHandling {
 namespace {
@@ -103,8 +104,12 @@ std::string RestoreKind(std::string_view page, const BlockKind& kind) {
 
 std::string Recombination(std::string_view page) {
   std::string result(page);
-  for (const BlockKind& kind : CutKinds() | std::views::reverse)
-    if (*kind.balanced) result = RestoreKind(result, kind);
+  for (const BlockKind& kind : CutKinds() | std::views::reverse) {
+    if (!*kind.balanced) continue;
+    result = RestoreKind(result, kind);
+    // Each kind is put back in one scan; the other threads take turns between kinds.
+    Platform::Thread::Yield();
+  }
   DeleteMarkCharacters(result);
   if (FindPlaceholderStart(result) != Platform::TextFinder::npos) GlobalThings::isCorrupt = true;
 

@@ -9,6 +9,7 @@
 #include "optimizers/TextOperations.h"
 #include "platform/ui/ControlLookup.h"
 #include "platform/ui/StaticText.h"
+#include "platform/runtime/Thread.h"
 
 namespace PrepareHandling {
 namespace {
@@ -136,6 +137,8 @@ std::string Separation(std::string_view pageAsPassed, std::string_view relativeP
     const BlockKind& kind = CutKinds()[k];
     if (kind.tag != nullptr && !closingsHeld[k]) continue;
     if (PassesGate(kind, page, name)) page = CutKind(kind, std::move(page));
+    // Each kind is cut in one scan; the other threads take turns between kinds.
+    Platform::Thread::Yield();
   }
   return page;
 }

@@ -2,24 +2,23 @@
 // after its comments are removed at the factory settings, as checked by
 // node's own parser. Skipped where node is not installed.
 #include <gtest/gtest.h>
-#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "NodeParseCheck.h"
 #include "PrefsStandIn.h"
 #include "optimizers/CommentRemover.h"
 #include "platform/text/Strings.h"
 
 namespace {
 
+using OptimizerTesting::ParseErrors;
 namespace fs = std::filesystem;
 
 std::string ReadFile(const fs::path& path) {
@@ -38,32 +37,6 @@ std::string AsTheOptimizerReadsIt(const std::string& text) { return Platform::Re
 
 std::string Optimized(const std::string& text, const std::string& name) {
   return OptimizeModule::RemoveScriptComments(text, name);
-}
-
-// node's complaint about each script, "" for one that parses; four
-// checks run at a time.
-std::vector<std::string> ParseErrors(const QString& node, const std::vector<fs::path>& scripts) {
-  constexpr std::size_t kAtOnce = 4;
-  std::vector<std::string> errors(scripts.size());
-  for (std::size_t first = 0; first < scripts.size(); first += kAtOnce) {
-    std::vector<std::unique_ptr<QProcess>> running;
-    for (std::size_t index = first; index < std::min(first + kAtOnce, scripts.size()); ++index) {
-      auto& process = running.emplace_back(std::make_unique<QProcess>());
-      process->setProcessChannelMode(QProcess::MergedChannels);
-      process->start(node, {"--check", QString::fromStdString(scripts[index].string())});
-    }
-    for (std::size_t offset = 0; offset < running.size(); ++offset) {
-      QProcess& process = *running[offset];
-      std::string& error = errors[first + offset];
-      if (!process.waitForFinished(60000)) {
-        error = "node did not finish";
-      } else if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        error = process.readAll().toStdString();
-        if (error.empty()) error = "node failed";
-      }
-    }
-  }
-  return errors;
 }
 
 TEST(CorpusScripts, StillParseWithoutTheirComments) {

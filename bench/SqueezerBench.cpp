@@ -1,0 +1,108 @@
+// The squeezers over the scripts and style sheets of the corpus, file by
+// file, and over all of them joined into one text several times over:
+// bytes per second must not fall as the text grows.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../tests/optimizers/PrefsStandIn.h"
+#include "optimizers/Squeezers.h"
+#include "platform/text/Strings.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct CodeFile {
+  std::string name, code;
+};
+
+// The files as the page optimizer hands them over, with CR line ends.
+std::vector<CodeFile> ReadCorpusFiles(const std::string& extension) {
+  std::vector<CodeFile> files;
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(QUILLMERE_CORPUS_DIR))) {
+    if (!entry.is_regular_file() || Platform::Lowercase(entry.path().extension().string()) != extension) continue;
+    std::ifstream file(entry.path(), std::ios::binary);
+    std::stringstream bytes;
+    bytes << file.rdbuf();
+    files.push_back({entry.path().filename().string(), Platform::ReplaceLineEndings(bytes.str(), "\r")});
+  }
+  return files;
+}
+
+const std::vector<CodeFile>& Scripts() {
+  static const std::vector<CodeFile> files = ReadCorpusFiles(".js");
+  return files;
+}
+
+const std::vector<CodeFile>& StyleSheets() {
+  static const std::vector<CodeFile> files = ReadCorpusFiles(".css");
+  return files;
+}
+
+using Squeezer = std::string (*)(std::string_view, std::string_view);
+
+void SqueezeEachFile(benchmark::State& state, Squeezer squeeze, const std::vector<CodeFile>& files) {
+  std::int64_t bytes = 0;
+  for (auto _ : state) {
+    for (const CodeFile& file : files) {
+      benchmark::DoNotOptimize(squeeze(file.code, file.name));
+      bytes += static_cast<std::int64_t>(file.code.size());
+    }
+  }
+  state.SetBytesProcessed(bytes);
+}
+
+// Every file joined into one text, state.range(0) times over.
+void SqueezeJoined(benchmark::State& state, Squeezer squeeze, const std::vector<CodeFile>& files,
+                   std::string_view name) {
+  std::string joined;
+  for (std::int64_t copy = 0; copy < state.range(0); ++copy)
+    for (const CodeFile& file : files) joined += file.code + "\r";
+  for (auto _ : state) benchmark::DoNotOptimize(squeeze(joined, name));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(joined.size()));
+}
+
+void BM_ScriptSqueezerCorpusScripts(benchmark::State& state) {
+  SqueezeEachFile(state, OptimizeModule::OptimizeScript, Scripts());
+}
+BENCHMARK(BM_ScriptSqueezerCorpusScripts)->Unit(benchmark::kMillisecond);
+
+void BM_ServerCodeSqueezerCorpusScripts(benchmark::State& state) {
+  SqueezeEachFile(state, OptimizeModule::OptimizePHP, Scripts());
+}
+BENCHMARK(BM_ServerCodeSqueezerCorpusScripts)->Unit(benchmark::kMillisecond);
+
+void BM_StyleSheetSqueezerCorpusStyleSheets(benchmark::State& state) {
+  SqueezeEachFile(state, OptimizeModule::OptimizeCSS, StyleSheets());
+}
+BENCHMARK(BM_StyleSheetSqueezerCorpusStyleSheets)->Unit(benchmark::kMillisecond);
+
+void BM_ScriptSqueezerJoinedScripts(benchmark::State& state) {
+  SqueezeJoined(state, OptimizeModule::OptimizeScript, Scripts(), "all.js");
+}
+BENCHMARK(BM_ScriptSqueezerJoinedScripts)->Arg(1)->Arg(4)->Unit(benchmark::kMillisecond);
+
+void BM_StyleSheetSqueezerJoinedStyleSheets(benchmark::State& state) {
+  SqueezeJoined(state, OptimizeModule::OptimizeCSS, StyleSheets(), "all.css");
+}
+BENCHMARK(BM_StyleSheetSqueezerJoinedStyleSheets)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+// The squeezers read their settings from a Preferences window, which
+// needs an application object; the factory settings apply.
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  const OptimizerTesting::PrefsStandIn prefs;
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,40 @@
+// The server-code squeezer: the script squeezer's white-space and return
+// passes without its PHP-context tests and operator rules, and two line
+// joins for Lasso code.
+
+#include "optimizers/SqueezerPasses.h"
+#include "optimizers/SqueezerSettings.h"
+#include "optimizers/Squeezers.h"
+#include "optimizers/TextOperations.h"
+
+namespace OptimizeModule {
+namespace {
+
+using namespace SqueezerPasses;
+using namespace TextOperations;
+
+// A ";" directly followed by CR is not joined, only "; " CR.
+std::string LassoSemicolonJoin(std::string code) {
+  code = ReplaceAllB(code, "; \r", ";");
+  return ReplaceAllB(code, ";-->", ";\r-->");
+}
+
+std::string LassoBracketJoin(std::string code) { return ReplaceAllB(code, "]\r[", "]["); }
+
+}  // namespace
+
+std::string OptimizePHP(std::string_view original, std::string_view name) {
+  std::string code = TabPass(std::string(original));
+  if (SqueezerSettings::RemoveSpace()) code = BlankRunPass(std::move(code), ScriptBlankRound);
+  code = LineStartBlankPass(std::move(code));
+  if (SqueezerSettings::AllReturnsMode()) code = ReturnPass(std::move(code), ReplaceAllB);
+  code = ClosingBracePairPass(std::move(code));
+  code = DoubleReturnPass(std::move(code));
+  const bool namedLasso = InStr(name, ".las") > 0;
+  if (SqueezerSettings::AllReturnsMode() && (namedLasso || InStr(code, "?LassoScript") > 0))
+    code = LassoSemicolonJoin(std::move(code));
+  if (SqueezerSettings::AllReturnsMode() && namedLasso) code = LassoBracketJoin(std::move(code));
+  return code;
+}
+
+}  // namespace OptimizeModule

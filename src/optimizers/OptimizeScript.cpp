@@ -1,0 +1,82 @@
+// The script squeezer. Its passes are literal and the order matters: the
+// protected slashes keep URLs and comments out of every pattern, and the
+// line joins stay off for code that holds a bare "//" (a comment would
+// swallow the next line) or that mentions "google_" or "counter".
+
+#include "optimizers/SlashProtection.h"
+#include "optimizers/SqueezerPasses.h"
+#include "optimizers/SqueezerSettings.h"
+#include "optimizers/Squeezers.h"
+#include "optimizers/TextOperations.h"
+#include "optimizers/TokenJoins.h"
+
+namespace OptimizeModule {
+namespace {
+
+using namespace SqueezerPasses;
+using namespace TextOperations;
+
+std::string BraceBlankPass(std::string code) {
+  static const Replacement kPass[] = {{" }", "}"}, {" {", "{"}, {"{ ", "{"}};
+  return ReplaceEach(std::move(code), kPass);
+}
+
+std::string BraceReturnJoins(std::string code, bool phpContext) {
+  if (!phpContext) {
+    code = JoinLinesOutsideComments(code, ";\r}", ";}");
+    code = JoinLinesOutsideComments(code, "; \r}", ";}");
+  }
+  return JoinLinesOutsideComments(code, "{\r", "{");
+}
+
+std::string OperatorPass(std::string code) {
+  static const Replacement kPass[] = {
+      {"= ", "="}, {" =", "="}, {" +", "+"},   {"+ ", "+"}, {" ;", ";"},
+      {" }", "}"}, {" ,", ","}, {": '", ":'"}, {"; ", ";"}, {" || ", "||"},
+  };
+  for (const Replacement& each : kPass) code = ReplaceAllKeepingTokensApart(code, each.find, each.replacement);
+  return code;
+}
+
+std::string LeadingReturnTrim(std::string code) {
+  if (InStrB(code, "\r\r") != 1) return code;
+  code = ReplaceB(code, "\r", "");
+  return ReplaceB(code, "\r", "");
+}
+
+std::string SemicolonReturnJoin(std::string code, std::string_view name) {
+  if (!IsPhpContext(code, name)) {
+    code = JoinLinesOutsideComments(code, ";\r", ";");
+    // A "-->" that the join brought behind a ";" goes back to a line of its own.
+    return ReplaceAllB(code, ";-->", ";\r-->");
+  }
+  if (InStr(code, "javascript") > 0) return code;
+  return ReplaceAllB(code, ";  ", ";\r");
+}
+
+bool HoldsBareSlashes(std::string_view code) { return InStr(code, "//") > 0; }
+
+}  // namespace
+
+std::string OptimizeScript(std::string_view original, std::string_view name) {
+  std::string code = TabPass(std::string(original));
+  code = ProtectSlashes(code);
+  if (SqueezerSettings::RemoveSpace()) code = BlankRunPass(std::move(code), ScriptBlankRound);
+  code = LineStartBlankPass(std::move(code));
+  if (!IsPhpContext(code, name)) code = BraceBlankPass(std::move(code));
+  if (SqueezerSettings::AllReturnsMode() && !HoldsBareSlashes(code)) {
+    const bool phpContext = IsPhpContext(code, name);
+    code = BraceReturnJoins(std::move(code), phpContext);
+  }
+  if (SqueezerSettings::AllReturnsMode()) code = ReturnPass(std::move(code), JoinLinesOutsideComments);
+  code = ClosingBracePairPass(std::move(code));
+  if (!IsPhpContext(code, name) && InStr(name, ".csp") == 0) code = OperatorPass(std::move(code));
+  code = DoubleReturnPass(std::move(code));
+  code = LeadingReturnTrim(std::move(code));
+  const bool looksCounted = InStr(code, "google_") > 0 || InStr(code, "counter") > 0;
+  if (!looksCounted && SqueezerSettings::AllReturnsMode() && !HoldsBareSlashes(code))
+    code = SemicolonReturnJoin(std::move(code), name);
+  return RestoreSlashes(code);
+}
+
+}  // namespace OptimizeModule

@@ -1,0 +1,25 @@
+#pragma once
+
+// The squeezers make script, style-sheet and server code smaller by fixed
+// sequences of whole-text passes (SqueezerPasses.h), chosen by the settings
+// "Remove waste white space and tabs", "All tabs", "Remove returns" and "All
+// returns", read from the Preferences window as each pass runs. Each takes
+// the code (CR line ends; a block store's placeholders pass through
+// unchanged) and the current file's name, and returns the new code. A
+// missing Preferences control throws Platform::NilObjectException to the
+// caller.
+
+#include <string>
+#include <string_view>
+
+namespace OptimizeModule {
+
+// Scripts: the script and cfscript stores and .js and .vbs files.
+std::string OptimizeScript(std::string_view code, std::string_view name);
+// Style sheets: the style store and .css files. Also shortens colours.
+std::string OptimizeCSS(std::string_view code, std::string_view name);
+// Server code: the server, applet, PHP and ASP stores and .php, .asp and
+// Lasso files.
+std::string OptimizePHP(std::string_view code, std::string_view name);
+
+}  // namespace OptimizeModule

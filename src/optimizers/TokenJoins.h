@@ -1,0 +1,28 @@
+#pragma once
+
+// Removing white space must never turn two tokens into one that a browser
+// or an interpreter reads differently: two words run together become
+// another word, "+ +" becomes the increment "++" and "- -" the decrement
+// "--". These forms of the squeezers' deletions keep one blank there and
+// delete everywhere else exactly what the plain passes delete.
+
+#include <string>
+#include <string_view>
+
+namespace SqueezerPasses {
+
+// True when `left` directly followed by `right` reads as one token where a
+// blank between them kept two. A word byte is a letter, a digit, "_", "$",
+// "-" (part of a name in a style sheet) or any byte of a UTF-8 sequence.
+bool WouldJoin(char left, char right);
+
+// Every TAB deleted; a run of TABs that alone keeps two tokens apart
+// becomes one blank.
+std::string DeleteTabs(std::string_view text);
+
+// ReplaceAllB for a `replacement` that drops a blank at the start or the
+// end of `find`, except that an occurrence whose dropped blank keeps two
+// tokens apart stays as it is.
+std::string ReplaceAllKeepingTokensApart(std::string_view text, std::string_view find, std::string_view replacement);
+
+}  // namespace SqueezerPasses

@@ -1,0 +1,81 @@
+// The style-sheet squeezer, byte for byte: blanks, returns, colours, and
+// the PHP context that keeps the blanks beside braces.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "SqueezerCases.h"
+#include "optimizers/Squeezers.h"
+
+namespace {
+
+using namespace OptimizerTesting;
+using OptimizeModule::OptimizeCSS;
+
+void ExpectStyleSheets(std::span<const SqueezerCase> cases) { ExpectSqueezed(OptimizeCSS, "a.css", cases); }
+
+const std::string kBody = "body {\r  color: #ffffff;\r  background: #FF0000;\r}\r";
+
+TEST(StyleSheetSqueezer, JoinsRulesAndRemovesBlanksByTheSettings) {
+  const SqueezerCase cases[] = {
+      {"empty", "", ""},
+      {"rule", kBody, "body{color:#fff;background:red}"},
+      {"rule, only waste returns", kBody, "body{\rcolor:#fff;\rbackground:red;\r}\r", "", kWasteReturns},
+      {"rule, blanks kept", kBody, "body{ color:#fff; background:red}", "", kKeepSpace},
+      {"rule of a PHP file", kBody, "body { \rcolor:#fff;background:red;}\r", "a.php"},
+      {"blanks around punctuation", "a { b : c ; d : e , f }", "a{b:c;d:e,f}"},
+      {"blanks around punctuation, blanks kept", "a { b : c ; d : e , f }", "a{b:c;d:e,f}", "", kKeepSpace},
+      {"blanks around punctuation of a PHP file", "a { b : c ; d : e , f }", "a {  b:c;d:e,f }", "a.php"},
+      {"blank after a brace of a PHP file", "x {y}", "x { y}", "a.php"},
+      {"PHP code in a style sheet", "<?php x ?> a {  b  }", "<?php x ?> a{ b}"},
+      {"brackets and parentheses", "a[ href ]{ b : url( x ) ; }", "a[href]{b:url( x )}"},
+      {"blanks between words", "a  b{c:d}", "a  b{c:d}"},
+      {"nothing removed but operators", "x = 1 ; y + z", "x=1;y+z", "", {{"RemoveSpace", 0}, {"RemoveReturns", 0}}},
+      {"rules kept apart", "a{b:c;}\rd{e:f;}\r", "a{b:c;}\rd{e:f;}\r", "", {{"RemoveSpace", 0}, {"RemoveReturns", 0}}},
+      {"rule over lines", "a\r{\rb:c;\r}\r", "a{b:c}"},
+      {"closing lines", "a{b:c}\r}\r}", "a{b:c}}}"},
+      {"blank line, only waste returns", "a{\r   \rb:c}", "a{\rb:c}", "", kWasteReturns},
+      {"sibling selectors", "h1 + p {}", "h1+p{}"},
+  };
+  ExpectStyleSheets(cases);
+}
+
+TEST(StyleSheetSqueezer, ShortensColoursThatEndADeclaration) {
+  const SqueezerCase cases[] = {
+      {"one shortened, one not", "a{color:#888888;background:#ffffff;}", "a{color:#888888;background:#fff}"},
+      {"before } with other digits", "a{color:#0000ab}", "a{color:#0000ab}"},
+      {"before } black", "a{color:#000000}", "a{color:#000}"},
+      {"before } green", "a{color:#00ff00}", "a{color:#0f0}"},
+      {"pairs match byte for byte", "a{b:#cCcCcC;c:#CCcccc}", "a{b:#cCcCcC;c:#Ccc}"},
+      {"selector #", "#main a{color:#ffffff;}", "#main a{color:#fff}"},
+      {"red in either case", "a{color:#f00;b:#F00}", "a{color:red;b:red}"},
+      {"red after the blank goes", "a{color:#ff0000 }", "a{color:red}"},
+      {"red with a blank in PHP context", "a{color:#ff0000 }", "a{color:#ff0000 }", "a.php"},
+      {"three digits", "a{x:#abc;}", "a{x:#abc}"},
+      {"no terminator", "#fff", "#fff"},
+      {"many in a row", "a{b:#ffffff;c:#000000;d:#FF0000;e:#336699}", "a{b:#fff;c:#000;d:red;e:#369}"},
+      {"byte 11 of the code stays", "a{b:x\x0b}", "a{b:x\x0b}"},
+  };
+  ExpectStyleSheets(cases);
+}
+
+TEST(StyleSheetSqueezer, BlankRunsBeforeABraceReachBy1225) {
+  const std::string blanks1226(1226, ' ');
+  const SqueezerCase cases[] = {
+      {"1226", "a{b:c" + blanks1226 + "}", "a{b:c}"},
+      {"1227", "a{b:c " + blanks1226 + "}", "a{b:c }"},
+      {"1227, only waste tabs", "a{b:c " + blanks1226 + "}", "a{b:c }", "", kWasteTabs},
+  };
+  ExpectStyleSheets(cases);
+}
+
+TEST(StyleSheetSqueezer, TabsByTheSettings) {
+  const SqueezerCase cases[] = {
+      {"waste tabs", "\t\t\ta{b:c}", "\ta{b:c}", "", kWasteTabs},
+      {"all tabs without removing space", "\t\t\ta{b:c}", "a{b:c}", "", kKeepSpace},
+      {"tab between selectors", "div\tp{b:c}", "div p{b:c}"},
+  };
+  ExpectStyleSheets(cases);
+}
+
+}  // namespace
