@@ -1,0 +1,94 @@
+#include "platform/images/JpegWriter.h"
+
+#include "platform/files/AtomicFile.h"
+#include "platform/images/DecodeLimits.h"
+#include "platform/images/JpegLibrary.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string_view>
+
+namespace Platform {
+namespace {
+
+int ComponentsOf(JpegPixels pixels) {
+  switch (pixels) {
+    case JpegPixels::Gray:
+      return 1;
+    case JpegPixels::Cmyk:
+      return 4;
+    case JpegPixels::Rgb:
+      break;
+  }
+  return 3;
+}
+
+J_COLOR_SPACE ColorSpaceOf(JpegPixels pixels) {
+  switch (pixels) {
+    case JpegPixels::Gray:
+      return JCS_GRAYSCALE;
+    case JpegPixels::Cmyk:
+      return JCS_CMYK;
+    case JpegPixels::Rgb:
+      break;
+  }
+  return JCS_RGB;
+}
+
+bool RowsAreWhole(const JpegRows& rows) {
+  if (rows.data == nullptr || !DecodeLimits::DimensionsAllowed(rows.width, rows.height)) return false;
+  return rows.rowBytes >= static_cast<std::size_t>(rows.width) * ComponentsOf(rows.pixels);
+}
+
+// Encodes into memory, so that the file is written in one atomic step.
+bool Encode(const JpegRows& rows, int quality, std::string& encodedBytes) {
+  unsigned char* buffer = nullptr;
+  unsigned long size = 0;
+  jpeg_compress_struct info{};
+  JpegErrorManager errors;
+  info.err = UseErrorManager(errors);
+  const bool encoded = GuardedJpegCall(errors, [&] {
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(rows.width);
+    info.image_height = static_cast<JDIMENSION>(rows.height);
+    info.input_components = ComponentsOf(rows.pixels);
+    info.in_color_space = ColorSpaceOf(rows.pixels);
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, std::clamp(quality, 1, 100), TRUE);
+    info.optimize_coding = TRUE;
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+      JSAMPROW row = const_cast<JSAMPROW>(rows.data + info.next_scanline * rows.rowBytes);
+      jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+  });
+  jpeg_destroy_compress(&info);
+  if (encoded) encodedBytes.assign(reinterpret_cast<const char*>(buffer), size);
+  std::free(buffer);
+  return encoded;
+}
+
+}  // namespace
+
+bool WriteJpeg(const std::string& path, const JpegRows& rows, int quality) {
+  if (!RowsAreWhole(rows)) return false;
+  std::string encodedBytes;
+  return Encode(rows, quality, encodedBytes) && WriteFileAtomically(path, encodedBytes) == 0;
+}
+
+bool WritePictureAsJpeg(const std::string& path, const Picture& picture, int quality) {
+  if (picture.IsNull()) return false;
+  const bool gray = picture.IsGrayscale();
+  const QImage image = gray ? picture.image() : picture.WithoutMask().image().convertToFormat(QImage::Format_RGB888);
+  JpegRows rows;
+  rows.data = image.constBits();
+  rows.rowBytes = static_cast<std::size_t>(image.bytesPerLine());
+  rows.width = image.width();
+  rows.height = image.height();
+  rows.pixels = gray ? JpegPixels::Gray : JpegPixels::Rgb;
+  return WriteJpeg(path, rows, quality);
+}
+
+}  // namespace Platform

@@ -1,0 +1,30 @@
+// The framework's picture: an image in memory, optionally with a mask
+// (an alpha channel). The codecs hand pictures out in three layouts: RGB,
+// 8-bit gray, and RGBA (not premultiplied) when a mask is present.
+#pragma once
+
+#include <QImage>
+
+namespace Platform {
+
+class Picture {
+ public:
+  Picture() = default;
+  explicit Picture(QImage image) : image_(std::move(image)) {}
+
+  bool IsNull() const { return image_.isNull(); }
+  int Width() const { return image_.width(); }
+  int Height() const { return image_.height(); }
+  bool HasMask() const { return image_.hasAlphaChannel(); }
+  bool IsGrayscale() const { return image_.format() == QImage::Format_Grayscale8; }
+
+  // The picture without its mask, composed over white as a page shows it.
+  Picture WithoutMask() const;
+
+  const QImage& image() const { return image_; }
+
+ private:
+  QImage image_;
+};
+
+}  // namespace Platform

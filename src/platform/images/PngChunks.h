@@ -1,0 +1,34 @@
+// The chunk layer of the PNG format: listing a file's chunks (with their
+// CRCs checked) and appending chunks to a file being written.
+#pragma once
+
+#include "platform/images/FileBytes.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Platform {
+
+inline constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+
+struct PngChunk {
+  std::string type;
+  const std::uint8_t* data = nullptr;
+  std::uint32_t length = 0;
+  bool crcMatches = false;
+};
+
+bool HasPngSignature(const Bytes& file);
+
+// The chunks up to IEND or the end of the file; nothing when the file is no
+// PNG. A chunk that runs past the end of the file ends the list.
+std::optional<std::vector<PngChunk>> ListPngChunks(const Bytes& file);
+
+void AppendPngChunk(Bytes& file, const char (&type)[5], const std::uint8_t* data, std::size_t length);
+inline void AppendPngChunk(Bytes& file, const char (&type)[5], const Bytes& data) {
+  AppendPngChunk(file, type, data.data(), data.size());
+}
+
+}  // namespace Platform

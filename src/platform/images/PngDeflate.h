@@ -1,0 +1,22 @@
+// Compression of a filtered PNG stream into the zlib data of IDAT: zlib
+// with a chosen strategy for the trials, zopfli for the highest level.
+#pragma once
+
+#include "platform/images/FileBytes.h"
+
+#include <optional>
+
+namespace Platform {
+
+struct ZlibSettings {
+  int level = 9;
+  int strategy = 0;  // Z_DEFAULT_STRATEGY, Z_FILTERED, Z_HUFFMAN_ONLY, Z_RLE
+  int memoryLevel = 9;
+};
+
+std::optional<Bytes> ZlibCompress(const Bytes& data, const ZlibSettings& settings);
+
+// Much slower than zlib and smaller; iterations trade time for bytes.
+Bytes ZopfliCompress(const Bytes& data, int iterations);
+
+}  // namespace Platform

@@ -1,0 +1,56 @@
+// Every PNG of the shared corpus: the output decodes (with Qt's own PNG
+// reader, not ours) to exactly the input's pixels and is never larger than
+// the input. Zopfli takes a minute over the largest files, so the highest
+// level runs on those below 50 KB; it differs from level 1 only in the
+// compressor.
+#include "ImageFixtures.h"
+
+#include "platform/images/PNGOptimizerMBS.h"
+
+#include <gtest/gtest.h>
+#include <QImage>
+
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> CorpusPngs() {
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::recursive_directory_iterator(QUILLMERE_CORPUS_DIR))
+    if (entry.is_regular_file() && entry.path().extension() == ".png") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+class CorpusPng : public testing::TestWithParam<int> {};
+
+TEST_P(CorpusPng, KeepsEveryPixelAndNeverGrows) {
+  const auto files = CorpusPngs();
+  ASSERT_FALSE(files.empty());
+  ImageFixtures::Folder folder;
+  for (const fs::path& source : files) {
+    if (GetParam() == 2 && fs::file_size(source) > 50'000) continue;
+    const std::string output = folder.Path("out.png");
+    fs::remove(output);
+    Platform::PNGOptimizerMBS optimizer;
+    optimizer.InputFile = source.string();
+    optimizer.OutputFile = output;
+    optimizer.OptimizationLevel = GetParam();
+    optimizer.NoColorTypeReduction = fs::file_size(source) < 2000;
+    if (!optimizer.Optimize()) {
+      EXPECT_FALSE(fs::exists(output)) << source;
+      continue;
+    }
+    EXPECT_LT(fs::file_size(output), fs::file_size(source)) << source;
+    const QImage before(QString::fromStdString(source.string())), after(QString::fromStdString(output));
+    ASSERT_FALSE(after.isNull()) << source;
+    EXPECT_EQ(after.convertToFormat(QImage::Format_RGBA64), before.convertToFormat(QImage::Format_RGBA64)) << source;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, CorpusPng, testing::Values(0, 1, 2),
+                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+
+}  // namespace
