@@ -4,6 +4,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/GroupBox.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/PagePanel.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/ProgressBar.h"
@@ -52,6 +53,8 @@ std::unique_ptr<Control> MakeControl(Window& window, const ControlSpec& spec) {
       return std::make_unique<Rectangle>(window, spec);
     case ControlKind::Canvas:
       return std::make_unique<Canvas>(window, spec);
+    case ControlKind::ListBox:
+      return std::make_unique<ListBox>(window, spec);
   }
   throw std::invalid_argument("unknown control kind for " + spec.name);
 }

@@ -28,6 +28,7 @@ enum class ControlKind {
   Separator,
   Rectangle,
   Canvas,
+  ListBox,
 };
 
 // The edges whose distance to the same edge of the window stays fixed when
@@ -47,6 +48,7 @@ struct Bounds {
 
 struct EditFieldOptions {
   bool multiLine = false;
+  bool styled = false;  // multi-line fields: pasted text keeps its styles
   bool readOnly = false;
   bool border = true;
   bool verticalScrollBar = false;  // multi-line fields only
@@ -55,6 +57,20 @@ struct EditFieldOptions {
   int maxLength = 0;   // 0: no limit
   std::string mask{};  // "#" stands for one digit, any other character for itself
   bool password = false;
+};
+
+struct ListBoxOptions {
+  int columnCount = 1;
+  // Per column, comma-separated: pixels ("80"), a share of the list's width
+  // ("14%") or a part of what is left ("*", "2*"); columns not named share
+  // what is left. Empty: equal shares.
+  std::string columnWidths{};
+  std::vector<std::string> headings{};  // empty: no heading row
+  bool multipleSelection = false;       // extended, with Ctrl and Shift
+  bool dragRows = false;                // rows can be dragged out as text (DragRow)
+  // Both scroll bars always shown; otherwise a vertical one only when the
+  // rows do not fit and no horizontal one.
+  bool scrollBarsAlwaysShown = false;
 };
 
 struct ControlSpec {
@@ -72,7 +88,9 @@ struct ControlSpec {
   // popup menu (none: -1), the value of a slider or progress bar, the tab or
   // page shown by a panel.
   std::optional<int> value{};
-  std::vector<std::string> rows{};  // popup rows, tab captions, one entry per page of a page panel
+  // Popup rows, tab captions, one entry per page of a page panel, list box
+  // rows (cells separated by TAB).
+  std::vector<std::string> rows{};
   int minimum = 0;
   int maximum = 100;  // progress bar: 0 shows an indeterminate bar
   int lineStep = 1;
@@ -81,6 +99,7 @@ struct ControlSpec {
   bool defaultButton = false;  // Return presses it
   bool cancelButton = false;   // Escape presses it
   EditFieldOptions edit{};
+  ListBoxOptions list{};
   std::optional<Color> backColor{};  // edit field background, rectangle fill
   std::optional<Color> borderColor{};
   bool multiLine = false;  // static text

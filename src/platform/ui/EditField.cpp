@@ -1,17 +1,21 @@
 #include "platform/ui/EditField.h"
 
 #include "platform/ui/QtText.h"
+#include "platform/ui/ShownLines.h"
 #include "platform/ui/StaticText.h"
+#include "platform/ui/TextPositions.h"
 #include "platform/ui/Window.h"
 
+#include <QFontInfo>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QTextCursor>
-#include <QTextDocumentFragment>
+#include <QTextEdit>
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
 namespace Platform {
 
@@ -19,11 +23,12 @@ namespace {
 
 QWidget* MakeFieldWidget(QWidget* parent, const EditFieldOptions& options) {
   if (!options.multiLine) return new QLineEdit(parent);
-  auto* area = new QPlainTextEdit(parent);
+  auto* area = new QTextEdit(parent);
+  area->setAcceptRichText(options.styled);
   area->setVerticalScrollBarPolicy(options.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   area->setHorizontalScrollBarPolicy(options.horizontalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   // Without a horizontal scroll bar long lines wrap, so nothing is out of reach.
-  area->setLineWrapMode(options.horizontalScrollBar ? QPlainTextEdit::NoWrap : QPlainTextEdit::WidgetWidth);
+  area->setLineWrapMode(options.horizontalScrollBar ? QTextEdit::NoWrap : QTextEdit::WidgetWidth);
   area->setTabChangesFocus(!options.acceptTabs);
   if (!options.border) area->setFrameShape(QFrame::NoFrame);
   return area;
@@ -39,14 +44,27 @@ QString MaskPattern(const std::string& mask) {
   return pattern;
 }
 
+int ShownLineOf(const QTextDocument& document, int position) {
+  const QTextBlock block = document.findBlock(position);
+  document.documentLayout()->blockBoundingRect(block);
+  const QTextLine line = block.layout()->lineForTextPosition(position - block.position());
+  const qreal middle = line.isValid() ? block.layout()->position().y() + line.y() + line.height() / 2 : 0;
+  int found = 0;
+  VisitShownLines(document, [&](int number, qreal, qreal bottom) {
+    found = number;
+    return bottom > middle;
+  });
+  return found;
+}
+
 }  // namespace
 
 EditField::EditField(Window& window, const ControlSpec& spec)
     : Control(window, spec, MakeFieldWidget(window.QtContent(), spec.edit)) {
   if (spec.edit.multiLine) {
-    area_ = static_cast<QPlainTextEdit*>(QtWidget());
+    area_ = static_cast<QTextEdit*>(QtWidget());
     WatchMouseOf(area_->viewport());
-    QObject::connect(area_, &QPlainTextEdit::textChanged, this, [this] {
+    QObject::connect(area_, &QTextEdit::textChanged, this, [this] {
       if (TextChange) TextChange();
     });
   } else {
@@ -65,13 +83,38 @@ EditField::EditField(Window& window, const ControlSpec& spec)
   SetText(spec.caption);
 }
 
-std::string EditField::Text() const { return FromQt(area_ ? area_->toPlainText() : line_->text()); }
+// The raw text keeps every character as it is (a plain-text copy would turn
+// no-break spaces into blanks), so positions in it match Text().
+QString EditField::QtText() const { return area_ ? area_->document()->toRawText() : line_->text(); }
+
+std::string EditField::Text() const { return FromQt(QtText()); }
 
 void EditField::SetText(const std::string& text) {
-  if (area_) {
-    area_->setPlainText(ToQt(text));
-  } else {
+  if (line_) {
     line_->setText(ToQt(text));
+  } else if (text != Text()) {
+    area_->setPlainText(ToQt(text));
+  }
+}
+
+void EditField::AppendText(const std::string& text) {
+  if (line_) {
+    line_->setText(line_->text() + ToQt(text));
+    return;
+  }
+  const QTextCursor before = area_->textCursor();
+  const bool caretAtEnd = !before.hasSelection() && before.atEnd();
+  const int anchor = before.anchor();
+  const int position = before.position();
+  QTextCursor end(area_->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(ToQt(text));
+  // A selection that reached the end would grow with the text.
+  if (!caretAtEnd && area_->textCursor().position() != position) {
+    QTextCursor kept = area_->textCursor();
+    kept.setPosition(anchor);
+    kept.setPosition(position, QTextCursor::KeepAnchor);
+    area_->setTextCursor(kept);
   }
 }
 
@@ -109,16 +152,18 @@ void EditField::SetBackColor(const Color& color) {
 }
 
 int EditField::SelStart() const {
-  if (area_) return area_->textCursor().selectionStart();
-  return line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
+  if (area_) return FromQtPosition(QtText(), area_->textCursor().selectionStart());
+  return FromQtPosition(QtText(), line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition());
 }
 
 int EditField::SelLength() const {
+  const QString text = QtText();
   if (area_) {
     const QTextCursor cursor = area_->textCursor();
-    return cursor.selectionEnd() - cursor.selectionStart();
+    return FromQtPosition(text, cursor.selectionEnd()) - FromQtPosition(text, cursor.selectionStart());
   }
-  return static_cast<int>(line_->selectedText().size());
+  if (!line_->hasSelectedText()) return 0;
+  return FromQtPosition(text, line_->selectionEnd()) - FromQtPosition(text, line_->selectionStart());
 }
 
 void EditField::SetSelStart(int start) { Select(start, 0); }
@@ -126,21 +171,22 @@ void EditField::SetSelStart(int start) { Select(start, 0); }
 void EditField::SetSelLength(int length) { Select(SelStart(), length); }
 
 std::string EditField::SelText() const {
-  return FromQt(area_ ? area_->textCursor().selection().toPlainText() : line_->selectedText());
+  return FromQt(area_ ? area_->textCursor().selectedText() : line_->selectedText());
 }
 
 void EditField::Select(int start, int length) {
+  const QString text = QtText();
+  const int from = ToQtPosition(text, start);
+  const int to = ToQtPosition(text, start + std::max(0, length));
   if (area_) {
     QTextCursor cursor = area_->textCursor();
-    const int end = cursor.document()->characterCount() - 1;
-    cursor.setPosition(std::clamp(start, 0, end));
-    cursor.setPosition(std::clamp(start + length, 0, end), QTextCursor::KeepAnchor);
+    cursor.setPosition(from);
+    cursor.setPosition(to, QTextCursor::KeepAnchor);
     area_->setTextCursor(cursor);
+  } else if (to > from) {
+    line_->setSelection(from, to - from);
   } else {
-    const int end = static_cast<int>(line_->text().size());
-    const int from = std::clamp(start, 0, end);
-    line_->setSelection(from, std::clamp(length, 0, end - from));
-    if (length == 0) line_->setCursorPosition(from);
+    line_->setCursorPosition(from);
   }
 }
 
@@ -153,10 +199,85 @@ void EditField::SetSelText(const std::string& text) {
   }
   // Built from the parts, so a read-only field takes text from code too.
   const QString current = line_->text();
-  const int start = SelStart();
+  const int start = line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
+  const int end = line_->hasSelectedText() ? line_->selectionEnd() : start;
   const QString inserted = ToQt(text);
-  line_->setText(current.left(start) + inserted + current.mid(start + SelLength()));
+  line_->setText(current.left(start) + inserted + current.mid(end));
   line_->setCursorPosition(start + static_cast<int>(inserted.size()));
+}
+
+Platform::StyledText EditField::StyledText() const {
+  if (!area_) throw std::logic_error("styled text of the single-line field " + Name());
+  return Platform::StyledText(*area_);
+}
+
+// With a selection its characters take the format; without one it becomes
+// the caret's, for the text inserted next.
+void EditField::MergeSelectionFormat(const QTextCharFormat& format) {
+  if (area_) area_->mergeCurrentCharFormat(format);
+}
+
+QTextCharFormat EditField::SelectionFormat() const {
+  return area_->textCursor().hasSelection() ? StyledText().FormatAt(SelStart()) : area_->currentCharFormat();
+}
+
+bool EditField::SelBold() const {
+  if (!area_) return Bold();
+  if (!area_->textCursor().hasSelection()) return StyledText().IsBold(area_->currentCharFormat());
+  return StyledText().Bold(SelStart(), SelLength());
+}
+
+void EditField::SetSelBold(bool bold) { MergeSelectionFormat(Platform::StyledText::BoldFormat(bold)); }
+
+Color EditField::SelTextColor() const {
+  if (!area_) return TextColor().value_or(Color{});
+  return StyledText().ColorOf(SelectionFormat());
+}
+
+void EditField::SetSelTextColor(const Color& color) { MergeSelectionFormat(Platform::StyledText::ColorFormat(color)); }
+
+int EditField::SelTextSize() const {
+  if (!area_) return QFontInfo(QtWidget()->font()).pixelSize();
+  return StyledText().SizeOf(SelectionFormat());
+}
+
+void EditField::SetSelTextSize(int size) { MergeSelectionFormat(Platform::StyledText::SizeFormat(size)); }
+
+std::string EditField::SelTextFont() const {
+  if (!area_) return QtWidget()->font().family().toStdString();
+  return StyledText().FontOf(SelectionFormat());
+}
+
+void EditField::SetSelTextFont(const std::string& font) {
+  MergeSelectionFormat(Platform::StyledText::FontFormat(font));
+}
+
+int EditField::LineNumAtCharPos(int position) const {
+  if (!area_) return 0;
+  return ShownLineOf(*area_->document(), ToQtPosition(QtText(), position));
+}
+
+// The top line is the first one that shows at least in part.
+int EditField::ScrollPosition() const {
+  if (!area_) return 0;
+  const int top = area_->verticalScrollBar()->value();
+  int found = 0;
+  VisitShownLines(*area_->document(), [&](int number, qreal, qreal bottom) {
+    found = number;
+    return bottom > top;
+  });
+  return found;
+}
+
+// Past the last line the view goes as far down as it can.
+void EditField::SetScrollPosition(int line) {
+  if (!area_) return;
+  qreal top = 0;
+  VisitShownLines(*area_->document(), [&](int number, qreal lineTop, qreal) {
+    top = lineTop;
+    return number >= line;
+  });
+  area_->verticalScrollBar()->setValue(static_cast<int>(std::ceil(top)));
 }
 
 }  // namespace Platform

@@ -1,15 +1,24 @@
 // An edit field: one line (with an optional length limit and digit mask) or
-// several lines of plain text (CR between lines). Its TextChange runs on
-// every change of the text, also from code. Selection positions are
-// 0-based characters.
+// several lines of text (CR between lines). Its TextChange runs on every
+// change of the text, also from code. Positions and lengths count the bytes
+// of the text, 0-based, as the system's string functions do.
+//
+// A multi-line field also carries styles by range (StyledText) and for its
+// selection, scrolls by lines, and can be printed (StyledTextPrinter). Only
+// a styled field takes styles along when text is pasted into it. A
+// single-line field has the one style of the control: its Sel* styles read
+// as the control's and setting them does nothing.
 #pragma once
 
 #include "platform/ui/Control.h"
+#include "platform/ui/StyledText.h"
 
 #include <functional>
+#include <string>
 
 class QLineEdit;
-class QPlainTextEdit;
+class QTextCharFormat;
+class QTextEdit;
 
 namespace Platform {
 
@@ -18,7 +27,11 @@ class EditField : public Control {
   EditField(Window& window, const ControlSpec& spec);
 
   std::string Text() const;
+  // Setting the text the field already holds keeps its styles.
   void SetText(const std::string& text);
+  // Adds `text` at the end in the style of the last character; a caret at
+  // the end moves along, any other selection stays.
+  void AppendText(const std::string& text);
   bool MultiLine() const { return area_ != nullptr; }
   bool ReadOnly() const;
   void SetReadOnly(bool readOnly);
@@ -35,16 +48,41 @@ class EditField : public Control {
   int SelLength() const;
   void SetSelLength(int length);
   std::string SelText() const;
-  // Replaces the selection (or inserts at the caret) and leaves the caret after it.
+  // Replaces the selection (or inserts at the caret) and leaves the caret
+  // after it. Inserted text takes the styles last set for the caret.
   void SetSelText(const std::string& text);
+
+  // Styles of the selection; with nothing selected, those of the caret,
+  // which text inserted there takes.
+  bool SelBold() const;
+  void SetSelBold(bool bold);
+  Color SelTextColor() const;
+  void SetSelTextColor(const Color& color);
+  int SelTextSize() const;
+  void SetSelTextSize(int size);
+  std::string SelTextFont() const;
+  void SetSelTextFont(const std::string& font);
+  // Multi-line fields; std::logic_error for a single-line one.
+  Platform::StyledText StyledText() const;
+
+  // Lines are counted from 0 as shown, a long line wrapped into several.
+  // ScrollPosition is the line at the top of the view.
+  int LineNumAtCharPos(int position) const;
+  int ScrollPosition() const;
+  void SetScrollPosition(int line);
 
   std::function<void()> TextChange;
 
+  QTextEdit* QtArea() const { return area_; }
+
  private:
+  QString QtText() const;
   void Select(int start, int length);
+  void MergeSelectionFormat(const QTextCharFormat& format);
+  QTextCharFormat SelectionFormat() const;
 
   QLineEdit* line_ = nullptr;
-  QPlainTextEdit* area_ = nullptr;
+  QTextEdit* area_ = nullptr;
   int limit_ = 0;
   std::string mask_;
 };

@@ -11,8 +11,9 @@ QString ToQt(const std::string& text) {
 std::string FromQt(const QString& text) {
   QString converted = text;
   converted.replace(QLatin1Char('\n'), QLatin1Char('\r'));
-  // A plain-text document hands out its paragraph breaks as U+2029.
+  // A text document hands out its paragraph and line breaks as U+2029 and U+2028.
   converted.replace(QChar::ParagraphSeparator, QLatin1Char('\r'));
+  converted.replace(QChar::LineSeparator, QLatin1Char('\r'));
   return converted.toStdString();
 }
 

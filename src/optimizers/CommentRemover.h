@@ -1,0 +1,20 @@
+#pragma once
+
+// The comment remover: takes a piece of script, style-sheet or server code
+// (a block store of a page, or a whole code file) and the current file's
+// name, and returns the code without the comments the settings ask to
+// remove: "//" comments, apostrophe comments of ASP pages, "#" comments of
+// PHP code and "/* */" comments, then a compaction of empty lines.
+//
+// The check boxes RemoveCommentsJS, RemoveBlockCommentsJS and
+// RemoveCSScomments of the Preferences window are read at the moment each
+// step needs them; a missing window throws Platform::NilObjectException.
+
+#include <string>
+#include <string_view>
+
+namespace OptimizeModule {
+
+std::string RemoveScriptComments(std::string code, std::string_view pageName);
+
+}  // namespace OptimizeModule

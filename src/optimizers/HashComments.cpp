@@ -1,0 +1,59 @@
+// "#" comments of PHP code, and the runs of "#" that frame section titles.
+
+#include "optimizers/CommentPasses.h"
+#include "optimizers/CommentScan.h"
+#include "optimizers/TextOperations.h"
+#include "platform/runtime/Thread.h"
+
+namespace OptimizeModule::CommentPasses {
+
+using namespace CommentScan;
+
+namespace {
+
+// Ten rounds, each shortening every run of three or more by a third while
+// any run of four is left, bring runs of up to 141 down to two or three.
+void ShortenHashRuns(std::string& code) {
+  for (int round = 1; round <= 10; ++round) {
+    if (TextOperations::InStrB(code, "####") > 0) code = TextOperations::ReplaceAllB(code, "###", "##");
+    Platform::Thread::Yield();
+  }
+}
+
+void RemoveHashLineComments(std::string& code) {
+  std::size_t from = 0;
+  for (std::size_t at; (at = code.find("# ", from)) != std::string::npos;) {
+    const std::size_t lineEnd = code.find(CR, at);
+    if (lineEnd == std::string::npos) break;
+    const std::string_view comment = std::string_view(code).substr(at, lineEnd - at);
+    if (FollowsBlankTabOrCr(code, at) && !HoldsKeepText(comment, {"{", "}", "?>", "%>", "<^7@q3"}) &&
+        !InsideQuotedText(code, at)) {
+      code.erase(at, lineEnd - at);
+      from = at;
+    } else {
+      from = at + 1;
+    }
+    Platform::Thread::Yield();
+  }
+}
+
+// Each one pass, in this order: of several lines holding a single "#" in a
+// row every second one stays, as the matches do not overlap.
+void RemoveHashLineEnds(std::string& code) {
+  const std::string cr(1, CR);
+  const std::string tab(1, TAB);
+  code = TextOperations::ReplaceAllB(code, cr + "#" + cr, cr);
+  code = TextOperations::ReplaceAllB(code, tab + "#" + cr, cr);
+  code = TextOperations::ReplaceAllB(code, "###" + cr, cr);
+  code = TextOperations::ReplaceAllB(code, "##" + cr, cr);
+}
+
+}  // namespace
+
+void RemoveHashComments(std::string& code) {
+  ShortenHashRuns(code);
+  RemoveHashLineComments(code);
+  RemoveHashLineEnds(code);
+}
+
+}  // namespace OptimizeModule::CommentPasses

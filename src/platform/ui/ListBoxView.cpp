@@ -1,0 +1,75 @@
+#include "platform/ui/ListBoxView.h"
+
+#include "platform/ui/ColumnWidths.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace Platform {
+
+ListBoxView::ListBoxView(QWidget* parent) : QTreeView(parent) {
+  setRootIsDecorated(false);
+  setItemsExpandable(false);
+  setUniformRowHeights(true);
+  setAllColumnsShowFocus(true);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+  setSortingEnabled(false);
+  header()->setStretchLastSection(false);
+  header()->setMinimumSectionSize(1);
+  header()->setSectionsMovable(false);
+  header()->setSectionsClickable(true);
+  header()->setSectionResizeMode(QHeaderView::Interactive);
+}
+
+void ListBoxView::SetColumnWidths(std::string widths) {
+  columnWidths_ = std::move(widths);
+  ApplyColumnWidths();
+}
+
+void ListBoxView::ApplyColumnWidths() {
+  if (model() == nullptr) return;
+  const std::vector<int> widths = ColumnWidthsInPixels(columnWidths_, model()->columnCount(), viewport()->width());
+  for (size_t column = 0; column < widths.size(); ++column) {
+    header()->resizeSection(static_cast<int>(column), widths[column]);
+  }
+}
+
+void ListBoxView::resizeEvent(QResizeEvent* event) {
+  QTreeView::resizeEvent(event);
+  ApplyColumnWidths();
+}
+
+// Setting the position after every added row must not lay the rows out
+// each time: it is kept until the layout Qt has already planned.
+void ListBoxView::SetTopRow(int row) {
+  if (!pendingTopRow_) scheduleDelayedItemsLayout();
+  pendingTopRow_ = std::max(0, row);
+}
+
+int ListBoxView::TopRow() {
+  executeDelayedItemsLayout();
+  return verticalScrollBar()->value();
+}
+
+void ListBoxView::doItemsLayout() {
+  QTreeView::doItemsLayout();
+  if (pendingTopRow_) {
+    verticalScrollBar()->setValue(*pendingTopRow_);
+    pendingTopRow_.reset();
+  }
+}
+
+void ListBoxView::startDrag(Qt::DropActions) {
+  if (DragStarted) DragStarted();
+}
+
+void ListBoxView::mouseDoubleClickEvent(QMouseEvent* event) {
+  QTreeView::mouseDoubleClickEvent(event);
+  if (DoubleClicked) DoubleClicked();
+}
+
+}  // namespace Platform

@@ -1,0 +1,123 @@
+#include "LiteralCommentPasses.h"
+
+#include <cstdint>
+#include <string_view>
+
+#include "optimizers/CommentScan.h"
+#include "optimizers/TextOperations.h"
+
+namespace LiteralComments {
+namespace {
+
+using namespace TextOperations;
+
+const std::string CR = "\r";
+const std::string VT = "\x0B";
+const std::string kCommentStart = "/A@&1n8h";
+
+// Positions are 1-based, as the loops were written.
+bool FollowsBlankTabOrCr(const std::string& code, std::int64_t p) {
+  if (p <= 1) return false;
+  const char before = code[static_cast<std::size_t>(p - 2)];
+  return before == ' ' || before == '\t' || before == '\r';
+}
+
+bool Quoted(const std::string& code, std::int64_t p) {
+  return OptimizeModule::CommentScan::InsideQuotedText(code, static_cast<std::size_t>(p - 1));
+}
+
+bool HoldsLineKeepText(std::string_view comment) {
+  return OptimizeModule::CommentScan::HoldsKeepText(comment, {"?>", "%>", "->", "<^7@q3"});
+}
+
+std::string RestoreSlashMarks(std::string code) {
+  while (InStrB(code, VT + "/") > 0) code = ReplaceAllB(code, VT + "/", "//");
+  return code;
+}
+
+}  // namespace
+
+std::string NormaliseSlashes(std::string code) {
+  while (InStrB(code, "//") > 0) {
+    const std::int64_t p = InStrB(code, "//");
+    const bool dashFollows = Mid(code, p + 2, 1) == "-";
+    code = ReplaceB(code, "//", FollowsBlankTabOrCr(code, p) && !dashFollows ? kCommentStart : VT + "/");
+  }
+  code = ReplaceAllB(code, kCommentStart, "// ");
+  return RestoreSlashMarks(code);
+}
+
+std::string RemoveSlashComments(std::string code) {
+  while (InStrB(code, "// ") > 0) {
+    const std::int64_t p = InStrB(code, "// ");
+    const std::int64_t e = InStrB(p, code, CR);
+    if (e == 0) {
+      code = ReplaceB(code, "//", VT + "/");
+      continue;
+    }
+    const std::string comment = Mid(code, p, e - p);
+    if (!Quoted(code, p) && InStr(comment, "Apple Inc") > 0) {
+      code = Replace(code, comment + CR, "");
+    } else if (!Quoted(code, p) && FollowsBlankTabOrCr(code, p) && !HoldsLineKeepText(comment)) {
+      code = ReplaceB(code, comment, "");
+    } else {
+      code = ReplaceB(code, "//", VT + "/");
+    }
+  }
+  code = RestoreSlashMarks(code);
+  while (InStrB(code, "////") > 0) code = ReplaceAllB(code, "////", "//");
+  return code;
+}
+
+std::string RemoveApostropheComments(std::string code) {
+  while (InStrB(code, "'") > 0) {
+    const std::int64_t q = InStrB(code, "'");
+    const std::int64_t e = InStrB(q, code, CR);
+    const std::string before = q > 1 ? Mid(code, q - 1, 1) : "";
+    if (e > 0 && (before == "\t" || before == CR) && !HoldsLineKeepText(Mid(code, q, e - q))) {
+      code = ReplaceB(code, Mid(code, q, e - q), "");
+    } else {
+      code = ReplaceB(code, "'", VT);
+    }
+  }
+  return ReplaceAllB(code, VT, "'");
+}
+
+std::string RemoveHashComments(std::string code) {
+  for (int round = 1; round <= 10; ++round) {
+    if (InStrB(code, "####") > 0) code = ReplaceAllB(code, "###", "##");
+  }
+  while (InStrB(code, "# ") > 0) {
+    const std::int64_t p = InStrB(code, "# ");
+    const std::int64_t e = InStrB(p, code, CR);
+    if (e > 0 && FollowsBlankTabOrCr(code, p) && !Quoted(code, p) &&
+        !OptimizeModule::CommentScan::HoldsKeepText(Mid(code, p, e - p), {"{", "}", "?>", "%>", "<^7@q3"})) {
+      code = ReplaceB(code, Mid(code, p, e - p), "");
+    } else {
+      code = ReplaceB(code, "#", VT + "x");
+    }
+  }
+  code = ReplaceAllB(code, VT + "x", "#");
+  code = ReplaceAllB(code, CR + "#" + CR, CR);
+  code = ReplaceAllB(code, "\t#" + CR, CR);
+  code = ReplaceAllB(code, "###" + CR, CR);
+  return ReplaceAllB(code, "##" + CR, CR);
+}
+
+std::string RemoveBlockComments(std::string code) {
+  while (InStrB(code, "/*") > 0) {
+    const std::int64_t p = InStrB(code, "/*");
+    const std::int64_t e = InStrB(p, code, "*/");
+    const std::string after = Mid(code, p + 2, 1);
+    const bool before = p == 1 || FollowsBlankTabOrCr(code, p);
+    const bool opens = after == " " || after == CR || after == "\t" || after == "*" || after == "=";
+    if (e > 0 && before && opens && InStrB(Mid(code, p, e - p + 2), "<^7@q3") == 0 && !Quoted(code, p)) {
+      code = ReplaceB(code, Mid(code, p, e - p + 2), "");
+    } else {
+      code = ReplaceB(code, "/*", VT + "*");
+    }
+  }
+  return ReplaceAllB(code, VT, "/");
+}
+
+}  // namespace LiteralComments
