@@ -3,6 +3,7 @@
 // leaves alone and the Special Handling switches.
 #include "prefswindow/LayoutRows.h"
 #include "prefswindow/PrefsWindowLayout.h"
+#include "settings/SettingsCatalogue.h"
 
 namespace PrefsWindowLayout {
 
@@ -60,6 +61,14 @@ const ControlSpec kFiltersTab[] = {
      .parent = "GroupBox2",
      .text = {.size = 11, .color = kBlack, .alignment = Alignment::Left},
      .multiLine = true},
+    // Single selection; starts with the factory list, which the stored
+    // list replaces when the window opens.
+    {.kind = ControlKind::ListBox,
+     .name = "FileExtensions",
+     .bounds = {55, 121, 93, 265},
+     .parent = "GroupBox2",
+     .text = {.size = 12},
+     .rows = SettingsCatalogue::FactoryExtensions()},
     {.kind = ControlKind::PushButton,
      .name = "RemoveExtension",
      .caption = "Remove",
@@ -102,6 +111,14 @@ const ControlSpec kFiltersTab[] = {
      .parent = "GroupBox4",
      .text = {.size = 11},
      .enabled = false},
+    // Several rows at once; filled from the current web folder's excluded
+    // names, folders in bold.
+    {.kind = ControlKind::ListBox,
+     .name = "ExcludedItems",
+     .bounds = {358, 79, 222, 199},
+     .parent = "GroupBox4",
+     .text = {.size = 11},
+     .list = {.multipleSelection = true}},
     CheckBoxRow("CaseSensitive", "Case sensitive", {203, 273, 130, 20}, 1, "GroupBox4"),
     CheckBoxRow("NestedFolders", "Support nested folders", {203, 297, 148, 20}, 1, "GroupBox4"),
 

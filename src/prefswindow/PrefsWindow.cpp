@@ -32,7 +32,10 @@ const std::array<std::string, 4> kDefaultButtonCaptions = {
 
 }  // namespace
 
-PrefsWindow::PrefsWindow() : SingleWindow(kPrefsWindowSettings, PrefsWindowLayout::All()) { BindHandlers(); }
+PrefsWindow::PrefsWindow() : SingleWindow(kPrefsWindowSettings, PrefsWindowLayout::All()) {
+  BindHandlers();
+  SetupBindings();
+}
 
 void PrefsWindow::BindHandlers() {
   TabPanel1.Open = [this] { TabPanel1_Open(); };
@@ -74,6 +77,9 @@ void PrefsWindow::BindHandlers() {
   GroupBox9.Open = [this] { GroupBox9_Open(); };
 }
 
+// A selected extension can be removed.
+void PrefsWindow::SetupBindings() { FileExtensions.EnableWhileSelected(RemoveExtension); }
+
 void PrefsWindow::TabPanel1_Open() { TabPanel1.SetTextSize(13); }
 
 void PrefsWindow::TabPanel1_Change() {
@@ -81,6 +87,7 @@ void PrefsWindow::TabPanel1_Change() {
   if (tab >= 0 && tab < static_cast<int>(kDefaultButtonCaptions.size())) {
     DefaultPrefButton.SetCaption(kDefaultButtonCaptions[static_cast<size_t>(tab)]);
   }
+  FileExtensions.SetVisible(true);
 }
 
 // The click is left to the tab panel, which switches tabs.

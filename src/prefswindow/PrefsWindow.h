@@ -13,6 +13,7 @@
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"
 #include "platform/ui/GroupBox.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/RadioButton.h"
@@ -38,12 +39,14 @@ class PrefsWindow : public Platform::SingleWindow<PrefsWindow> {
   Platform::GroupBox& GroupBox4 = Find<Platform::GroupBox>("GroupBox4");
   Platform::GroupBox& GroupBox3 = Find<Platform::GroupBox>("GroupBox3");
   Platform::StaticText& StaticText1 = Find<Platform::StaticText>("StaticText1");
+  Platform::ListBox& FileExtensions = Find<Platform::ListBox>("FileExtensions");
   Platform::PushButton& RemoveExtension = Find<Platform::PushButton>("RemoveExtension");
   Platform::PushButton& ExcludeFileButton = Find<Platform::PushButton>("ExcludeFileButton");
   Platform::StaticText& StaticText3 = Find<Platform::StaticText>("StaticText3");
   Platform::PushButton& ExcludeFolderButton = Find<Platform::PushButton>("ExcludeFolderButton");
   Platform::Canvas& Canvas5 = Find<Platform::Canvas>("Canvas5");
   Platform::PushButton& RemoveItem = Find<Platform::PushButton>("RemoveItem");
+  Platform::ListBox& ExcludedItems = Find<Platform::ListBox>("ExcludedItems");
   Platform::CheckBox& CaseSensitive = Find<Platform::CheckBox>("CaseSensitive");
   Platform::CheckBox& NestedFolders = Find<Platform::CheckBox>("NestedFolders");
   Platform::CheckBox& NotCopyInvisibleFiles = Find<Platform::CheckBox>("NotCopyInvisibleFiles");
@@ -139,6 +142,7 @@ class PrefsWindow : public Platform::SingleWindow<PrefsWindow> {
 
  private:
   void BindHandlers();
+  void SetupBindings();
 
   // The frame.
   void TabPanel1_Open();

@@ -14,7 +14,7 @@ namespace {
 constexpr ControlKind PB = ControlKind::PushButton, TP = ControlKind::TabPanel, CB = ControlKind::CheckBox,
                       RB = ControlKind::RadioButton, GB = ControlKind::GroupBox, ST = ControlKind::StaticText,
                       CV = ControlKind::Canvas, PM = ControlKind::PopupMenu, SL = ControlKind::Slider,
-                      EF = ControlKind::EditField;
+                      EF = ControlKind::EditField, LB = ControlKind::ListBox;
 constexpr int kNoValue = -2;
 
 struct Row {
@@ -59,12 +59,14 @@ const Row kLayout[] = {
     {"GroupBox4", GB, "TabPanel1", 0, {188, 48, 407, 282}, "Files and/or Folders to Exclude from Being Optimized", 12},
     {"GroupBox3", GB, "TabPanel1", 0, {188, 339, 407, 99}, "Special Handling", 12},
     {"StaticText1", ST, "GroupBox2", 0, {56, 75, 105, 44}, "Only optimize files with any of these file extensions:", 11},
+    {"FileExtensions", LB, "GroupBox2", 0, {55, 121, 93, 265}, "", 12, -1},
     {"RemoveExtension", PB, "GroupBox2", 0, {67, 401, 70, 20}, "Remove", 11, kNoValue, true, false},
     {"ExcludeFileButton", PB, "GroupBox4", 0, {220, 206, 105, 20}, "Select File(s)...", 11},
     {"StaticText3", ST, "GroupBox4", 0, {204, 76, 147, 124}, kStaticText3, 11},
     {"ExcludeFolderButton", PB, "GroupBox4", 0, {220, 239, 105, 20}, "Select Folder...", 11},
     {"Canvas5", CV, "GroupBox4", 0, {396, 294, 174, 19}, "", 0},
     {"RemoveItem", PB, "GroupBox4", 0, {379, 291, 180, 20}, " Remove Item(s) from the List", 11, kNoValue, true, false},
+    {"ExcludedItems", LB, "GroupBox4", 0, {358, 79, 222, 199}, "", 11, -1},
     {"CaseSensitive", CB, "GroupBox4", 0, {203, 273, 130, 20}, "Case sensitive", 11, 1},
     {"NestedFolders", CB, "GroupBox4", 0, {203, 297, 148, 20}, "Support nested folders", 11, 1},
     {"NotCopyInvisibleFiles", CB, "GroupBox3", 0, {203, 361, 247, 20}, "Do not copy and/or handle hidden files", 11, 1},
@@ -171,6 +173,7 @@ int ValueOf(const Control& control) {
   if (auto* c = dynamic_cast<const PopupMenu*>(&control)) return c->ListIndex();
   if (auto* c = dynamic_cast<const Slider*>(&control)) return c->Value();
   if (auto* c = dynamic_cast<const TabPanel*>(&control)) return c->Value();
+  if (auto* c = dynamic_cast<const ListBox*>(&control)) return c->ListIndex();
   return kNoValue;
 }
 
@@ -280,6 +283,29 @@ TEST_F(PrefsWindowLayout, FieldsSlidersAndPopupsHaveTheirLimitsAndRows) {
   EXPECT_EQ(window.StaticText31.TextColor(), (Color{0, 0, 99}));
   EXPECT_EQ(window.StaticText28.TextColor(), (Color{0, 0, 99}));
   EXPECT_EQ(window.StaticText26.TextAlignment(), Alignment::Right);
+}
+
+TEST_F(PrefsWindowLayout, TheListsSelectAsLaidOutAndRemoveFollowsTheExtensionSelected) {
+  PrefsWindow& window = PrefsWindow::instance();
+  ASSERT_EQ(window.FileExtensions.ListCount(), 28);
+  EXPECT_EQ(window.FileExtensions.List(0), ".htm");
+  EXPECT_EQ(window.FileExtensions.List(27), ".png");
+  EXPECT_FALSE(window.FileExtensions.MultipleSelection());
+  EXPECT_TRUE(window.ExcludedItems.MultipleSelection());
+  EXPECT_EQ(window.ExcludedItems.ListCount(), 0);
+
+  EXPECT_FALSE(window.RemoveExtension.Enabled());
+  window.FileExtensions.SetListIndex(3);
+  EXPECT_TRUE(window.RemoveExtension.Enabled());
+  window.FileExtensions.SetListIndex(-1);
+  EXPECT_FALSE(window.RemoveExtension.Enabled());
+
+  window.FileExtensions.SetVisible(false);
+  window.TabPanel1.SetValue(1);
+  EXPECT_TRUE(window.FileExtensions.Visible()) << "every change of tab sets its flag";
+  EXPECT_FALSE(window.FileExtensions.IsShown());
+  window.TabPanel1.SetValue(0);
+  EXPECT_TRUE(window.FileExtensions.IsShown());
 }
 
 TEST_F(PrefsWindowLayout, OpenHandlersSetTheTextSizesTheyName) {

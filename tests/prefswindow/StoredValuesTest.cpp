@@ -28,9 +28,9 @@ ControlKind ControlKindOf(Kind kind) {
     case Kind::StaticText:
       return ControlKind::StaticText;
     case Kind::List:
-      break;
+      return ControlKind::ListBox;
   }
-  throw std::logic_error("no list box yet");
+  return ControlKind::StaticText;
 }
 
 // The values of the controls that the stored texts below set, by name.
@@ -54,10 +54,15 @@ TEST_F(PrefsWindowStoredValues, AFreshStoreGivesEverySettingItsFactoryDefault) {
   for (const SettingsCatalogue::Setting& setting : SettingsCatalogue::All()) {
     const std::string name(setting.control);
     SCOPED_TRACE(name);
-    if (setting.kind == Kind::List) continue;
     const Control& control = window.Find(name);
     EXPECT_EQ(control.Kind(), ControlKindOf(setting.kind));
-    if (setting.kind == Kind::EditField) {
+    if (setting.control == "FileExtensions") {
+      const auto& list = dynamic_cast<const ListBox&>(control);
+      ASSERT_EQ(list.ListCount(), 28);
+      for (int row = 0; row < 28; ++row) EXPECT_EQ(list.List(row), SettingsCatalogue::FactoryExtensions()[row]);
+    } else if (setting.kind == Kind::List) {
+      EXPECT_EQ(dynamic_cast<const ListBox&>(control).ListCount(), 0);
+    } else if (setting.kind == Kind::EditField) {
       EXPECT_EQ(dynamic_cast<const EditField&>(control).Text(), setting.factoryText);
     } else if (setting.kind != Kind::StaticText) {
       EXPECT_EQ(values.at(name), setting.factoryDefault);
