@@ -5,13 +5,11 @@
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/RadioButton.h"
 #include "platform/ui/Slider.h"
+#include "settings/SettingsCatalogue.h"
 
 namespace PrefsSettings {
-namespace {
 
-constexpr std::string_view kPrefsWindow = "PrefsWindow";
-
-}  // namespace
+using SettingsCatalogue::kPrefsWindow;
 
 bool IsOn(const std::string& controlName) {
   Platform::Control& control = Platform::ControlOf<Platform::Control>(kPrefsWindow, controlName);

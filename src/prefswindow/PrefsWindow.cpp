@@ -1,0 +1,106 @@
+#include "prefswindow/PrefsWindow.h"
+
+#include "prefswindow/PrefsWindowLayout.h"
+#include "settings/SettingsCatalogue.h"
+
+#include <array>
+#include <string>
+
+namespace {
+
+const Platform::WindowSettings kPrefsWindowSettings = {
+    .className = std::string(SettingsCatalogue::kPrefsWindow),
+    .title = "Preferences",
+    .kind = Platform::WindowKind::Document,
+    .width = 635,
+    .height = 517,
+    .minWidth = 635,
+    .minHeight = 517,
+    .maxWidth = 635,
+    .maxHeight = 517,
+    .resizable = false,
+    .closeBox = false,
+    .minimizeBox = false,
+    .zoomBox = false,
+    .placement = Platform::Placement::ParentWindow,
+};
+
+// The defaults button names the tab it resets.
+const std::array<std::string, 4> kDefaultButtonCaptions = {
+    "Set &Defaults for 'Filters'", "Set &Defaults for 'Optimizer'", "Set &Defaults for 'Smart Handling'",
+    "Set &Defaults for 'Miscellaneous'"};
+
+}  // namespace
+
+PrefsWindow::PrefsWindow() : SingleWindow(kPrefsWindowSettings, PrefsWindowLayout::All()) {
+  BindHandlers();
+  SetupBindings();
+}
+
+void PrefsWindow::BindHandlers() {
+  TabPanel1.Open = [this] { TabPanel1_Open(); };
+  TabPanel1.Change = [this] { TabPanel1_Change(); };
+  TabPanel1.MouseDown = [this](int x, int y) { return TabPanel1_MouseDown(x, y); };
+  HelpInfo.Open = [this] { HelpInfo_Open(); };
+  ShowAdvancedControls.Open = [this] { ShowAdvancedControls_Open(); };
+  GroupBox2.Open = [this] { GroupBox2_Open(); };
+  GroupBox4.Open = [this] { GroupBox4_Open(); };
+  GroupBox3.Open = [this] { GroupBox3_Open(); };
+  StaticText1.Open = [this] { StaticText1_Open(); };
+  NotCopyInvisibleFiles.Open = [this] { NotCopyInvisibleFiles_Open(); };
+  ConsiderCase.Open = [this] { ConsiderCase_Open(); };
+  NotOptimizeSpecialFiles.Open = [this] { NotOptimizeSpecialFiles_Open(); };
+
+  GroupBox1.Open = [this] { GroupBox1_Open(); };
+
+  GroupBox6.Open = [this] { GroupBox6_Open(); };
+
+  GroupBox10.Open = [this] { GroupBox10_Open(); };
+  AlwaysDropRecursive.Open = [this] { AlwaysDropRecursive_Open(); };
+  CapDupWebFolderName.Open = [this] { CapDupWebFolderName_Open(); };
+  ViewPageInBrowser.Open = [this] { ViewPageInBrowser_Open(); };
+  GroupBox5.Open = [this] { GroupBox5_Open(); };
+  LiveScroll.Open = [this] { LiveScroll_Open(); };
+  WriteToHistoryLog.Open = [this] { WriteToHistoryLog_Open(); };
+  CreatorType.Open = [this] { CreatorType_Open(); };
+  CreatorTypeList.Open = [this] { CreatorTypeList_Open(); };
+  GroupBox11.Open = [this] { GroupBox11_Open(); };
+  FontSize10.Open = [this] { FontSize10_Open(); };
+  FontSize11.Open = [this] { FontSize11_Open(); };
+  FontSize12.Open = [this] { FontSize12_Open(); };
+  JPEGquality.Open = [this] { JPEGquality_Open(); };
+  QualityValue.Open = [this] { QualityValue_Open(); };
+  ConvertPNG.Open = [this] { ConvertPNG_Open(); };
+  CompressLow.Open = [this] { CompressLow_Open(); };
+  CompressHigh.Open = [this] { CompressHigh_Open(); };
+  CompressVeryHigh.Open = [this] { CompressVeryHigh_Open(); };
+  GroupBox9.Open = [this] { GroupBox9_Open(); };
+}
+
+// A selected extension can be removed.
+void PrefsWindow::SetupBindings() { FileExtensions.EnableWhileSelected(RemoveExtension); }
+
+void PrefsWindow::TabPanel1_Open() { TabPanel1.SetTextSize(13); }
+
+void PrefsWindow::TabPanel1_Change() {
+  const int tab = TabPanel1.Value();
+  if (tab >= 0 && tab < static_cast<int>(kDefaultButtonCaptions.size())) {
+    DefaultPrefButton.SetCaption(kDefaultButtonCaptions[static_cast<size_t>(tab)]);
+  }
+  FileExtensions.SetVisible(true);
+}
+
+// The click is left to the tab panel, which switches tabs.
+bool PrefsWindow::TabPanel1_MouseDown(int, int) { return false; }
+
+// The group boxes' Open handlers set the sizes the layout already gives.
+void PrefsWindow::GroupBox2_Open() { GroupBox2.SetTextSize(12); }
+void PrefsWindow::GroupBox4_Open() { GroupBox4.SetTextSize(12); }
+void PrefsWindow::GroupBox3_Open() { GroupBox3.SetTextSize(12); }
+void PrefsWindow::StaticText1_Open() { StaticText1.SetTextSize(11); }
+void PrefsWindow::GroupBox1_Open() { GroupBox1.SetTextSize(12); }
+void PrefsWindow::GroupBox6_Open() { GroupBox6.SetTextSize(12); }
+void PrefsWindow::GroupBox10_Open() { GroupBox10.SetTextSize(12); }
+void PrefsWindow::GroupBox5_Open() { GroupBox5.SetTextSize(12); }
+void PrefsWindow::GroupBox11_Open() { GroupBox11.SetTextSize(12); }
+void PrefsWindow::GroupBox9_Open() { GroupBox9.SetTextSize(12); }

@@ -1,0 +1,65 @@
+// A Preferences window built over a preferences text of the test's
+// choosing, on a computer whose only installed applications are the
+// programs the test puts on PATH. The window goes again after each test,
+// so the next one builds it afresh.
+#pragma once
+
+#include "core/GlobalThings.h"
+#include "core/PrefFileItem.h"
+#include "prefswindow/PrefsWindow.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <initializer_list>
+#include <string>
+
+class PrefsWindowFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    GlobalThings::brk.assign(1, '\r');
+    GlobalThings::AppPrefs = &store;
+    savedPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    const std::string root = folder.path().toStdString();
+    setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+    setenv("XDG_DATA_DIRS", (root + "/data").c_str(), 1);
+    setenv("PATH", (root + "/bin").c_str(), 1);
+    mkdir((root + "/bin").c_str(), 0700);
+  }
+
+  void TearDown() override {
+    if (PrefsWindow::exists()) PrefsWindow::built().Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    GlobalThings::AppPrefs = nullptr;
+    setenv("PATH", savedPath.c_str(), 1);
+    unsetenv("XDG_DATA_HOME");
+    unsetenv("XDG_DATA_DIRS");
+  }
+
+  // The store's text, with "\n" written for its CR line ends.
+  void Store(std::string text) {
+    for (char& c : text)
+      if (c == '\n') c = '\r';
+    store.PrefText = text;
+  }
+
+  // Programs that make the application finder answer for them.
+  void Install(std::initializer_list<const char*> programs) {
+    for (const char* program : programs) {
+      const std::string path = folder.path().toStdString() + "/bin/" + program;
+      std::ofstream(path) << "#!/bin/sh\n";
+      chmod(path.c_str(), 0700);
+    }
+  }
+
+  QTemporaryDir folder;
+  PrefFileItem store;
+  std::string savedPath;
+};
