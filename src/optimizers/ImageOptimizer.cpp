@@ -159,7 +159,7 @@ void KeepSourceAsOutput(const Platform::FolderItemPtr& source) {
   const Platform::FolderItemPtr output = GlobalThings::OptFile;
   if (!source || !output || source->NativePath() == output->NativePath()) return;
   try {
-    const auto bytes = Platform::ReadFileBytes(source->NativePath(), Platform::DecodeLimits::kMaxFileBytes);
+    const auto bytes = Platform::ReadBoundedFile(source->NativePath(), Platform::DecodeLimits::kMaxFileBytes);
     if (!bytes) return;
     Platform::WriteFileAtomically(output->NativePath(),
                                   std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));

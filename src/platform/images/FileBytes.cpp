@@ -6,7 +6,7 @@
 #include <cerrno>
 
 namespace Platform {
-std::optional<Bytes> ReadFileBytes(const std::string& path, std::uint64_t maxBytes) {
+std::optional<Bytes> ReadBoundedFile(const std::string& path, std::uint64_t maxBytes) {
   const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (descriptor < 0) return std::nullopt;
   struct stat status {};

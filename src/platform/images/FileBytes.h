@@ -14,6 +14,6 @@ using Bytes = std::vector<std::uint8_t>;
 
 // The file's bytes, or nothing when it cannot be read or is larger than
 // maxBytes.
-std::optional<Bytes> ReadFileBytes(const std::string& path, std::uint64_t maxBytes);
+std::optional<Bytes> ReadBoundedFile(const std::string& path, std::uint64_t maxBytes);
 
 }  // namespace Platform

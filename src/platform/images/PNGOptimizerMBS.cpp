@@ -53,7 +53,7 @@ class Mailbox {
 
 bool PNGOptimizerMBS::Optimize() {
   ProgressBegin();
-  const auto input = ReadFileBytes(InputFile, DecodeLimits::kMaxFileBytes);
+  const auto input = ReadBoundedFile(InputFile, DecodeLimits::kMaxFileBytes);
   if (!input) {
     Log("cannot read " + InputFile);
     ProgressEnd();

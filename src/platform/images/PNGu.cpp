@@ -40,7 +40,7 @@ std::optional<Picture> PictureFromPngBytes(const Bytes& file) {
 }
 
 std::optional<Picture> OpenAsPictureWithMask(const std::string& path, float /*gamma*/) {
-  const auto file = ReadFileBytes(path, DecodeLimits::kMaxFileBytes);
+  const auto file = ReadBoundedFile(path, DecodeLimits::kMaxFileBytes);
   if (!file) return std::nullopt;
   return PictureFromPngBytes(*file);
 }

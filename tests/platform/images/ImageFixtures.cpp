@@ -132,7 +132,7 @@ std::string Folder::Write(const std::string& name, const Bytes& bytes) const {
 }
 
 Bytes Folder::Read(const std::string& name) const {
-  return Platform::ReadFileBytes(Path(name), 1u << 30).value_or(Bytes{});
+  return Platform::ReadBoundedFile(Path(name), 1u << 30).value_or(Bytes{});
 }
 
 }  // namespace ImageFixtures
