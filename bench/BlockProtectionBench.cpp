@@ -5,12 +5,10 @@
 #include <benchmark/benchmark.h>
 #include <QApplication>
 
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "CorpusFiles.h"
 #include "core/GlobalThings.h"
 #include "mainwindow/MainWindow.h"
 #include "optimizers/PrepareHandling.h"
@@ -18,28 +16,16 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Page {
-  std::string relativePath, name, text;
-};
+using Page = TestSupport::CorpusText;
 
 // The pages as the page optimizer hands them over: CR line ends and a CR in
 // front of every script opening, so that their scripts are cut.
 const std::vector<Page>& CorpusPages() {
   static const std::vector<Page> pages = [] {
-    std::vector<Page> found;
-    const fs::path root(QUILLMERE_CORPUS_DIR);
-    for (const auto& entry : fs::recursive_directory_iterator(root)) {
-      const std::string extension = Platform::Lowercase(entry.path().extension().string());
-      if (!entry.is_regular_file() || (extension != ".html" && extension != ".htm" && extension != ".php")) continue;
-      std::ifstream file(entry.path(), std::ios::binary);
-      std::stringstream bytes;
-      bytes << file.rdbuf();
-      std::string text = Platform::ReplaceLineEndings(bytes.str(), "\r");
-      text = Platform::ReplaceAll(text, "\r<script", "<script");
-      text = Platform::ReplaceAll(text, "<script", "\r<script");
-      found.push_back({fs::relative(entry.path(), root).generic_string(), entry.path().filename().string(), text});
+    std::vector<Page> found = TestSupport::CorpusTexts({".html", ".htm", ".php"});
+    for (Page& page : found) {
+      page.text = Platform::ReplaceAll(page.text, "\r<script", "<script");
+      page.text = Platform::ReplaceAll(page.text, "<script", "\r<script");
     }
     return found;
   }();
@@ -67,7 +53,8 @@ BENCHMARK(BM_RoundTripCorpusPages)->Unit(benchmark::kMillisecond);
 // Every page joined into one, with thousands of blocks of each kind: the
 // time must stay linear in the page.
 void BM_RoundTripOneLargePage(benchmark::State& state) {
-  Page large{"", "all.html", ""};
+  Page large;
+  large.name = "all.html";
   for (const Page& page : CorpusPages()) large.text += page.text;
   for (auto _ : state) RoundTrip(large);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(large.text.size()));

@@ -3,7 +3,9 @@
 // libjpeg-turbo's djpeg and cjpeg). Each benchmark handles the whole set
 // once per iteration and reports the total size written ("bytes") next to
 // the input's ("input").
+#include "CorpusFiles.h"
 #include "ExternalTool.h"
+#include "TemporaryTree.h"
 
 #include "platform/images/JPEGExporterMBS.h"
 #include "platform/images/JPEGImporterMBS.h"
@@ -13,57 +15,41 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> CorpusFiles(const std::vector<std::string>& extensions) {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(QUILLMERE_CORPUS_DIR)) {
-    std::string extension = entry.path().extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
-    if (entry.is_regular_file() && std::find(extensions.begin(), extensions.end(), extension) != extensions.end())
-      files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
-  return files;
+std::vector<fs::path> CorpusPaths(std::initializer_list<std::string_view> extensions) {
+  std::vector<fs::path> paths;
+  for (const TestSupport::CorpusFile& file : TestSupport::CorpusFiles(extensions)) paths.emplace_back(file.path);
+  return paths;
 }
 
 const std::vector<fs::path>& CorpusPngs() {
-  static const auto files = CorpusFiles({".png"});
+  static const auto files = CorpusPaths({".png"});
   return files;
 }
 
 const std::vector<fs::path>& CorpusJpegs() {
-  static const auto files = CorpusFiles({".jpg", ".jpeg"});
+  static const auto files = CorpusPaths({".jpg", ".jpeg"});
   return files;
 }
-
-class ScratchFolder {
- public:
-  ScratchFolder() : path_(fs::temp_directory_path() / ("quillmere-bench-" + std::to_string(::getpid()))) {
-    fs::create_directories(path_);
-  }
-  ~ScratchFolder() { fs::remove_all(path_); }
-  fs::path For(std::size_t index, const char* extension) const { return path_ / (std::to_string(index) + extension); }
-
- private:
-  fs::path path_;
-};
 
 // Runs `writeOne` for every file, then reports sizes. An output that was
 // not written counts as a copy of its input, as the program would keep it.
 template <typename WriteOne>
 void OverFiles(benchmark::State& state, const std::vector<fs::path>& files, const char* extension, WriteOne writeOne) {
-  ScratchFolder scratch;
+  const TestSupport::TemporaryTree scratch;
   std::uintmax_t input = 0, output = 0;
   for (auto _ : state) {
     input = output = 0;
     for (std::size_t i = 0; i < files.size(); ++i) {
-      const fs::path target = scratch.For(i, extension);
+      const fs::path target = scratch.PathOf(std::to_string(i) + extension);
       fs::remove(target);
       const bool written = writeOne(files[i], target);
       input += fs::file_size(files[i]);

@@ -4,44 +4,26 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../tests/optimizers/PrefsStandIn.h"
+#include "CorpusFiles.h"
 #include "optimizers/Squeezers.h"
 #include "platform/text/Strings.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct CodeFile {
-  std::string name, code;
-};
-
 // The files as the page optimizer hands them over, with CR line ends.
-std::vector<CodeFile> ReadCorpusFiles(const std::string& extension) {
-  std::vector<CodeFile> files;
-  for (const auto& entry : fs::recursive_directory_iterator(fs::path(QUILLMERE_CORPUS_DIR))) {
-    if (!entry.is_regular_file() || Platform::Lowercase(entry.path().extension().string()) != extension) continue;
-    std::ifstream file(entry.path(), std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    files.push_back({entry.path().filename().string(), Platform::ReplaceLineEndings(bytes.str(), "\r")});
-  }
-  return files;
-}
+using CodeFile = TestSupport::CorpusText;
 
 const std::vector<CodeFile>& Scripts() {
-  static const std::vector<CodeFile> files = ReadCorpusFiles(".js");
+  static const std::vector<CodeFile> files = TestSupport::CorpusTexts({".js"});
   return files;
 }
 
 const std::vector<CodeFile>& StyleSheets() {
-  static const std::vector<CodeFile> files = ReadCorpusFiles(".css");
+  static const std::vector<CodeFile> files = TestSupport::CorpusTexts({".css"});
   return files;
 }
 
@@ -51,8 +33,8 @@ void SqueezeEachFile(benchmark::State& state, Squeezer squeeze, const std::vecto
   std::int64_t bytes = 0;
   for (auto _ : state) {
     for (const CodeFile& file : files) {
-      benchmark::DoNotOptimize(squeeze(file.code, file.name));
-      bytes += static_cast<std::int64_t>(file.code.size());
+      benchmark::DoNotOptimize(squeeze(file.text, file.name));
+      bytes += static_cast<std::int64_t>(file.text.size());
     }
   }
   state.SetBytesProcessed(bytes);
@@ -63,7 +45,7 @@ void SqueezeJoined(benchmark::State& state, Squeezer squeeze, const std::vector<
                    std::string_view name) {
   std::string joined;
   for (std::int64_t copy = 0; copy < state.range(0); ++copy)
-    for (const CodeFile& file : files) joined += file.code + "\r";
+    for (const CodeFile& file : files) joined += file.text + "\r";
   for (auto _ : state) benchmark::DoNotOptimize(squeeze(joined, name));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(joined.size()));
 }

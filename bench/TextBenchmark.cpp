@@ -3,14 +3,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
-#include <vector>
 
+#include "CorpusFiles.h"
+#include "TestFiles.h"
 #include "platform/text/Strings.h"
 
 namespace {
@@ -23,17 +20,9 @@ std::string RealPage(std::int64_t size) {
   static std::map<std::int64_t, std::string> pages;
   std::string& page = pages[size];
   if (!page.empty()) return page;
-  std::vector<std::filesystem::path> files;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(QUILLMERE_CORPUS_DIR)) {
-    const std::string extension = entry.path().extension().string();
-    if (entry.is_regular_file() && (extension == ".html" || extension == ".htm")) files.push_back(entry.path());
-  }
-  std::sort(files.begin(), files.end());
   std::string corpus;
-  for (const auto& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    corpus.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
+  for (const TestSupport::CorpusFile& file : TestSupport::CorpusFiles({".html", ".htm"}))
+    corpus += TestSupport::ReadFile(file.path);
   corpus = Platform::ReplaceLineEndings(corpus, "\r");
   if (corpus.empty()) return page;
   while (static_cast<std::int64_t>(page.size()) < size) page.append(corpus);

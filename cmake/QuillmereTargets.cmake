@@ -6,6 +6,9 @@
 # header fails to build: src/platform knows nothing of the system, the
 # optimizers know no window.
 
+# The shared web site the corpus tests and benchmarks read (never write).
+set(QUILLMERE_CORPUS_DIR "${PROJECT_SOURCE_DIR}/../shared/corpus/web-folder")
+
 add_library(quillmere_build_flags INTERFACE)
 target_compile_options(quillmere_build_flags INTERFACE -Wall -Wextra -Werror)
 if(QUILLMERE_SANITIZE)
@@ -33,7 +36,7 @@ function(quillmere_add_test name)
   target_link_libraries(${name} PRIVATE quillmere_test_main ${ARG_DEPENDS} quillmere_build_flags)
   target_compile_definitions(${name} PRIVATE
     QUILLMERE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    QUILLMERE_CORPUS_DIR="${PROJECT_SOURCE_DIR}/../shared/corpus/web-folder")
+    QUILLMERE_CORPUS_DIR="${QUILLMERE_CORPUS_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
@@ -43,5 +46,5 @@ function(quillmere_add_benchmark name)
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE benchmark::benchmark_main ${ARG_DEPENDS} quillmere_build_flags)
   target_compile_definitions(${name} PRIVATE
-    QUILLMERE_CORPUS_DIR="${PROJECT_SOURCE_DIR}/../shared/corpus/web-folder")
+    QUILLMERE_CORPUS_DIR="${QUILLMERE_CORPUS_DIR}")
 endfunction()

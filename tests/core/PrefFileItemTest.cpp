@@ -1,5 +1,6 @@
 // The preferences store, byte for byte: how sections and keys are found
 // and written in the text, and what the file holds on disk.
+#include "TestFiles.h"
 #include "core/GlobalThings.h"
 #include "core/PrefFileItem.h"
 
@@ -10,8 +11,6 @@
 #include <sys/stat.h>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace {
 
@@ -52,15 +51,10 @@ class PrefStore : public ::testing::Test {
   void TearDown() override { unsetenv("XDG_CONFIG_HOME"); }
 
   std::string prefsPath() const { return configHome + "/Quillmere Preferences"; }
-  std::string fileBytes() const {
-    std::ifstream file(prefsPath(), std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-  }
+  std::string fileBytes() const { return TestSupport::ReadFile(prefsPath()); }
   void writeFile(const std::string& bytes) const {
     mkdir(configHome.c_str(), 0700);
-    std::ofstream(prefsPath(), std::ios::binary) << bytes;
+    TestSupport::WriteFile(prefsPath(), bytes);
   }
 
   QTemporaryDir folder;

@@ -3,14 +3,12 @@
 // loses no block.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "BlockProtectionFixture.h"
+#include "CorpusFiles.h"
 #include "TagCaseDifferences.h"
 #include "core/GlobalThings.h"
 #include "optimizers/PrepareHandling.h"
@@ -21,27 +19,6 @@ namespace PrepareHandling {
 namespace {
 
 using namespace BlockProtectionTesting;
-namespace fs = std::filesystem;
-
-struct CorpusPage {
-  std::string relativePath, name, text;
-};
-
-// The pages with CR line ends, as the page optimizer hands them over.
-std::vector<CorpusPage> ReadCorpusPages() {
-  std::vector<CorpusPage> pages;
-  const fs::path root(QUILLMERE_CORPUS_DIR);
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    const std::string extension = Platform::Lowercase(entry.path().extension().string());
-    if (!entry.is_regular_file() || (extension != ".html" && extension != ".htm" && extension != ".php")) continue;
-    std::ifstream file(entry.path(), std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    pages.push_back({fs::relative(entry.path(), root).generic_string(), entry.path().filename().string(),
-                     Platform::ReplaceLineEndings(bytes.str(), "\r")});
-  }
-  return pages;
-}
 
 // The page optimizer puts a CR in front of script openings before it
 // separates a page; this puts one in front of every one.
@@ -60,10 +37,10 @@ std::string WithLineEndBeforeScripts(const std::string& page) {
 using CorpusRoundTrip = BlockProtection;
 
 TEST_F(CorpusRoundTrip, EveryPageComesBackButForItsTagCase) {
-  const std::vector<CorpusPage> pages = ReadCorpusPages();
+  const std::vector<TestSupport::CorpusText> pages = TestSupport::CorpusTexts({".html", ".htm", ".php"});
   ASSERT_GT(pages.size(), 100u);
   int runs = 0, byteForByte = 0, flagged = 0, withBlocks = 0;
-  for (const CorpusPage& corpusPage : pages) {
+  for (const TestSupport::CorpusText& corpusPage : pages) {
     for (const std::string& page : {corpusPage.text, WithLineEndBeforeScripts(corpusPage.text)}) {
       SCOPED_TRACE(corpusPage.relativePath);
       GlobalThings::isCorrupt = false;

@@ -10,13 +10,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "CorpusFiles.h"
 #include "NodeParseCheck.h"
 #include "PrefsStandIn.h"
+#include "TestFiles.h"
 #include "optimizers/CommentRemover.h"
 #include "optimizers/Squeezers.h"
 #include "platform/text/Strings.h"
@@ -26,29 +27,11 @@ namespace {
 using namespace OptimizerTesting;
 namespace fs = std::filesystem;
 
-struct CodeFile {
-  std::string relativePath, name, code;  // code with CR line ends
-};
-
-std::vector<CodeFile> ReadCorpusFiles(const std::string& extension) {
-  std::vector<CodeFile> files;
-  const fs::path root(QUILLMERE_CORPUS_DIR);
-  for (const auto& entry : fs::recursive_directory_iterator(root)) {
-    if (!entry.is_regular_file() || Platform::Lowercase(entry.path().extension().string()) != extension) continue;
-    std::ifstream file(entry.path(), std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    files.push_back({fs::relative(entry.path(), root).generic_string(), entry.path().filename().string(),
-                     Platform::ReplaceLineEndings(bytes.str(), "\r")});
-  }
-  return files;
-}
-
 // Written with LF line ends, as the file's own convention comes back
 // before the page optimizer writes it.
 std::string WriteFile(const QTemporaryDir& folder, const std::string& name, const std::string& code) {
   const std::string path = folder.filePath(QString::fromStdString(name)).toStdString();
-  std::ofstream(path, std::ios::binary) << Platform::ReplaceAllB(code, "\r", "\n");
+  TestSupport::WriteFile(path, Platform::ReplaceAllB(code, "\r", "\n"));
   return path;
 }
 
@@ -74,13 +57,13 @@ QString Node() { return QStandardPaths::findExecutable("node"); }
 // the page optimizer runs them at the factory settings.
 TEST(CorpusSqueeze, EveryScriptStillParses) {
   if (Node().isEmpty()) GTEST_SKIP() << "Node.js is not installed: scripts/install-deps installs it";
-  const std::vector<CodeFile> scripts = ReadCorpusFiles(".js");
+  const std::vector<TestSupport::CorpusText> scripts = TestSupport::CorpusTexts({".js"});
   ASSERT_GT(scripts.size(), 50u);
   PrefsStandIn prefs;
   QTemporaryDir folder;
   std::vector<fs::path> originals, squeezed, squeezedWithoutComments;
   for (std::size_t i = 0; i < scripts.size(); ++i) {
-    const std::string& code = scripts[i].code;
+    const std::string& code = scripts[i].text;
     const std::string& name = scripts[i].name;
     const std::string stem = std::to_string(i);
     originals.push_back(WriteFile(folder, stem + "-original.js", code));
@@ -106,14 +89,14 @@ TEST(CorpusSqueeze, EveryScriptStillParses) {
 
 TEST(CorpusSqueeze, EveryStyleSheetStillParses) {
   if (Node().isEmpty()) GTEST_SKIP() << "Node.js is not installed: scripts/install-deps installs it";
-  const std::vector<CodeFile> sheets = ReadCorpusFiles(".css");
+  const std::vector<TestSupport::CorpusText> sheets = TestSupport::CorpusTexts({".css"});
   ASSERT_GT(sheets.size(), 50u);
   PrefsStandIn prefs;
   QTemporaryDir folder;
   QStringList arguments{QUILLMERE_SOURCE_DIR "/tests/optimizers/CssParseCheck.js"};
   for (std::size_t i = 0; i < sheets.size(); ++i) {
-    const std::string squeezed = OptimizeModule::OptimizeCSS(sheets[i].code, sheets[i].name);
-    arguments << QString::fromStdString(WriteFile(folder, "original" + std::to_string(i) + ".css", sheets[i].code))
+    const std::string squeezed = OptimizeModule::OptimizeCSS(sheets[i].text, sheets[i].name);
+    arguments << QString::fromStdString(WriteFile(folder, "original" + std::to_string(i) + ".css", sheets[i].text))
               << QString::fromStdString(WriteFile(folder, "squeezed" + std::to_string(i) + ".css", squeezed));
   }
   const NodeRun run = RunNode(arguments);

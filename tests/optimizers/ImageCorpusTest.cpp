@@ -7,33 +7,23 @@
 #include <QImage>
 
 #include <algorithm>
-#include <filesystem>
 #include <iostream>
 
+#include "CorpusFiles.h"
 #include "ImageSite.h"
 #include "platform/images/OpenAsPicture.h"
 
 namespace {
 
 using namespace ImageTesting;
-namespace fs = std::filesystem;
-
-bool IsImageName(const fs::path& path) {
-  std::string extension = path.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
-  return extension == ".png" || extension == ".jpg" || extension == ".jpeg";
-}
 
 class ImageCorpus : public ImageSite {};
 
 TEST_F(ImageCorpus, EveryImageComesOutDecodableAndNoPngGrows) {
-  const fs::path corpus(QUILLMERE_CORPUS_DIR);
   std::vector<std::string> images;
-  for (const auto& entry : fs::recursive_directory_iterator(corpus)) {
-    if (!entry.is_regular_file() || !IsImageName(entry.path())) continue;
-    const std::string relative = fs::relative(entry.path(), corpus).string();
-    AddImage(relative, ReadBytes(entry.path().string()));
-    images.push_back(relative);
+  for (const TestSupport::CorpusFile& file : TestSupport::CorpusFiles({".png", ".jpg", ".jpeg"})) {
+    AddImage(file.relativePath, ReadBytes(file.path));
+    images.push_back(file.relativePath);
   }
   std::sort(images.begin(), images.end());
   ASSERT_GT(images.size(), 100u);

@@ -2,10 +2,7 @@
 
 #include <QBuffer>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "core/GlobalThings.h"
 #include "optimizers/ImageOptimizer.h"
@@ -42,9 +39,9 @@ namespace {
 // Writes through the platform's exporter in a scratch folder.
 template <typename Export>
 Bytes ExportedJpeg(Export&& exportTo) {
-  QTemporaryDir scratch;
+  const TestSupport::TemporaryTree scratch;
   Platform::JPEGExporterMBS exporter;
-  exporter.File = scratch.filePath("image.jpg").toStdString();
+  exporter.File = scratch.PathOf("image.jpg");
   if (!exportTo(exporter)) return {};
   return ReadBytes(exporter.File);
 }
@@ -86,17 +83,6 @@ bool IsJpeg(const Bytes& file) { return file.size() > 3 && file[0] == 0xFF && fi
 bool IsPng(const Bytes& file) { return Platform::HasPngSignature(file); }
 int PngColorType(const Bytes& png) { return png.size() > 25 ? png[25] : -1; }
 
-Bytes ReadBytes(const std::string& path) {
-  std::ifstream stream(path, std::ios::binary);
-  return Bytes(std::istreambuf_iterator<char>(stream), {});
-}
-
-void WriteBytes(const std::string& path, const Bytes& bytes) {
-  fs::create_directories(fs::path(path).parent_path());
-  std::ofstream stream(path, std::ios::binary | std::ios::trunc);
-  stream.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-}
-
 Bytes ReencodedJpeg(const std::string& path, int quality) {
   Platform::JPEGImporterMBS importer;
   importer.File = path;
@@ -121,10 +107,8 @@ void ExpectSamePixels(const std::string& expectedPath, const std::string& actual
 }
 
 void ImageSite::SetUp() {
-  ASSERT_TRUE(root_.isValid() && temporary_.isValid());
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) savedRuntimeFolder_ = runtime;
-  setenv("XDG_RUNTIME_DIR", temporary_.path().toUtf8().constData(), 1);
-  const std::string root = root_.path().toStdString();
+  runtimeFolder_.emplace("XDG_RUNTIME_DIR", temporary_.PathOf(""));
+  const std::string root = root_.PathOf("");
   fs::create_directories(root + "/Site");
   fs::create_directories(root + "/Optimizer Output/Site");
   GlobalThings::sep = "/";
@@ -143,10 +127,7 @@ void ImageSite::SetUp() {
 
 void ImageSite::TearDown() {
   GlobalThings::OptFile = nullptr;
-  if (savedRuntimeFolder_)
-    setenv("XDG_RUNTIME_DIR", savedRuntimeFolder_->c_str(), 1);
-  else
-    unsetenv("XDG_RUNTIME_DIR");
+  runtimeFolder_.reset();
 }
 
 void ImageSite::UsePrefs(std::span<const OptimizerTesting::PrefsControl> controls) {
@@ -154,18 +135,14 @@ void ImageSite::UsePrefs(std::span<const OptimizerTesting::PrefsControl> control
   prefs.emplace(controls);
 }
 
-std::string ImageSite::WebPath(const std::string& relative) const {
-  return root_.filePath("Site/").toStdString() + relative;
-}
+std::string ImageSite::WebPath(const std::string& relative) const { return root_.PathOf("Site/") + relative; }
 std::string ImageSite::DuplicatePath(const std::string& relative) const {
-  return root_.filePath("Optimizer Output/Site/").toStdString() + relative;
+  return root_.PathOf("Optimizer Output/Site/") + relative;
 }
 std::string ImageSite::OutputFolderPath(const std::string& relative) const {
-  return root_.filePath("Optimizer Output/").toStdString() + relative;
+  return root_.PathOf("Optimizer Output/") + relative;
 }
-std::string ImageSite::TemporaryPath(const std::string& name) const {
-  return temporary_.filePath("quillmere/").toStdString() + name;
-}
+std::string ImageSite::TemporaryPath(const std::string& name) const { return temporary_.PathOf("quillmere/") + name; }
 std::string ImageSite::PngFolderPath(const std::string& name) const { return TemporaryPath("pngfolder/") + name; }
 
 void ImageSite::AddImage(const std::string& relative, const Bytes& bytes, bool withOutput) {

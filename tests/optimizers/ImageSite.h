@@ -10,7 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <optional>
 #include <span>
@@ -18,6 +17,8 @@
 
 #include "MainWindowStandIn.h"
 #include "PrefsStandIn.h"
+#include "TemporaryTree.h"
+#include "TestFiles.h"
 #include "platform/images/FileBytes.h"
 
 namespace ImageTesting {
@@ -38,8 +39,8 @@ bool IsPng(const Bytes& file);
 // The colour type in the PNG's header.
 int PngColorType(const Bytes& png);
 
-Bytes ReadBytes(const std::string& path);
-void WriteBytes(const std::string& path, const Bytes& bytes);
+using TestSupport::ReadBytes;
+using TestSupport::WriteBytes;
 
 // The JPEG (or PNG) at `path` decoded and encoded again at `quality` by the
 // platform's importer and exporter: what the optimizer must write.
@@ -76,9 +77,9 @@ class ImageSite : public ::testing::Test {
   std::optional<OptimizerTesting::PrefsStandIn> prefs;
 
  private:
-  QTemporaryDir root_;
-  QTemporaryDir temporary_;
-  std::optional<std::string> savedRuntimeFolder_;
+  TestSupport::TemporaryTree root_;
+  TestSupport::TemporaryTree temporary_;
+  std::optional<TestSupport::ScopedEnvironment> runtimeFolder_;
 };
 
 }  // namespace ImageTesting

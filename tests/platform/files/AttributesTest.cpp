@@ -10,7 +10,7 @@
 namespace Platform {
 namespace {
 
-using Testing::TemporaryTree;
+using TestSupport::TemporaryTree;
 
 TEST(Attributes, TypeCreatorAndResourceForkRoundTrip) {
   TemporaryTree tree;

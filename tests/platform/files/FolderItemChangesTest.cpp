@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <fstream>
-#include <sstream>
 
 #include "TemporaryTree.h"
 #include "platform/files/FolderItem.h"
@@ -14,8 +12,8 @@
 namespace Platform {
 namespace {
 
-using Testing::ScopedEnvironment;
-using Testing::TemporaryTree;
+using TestSupport::ScopedEnvironment;
+using TestSupport::TemporaryTree;
 
 TEST(FolderItemChanges, RenameNeverReplacesAnItemEvenOneDifferingOnlyInCase) {
   TemporaryTree tree;
@@ -137,13 +135,6 @@ TEST(FolderItemChanges, CreateAsFolderRefusesANameTakenIgnoringCase) {
   EXPECT_EQ(tree.Names("site"), "Images,pngfolder");
 }
 
-std::string ReadText(const std::string& path) {
-  std::ifstream file(path);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
 TEST(FolderItemChanges, MoveToTrashLeavesARestorableEntry) {
   TemporaryTree tree;
   ScopedEnvironment data("XDG_DATA_HOME", tree.PathOf("data"));
@@ -156,7 +147,7 @@ TEST(FolderItemChanges, MoveToTrashLeavesARestorableEntry) {
   EXPECT_EQ(tree.Contents("data/Trash/files/Optimizer Output/site/page.html"), "x");
   EXPECT_EQ(SpecialFolder::Trash()->NativePath(), tree.PathOf("data/Trash/files"));
 
-  const std::string info = ReadText(tree.PathOf("data/Trash/info/Optimizer Output.trashinfo"));
+  const std::string info = tree.Contents("data/Trash/info/Optimizer Output.trashinfo");
   EXPECT_EQ(info.rfind("[Trash Info]\nPath=", 0), 0u) << info;
   EXPECT_NE(info.find("Path=" + tree.PathOf("Optimizer%20Output") + "\n"), std::string::npos) << info;
   EXPECT_NE(info.find("\nDeletionDate=2"), std::string::npos) << info;

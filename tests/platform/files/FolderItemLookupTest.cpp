@@ -13,7 +13,7 @@
 namespace Platform {
 namespace {
 
-using Testing::TemporaryTree;
+using TestSupport::TemporaryTree;
 
 std::vector<std::string> NamesByIndex(const FolderItem& folder) {
   std::vector<std::string> names;

@@ -10,8 +10,8 @@
 namespace Platform {
 namespace {
 
-using Testing::ScopedEnvironment;
-using Testing::TemporaryTree;
+using TestSupport::ScopedEnvironment;
+using TestSupport::TemporaryTree;
 
 TEST(SpecialFolder, FollowTheXdgSettingsAndFallBackOnTheHomeFolder) {
   TemporaryTree tree;

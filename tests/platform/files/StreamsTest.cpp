@@ -13,7 +13,7 @@
 namespace Platform {
 namespace {
 
-using Testing::TemporaryTree;
+using TestSupport::TemporaryTree;
 
 std::vector<std::string> Lines(TextInputStream& stream) {
   std::vector<std::string> lines;

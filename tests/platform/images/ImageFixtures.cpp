@@ -1,6 +1,6 @@
 #include "ImageFixtures.h"
 
-#include "platform/files/AtomicFile.h"
+#include "TestFiles.h"
 #include "platform/images/PngChunks.h"
 
 #include <png.h>
@@ -8,7 +8,6 @@
 
 #include <cstring>
 #include <stdexcept>
-#include <string_view>
 
 namespace ImageFixtures {
 namespace {
@@ -126,13 +125,10 @@ QImage PhotoLike(int width, int height, QImage::Format format) {
 
 std::string Folder::Write(const std::string& name, const Bytes& bytes) const {
   const std::string path = Path(name);
-  const std::string_view data(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  if (Platform::WriteFileAtomically(path, data) != 0) throw std::runtime_error("fixture not written: " + path);
+  TestSupport::WriteBytes(path, bytes);
   return path;
 }
 
-Bytes Folder::Read(const std::string& name) const {
-  return Platform::ReadBoundedFile(Path(name), 1u << 30).value_or(Bytes{});
-}
+Bytes Folder::Read(const std::string& name) const { return TestSupport::ReadBytes(Path(name)); }
 
 }  // namespace ImageFixtures

@@ -3,10 +3,10 @@
 // temporary folder to put them in.
 #pragma once
 
+#include "TemporaryTree.h"
 #include "platform/images/FileBytes.h"
 
 #include <QImage>
-#include <QTemporaryDir>
 
 #include <string>
 #include <utility>
@@ -69,14 +69,13 @@ QImage PhotoLike(int width, int height, QImage::Format format);
 
 class Folder {
  public:
-  std::string Path(const std::string& name) const {
-    return folder_.filePath(QString::fromStdString(name)).toStdString();
-  }
+  std::string Path(const std::string& name) const { return folder_.PathOf(name); }
+  // Writes the file and gives its path.
   std::string Write(const std::string& name, const Bytes& bytes) const;
   Bytes Read(const std::string& name) const;
 
  private:
-  QTemporaryDir folder_;
+  TestSupport::TemporaryTree folder_;
 };
 
 }  // namespace ImageFixtures

@@ -3,6 +3,7 @@
 // the input. Zopfli takes a minute over the largest files, so the highest
 // level runs on those below 50 KB; it differs from level 1 only in the
 // compressor.
+#include "CorpusFiles.h"
 #include "ImageFixtures.h"
 
 #include "platform/images/PNGOptimizerMBS.h"
@@ -16,21 +17,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::vector<fs::path> CorpusPngs() {
-  std::vector<fs::path> files;
-  for (const auto& entry : fs::recursive_directory_iterator(QUILLMERE_CORPUS_DIR))
-    if (entry.is_regular_file() && entry.path().extension() == ".png") files.push_back(entry.path());
-  std::sort(files.begin(), files.end());
-  return files;
-}
-
 class CorpusPng : public testing::TestWithParam<int> {};
 
 TEST_P(CorpusPng, KeepsEveryPixelAndNeverGrows) {
-  const auto files = CorpusPngs();
+  const auto files = TestSupport::CorpusFiles({".png"});
   ASSERT_FALSE(files.empty());
   ImageFixtures::Folder folder;
-  for (const fs::path& source : files) {
+  for (const TestSupport::CorpusFile& file : files) {
+    const fs::path source = file.path;
     if (GetParam() == 2 && fs::file_size(source) > 50'000) continue;
     const std::string output = folder.Path("out.png");
     fs::remove(output);

@@ -1,5 +1,6 @@
 // The application object's events, quitting, and DoEvents.
 #include "ScopedTimeSlice.h"
+#include "TemporaryTree.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Thread.h"
 
@@ -131,9 +132,9 @@ TEST(Application, DocumentsFromTheCommandLineAreAbsolutePathsByteForByte) {
 // From main's arguments to the application's events: the desktop hands
 // over files and folders alike, and a folder arrives as a folder path.
 TEST(Application, CommandLineDocumentsReachOpenDocumentInOrderAfterOpen) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "quillmere-documents-test";
-  std::filesystem::create_directories(folder / "web site");
-  std::string program = "quillmere", site = (folder / "web site").string(), page = "/srv/a,b.html";
+  const TestSupport::TemporaryTree folder;
+  folder.MakeFolder("web site");
+  std::string program = "quillmere", site = folder.PathOf("web site"), page = "/srv/a,b.html";
   char* argv[] = {program.data(), site.data(), page.data()};
 
   RecordingApplication application;
@@ -141,6 +142,5 @@ TEST(Application, CommandLineDocumentsReachOpenDocumentInOrderAfterOpen) {
     if (path == page) application.Quit();
   };
   application.Run(Platform::DocumentsFromCommandLine(3, argv));
-  std::filesystem::remove_all(folder);
   EXPECT_EQ(application.events, (std::vector<std::string>{"open", "document " + site + "/", "document " + page}));
 }

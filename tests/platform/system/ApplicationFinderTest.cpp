@@ -9,13 +9,13 @@
 #include <filesystem>
 #include <vector>
 
-#include "../files/TemporaryTree.h"
+#include "TemporaryTree.h"
 
 namespace Platform {
 namespace {
 
-using Testing::ScopedEnvironment;
-using Testing::TemporaryTree;
+using TestSupport::ScopedEnvironment;
+using TestSupport::TemporaryTree;
 
 class ApplicationFinder : public ::testing::Test {
  protected:

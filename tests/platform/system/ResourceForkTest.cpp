@@ -6,12 +6,12 @@
 
 #include <cerrno>
 
-#include "../files/TemporaryTree.h"
+#include "TemporaryTree.h"
 
 namespace Platform {
 namespace {
 
-using Testing::TemporaryTree;
+using TestSupport::TemporaryTree;
 
 const std::string kFork("\0\0\1\0resource map", 16);
 

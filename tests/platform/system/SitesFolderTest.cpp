@@ -6,13 +6,13 @@
 
 #include <filesystem>
 
-#include "../files/TemporaryTree.h"
+#include "TemporaryTree.h"
 
 namespace Platform {
 namespace {
 
-using Testing::ScopedEnvironment;
-using Testing::TemporaryTree;
+using TestSupport::ScopedEnvironment;
+using TestSupport::TemporaryTree;
 
 TEST(InternetSitesFolderMBS, AnswersTheUsersPublicHtmlFolderWhenItExists) {
   TemporaryTree tree;

@@ -1,20 +1,19 @@
-// Temporary folder trees for the file tests; see TemporaryTree.h.
+// Temporary folder trees built by tests; see TemporaryTree.h.
 #include "TemporaryTree.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
+#include <stdexcept>
 
-namespace Platform::Testing {
+#include "TestFiles.h"
+
+namespace TestSupport {
 
 namespace fs = std::filesystem;
 
 TemporaryTree::TemporaryTree() {
-  std::string pattern = (fs::temp_directory_path() / "qm-files-test-XXXXXX").string();
+  std::string pattern = (fs::temp_directory_path() / "quillmere-test-XXXXXX").string();
   if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
   root_ = pattern;
 }
@@ -34,9 +33,7 @@ std::string TemporaryTree::PathOf(const std::string& relative) const {
 }
 
 void TemporaryTree::MakeFile(const std::string& relative, const std::string& contents) const {
-  const fs::path path = PathOf(relative);
-  fs::create_directories(path.parent_path());
-  std::ofstream(path, std::ios::binary) << contents;
+  WriteFile(PathOf(relative), contents);
 }
 
 void TemporaryTree::MakeFolder(const std::string& relative) const { fs::create_directories(PathOf(relative)); }
@@ -47,14 +44,11 @@ void TemporaryTree::MakeLink(const std::string& relative, const std::string& tar
   fs::create_symlink(target, path);
 }
 
-FolderItemPtr TemporaryTree::Item(const std::string& relative) const { return FolderItem::FromPath(PathOf(relative)); }
-
-std::string TemporaryTree::Contents(const std::string& relative) const {
-  std::ifstream file(PathOf(relative), std::ios::binary);
-  std::ostringstream contents;
-  contents << file.rdbuf();
-  return contents.str();
+Platform::FolderItemPtr TemporaryTree::Item(const std::string& relative) const {
+  return Platform::FolderItem::FromPath(PathOf(relative));
 }
+
+std::string TemporaryTree::Contents(const std::string& relative) const { return ReadFile(PathOf(relative)); }
 
 std::string TemporaryTree::Names(const std::string& relative) const {
   std::set<std::string> names;
@@ -76,4 +70,4 @@ ScopedEnvironment::~ScopedEnvironment() {
     unsetenv(name_);
 }
 
-}  // namespace Platform::Testing
+}  // namespace TestSupport

@@ -8,7 +8,7 @@
 
 #include "platform/files/FolderItem.h"
 
-namespace Platform::Testing {
+namespace TestSupport {
 
 class TemporaryTree {
  public:
@@ -23,7 +23,7 @@ class TemporaryTree {
   void MakeFile(const std::string& relative, const std::string& contents = "") const;
   void MakeFolder(const std::string& relative) const;
   void MakeLink(const std::string& relative, const std::string& target) const;
-  FolderItemPtr Item(const std::string& relative) const;
+  Platform::FolderItemPtr Item(const std::string& relative) const;
   std::string Contents(const std::string& relative) const;
   // The names in a folder, sorted, hidden ones included.
   std::string Names(const std::string& relative) const;
@@ -44,4 +44,4 @@ class ScopedEnvironment {
   std::optional<std::string> saved_;
 };
 
-}  // namespace Platform::Testing
+}  // namespace TestSupport
