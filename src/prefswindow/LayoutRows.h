@@ -32,9 +32,9 @@ inline Platform::ControlSpec CheckBoxRow(const char* name, const char* caption, 
 // A radio button; those with the same parent form one group.
 inline Platform::ControlSpec RadioButtonRow(const char* name, const char* caption, Platform::Bounds bounds, int value,
                                             const char* parent) {
-  Platform::ControlSpec spec = CheckBoxRow(name, caption, bounds, value, parent);
-  spec.kind = Platform::ControlKind::RadioButton;
-  return spec;
+  Platform::ControlSpec controlSpec = CheckBoxRow(name, caption, bounds, value, parent);
+  controlSpec.kind = Platform::ControlKind::RadioButton;
+  return controlSpec;
 }
 
 }  // namespace PrefsWindowLayout

@@ -28,7 +28,7 @@ class CanvasWidget : public QWidget {
 
 }  // namespace
 
-Canvas::Canvas(Window& window, const ControlSpec& spec)
-    : Control(window, spec, new CanvasWidget(window.QtContent(), this)) {}
+Canvas::Canvas(Window& window, const ControlSpec& controlSpec)
+    : Control(window, controlSpec, new CanvasWidget(window.QtContent(), this)) {}
 
 }  // namespace Platform

@@ -12,7 +12,7 @@ namespace Platform {
 
 class Canvas : public Control {
  public:
-  Canvas(Window& window, const ControlSpec& spec);
+  Canvas(Window& window, const ControlSpec& controlSpec);
 
   std::function<void(Graphics& g)> Paint;
 };

@@ -23,22 +23,22 @@ bool IsFixedPitchFamily(const std::string& family) { return family == "Courier" 
 
 }  // namespace
 
-Control::Control(Window& window, const ControlSpec& spec, QWidget* widget)
+Control::Control(Window& window, const ControlSpec& controlSpec, QWidget* widget)
     : window_(window),
       widget_(widget),
-      name_(spec.name),
-      kind_(spec.kind),
-      parent_(spec.parent.empty() ? nullptr : &window.Find(spec.parent)),
-      page_(spec.page),
-      anchors_(spec.anchors),
-      visible_(spec.visible),
-      helpTag_(spec.helpTag),
-      style_(spec.text) {
+      name_(controlSpec.name),
+      kind_(controlSpec.kind),
+      parent_(controlSpec.parent.empty() ? nullptr : &window.Find(controlSpec.parent)),
+      page_(controlSpec.page),
+      anchors_(controlSpec.anchors),
+      visible_(controlSpec.visible),
+      helpTag_(controlSpec.helpTag),
+      style_(controlSpec.text) {
   widget_->setObjectName(QString::fromStdString(name_));
-  widget_->setGeometry(ToRect(spec.bounds));
-  widget_->setEnabled(spec.enabled);
+  widget_->setGeometry(ToRect(controlSpec.bounds));
+  widget_->setEnabled(controlSpec.enabled);
   widget_->setMouseTracking(true);
-  if (!spec.takesFocus) widget_->setFocusPolicy(Qt::NoFocus);
+  if (!controlSpec.takesFocus) widget_->setFocusPolicy(Qt::NoFocus);
   widget_->installEventFilter(this);
   ApplyTextStyle();
   RememberAnchorBase();

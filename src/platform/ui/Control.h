@@ -91,7 +91,7 @@ class Control : public QObject {
   QWidget* QtWidget() const { return widget_; }
 
  protected:
-  Control(Window& window, const ControlSpec& spec, QWidget* widget);
+  Control(Window& window, const ControlSpec& controlSpec, QWidget* widget);
 
   // Tab and page panels show only the controls on their current page.
   virtual bool ShowsPage(int page) const;

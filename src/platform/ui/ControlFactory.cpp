@@ -22,44 +22,44 @@
 
 namespace Platform {
 
-std::unique_ptr<Control> MakeControl(Window& window, const ControlSpec& spec) {
-  switch (spec.kind) {
+std::unique_ptr<Control> MakeControl(Window& window, const ControlSpec& controlSpec) {
+  switch (controlSpec.kind) {
     case ControlKind::PushButton:
-      return std::make_unique<PushButton>(window, spec);
+      return std::make_unique<PushButton>(window, controlSpec);
     case ControlKind::CheckBox:
-      return std::make_unique<CheckBox>(window, spec);
+      return std::make_unique<CheckBox>(window, controlSpec);
     case ControlKind::RadioButton:
-      return std::make_unique<RadioButton>(window, spec);
+      return std::make_unique<RadioButton>(window, controlSpec);
     case ControlKind::StaticText:
-      return std::make_unique<StaticText>(window, spec);
+      return std::make_unique<StaticText>(window, controlSpec);
     case ControlKind::EditField:
-      return std::make_unique<EditField>(window, spec);
+      return std::make_unique<EditField>(window, controlSpec);
     case ControlKind::PopupMenu:
-      return std::make_unique<PopupMenu>(window, spec);
+      return std::make_unique<PopupMenu>(window, controlSpec);
     case ControlKind::Slider:
-      return std::make_unique<Slider>(window, spec);
+      return std::make_unique<Slider>(window, controlSpec);
     case ControlKind::ProgressBar:
-      return std::make_unique<ProgressBar>(window, spec);
+      return std::make_unique<ProgressBar>(window, controlSpec);
     case ControlKind::ProgressWheel:
-      return std::make_unique<ProgressWheel>(window, spec);
+      return std::make_unique<ProgressWheel>(window, controlSpec);
     case ControlKind::TabPanel:
-      return std::make_unique<TabPanel>(window, spec);
+      return std::make_unique<TabPanel>(window, controlSpec);
     case ControlKind::PagePanel:
-      return std::make_unique<PagePanel>(window, spec);
+      return std::make_unique<PagePanel>(window, controlSpec);
     case ControlKind::GroupBox:
-      return std::make_unique<GroupBox>(window, spec);
+      return std::make_unique<GroupBox>(window, controlSpec);
     case ControlKind::Separator:
-      return std::make_unique<Separator>(window, spec);
+      return std::make_unique<Separator>(window, controlSpec);
     case ControlKind::Rectangle:
-      return std::make_unique<Rectangle>(window, spec);
+      return std::make_unique<Rectangle>(window, controlSpec);
     case ControlKind::Canvas:
-      return std::make_unique<Canvas>(window, spec);
+      return std::make_unique<Canvas>(window, controlSpec);
     case ControlKind::HTMLViewer:
-      return std::make_unique<HTMLViewer>(window, spec);
+      return std::make_unique<HTMLViewer>(window, controlSpec);
     case ControlKind::ListBox:
-      return std::make_unique<ListBox>(window, spec);
+      return std::make_unique<ListBox>(window, controlSpec);
   }
-  throw std::invalid_argument("unknown control kind for " + spec.name);
+  throw std::invalid_argument("unknown control kind for " + controlSpec.name);
 }
 
 }  // namespace Platform

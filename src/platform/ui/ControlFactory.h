@@ -7,6 +7,6 @@
 
 namespace Platform {
 
-std::unique_ptr<Control> MakeControl(Window& window, const ControlSpec& spec);
+std::unique_ptr<Control> MakeControl(Window& window, const ControlSpec& controlSpec);
 
 }  // namespace Platform

@@ -59,9 +59,9 @@ int ShownLineOf(const QTextDocument& document, int position) {
 
 }  // namespace
 
-EditField::EditField(Window& window, const ControlSpec& spec)
-    : Control(window, spec, MakeFieldWidget(window.QtContent(), spec.edit)) {
-  if (spec.edit.multiLine) {
+EditField::EditField(Window& window, const ControlSpec& controlSpec)
+    : Control(window, controlSpec, MakeFieldWidget(window.QtContent(), controlSpec.edit)) {
+  if (controlSpec.edit.multiLine) {
     area_ = static_cast<QTextEdit*>(QtWidget());
     WatchMouseOf(area_->viewport());
     QObject::connect(area_, &QTextEdit::textChanged, this, [this] {
@@ -69,18 +69,18 @@ EditField::EditField(Window& window, const ControlSpec& spec)
     });
   } else {
     line_ = static_cast<QLineEdit*>(QtWidget());
-    line_->setFrame(spec.edit.border);
-    if (spec.edit.password) line_->setEchoMode(QLineEdit::Password);
-    SetTextAlignment(spec.text.alignment);
-    SetMask(spec.edit.mask);
-    SetLimitText(spec.edit.maxLength);
+    line_->setFrame(controlSpec.edit.border);
+    if (controlSpec.edit.password) line_->setEchoMode(QLineEdit::Password);
+    SetTextAlignment(controlSpec.text.alignment);
+    SetMask(controlSpec.edit.mask);
+    SetLimitText(controlSpec.edit.maxLength);
     QObject::connect(line_, &QLineEdit::textChanged, this, [this] {
       if (TextChange) TextChange();
     });
   }
-  SetReadOnly(spec.edit.readOnly);
-  if (spec.backColor) SetBackColor(*spec.backColor);
-  SetText(spec.caption);
+  SetReadOnly(controlSpec.edit.readOnly);
+  if (controlSpec.backColor) SetBackColor(*controlSpec.backColor);
+  SetText(controlSpec.caption);
 }
 
 // The raw text keeps every character as it is (a plain-text copy would turn

@@ -24,7 +24,7 @@ namespace Platform {
 
 class EditField : public Control {
  public:
-  EditField(Window& window, const ControlSpec& spec);
+  EditField(Window& window, const ControlSpec& controlSpec);
 
   std::string Text() const;
   // Setting the text the field already holds keeps its styles.

@@ -7,9 +7,9 @@
 
 namespace Platform {
 
-GroupBox::GroupBox(Window& window, const ControlSpec& spec)
-    : Control(window, spec, new QGroupBox(window.QtContent())), box_(static_cast<QGroupBox*>(QtWidget())) {
-  SetCaption(spec.caption);
+GroupBox::GroupBox(Window& window, const ControlSpec& controlSpec)
+    : Control(window, controlSpec, new QGroupBox(window.QtContent())), box_(static_cast<QGroupBox*>(QtWidget())) {
+  SetCaption(controlSpec.caption);
 }
 
 void GroupBox::SetCaption(const std::string& caption) {

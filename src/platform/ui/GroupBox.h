@@ -9,7 +9,7 @@ namespace Platform {
 
 class GroupBox : public Control {
  public:
-  GroupBox(Window& window, const ControlSpec& spec);
+  GroupBox(Window& window, const ControlSpec& controlSpec);
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);

@@ -11,8 +11,9 @@ namespace Platform {
 
 // The engine's widget fills a plain frame, so the control's widget exists
 // before the engine reports to the control.
-HTMLViewer::HTMLViewer(Window& window, const ControlSpec& spec)
-    : Control(window, spec, new QWidget(window.QtContent())), backend_(MakeHTMLViewerBackend(QtWidget(), *this)) {
+HTMLViewer::HTMLViewer(Window& window, const ControlSpec& controlSpec)
+    : Control(window, controlSpec, new QWidget(window.QtContent())),
+      backend_(MakeHTMLViewerBackend(QtWidget(), *this)) {
   auto* layout = new QVBoxLayout(QtWidget());
   layout->setContentsMargins(0, 0, 0, 0);
   layout->addWidget(backend_->Widget());

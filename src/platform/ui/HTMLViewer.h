@@ -16,7 +16,7 @@ namespace Platform {
 
 class HTMLViewer : public Control, private HTMLViewerListener {
  public:
-  HTMLViewer(Window& window, const ControlSpec& spec);
+  HTMLViewer(Window& window, const ControlSpec& controlSpec);
   ~HTMLViewer() override;
 
   // Shows the file; a null item is ignored.

@@ -17,10 +17,10 @@ QWidget* MakeHolder(QWidget* parent) {
 
 }  // namespace
 
-PagePanel::PagePanel(Window& window, const ControlSpec& spec)
-    : Control(window, spec, MakeHolder(window.QtContent())),
-      value_(spec.value.value_or(0)),
-      pageCount_(static_cast<int>(spec.rows.size())) {}
+PagePanel::PagePanel(Window& window, const ControlSpec& controlSpec)
+    : Control(window, controlSpec, MakeHolder(window.QtContent())),
+      value_(controlSpec.value.value_or(0)),
+      pageCount_(static_cast<int>(controlSpec.rows.size())) {}
 
 void PagePanel::SetValue(int page) {
   if (page == value_ || page < 0 || page >= pageCount_) return;

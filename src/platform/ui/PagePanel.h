@@ -11,7 +11,7 @@ namespace Platform {
 
 class PagePanel : public Control {
  public:
-  PagePanel(Window& window, const ControlSpec& spec);
+  PagePanel(Window& window, const ControlSpec& controlSpec);
 
   int Value() const { return value_; }
   void SetValue(int page);

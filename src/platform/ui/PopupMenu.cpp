@@ -8,10 +8,10 @@
 
 namespace Platform {
 
-PopupMenu::PopupMenu(Window& window, const ControlSpec& spec)
-    : Control(window, spec, new QComboBox(window.QtContent())), box_(static_cast<QComboBox*>(QtWidget())) {
-  for (const std::string& row : spec.rows) AddRow(row);
-  SetListIndex(spec.value.value_or(-1));
+PopupMenu::PopupMenu(Window& window, const ControlSpec& controlSpec)
+    : Control(window, controlSpec, new QComboBox(window.QtContent())), box_(static_cast<QComboBox*>(QtWidget())) {
+  for (const std::string& row : controlSpec.rows) AddRow(row);
+  SetListIndex(controlSpec.value.value_or(-1));
   QObject::connect(box_, &QComboBox::currentIndexChanged, this, [this] {
     if (Change) Change();
   });

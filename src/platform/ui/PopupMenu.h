@@ -14,7 +14,7 @@ namespace Platform {
 
 class PopupMenu : public Control {
  public:
-  PopupMenu(Window& window, const ControlSpec& spec);
+  PopupMenu(Window& window, const ControlSpec& controlSpec);
 
   int ListCount() const;
   std::string List(int row) const;  // empty for a row that does not exist

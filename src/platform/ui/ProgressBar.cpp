@@ -7,11 +7,11 @@
 
 namespace Platform {
 
-ProgressBar::ProgressBar(Window& window, const ControlSpec& spec)
-    : Control(window, spec, new QProgressBar(window.QtContent())),
+ProgressBar::ProgressBar(Window& window, const ControlSpec& controlSpec)
+    : Control(window, controlSpec, new QProgressBar(window.QtContent())),
       bar_(static_cast<QProgressBar*>(QtWidget())),
-      value_(spec.value.value_or(0)),
-      maximum_(spec.maximum) {
+      value_(controlSpec.value.value_or(0)),
+      maximum_(controlSpec.maximum) {
   bar_->setTextVisible(false);
   Apply();
 }

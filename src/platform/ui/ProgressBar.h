@@ -10,7 +10,7 @@ namespace Platform {
 
 class ProgressBar : public Control {
  public:
-  ProgressBar(Window& window, const ControlSpec& spec);
+  ProgressBar(Window& window, const ControlSpec& controlSpec);
 
   int Value() const { return value_; }
   void SetValue(int value);

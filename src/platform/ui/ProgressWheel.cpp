@@ -53,7 +53,7 @@ class Wheel : public QWidget {
 
 }  // namespace
 
-ProgressWheel::ProgressWheel(Window& window, const ControlSpec& spec)
-    : Control(window, spec, new Wheel(window.QtContent())) {}
+ProgressWheel::ProgressWheel(Window& window, const ControlSpec& controlSpec)
+    : Control(window, controlSpec, new Wheel(window.QtContent())) {}
 
 }  // namespace Platform

@@ -7,7 +7,7 @@ namespace Platform {
 
 class ProgressWheel : public Control {
  public:
-  ProgressWheel(Window& window, const ControlSpec& spec);
+  ProgressWheel(Window& window, const ControlSpec& controlSpec);
 };
 
 }  // namespace Platform

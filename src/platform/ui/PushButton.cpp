@@ -7,14 +7,14 @@
 
 namespace Platform {
 
-PushButton::PushButton(Window& window, const ControlSpec& spec)
-    : Control(window, spec, new QPushButton(window.QtContent())),
+PushButton::PushButton(Window& window, const ControlSpec& controlSpec)
+    : Control(window, controlSpec, new QPushButton(window.QtContent())),
       button_(static_cast<QPushButton*>(QtWidget())),
-      cancel_(spec.cancelButton) {
+      cancel_(controlSpec.cancelButton) {
   // Return belongs to the window's default button, whichever button has the focus.
   button_->setAutoDefault(false);
-  SetCaption(spec.caption);
-  SetDefault(spec.defaultButton);
+  SetCaption(controlSpec.caption);
+  SetDefault(controlSpec.defaultButton);
   QObject::connect(button_, &QPushButton::clicked, this, [this] { Push(); });
 }
 

@@ -12,7 +12,7 @@ namespace Platform {
 
 class PushButton : public Control {
  public:
-  PushButton(Window& window, const ControlSpec& spec);
+  PushButton(Window& window, const ControlSpec& controlSpec);
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);

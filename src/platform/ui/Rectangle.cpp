@@ -25,10 +25,10 @@ class RectangleWidget : public QWidget {
   const Rectangle* owner_;
 };
 
-Rectangle::Rectangle(Window& window, const ControlSpec& spec)
-    : Control(window, spec, new RectangleWidget(window.QtContent(), this)),
-      fill_(spec.backColor),
-      border_(spec.borderColor) {}
+Rectangle::Rectangle(Window& window, const ControlSpec& controlSpec)
+    : Control(window, controlSpec, new RectangleWidget(window.QtContent(), this)),
+      fill_(controlSpec.backColor),
+      border_(controlSpec.borderColor) {}
 
 void Rectangle::SetFillColor(std::optional<Color> color) {
   fill_ = color;

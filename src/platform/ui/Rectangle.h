@@ -9,7 +9,7 @@ namespace Platform {
 
 class Rectangle : public Control {
  public:
-  Rectangle(Window& window, const ControlSpec& spec);
+  Rectangle(Window& window, const ControlSpec& controlSpec);
 
   std::optional<Color> FillColor() const { return fill_; }
   void SetFillColor(std::optional<Color> color);

@@ -17,7 +17,7 @@ QFrame* MakeLine(QWidget* parent, const Bounds& bounds) {
 
 }  // namespace
 
-Separator::Separator(Window& window, const ControlSpec& spec)
-    : Control(window, spec, MakeLine(window.QtContent(), spec.bounds)) {}
+Separator::Separator(Window& window, const ControlSpec& controlSpec)
+    : Control(window, controlSpec, MakeLine(window.QtContent(), controlSpec.bounds)) {}
 
 }  // namespace Platform

@@ -7,7 +7,7 @@ namespace Platform {
 
 class Separator : public Control {
  public:
-  Separator(Window& window, const ControlSpec& spec);
+  Separator(Window& window, const ControlSpec& controlSpec);
 };
 
 }  // namespace Platform

@@ -6,15 +6,16 @@
 
 namespace Platform {
 
-Slider::Slider(Window& window, const ControlSpec& spec)
-    : Control(window, spec,
-              new QSlider(spec.bounds.width >= spec.bounds.height ? Qt::Horizontal : Qt::Vertical, window.QtContent())),
+Slider::Slider(Window& window, const ControlSpec& controlSpec)
+    : Control(window, controlSpec,
+              new QSlider(controlSpec.bounds.width >= controlSpec.bounds.height ? Qt::Horizontal : Qt::Vertical,
+                          window.QtContent())),
       slider_(static_cast<QSlider*>(QtWidget())) {
-  slider_->setRange(spec.minimum, spec.maximum);
-  slider_->setSingleStep(spec.lineStep);
-  slider_->setPageStep(spec.pageStep);
+  slider_->setRange(controlSpec.minimum, controlSpec.maximum);
+  slider_->setSingleStep(controlSpec.lineStep);
+  slider_->setPageStep(controlSpec.pageStep);
   slider_->setTracking(true);
-  slider_->setValue(spec.value.value_or(spec.minimum));
+  slider_->setValue(controlSpec.value.value_or(controlSpec.minimum));
   QObject::connect(slider_, &QSlider::valueChanged, this, [this] {
     if (ValueChanged) ValueChanged();
   });

@@ -12,7 +12,7 @@ namespace Platform {
 
 class Slider : public Control {
  public:
-  Slider(Window& window, const ControlSpec& spec);
+  Slider(Window& window, const ControlSpec& controlSpec);
 
   int Value() const;
   void SetValue(int value);  // clamped to the range

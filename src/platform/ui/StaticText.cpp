@@ -20,12 +20,12 @@ Qt::Alignment ToQtAlignment(Alignment alignment) {
   return Qt::AlignLeft;
 }
 
-StaticText::StaticText(Window& window, const ControlSpec& spec)
-    : Control(window, spec, new QLabel(window.QtContent())), label_(static_cast<QLabel*>(QtWidget())) {
+StaticText::StaticText(Window& window, const ControlSpec& controlSpec)
+    : Control(window, controlSpec, new QLabel(window.QtContent())), label_(static_cast<QLabel*>(QtWidget())) {
   label_->setTextFormat(Qt::PlainText);
-  label_->setWordWrap(spec.multiLine);
-  SetTextAlignment(spec.text.alignment);
-  SetText(spec.caption);
+  label_->setWordWrap(controlSpec.multiLine);
+  SetTextAlignment(controlSpec.text.alignment);
+  SetText(controlSpec.caption);
 }
 
 void StaticText::SetText(const std::string& text) {

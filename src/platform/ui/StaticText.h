@@ -11,7 +11,7 @@ namespace Platform {
 
 class StaticText : public Control {
  public:
-  StaticText(Window& window, const ControlSpec& spec);
+  StaticText(Window& window, const ControlSpec& controlSpec);
 
   const std::string& Text() const { return text_; }
   void SetText(const std::string& text);

@@ -7,13 +7,13 @@
 
 namespace Platform {
 
-TabPanel::TabPanel(Window& window, const ControlSpec& spec)
-    : Control(window, spec, new QTabWidget(window.QtContent())), tabs_(static_cast<QTabWidget*>(QtWidget())) {
+TabPanel::TabPanel(Window& window, const ControlSpec& controlSpec)
+    : Control(window, controlSpec, new QTabWidget(window.QtContent())), tabs_(static_cast<QTabWidget*>(QtWidget())) {
   // The pages stay empty: the controls on a tab are the window's own
   // children, placed in window coordinates above the panel.
-  for (const std::string& caption : spec.rows) tabs_->addTab(new QWidget, ToQt(caption));
+  for (const std::string& caption : controlSpec.rows) tabs_->addTab(new QWidget, ToQt(caption));
   tabs_->setStyleSheet(QStringLiteral("QTabWidget::tab-bar { alignment: center; }"));
-  tabs_->setCurrentIndex(spec.value.value_or(0));
+  tabs_->setCurrentIndex(controlSpec.value.value_or(0));
   QObject::connect(tabs_, &QTabWidget::currentChanged, this, [this] {
     RefreshWindowVisibility();
     if (Change) Change();

@@ -13,7 +13,7 @@ namespace Platform {
 
 class TabPanel : public Control {
  public:
-  TabPanel(Window& window, const ControlSpec& spec);
+  TabPanel(Window& window, const ControlSpec& controlSpec);
 
   int Value() const;
   void SetValue(int tab);

@@ -81,7 +81,7 @@ Window::Window(const WindowSettings& settings, std::span<const ControlSpec> layo
   if (Application* application = Application::Instance()) {
     quitHandler_ = application->AddQuitHandler([this] { return CloseForQuit(); });
   }
-  for (const ControlSpec& spec : layout) AddControl(spec);
+  for (const ControlSpec& controlSpec : layout) AddControl(controlSpec);
 }
 
 Window::~Window() {
@@ -94,11 +94,11 @@ Window::~Window() {
   delete frame_;
 }
 
-void Window::AddControl(const ControlSpec& spec) {
-  if (byName_.count(spec.name) != 0) throw std::invalid_argument("two controls named " + spec.name);
-  controls_.push_back(MakeControl(*this, spec));
+void Window::AddControl(const ControlSpec& controlSpec) {
+  if (byName_.count(controlSpec.name) != 0) throw std::invalid_argument("two controls named " + controlSpec.name);
+  controls_.push_back(MakeControl(*this, controlSpec));
   order_.push_back(controls_.back().get());
-  byName_[spec.name] = order_.back();
+  byName_[controlSpec.name] = order_.back();
 }
 
 void Window::Open() {

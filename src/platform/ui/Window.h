@@ -162,7 +162,7 @@ class Window : public QObject {
   friend class WindowFrame;
   friend class MenuCommands;
 
-  void AddControl(const ControlSpec& spec);
+  void AddControl(const ControlSpec& controlSpec);
   bool eventFilter(QObject* watched, QEvent* event) override;
   void FollowContentSize();
   bool PressButton(bool defaultButton);

@@ -30,21 +30,21 @@ struct PngSpec {
   std::vector<std::pair<std::string, Bytes>> chunks;
 };
 
-Bytes WritePng(const PngSpec& spec);
+Bytes WritePng(const PngSpec& pngSpec);
 
 // An 8-bit RGBA image of `width` x `height` whose samples come from f(x, y, channel).
 template <typename Sample>
 PngSpec RgbaPng(int width, int height, Sample sample) {
-  PngSpec spec;
-  spec.width = width;
-  spec.height = height;
+  PngSpec pngSpec;
+  pngSpec.width = width;
+  pngSpec.height = height;
   for (int y = 0; y < height; ++y) {
     Bytes row;
     for (int x = 0; x < width; ++x)
       for (int c = 0; c < 4; ++c) row.push_back(static_cast<std::uint8_t>(sample(x, y, c)));
-    spec.rows.push_back(row);
+    pngSpec.rows.push_back(row);
   }
-  return spec;
+  return pngSpec;
 }
 
 // Noise that no compressor squeezes: makes work long and files large.

@@ -40,33 +40,33 @@ std::vector<std::pair<std::string, Platform::Bytes>> EditorChunks() {
 }
 
 PngSpec FewColours(int colours) {
-  auto spec =
+  auto pngSpec =
       RgbaPng(64, 64, [colours](int x, int y, int c) { return c == 3 ? 255 : ((x / 4 + y / 4) % colours) * 13 + c; });
-  spec.chunks = EditorChunks();
-  return spec;
+  pngSpec.chunks = EditorChunks();
+  return pngSpec;
 }
 
 PngSpec GrayLevels(int step) {
-  auto spec = RgbaPng(64, 64, [step](int x, int, int c) { return c == 3 ? 255 : (x % 4) * step; });
-  spec.chunks = EditorChunks();
-  return spec;
+  auto pngSpec = RgbaPng(64, 64, [step](int x, int, int c) { return c == 3 ? 255 : (x % 4) * step; });
+  pngSpec.chunks = EditorChunks();
+  return pngSpec;
 }
 
 PngSpec Opaque16Bit(bool reducible) {
-  PngSpec spec;
-  spec.width = spec.height = 32;
-  spec.colorType = 2;
-  spec.bitDepth = 16;
+  PngSpec pngSpec;
+  pngSpec.width = pngSpec.height = 32;
+  pngSpec.colorType = 2;
+  pngSpec.bitDepth = 16;
   for (int y = 0; y < 32; ++y) {
     Platform::Bytes row;
     for (int x = 0; x < 32 * 3; ++x) {
       const auto high = static_cast<std::uint8_t>(x * 2 + y);
       row.insert(row.end(), {high, reducible ? high : Noise(x, y, 0)});
     }
-    spec.rows.push_back(row);
+    pngSpec.rows.push_back(row);
   }
-  spec.chunks = EditorChunks();
-  return spec;
+  pngSpec.chunks = EditorChunks();
+  return pngSpec;
 }
 
 TEST(PNGOptimizerMBS, ReducesAsTheFlagsAllowAndKeepsThePixels) {
@@ -78,9 +78,9 @@ TEST(PNGOptimizerMBS, ReducesAsTheFlagsAllowAndKeepsThePixels) {
     int bitDepth;
   };
   const auto opaqueRgba = [] {
-    auto spec = RgbaPng(64, 64, [](int x, int y, int c) { return c == 3 ? 255 : Noise(x, y, c) % 200; });
-    spec.chunks = EditorChunks();
-    return spec;
+    auto pngSpec = RgbaPng(64, 64, [](int x, int y, int c) { return c == 3 ? 255 : Noise(x, y, c) % 200; });
+    pngSpec.chunks = EditorChunks();
+    return pngSpec;
   }();
   const std::vector<Case> cases = {
       {"opaque alpha dropped", opaqueRgba, {}, 2, 8},
@@ -112,12 +112,12 @@ TEST(PNGOptimizerMBS, ReducesAsTheFlagsAllowAndKeepsThePixels) {
 
 TEST(PNGOptimizerMBS, KeepsTheChunksThatChangeTheLookAndDropsTheRest) {
   Folder folder;
-  auto spec = RgbaPng(40, 40, [](int x, int y, int c) { return (x * 7 + y * 3 + c * 40) % 256; });
-  spec.chunks = {{"gAMA", {0, 0, 0xB1, 0x8F}},       {"sRGB", {0}},
-                 {"cHRM", Platform::Bytes(32, 1)},   {"tEXt", Platform::Bytes(200, 'x')},
-                 {"tIME", {7, 0xD0, 1, 1, 0, 0, 0}}, {"pHYs", {0, 0, 0x0B, 0x13, 0, 0, 0x0B, 0x13, 1}},
-                 {"mkBT", Platform::Bytes(500, 3)}};
-  const std::string input = folder.Write("in.png", WritePng(spec));
+  auto pngSpec = RgbaPng(40, 40, [](int x, int y, int c) { return (x * 7 + y * 3 + c * 40) % 256; });
+  pngSpec.chunks = {{"gAMA", {0, 0, 0xB1, 0x8F}},       {"sRGB", {0}},
+                    {"cHRM", Platform::Bytes(32, 1)},   {"tEXt", Platform::Bytes(200, 'x')},
+                    {"tIME", {7, 0xD0, 1, 1, 0, 0, 0}}, {"pHYs", {0, 0, 0x0B, 0x13, 0, 0, 0x0B, 0x13, 1}},
+                    {"mkBT", Platform::Bytes(500, 3)}};
+  const std::string input = folder.Write("in.png", WritePng(pngSpec));
   ASSERT_TRUE(Optimize(input, folder.Path("out.png")));
   const auto types = ReadHeader(folder.Read("out.png")).chunkTypes;
   for (const char* kept : {"gAMA", "sRGB", "cHRM", "IDAT", "IEND"})
@@ -187,10 +187,10 @@ class RecordingOptimizer : public Platform::PNGOptimizerMBS {
 TEST(PNGOptimizerMBS, DeliversEventsAndYieldsOnTheCallingThread) {
   Folder folder;
   // Zopfli over a large noisy image takes far longer than one tick.
-  auto spec = RgbaPng(400, 400, [](int x, int y, int c) { return c == 3 ? 255 : Noise(x / 2, y, c) % 64; });
-  spec.chunks = EditorChunks();
+  auto pngSpec = RgbaPng(400, 400, [](int x, int y, int c) { return c == 3 ? 255 : Noise(x / 2, y, c) % 64; });
+  pngSpec.chunks = EditorChunks();
   RecordingOptimizer optimizer;
-  optimizer.InputFile = folder.Write("in.png", WritePng(spec));
+  optimizer.InputFile = folder.Write("in.png", WritePng(pngSpec));
   optimizer.OutputFile = folder.Path("out.png");
   optimizer.OptimizationLevel = 2;
   optimizer.YieldTicks = 1;

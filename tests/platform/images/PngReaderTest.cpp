@@ -10,22 +10,22 @@ namespace {
 using namespace ImageFixtures;
 
 PngSpec PalettePng(const Platform::Bytes& transparency, std::uint8_t usedIndices) {
-  PngSpec spec;
-  spec.colorType = 3;
-  spec.palette = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
-  spec.transparency = transparency;
-  for (int y = 0; y < spec.height; ++y) {
+  PngSpec pngSpec;
+  pngSpec.colorType = 3;
+  pngSpec.palette = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+  pngSpec.transparency = transparency;
+  for (int y = 0; y < pngSpec.height; ++y) {
     Platform::Bytes row;
-    for (int x = 0; x < spec.width; ++x) row.push_back(static_cast<std::uint8_t>((x + y) % usedIndices));
-    spec.rows.push_back(row);
+    for (int x = 0; x < pngSpec.width; ++x) row.push_back(static_cast<std::uint8_t>((x + y) % usedIndices));
+    pngSpec.rows.push_back(row);
   }
-  return spec;
+  return pngSpec;
 }
 
 TEST(OpenAsPictureWithMask, HasAMaskExactlyForAnAlphaChannelOrUsedTransparency) {
   struct Case {
     const char* name;
-    PngSpec spec;
+    PngSpec pngSpec;
     bool mask;
   };
   PngSpec gray;
@@ -44,7 +44,7 @@ TEST(OpenAsPictureWithMask, HasAMaskExactlyForAnAlphaChannelOrUsedTransparency) 
   };
   Folder folder;
   for (const auto& c : cases) {
-    const std::string path = folder.Write("image.png", WritePng(c.spec));
+    const std::string path = folder.Write("image.png", WritePng(c.pngSpec));
     const auto picture = Platform::PNGu::OpenAsPictureWithMask(path, -1.0f);
     ASSERT_TRUE(picture.has_value()) << c.name;
     EXPECT_EQ(picture->HasMask(), c.mask) << c.name;
@@ -55,10 +55,10 @@ TEST(OpenAsPictureWithMask, HasAMaskExactlyForAnAlphaChannelOrUsedTransparency) 
 
 TEST(OpenAsPictureWithMask, KeepsTheSamplesAsStored) {
   Folder folder;
-  PngSpec spec = RgbaPng(4, 4, [](int x, int y, int c) { return c == 3 ? 128 : x * 60 + y + c; });
+  PngSpec pngSpec = RgbaPng(4, 4, [](int x, int y, int c) { return c == 3 ? 128 : x * 60 + y + c; });
   // A gamma chunk asks for correction that the reader leaves to the viewer.
-  spec.chunks = {{"gAMA", {0, 0, 0x6E, 0x5A}}};
-  const auto picture = Platform::PNGu::OpenAsPictureWithMask(folder.Write("a.png", WritePng(spec)), -1.0f);
+  pngSpec.chunks = {{"gAMA", {0, 0, 0x6E, 0x5A}}};
+  const auto picture = Platform::PNGu::OpenAsPictureWithMask(folder.Write("a.png", WritePng(pngSpec)), -1.0f);
   ASSERT_TRUE(picture.has_value());
   const QColor colour = picture->Image().pixelColor(2, 3);
   EXPECT_EQ(colour.red(), 123);

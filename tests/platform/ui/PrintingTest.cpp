@@ -40,7 +40,8 @@ int PdfPageCount(const QString& path) {
   return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
-// The Part's loop: blocks at (36, 36) of `height`, a new page between them.
+// The print loop for a styled field: blocks at (36, 36) of `height`, a new
+// page between them.
 int PrintField(const EditField& field, PrintJob& job, int width, int height) {
   StyledTextPrinter printer(field, job, width);
   int blocks = 0;

@@ -14,11 +14,11 @@ TEST(WindowLayout, BuildsEveryControlByNameAtItsTableGeometryInCreationOrder) {
   GalleryWindow window;
   ASSERT_EQ(window.ControlCount(), static_cast<int>(std::size(kGalleryLayout)));
   for (int i = 0; i < window.ControlCount(); ++i) {
-    const ControlSpec& spec = kGalleryLayout[i];
+    const ControlSpec& controlSpec = kGalleryLayout[i];
     const Control& control = window.ControlAt(i);
-    EXPECT_EQ(control.Name(), spec.name);
-    EXPECT_EQ(control.Kind(), spec.kind);
-    EXPECT_EQ(control.GetBounds(), spec.bounds) << spec.name;
+    EXPECT_EQ(control.Name(), controlSpec.name);
+    EXPECT_EQ(control.Kind(), controlSpec.kind);
+    EXPECT_EQ(control.GetBounds(), controlSpec.bounds) << controlSpec.name;
   }
   EXPECT_EQ(&window.Find("LogCheck"), &window.LogCheck);
   EXPECT_EQ(window.LogCheck.Parent(), &window.OptionsGroup);
@@ -51,7 +51,7 @@ TEST(WindowLayout, OpenRunsControlHandlersInCreationOrderThenTheWindowsOnce) {
   window.Open();
   window.Open();
   std::vector<std::string> expected;
-  for (const ControlSpec& spec : kGalleryLayout) expected.push_back(spec.name + "_Open");
+  for (const ControlSpec& controlSpec : kGalleryLayout) expected.push_back(controlSpec.name + "_Open");
   expected.push_back("Event_Open");
   EXPECT_EQ(window.events, expected);
 }
@@ -107,8 +107,8 @@ TEST(WindowLayout, AnchoredControlsFollowTheEdgesTheyAreLockedTo) {
 
   window.SetWidth(520);
   window.SetHeight(360);
-  for (const ControlSpec& spec : kGalleryLayout)
-    EXPECT_EQ(window.Find(spec.name).GetBounds(), spec.bounds) << spec.name;
+  for (const ControlSpec& controlSpec : kGalleryLayout)
+    EXPECT_EQ(window.Find(controlSpec.name).GetBounds(), controlSpec.bounds) << controlSpec.name;
 }
 
 TEST(WindowLayout, NeverSmallerThanItsMinimumSize) {
