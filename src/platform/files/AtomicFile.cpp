@@ -12,6 +12,7 @@
 
 #include "platform/files/PosixPath.h"
 #include "platform/files/Rename.h"
+#include "platform/files/WriteAll.h"
 
 namespace Platform {
 namespace {
@@ -59,17 +60,7 @@ void AtomicFile::Discard() {
   descriptor_ = -1;
 }
 
-int AtomicFile::Write(std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(descriptor_, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return 0;
-}
+int AtomicFile::Write(std::string_view bytes) { return WriteAll(descriptor_, bytes); }
 
 int AtomicFile::Commit(Existing existing) {
   struct stat target {};

@@ -14,6 +14,7 @@
 #include "platform/files/PosixPath.h"
 #include "platform/files/Rename.h"
 #include "platform/files/Trash.h"
+#include "platform/files/WriteAll.h"
 
 namespace Platform {
 namespace {
@@ -41,14 +42,8 @@ int CopyContents(int from, int to) {
       if (errno == EINTR) continue;
       return errno;
     }
-    for (ssize_t done = 0; done < got;) {
-      const ssize_t written = write(to, buffer.data() + done, static_cast<std::size_t>(got - done));
-      if (written < 0) {
-        if (errno == EINTR) continue;
-        return errno;
-      }
-      done += written;
-    }
+    if (const int error = WriteAll(to, std::string_view(buffer.data(), static_cast<std::size_t>(got))); error != 0)
+      return error;
   }
 }
 

@@ -7,22 +7,12 @@
 
 #include <cerrno>
 
+#include "platform/files/WriteAll.h"
+
 namespace Platform {
 namespace {
 
 constexpr std::size_t kFlushAt = 64 * 1024;
-
-int WriteAll(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = write(descriptor, bytes.data(), bytes.size());
-    if (written < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
-  }
-  return 0;
-}
 
 }  // namespace
 
