@@ -1,6 +1,7 @@
 #include "optimizers/CommentScan.h"
 
 #include "optimizers/TextOperations.h"
+#include "platform/runtime/Thread.h"
 
 namespace OptimizeModule::CommentScan {
 
@@ -35,6 +36,22 @@ bool InsideQuotedText(std::string_view code, std::size_t position) {
     }
   }
   return quote != 0;
+}
+
+void RemoveLineComments(std::string& code, std::string_view opening,
+                        const std::function<bool(std::size_t at, std::string_view comment)>& removable) {
+  std::size_t from = 0;
+  for (std::size_t at; (at = code.find(opening, from)) != std::string::npos;) {
+    const std::size_t lineEnd = code.find(CR, at);
+    if (lineEnd == std::string::npos) break;
+    if (removable(at, std::string_view(code).substr(at, lineEnd - at))) {
+      code.erase(at, lineEnd - at);
+      from = at;
+    } else {
+      from = at + 1;
+    }
+    Platform::Thread::Yield();
+  }
 }
 
 }  // namespace OptimizeModule::CommentScan

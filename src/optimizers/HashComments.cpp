@@ -21,20 +21,10 @@ void ShortenHashRuns(std::string& code) {
 }
 
 void RemoveHashLineComments(std::string& code) {
-  std::size_t from = 0;
-  for (std::size_t at; (at = code.find("# ", from)) != std::string::npos;) {
-    const std::size_t lineEnd = code.find(CR, at);
-    if (lineEnd == std::string::npos) break;
-    const std::string_view comment = std::string_view(code).substr(at, lineEnd - at);
-    if (FollowsBlankTabOrCr(code, at) && !HoldsKeepText(comment, {"{", "}", "?>", "%>", "<^7@q3"}) &&
-        !InsideQuotedText(code, at)) {
-      code.erase(at, lineEnd - at);
-      from = at;
-    } else {
-      from = at + 1;
-    }
-    Platform::Thread::Yield();
-  }
+  RemoveLineComments(code, "# ", [&code](std::size_t at, std::string_view comment) {
+    return FollowsBlankTabOrCr(code, at) && !HoldsKeepText(comment, {"{", "}", "?>", "%>", "<^7@q3"}) &&
+           !InsideQuotedText(code, at);
+  });
 }
 
 // Each one pass, in this order: of several lines holding a single "#" in a
