@@ -39,17 +39,21 @@ std::vector<std::pair<std::string, Platform::Bytes>> EditorChunks() {
   return {{"tEXt", Platform::Bytes(300, 'a')}, {"prVW", Platform::Bytes(900, 7)}};
 }
 
-PngSpec FewColours(int colours) {
-  auto pngSpec =
-      RgbaPng(64, 64, [colours](int x, int y, int c) { return c == 3 ? 255 : ((x / 4 + y / 4) % colours) * 13 + c; });
+// An 8-bit RGBA image as an editor saves it, with the padding chunks.
+template <typename Sample>
+PngSpec EditorRgbaPng(int width, int height, Sample sample) {
+  PngSpec pngSpec = RgbaPng(width, height, sample);
   pngSpec.chunks = EditorChunks();
   return pngSpec;
 }
 
+PngSpec FewColours(int colours) {
+  return EditorRgbaPng(64, 64,
+                       [colours](int x, int y, int c) { return c == 3 ? 255 : ((x / 4 + y / 4) % colours) * 13 + c; });
+}
+
 PngSpec GrayLevels(int step) {
-  auto pngSpec = RgbaPng(64, 64, [step](int x, int, int c) { return c == 3 ? 255 : (x % 4) * step; });
-  pngSpec.chunks = EditorChunks();
-  return pngSpec;
+  return EditorRgbaPng(64, 64, [step](int x, int, int c) { return c == 3 ? 255 : (x % 4) * step; });
 }
 
 PngSpec Opaque16Bit(bool reducible) {
@@ -77,11 +81,8 @@ TEST(PNGOptimizerMBS, ReducesAsTheFlagsAllowAndKeepsThePixels) {
     int colorType;  // -1: whichever compresses best
     int bitDepth;
   };
-  const auto opaqueRgba = [] {
-    auto pngSpec = RgbaPng(64, 64, [](int x, int y, int c) { return c == 3 ? 255 : Noise(x, y, c) % 200; });
-    pngSpec.chunks = EditorChunks();
-    return pngSpec;
-  }();
+  const auto opaqueRgba =
+      EditorRgbaPng(64, 64, [](int x, int y, int c) { return c == 3 ? 255 : Noise(x, y, c) % 200; });
   const std::vector<Case> cases = {
       {"opaque alpha dropped", opaqueRgba, {}, 2, 8},
       {"opaque alpha kept without colour type reduction", opaqueRgba, {true}, 6, 8},
@@ -187,8 +188,8 @@ class RecordingOptimizer : public Platform::PNGOptimizerMBS {
 TEST(PNGOptimizerMBS, DeliversEventsAndYieldsOnTheCallingThread) {
   Folder folder;
   // Zopfli over a large noisy image takes far longer than one tick.
-  auto pngSpec = RgbaPng(400, 400, [](int x, int y, int c) { return c == 3 ? 255 : Noise(x / 2, y, c) % 64; });
-  pngSpec.chunks = EditorChunks();
+  const auto pngSpec =
+      EditorRgbaPng(400, 400, [](int x, int y, int c) { return c == 3 ? 255 : Noise(x / 2, y, c) % 64; });
   RecordingOptimizer optimizer;
   optimizer.InputFile = folder.Write("in.png", WritePng(pngSpec));
   optimizer.OutputFile = folder.Path("out.png");
