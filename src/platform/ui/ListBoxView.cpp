@@ -54,14 +54,20 @@ void ListBoxView::resizeEvent(QResizeEvent* event) {
 // the layout that follows.
 void ListBoxView::SetTopRow(int row) {
   pendingTopRow_ = std::max(0, row);
-  if (rows_->Rows() != rows_->rowCount()) return;
   if (laidOut_) {
-    verticalScrollBar()->setValue(*pendingTopRow_);
-    pendingTopRow_.reset();
+    ApplyPendingTopRow();
   } else {
     scheduleDelayedItemsLayout();
   }
 }
+
+void ListBoxView::ApplyPendingTopRow() {
+  if (!pendingTopRow_ || !AllRowsAnnounced()) return;
+  verticalScrollBar()->setValue(*pendingTopRow_);
+  pendingTopRow_.reset();
+}
+
+bool ListBoxView::AllRowsAnnounced() const { return rows_->rowCount() == rows_->Rows(); }
 
 int ListBoxView::TopRow() {
   rows_->AnnounceRows();
@@ -72,10 +78,7 @@ int ListBoxView::TopRow() {
 void ListBoxView::doItemsLayout() {
   QTreeView::doItemsLayout();
   laidOut_ = true;
-  if (pendingTopRow_) {
-    verticalScrollBar()->setValue(*pendingTopRow_);
-    pendingTopRow_.reset();
-  }
+  ApplyPendingTopRow();
 }
 
 void ListBoxView::reset() {

@@ -42,6 +42,8 @@ class ListBoxView : public QTreeView {
 
  private:
   void ApplyColumnWidths();
+  bool AllRowsAnnounced() const;
+  void ApplyPendingTopRow();
 
   ListBoxModel* rows_ = nullptr;
   std::string columnWidths_;
