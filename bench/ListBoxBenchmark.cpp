@@ -1,6 +1,7 @@
 // Filling a shown list box row by row, the way a run fills its log: a row,
 // two more cells, the scroll position set to show the end, and a pass of
-// the event loop every few rows (the cooperative scheduler's time slice).
+// the event loop every few rows (the cooperative scheduler's time slice),
+// or after every row, as a run that yields after every file does.
 // A list that lays out or repaints everything per row is quadratic here;
 // this one should grow linearly from 10,000 to 100,000 rows.
 #include "platform/ui/ListBox.h"
@@ -63,4 +64,6 @@ BENCHMARK(FillLog)
     ->Args({100000, 200})
     ->Args({10000, 20})
     ->Args({100000, 20})
+    ->Args({10000, 1})
+    ->Args({100000, 1})
     ->Unit(benchmark::kMillisecond);

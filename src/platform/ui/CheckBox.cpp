@@ -2,13 +2,15 @@
 
 #include "platform/ui/QtText.h"
 #include "platform/ui/Window.h"
+#include "platform/ui/WrappingCaptionButton.h"
 
 #include <QCheckBox>
 
 namespace Platform {
 
 CheckBox::CheckBox(Window& window, const ControlSpec& spec)
-    : Control(window, spec, new QCheckBox(window.QtContent())), box_(static_cast<QCheckBox*>(QtWidget())) {
+    : Control(window, spec, new WrappingCaptionButton<QCheckBox>(window.QtContent())),
+      box_(static_cast<QCheckBox*>(QtWidget())) {
   SetCaption(spec.caption);
   box_->setChecked(spec.value.value_or(0) != 0);
   QObject::connect(box_, &QCheckBox::toggled, this, [this] {

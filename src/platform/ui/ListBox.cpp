@@ -48,7 +48,7 @@ ListBox::ListBox(Window& window, const ControlSpec& spec)
       delegate_(new ListBoxDelegate(model_->Columns(), view_)),
       multipleSelection_(spec.list.multipleSelection),
       sortDirections_(static_cast<size_t>(model_->Columns()), SortDirection::Ascending) {
-  view_->setModel(model_);
+  view_->SetRows(model_);
   view_->setItemDelegate(delegate_);
   view_->setSelectionMode(multipleSelection_ ? QAbstractItemView::ExtendedSelection
                                              : QAbstractItemView::SingleSelection);
@@ -204,6 +204,7 @@ int ListBox::ListIndex() const {
 }
 
 void ListBox::SetListIndex(int row) {
+  model_->AnnounceRows();
   QItemSelectionModel* selection = view_->selectionModel();
   if (!model_->HasRow(row)) {
     selection->clearSelection();
@@ -222,6 +223,7 @@ void ListBox::SetSelected(int row, bool selected) {
     SetListIndex(row);
     return;
   }
+  model_->AnnounceRows();
   const QModelIndex first = model_->index(row, 0);
   const auto command = selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect;
   view_->selectionModel()->select(first, command | QItemSelectionModel::Rows);

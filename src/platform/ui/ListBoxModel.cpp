@@ -39,9 +39,13 @@ ListBoxModel::ListBoxModel(int columnCount, QObject* parent)
     : QAbstractTableModel(parent),
       columnCount_(std::max(1, columnCount)),
       headings_(static_cast<size_t>(columnCount_)),
-      alignments_(static_cast<size_t>(columnCount_), Alignment::Default) {}
+      alignments_(static_cast<size_t>(columnCount_), Alignment::Default) {
+  announceTimer_.setSingleShot(true);
+  announceTimer_.setInterval(kAnnounceInterval);
+  QObject::connect(&announceTimer_, &QTimer::timeout, this, [this] { RowsAppended(); });
+}
 
-int ListBoxModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : Rows(); }
+int ListBoxModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : announcedRows_; }
 
 int ListBoxModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : columnCount_; }
 
@@ -75,24 +79,53 @@ Qt::ItemFlags ListBoxModel::flags(const QModelIndex& index) const {
 
 int ListBoxModel::InsertRow(int row, std::string firstCell) {
   row = std::clamp(row, 0, Rows());
-  beginInsertRows({}, row, row);
   Row added{std::vector<std::string>(static_cast<size_t>(columnCount_)), {}};
   added.cells[0] = std::move(firstCell);
+  if (row >= announcedRows_) {
+    rows_.insert(rows_.begin() + row, std::move(added));
+    RowsAppended();
+    return row;
+  }
+  beginInsertRows({}, row, row);
   rows_.insert(rows_.begin() + row, std::move(added));
+  ++announcedRows_;
   endInsertRows();
   return row;
 }
 
+// The first rows after a quiet interval are announced at once, so that a
+// row added now and then shows without delay.
+void ListBoxModel::RowsAppended() {
+  if (announcedRows_ >= kRowsAnnouncedAtOnce && announceTimer_.isActive()) return;
+  if (announcedRows_ == Rows()) return;
+  AnnounceRows();
+  if (announcedRows_ >= kRowsAnnouncedAtOnce) announceTimer_.start();
+}
+
+void ListBoxModel::AnnounceRows() {
+  if (announcedRows_ == Rows()) return;
+  beginInsertRows({}, announcedRows_, Rows() - 1);
+  announcedRows_ = Rows();
+  endInsertRows();
+}
+
 void ListBoxModel::RemoveRow(int row) {
   if (!HasRow(row)) return;
+  if (row >= announcedRows_) {
+    rows_.erase(rows_.begin() + row);
+    return;
+  }
   beginRemoveRows({}, row, row);
   rows_.erase(rows_.begin() + row);
+  --announcedRows_;
   endRemoveRows();
 }
 
 void ListBoxModel::RemoveAllRows() {
   beginResetModel();
   rows_.clear();
+  announcedRows_ = 0;
+  announceTimer_.stop();
   endResetModel();
 }
 
@@ -121,6 +154,7 @@ void ListBoxModel::SetCellBold(int row, int column, bool bold) {
 }
 
 void ListBoxModel::CellChanged(int row, int column, int role) {
+  if (row >= announcedRows_) return;
   const QModelIndex cell = index(row, column);
   emit dataChanged(cell, cell, {role});
 }
@@ -142,11 +176,13 @@ Alignment ListBoxModel::ColumnAlignment(int column) const {
 void ListBoxModel::SetColumnAlignment(int column, Alignment alignment) {
   if (!HasColumn(column)) return;
   alignments_[static_cast<size_t>(column)] = alignment;
-  if (!rows_.empty()) emit dataChanged(index(0, column), index(Rows() - 1, column), {Qt::TextAlignmentRole});
+  if (announcedRows_ > 0)
+    emit dataChanged(index(0, column), index(announcedRows_ - 1, column), {Qt::TextAlignmentRole});
 }
 
 void ListBoxModel::SortRows(int column, bool ascending) {
   if (!HasColumn(column)) return;
+  AnnounceRows();
   const auto col = static_cast<size_t>(column);
   std::vector<int> order(rows_.size());
   std::iota(order.begin(), order.end(), 0);

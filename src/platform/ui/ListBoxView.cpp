@@ -1,6 +1,7 @@
 #include "platform/ui/ListBoxView.h"
 
 #include "platform/ui/ColumnWidths.h"
+#include "platform/ui/ListBoxModel.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
@@ -25,6 +26,11 @@ ListBoxView::ListBoxView(QWidget* parent) : QTreeView(parent) {
   header()->setSectionResizeMode(QHeaderView::Interactive);
 }
 
+void ListBoxView::SetRows(ListBoxModel* rows) {
+  rows_ = rows;
+  setModel(rows);
+}
+
 void ListBoxView::SetColumnWidths(std::string widths) {
   columnWidths_ = std::move(widths);
   ApplyColumnWidths();
@@ -44,23 +50,50 @@ void ListBoxView::resizeEvent(QResizeEvent* event) {
 }
 
 // Setting the position after every added row must not lay the rows out
-// each time: it is kept until the layout Qt has already planned.
+// each time: while rows are to be announced or laid out, it is kept for
+// the layout that follows.
 void ListBoxView::SetTopRow(int row) {
-  if (!pendingTopRow_) scheduleDelayedItemsLayout();
   pendingTopRow_ = std::max(0, row);
+  if (laidOut_) {
+    ApplyPendingTopRow();
+  } else {
+    scheduleDelayedItemsLayout();
+  }
 }
 
+void ListBoxView::ApplyPendingTopRow() {
+  if (!pendingTopRow_ || !AllRowsAnnounced()) return;
+  verticalScrollBar()->setValue(*pendingTopRow_);
+  pendingTopRow_.reset();
+}
+
+bool ListBoxView::AllRowsAnnounced() const { return rows_->rowCount() == rows_->Rows(); }
+
 int ListBoxView::TopRow() {
+  rows_->AnnounceRows();
   executeDelayedItemsLayout();
   return verticalScrollBar()->value();
 }
 
 void ListBoxView::doItemsLayout() {
   QTreeView::doItemsLayout();
-  if (pendingTopRow_) {
-    verticalScrollBar()->setValue(*pendingTopRow_);
-    pendingTopRow_.reset();
-  }
+  laidOut_ = true;
+  ApplyPendingTopRow();
+}
+
+void ListBoxView::reset() {
+  laidOut_ = false;
+  QTreeView::reset();
+}
+
+void ListBoxView::rowsInserted(const QModelIndex& parent, int start, int end) {
+  laidOut_ = false;
+  QTreeView::rowsInserted(parent, start, end);
+}
+
+void ListBoxView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) {
+  laidOut_ = false;
+  QTreeView::rowsAboutToBeRemoved(parent, start, end);
 }
 
 void ListBoxView::startDrag(Qt::DropActions) {

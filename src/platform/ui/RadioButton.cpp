@@ -2,6 +2,7 @@
 
 #include "platform/ui/QtText.h"
 #include "platform/ui/Window.h"
+#include "platform/ui/WrappingCaptionButton.h"
 
 #include <QRadioButton>
 
@@ -12,10 +13,10 @@ namespace {
 // Qt's own exclusivity never lets a group become empty, and without it a
 // click on a button that is on would turn it off; the framework's button
 // only ever turns on when clicked.
-class TurnOnOnlyRadioButton : public QRadioButton {
+class TurnOnOnlyRadioButton : public WrappingCaptionButton<QRadioButton> {
  public:
   TurnOnOnlyRadioButton(QWidget* parent, std::function<void()> turnOn)
-      : QRadioButton(parent), turnOn_(std::move(turnOn)) {
+      : WrappingCaptionButton<QRadioButton>(parent), turnOn_(std::move(turnOn)) {
     setAutoExclusive(false);
   }
 
