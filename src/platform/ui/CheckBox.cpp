@@ -8,11 +8,11 @@
 
 namespace Platform {
 
-CheckBox::CheckBox(Window& window, const ControlSpec& spec)
-    : Control(window, spec, new WrappingCaptionButton<QCheckBox>(window.QtContent())),
+CheckBox::CheckBox(Window& window, const ControlSpec& controlSpec)
+    : Control(window, controlSpec, new WrappingCaptionButton<QCheckBox>(window.QtContent())),
       box_(static_cast<QCheckBox*>(QtWidget())) {
-  SetCaption(spec.caption);
-  box_->setChecked(spec.value.value_or(0) != 0);
+  SetCaption(controlSpec.caption);
+  box_->setChecked(controlSpec.value.value_or(0) != 0);
   QObject::connect(box_, &QCheckBox::toggled, this, [this] {
     if (Action) Action();
   });

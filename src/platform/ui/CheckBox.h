@@ -12,7 +12,7 @@ namespace Platform {
 
 class CheckBox : public Control {
  public:
-  CheckBox(Window& window, const ControlSpec& spec);
+  CheckBox(Window& window, const ControlSpec& controlSpec);
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);

@@ -41,37 +41,37 @@ void FillContextualMenu(QMenu& menu, MenuItem& items, ActionItems& actions) {
 
 }  // namespace
 
-ListBox::ListBox(Window& window, const ControlSpec& spec)
-    : Control(window, spec, new ListBoxView(window.QtContent())),
+ListBox::ListBox(Window& window, const ControlSpec& controlSpec)
+    : Control(window, controlSpec, new ListBoxView(window.QtContent())),
       view_(static_cast<ListBoxView*>(QtWidget())),
-      model_(new ListBoxModel(spec.list.columnCount, view_)),
+      model_(new ListBoxModel(controlSpec.list.columnCount, view_)),
       delegate_(new ListBoxDelegate(model_->Columns(), view_)),
-      multipleSelection_(spec.list.multipleSelection),
+      multipleSelection_(controlSpec.list.multipleSelection),
       sortDirections_(static_cast<size_t>(model_->Columns()), SortDirection::Ascending) {
   view_->SetRows(model_);
   view_->setItemDelegate(delegate_);
   view_->setSelectionMode(multipleSelection_ ? QAbstractItemView::ExtendedSelection
                                              : QAbstractItemView::SingleSelection);
   const Qt::ScrollBarPolicy always = Qt::ScrollBarAlwaysOn;
-  view_->setVerticalScrollBarPolicy(spec.list.scrollBarsAlwaysShown ? always : Qt::ScrollBarAsNeeded);
-  view_->setHorizontalScrollBarPolicy(spec.list.scrollBarsAlwaysShown ? always : Qt::ScrollBarAlwaysOff);
-  if (spec.list.dragRows) {
+  view_->setVerticalScrollBarPolicy(controlSpec.list.scrollBarsAlwaysShown ? always : Qt::ScrollBarAsNeeded);
+  view_->setHorizontalScrollBarPolicy(controlSpec.list.scrollBarsAlwaysShown ? always : Qt::ScrollBarAlwaysOff);
+  if (controlSpec.list.dragRows) {
     view_->setDragEnabled(true);
     view_->setDragDropMode(QAbstractItemView::DragOnly);
   }
   view_->setContextMenuPolicy(Qt::CustomContextMenu);
   WatchMouseOf(view_->viewport());
 
-  for (size_t column = 0; column < spec.list.headings.size(); ++column) {
-    model_->SetHeading(static_cast<int>(column), spec.list.headings[column]);
+  for (size_t column = 0; column < controlSpec.list.headings.size(); ++column) {
+    model_->SetHeading(static_cast<int>(column), controlSpec.list.headings[column]);
   }
-  SetHasHeading(!spec.list.headings.empty());
-  for (const std::string& row : spec.rows) {
+  SetHasHeading(!controlSpec.list.headings.empty());
+  for (const std::string& row : controlSpec.rows) {
     const QStringList cells = QString::fromStdString(row).split(QLatin1Char('\t'));
     AddRow(cells.front().toStdString());
     for (int column = 1; column < cells.size(); ++column) SetCell(lastIndex_, column, cells[column].toStdString());
   }
-  view_->SetColumnWidths(spec.list.columnWidths);
+  view_->SetColumnWidths(controlSpec.list.columnWidths);
   ShowSortMark();
 
   QObject::connect(view_->header(), &QHeaderView::sectionClicked, this, [this](int column) { HeadingClicked(column); });

@@ -37,7 +37,7 @@ class ListBox : public Control {
   };
   enum class SortDirection { Ascending, Descending };
 
-  ListBox(Window& window, const ControlSpec& spec);
+  ListBox(Window& window, const ControlSpec& controlSpec);
 
   // Columns and headings.
   int ColumnCount() const;

@@ -29,11 +29,11 @@ class TurnOnOnlyRadioButton : public WrappingCaptionButton<QRadioButton> {
 
 }  // namespace
 
-RadioButton::RadioButton(Window& window, const ControlSpec& spec)
-    : Control(window, spec, new TurnOnOnlyRadioButton(window.QtContent(), [this] { SetValue(true); })),
+RadioButton::RadioButton(Window& window, const ControlSpec& controlSpec)
+    : Control(window, controlSpec, new TurnOnOnlyRadioButton(window.QtContent(), [this] { SetValue(true); })),
       button_(static_cast<QRadioButton*>(QtWidget())) {
-  SetCaption(spec.caption);
-  if (spec.value.value_or(0) != 0) {
+  SetCaption(controlSpec.caption);
+  if (controlSpec.value.value_or(0) != 0) {
     for (RadioButton* partner : Partners()) partner->Mark(false);
     Mark(true);
   }

@@ -17,7 +17,7 @@ namespace Platform {
 
 class RadioButton : public Control {
  public:
-  RadioButton(Window& window, const ControlSpec& spec);
+  RadioButton(Window& window, const ControlSpec& controlSpec);
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
