@@ -49,6 +49,13 @@ bool FindSection(const std::string& text, std::string_view section, SectionBody&
 
 std::string Probe(std::string_view key) { return std::string(key) + "="; }
 
+// A file edited elsewhere may end without a line end; a line added after
+// its last line must not run on from it.
+std::string WithLastLineEnded(std::string text) {
+  if (!text.empty() && text.back() != kCR) text += GlobalThings::brk;
+  return text;
+}
+
 }  // namespace
 
 std::string PrefFileItem::readItem(std::string_view section, std::string_view key) const {
@@ -73,7 +80,7 @@ void PrefFileItem::writeItemString(std::string_view section, std::string_view ke
   const std::string line = std::string(key) + "=" + std::string(value) + brk;
   SectionBody where;
   if (!FindSection(PrefText, section, where)) {
-    PrefText += " " + brk + Header(section) + brk + line;
+    PrefText = WithLastLineEnded(PrefText) + " " + brk + Header(section) + brk + line;
     return;
   }
 
@@ -88,7 +95,7 @@ void PrefFileItem::writeItemString(std::string_view section, std::string_view ke
   const std::int64_t probeAt = Platform::InStr(body, probe);
   std::string newBody;
   if (probeAt == 0) {
-    newBody = body + line;
+    newBody = WithLastLineEnded(body) + line;
   } else {
     // Keep everything through the matched "=" (so the stored key keeps its
     // letter case) and the rest of the body from the line's end.

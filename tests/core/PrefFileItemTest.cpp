@@ -115,6 +115,11 @@ TEST_F(PrefStore, WritesOnlyTheValueOrAppendsWhereTheSectionEnds) {
        CR(" \n[A]\np=/web/[old]/\n \nq=1\n[B]\n")},
       {"header at the very end gets its line end", CR(" \n[A]"), "A", "x", "1", CR(" \n[A]\nx=1\n")},
       {"key without a line end is replaced to the end", " \r[A]\rx=1", "A", "x", "2", CR(" \n[A]\nx=2\n")},
+      // A file edited elsewhere may end without a line end: what is added
+      // after it starts a line of its own instead of running on from it.
+      {"new key after a last line without its line end", " \r[A]\rx=1", "A", "y", "2", CR(" \n[A]\nx=1\ny=2\n")},
+      {"new section after a last line without its line end", " \r[A]\rx=1", "B", "y", "2",
+       CR(" \n[A]\nx=1\n \n[B]\ny=2\n")},
   };
   for (const WriteCase& c : cases) {
     PrefFileItem store;
