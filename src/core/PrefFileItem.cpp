@@ -12,7 +12,11 @@ constexpr std::string_view kCreatedByLine = "This file has been created by Quill
 constexpr char kCR = '\r';
 
 // 1-based positions throughout, as the text functions count them.
-bool AtLineStart(const std::string& text, std::int64_t position) { return position == 1 || text[position - 2] == kCR; }
+// A file edited by hand elsewhere may end its lines in LF or CR LF: a
+// header after LF still begins a line.
+bool AtLineStart(const std::string& text, std::int64_t position) {
+  return position == 1 || text[position - 2] == kCR || text[position - 2] == '\n';
+}
 
 // The first occurrence of `find` at or after `start` that begins a line; 0
 // when there is none.

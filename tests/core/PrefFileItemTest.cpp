@@ -87,6 +87,7 @@ TEST_F(PrefStore, ReadsTheFirstMatchingProbeOfTheSection) {
       {"keys of the next section are not seen", file, "Dialog Preferences", "Value", ""},
       {"missing section", file, "Nowhere", "Value", ""},
       {"header at the very end has an empty body", file, "Empty", "Value", ""},
+      {"a header after LF, as an editor elsewhere writes it", "head\n[Edited]\nk=v\r", "Edited", "k", "v"},
   };
   for (const ReadCase& c : cases) {
     PrefFileItem store;
