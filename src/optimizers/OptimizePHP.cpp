@@ -1,7 +1,9 @@
 // The server-code squeezer: the script squeezer's white-space and return
 // passes without its PHP-context tests and operator rules, and two line
-// joins for Lasso code.
+// joins for Lasso code. As in scripts, no join pulls the next line into a
+// "// " comment.
 
+#include "optimizers/SlashProtection.h"
 #include "optimizers/SqueezerPasses.h"
 #include "optimizers/SqueezerSettings.h"
 #include "optimizers/Squeezers.h"
@@ -15,11 +17,11 @@ using namespace TextOperations;
 
 // A ";" directly followed by CR is not joined, only "; " CR.
 std::string LassoSemicolonJoin(std::string code) {
-  code = ReplaceAllB(code, "; \r", ";");
+  code = JoinLinesOutsidePlainComments(code, "; \r", ";");
   return ReplaceAllB(code, ";-->", ";\r-->");
 }
 
-std::string LassoBracketJoin(std::string code) { return ReplaceAllB(code, "]\r[", "]["); }
+std::string LassoBracketJoin(std::string code) { return JoinLinesOutsidePlainComments(code, "]\r[", "]["); }
 
 }  // namespace
 
@@ -27,7 +29,7 @@ std::string OptimizePHP(std::string_view original, std::string_view name) {
   std::string code = TabPass(std::string(original));
   if (SqueezerSettings::RemoveSpace()) code = BlankRunPass(std::move(code), ScriptBlankRound);
   code = LineStartBlankPass(std::move(code));
-  if (SqueezerSettings::AllReturnsMode()) code = ReturnPass(std::move(code), ReplaceAllB);
+  if (SqueezerSettings::AllReturnsMode()) code = ReturnPass(std::move(code), JoinLinesOutsidePlainComments);
   code = ClosingBracePairPass(std::move(code));
   code = DoubleReturnPass(std::move(code));
   const bool namedLasso = InStr(name, ".las") > 0;

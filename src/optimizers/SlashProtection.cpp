@@ -36,11 +36,15 @@ std::string RestoreSlashes(std::string_view code) {
   return ReplaceAllB(result, StandIn(kEscapeItself), std::string(1, kEscape));
 }
 
-// Every occurrence holds a CR, so each one lies on a line of its own and
-// the lines searched for a comment add up to the code at most once.
-std::string JoinLinesOutsideComments(std::string_view code, std::string_view find, std::string_view replacement) {
+namespace {
+
+// ReplaceAllB of `find` by `replacement`, except on lines that hold
+// `comment` before the occurrence. Every occurrence holds a CR, so each one
+// lies on a line of its own and the lines searched for a comment add up to
+// the code at most once.
+std::string JoinLinesOutside(std::string_view code, std::string_view find, std::string_view replacement,
+                             std::string_view comment) {
   const Platform::TextFinder finder(find, Platform::CaseMode::Exact);
-  const std::string comment = StandIn(kCommentDigit);
   std::string result;
   result.reserve(code.size());
   std::size_t done = 0;
@@ -52,6 +56,16 @@ std::string JoinLinesOutsideComments(std::string_view code, std::string_view fin
     done = hit + find.size();
   }
   return result.append(code.substr(done));
+}
+
+}  // namespace
+
+std::string JoinLinesOutsideComments(std::string_view code, std::string_view find, std::string_view replacement) {
+  return JoinLinesOutside(code, find, replacement, StandIn(kCommentDigit));
+}
+
+std::string JoinLinesOutsidePlainComments(std::string_view code, std::string_view find, std::string_view replacement) {
+  return JoinLinesOutside(code, find, replacement, "// ");
 }
 
 }  // namespace SqueezerPasses

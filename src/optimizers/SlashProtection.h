@@ -19,5 +19,7 @@ std::string RestoreSlashes(std::string_view code);
 // replacement that joins that line to the next, except on lines that hold
 // a protected "// ": the join would pull the next line into the comment.
 std::string JoinLinesOutsideComments(std::string_view code, std::string_view find, std::string_view replacement);
+// The same for code whose "// " is not protected (server code).
+std::string JoinLinesOutsidePlainComments(std::string_view code, std::string_view find, std::string_view replacement);
 
 }  // namespace SqueezerPasses

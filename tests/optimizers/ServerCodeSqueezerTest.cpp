@@ -56,4 +56,17 @@ TEST(ServerCodeSqueezer, JoinsLassoLines) {
   ExpectServerCode(cases);
 }
 
+// A join would pull the next line into a comment left in the code (comment
+// removal off, or a comment it keeps) and change what the code does.
+TEST(ServerCodeSqueezer, NeverJoinsTheNextLineIntoAComment) {
+  const SqueezerCase cases[] = {
+      {"closing lines after a comment", "a(); // end }\r}", "a(); // end }\r}"},
+      {"closing lines without a comment", "a(); }\r}", "a(); }}"},
+      {"Lasso semicolon after a comment", "x; // n; \ry", "x; // n; \ry", "shop.lasso"},
+      {"Lasso brackets after a comment", "x // a]\r[b", "x // a]\r[b", "shop.lasso"},
+      {"a comment on an earlier line", "// note\rx; \ry", "// note\rx;y", "shop.lasso"},
+  };
+  ExpectServerCode(cases);
+}
+
 }  // namespace

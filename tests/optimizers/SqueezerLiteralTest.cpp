@@ -54,9 +54,9 @@ TEST(Squeezers, GiveWhatTheirPassesOneByOneGive) {
       // A "// " comment keeps its line from the joins: the tables test that.
       if (code.find("// ") == std::string::npos) {
         ASSERT_EQ(OptimizeModule::OptimizeScript(code, name), LiteralSqueezers::OptimizeScript(code, name));
+        ASSERT_EQ(OptimizeModule::OptimizePHP(code, name), LiteralSqueezers::OptimizePHP(code, name));
       }
       ASSERT_EQ(OptimizeModule::OptimizeCSS(code, name), LiteralSqueezers::OptimizeCSS(code, name));
-      ASSERT_EQ(OptimizeModule::OptimizePHP(code, name), LiteralSqueezers::OptimizePHP(code, name));
     }
   }
 }
