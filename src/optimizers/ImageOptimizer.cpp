@@ -7,8 +7,6 @@
 #include "optimizers/WebFolderLocation.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/SpecialFolder.h"
-#include "platform/images/DecodeLimits.h"
-#include "platform/images/FileBytes.h"
 #include "platform/images/JPEGExporterMBS.h"
 #include "platform/images/JPEGImporterMBS.h"
 #include "platform/images/OpenAsPicture.h"
@@ -20,7 +18,9 @@
 #include "platform/ui/ProgressBar.h"
 #include "settings/PrefsSettings.h"
 
-#include <new>
+#include <fstream>
+#include <memory>
+#include <string>
 #include <string_view>
 
 namespace OptimizeModule {
@@ -158,14 +158,17 @@ bool OptimizeImage(const Platform::FolderItemPtr& source) {
 void KeepSourceAsOutput(const Platform::FolderItemPtr& source) {
   const Platform::FolderItemPtr output = GlobalThings::OptFile;
   if (!source || !output || source->NativePath() == output->NativePath()) return;
-  try {
-    const auto bytes = Platform::ReadBoundedFile(source->NativePath(), Platform::DecodeLimits::kMaxFileBytes);
-    if (!bytes) return;
-    Platform::WriteFileAtomically(output->NativePath(),
-                                  std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()));
-  } catch (const std::bad_alloc&) {
-    // The output stays as it was.
+  // Copied in pieces, so that no source is too large to stand in for its
+  // output; the output is replaced only once the copy is whole.
+  std::ifstream in(source->NativePath(), std::ios::binary);
+  const std::unique_ptr<Platform::AtomicFile> copy = Platform::AtomicFile::Begin(output->NativePath());
+  if (!in || !copy) return;
+  std::string piece(1 << 20, '\0');
+  while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0) {
+    if (copy->Write(std::string_view(piece.data(), static_cast<std::size_t>(in.gcount()))) != 0) return;
   }
+  if (in.bad()) return;
+  copy->Commit(Platform::AtomicFile::Existing::Replace);
 }
 
 }  // namespace
