@@ -18,9 +18,6 @@
 #include "platform/ui/ProgressBar.h"
 #include "settings/PrefsSettings.h"
 
-#include <fstream>
-#include <memory>
-#include <string>
 #include <string_view>
 
 namespace OptimizeModule {
@@ -158,17 +155,7 @@ bool OptimizeImage(const Platform::FolderItemPtr& source) {
 void KeepSourceAsOutput(const Platform::FolderItemPtr& source) {
   const Platform::FolderItemPtr output = GlobalThings::OptFile;
   if (!source || !output || source->NativePath() == output->NativePath()) return;
-  // Copied in pieces, so that no source is too large to stand in for its
-  // output; the output is replaced only once the copy is whole.
-  std::ifstream in(source->NativePath(), std::ios::binary);
-  const std::unique_ptr<Platform::AtomicFile> copy = Platform::AtomicFile::Begin(output->NativePath());
-  if (!in || !copy) return;
-  std::string piece(1 << 20, '\0');
-  while (in.read(piece.data(), static_cast<std::streamsize>(piece.size())) || in.gcount() > 0) {
-    if (copy->Write(std::string_view(piece.data(), static_cast<std::size_t>(in.gcount()))) != 0) return;
-  }
-  if (in.bad()) return;
-  copy->Commit(Platform::AtomicFile::Existing::Replace);
+  Platform::ReplaceWithCopyOf(source->NativePath(), output->NativePath());
 }
 
 }  // namespace

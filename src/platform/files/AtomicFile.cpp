@@ -84,4 +84,14 @@ int WriteFileAtomically(const std::string& path, std::string_view bytes) {
   return file->Commit(AtomicFile::Existing::Replace);
 }
 
+int ReplaceWithCopyOf(const std::string& sourcePath, const std::string& targetPath) {
+  const int source = open(sourcePath.c_str(), O_RDONLY | O_CLOEXEC);
+  if (source < 0) return errno;
+  auto file = AtomicFile::Begin(targetPath);
+  int error = file == nullptr ? errno : CopyAll(source, file->Descriptor());
+  close(source);
+  if (error == 0) error = file->Commit(AtomicFile::Existing::Replace);
+  return error;
+}
+
 }  // namespace Platform

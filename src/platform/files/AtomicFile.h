@@ -44,5 +44,9 @@ class AtomicFile {
 // Replaces (or creates) the file at path with bytes, atomically. Returns 0
 // or the errno of the failure; on failure the file is as it was.
 int WriteFileAtomically(const std::string& path, std::string_view bytes);
+// Replaces (or creates) the file at targetPath with a copy of the file at
+// sourcePath, atomically and whatever its size. Returns 0 or the errno of
+// the failure; on failure the target is as it was.
+int ReplaceWithCopyOf(const std::string& sourcePath, const std::string& targetPath);
 
 }  // namespace Platform

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <vector>
 
 #include "platform/files/AtomicFile.h"
 #include "platform/files/ExtendedAttributes.h"
@@ -31,20 +30,6 @@ int NameTaken(const std::string& folder, const std::string& name, const std::str
   struct stat status {};
   if (name != except && lstat(JoinPath(folder, name).c_str(), &status) == 0) return EEXIST;
   return 0;
-}
-
-int CopyContents(int from, int to) {
-  std::vector<char> buffer(256 * 1024);
-  for (;;) {
-    const ssize_t got = read(from, buffer.data(), buffer.size());
-    if (got == 0) return 0;
-    if (got < 0) {
-      if (errno == EINTR) continue;
-      return errno;
-    }
-    if (const int error = WriteAll(to, std::string_view(buffer.data(), static_cast<std::size_t>(got))); error != 0)
-      return error;
-  }
 }
 
 }  // namespace
@@ -91,7 +76,7 @@ bool FolderItem::CopyFileTo(const FolderItem& destination) {
   if (error == 0 && !S_ISREG(status.st_mode)) error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
   auto copy = error == 0 ? AtomicFile::Begin(target) : nullptr;
   if (error == 0 && copy == nullptr) error = errno;
-  if (error == 0) error = CopyContents(source, copy->Descriptor());
+  if (error == 0) error = CopyAll(source, copy->Descriptor());
   if (error == 0) {
     fchmod(copy->Descriptor(), status.st_mode & 07777);
     CopyAttributes(source, copy->Descriptor());

@@ -1,5 +1,6 @@
-// Writing a whole buffer to an open descriptor: write() may take only part
-// of it, or be interrupted by a signal before it takes anything.
+// Writing a whole buffer, or the rest of another file, to an open
+// descriptor: write() may take only part of it, or be interrupted by a
+// signal before it takes anything.
 #pragma once
 
 #include <string_view>
@@ -9,5 +10,8 @@ namespace Platform {
 // Writes every byte, retrying after partial and interrupted writes. Returns
 // 0 or the errno of the failure.
 int WriteAll(int descriptor, std::string_view bytes);
+// Copies everything left to read from `from` onto `to`. Returns 0 or the
+// errno of the failure.
+int CopyAll(int from, int to);
 
 }  // namespace Platform

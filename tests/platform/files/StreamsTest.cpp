@@ -153,5 +153,23 @@ TEST(AtomicFile, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   EXPECT_EQ(WriteFileAtomically(tree.PathOf("missing/prefs"), "new"), ENOENT);
 }
 
+TEST(AtomicFile, ReplaceWithCopyOfReplacesTheTargetWholeOrNotAtAll) {
+  TemporaryTree tree;
+  tree.MakeFile("source.png", std::string(700 * 1024, 'p'));
+  tree.MakeFile("output.png", "stale");
+  EXPECT_EQ(ReplaceWithCopyOf(tree.PathOf("source.png"), tree.PathOf("output.png")), 0);
+  EXPECT_EQ(tree.Contents("output.png"), std::string(700 * 1024, 'p')) << "larger than one piece of the copy";
+  EXPECT_EQ(ReplaceWithCopyOf(tree.PathOf("source.png"), tree.PathOf("new.png")), 0);
+  EXPECT_EQ(tree.Contents("new.png"), tree.Contents("source.png"));
+
+  EXPECT_EQ(ReplaceWithCopyOf(tree.PathOf("missing.png"), tree.PathOf("output.png")), ENOENT);
+  {
+    FileSizeLimit limit(1024);
+    EXPECT_EQ(ReplaceWithCopyOf(tree.PathOf("source.png"), tree.PathOf("new.png")), EFBIG);
+  }
+  EXPECT_EQ(tree.Contents("new.png"), tree.Contents("source.png"));
+  EXPECT_EQ(tree.Names(""), "new.png,output.png,source.png") << "no temporary left";
+}
+
 }  // namespace
 }  // namespace Platform
