@@ -172,6 +172,8 @@ class MainWindow : public Platform::SingleWindow<MainWindow> {
   void BindOwnHandlers();
   void SetTimerPeriods();
 
+  void Event_Open() override;
+
   // The labels' Open handlers and the output-path label's pointer handler.
   void LogLineCopied_Open();
   void VersionNumber_Open();
