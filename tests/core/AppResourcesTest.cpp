@@ -4,24 +4,14 @@
 #include "core/ResourcePicture.h"
 
 #include "TemporaryTree.h"
+#include "UrlCatcher.h"
 
 #include <gtest/gtest.h>
-#include <QDesktopServices>
 #include <QImage>
-#include <QObject>
-#include <QUrl>
 
 #include <vector>
 
 namespace {
-
-class UrlCatcher : public QObject {
-  Q_OBJECT
- public:
-  std::vector<QString> opened;
- public slots:
-  void open(const QUrl& url) { opened.push_back(url.toString()); }
-};
 
 bool Transparent(const Platform::Picture& picture, int x, int y) { return qAlpha(picture.Image().pixel(x, y)) == 0; }
 
@@ -65,14 +55,10 @@ TEST(AppResources, AMissingPictureIsNullAndTriedAgain) {
 }
 
 TEST(ViewURLwithSafari, HandsItsOneUrlToTheDesktopAndAnswersErrorOnFailure) {
-  UrlCatcher catcher;
-  QDesktopServices::setUrlHandler("file", &catcher, "open");
+  TestSupport::UrlCatcher catcher("file");
   EXPECT_EQ(AppResources::ViewURLwithSafari({"file:///home/ann/www/a%20b;%20rm%20-rf.html"}), "");
   EXPECT_EQ(AppResources::ViewURLwithSafari({}), "error");
   EXPECT_EQ(AppResources::ViewURLwithSafari({""}), "error");
   EXPECT_EQ(AppResources::ViewURLwithSafari({"https://[::1"}), "error") << "not a URL";
-  QDesktopServices::unsetUrlHandler("file");
-  EXPECT_EQ(catcher.opened, std::vector<QString>{"file:///home/ann/www/a b; rm -rf.html"});
+  EXPECT_EQ(catcher.opened, std::vector<QString>{"file:///home/ann/www/a%20b;%20rm%20-rf.html"});
 }
-
-#include "AppResourcesTest.moc"

@@ -3,45 +3,12 @@
 #include "core/MyOpenDialogMBS.h"
 #include "core/ProjectFileTypes.h"
 
+#include "RealFileDialogListing.h"
 #include "TemporaryTree.h"
 #include "platform/files/FileTypes.h"
 #include "platform/ui/FileDialogs.h"
 
 #include <gtest/gtest.h>
-#include <QApplication>
-#include <QDeadlineTimer>
-#include <QFileDialog>
-#include <QListView>
-#include <QTimer>
-
-#include <functional>
-
-namespace {
-
-// The names the real open dialog that `show` opens lists once it has read
-// at least `expected` of them; the dialog is then cancelled.
-QStringList ListedByRealDialog(const std::function<void()>& show, int expected) {
-  QStringList listed;
-  QDeadlineTimer deadline(10000);
-  std::function<void()> look = [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    auto* list = dialog != nullptr ? dialog->findChild<QListView*>("listView") : nullptr;
-    if (list == nullptr || (list->model()->rowCount(list->rootIndex()) < expected && !deadline.hasExpired())) {
-      QTimer::singleShot(10, look);
-      return;
-    }
-    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
-      listed << list->model()->index(row, 0, list->rootIndex()).data().toString();
-    }
-    QMetaObject::invokeMethod(dialog, "reject");
-  };
-  QTimer::singleShot(0, look);
-  show();
-  listed.sort();
-  return listed;
-}
-
-}  // namespace
 
 TEST(ProjectFileTypes, RegisteredAsWrittenWithJpeWithoutItsDot) {
   ProjectFileTypes::RegisterAll();
@@ -69,7 +36,7 @@ TEST(ProjectFileTypes, TheRunsChooserListsWebFilesAndImages) {
   ProjectFileTypes::RegisterAll();
   TestSupport::TemporaryTree tree;
   for (const char* name : {"a.php", "b.JPE", "c.png", "d.txt", "e.log"}) tree.MakeFile(name);
-  const QStringList listed = ListedByRealDialog(
+  const QStringList listed = TestSupport::ListedByRealFileDialog(
       [&] {
         Platform::ShowFileDialog({.kind = Platform::FileDialogKind::OpenFile,
                                   .initialFolder = tree.PathOf(""),
