@@ -9,6 +9,8 @@
 #include "platform/runtime/ScopedDialogResponder.h"
 #include "platform/system/SystemVersion.h"
 
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -21,6 +23,8 @@ using Platform::DialogIcon;
 using TestSupport::ScopedEnvironment;
 using TestSupport::TemporaryTree;
 
+using TestSupport::CRLines;
+
 namespace {
 
 const std::string kHeader = "This file has been created by Quillmere from Velmorra Software.\r";
@@ -29,12 +33,6 @@ const std::string kDesktopNotice =
     "You may not use Quillmere from your desktop, as this could cause unexpected errors.";
 
 // Line ends written "\n" in the tests, stored as CR.
-std::string CR(std::string text) {
-  for (char& c : text)
-    if (c == '\n') c = '\r';
-  return text;
-}
-
 class StartUp : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -136,8 +134,8 @@ TEST_F(StartUp, TakesTheConfiguredFoldersFromAnExistingFile) {
     SCOPED_TRACE(row.name);
     GlobalThings::pref3Str.clear();
     const std::string text =
-        CR(std::string(" \n[General Preferences]\n") + row.general +
-           "Current Web Folder Name=site\n \n[Optimization Options]\nOptions=" + row.options + "\n\n");
+        CRLines(std::string(" \n[General Preferences]\n") + row.general +
+                "Current Web Folder Name=site\n \n[Optimization Options]\nOptions=" + row.options + "\n\n");
     tree.MakeFile(PrefsFile(), text);
     Open();
     EXPECT_EQ(GlobalThings::thisWebFolderPath, row.webFolderPath);
@@ -152,7 +150,7 @@ TEST_F(StartUp, TakesTheConfiguredFoldersFromAnExistingFile) {
 }
 
 TEST_F(StartUp, RefusesAfterLoadingWhenAnItemNamedQuillmereAppIsOnTheDesktop) {
-  tree.MakeFile(PrefsFile(), CR(" \n[General Preferences]\nCurrent Web Folder Path=/w/\n\n"));
+  tree.MakeFile(PrefsFile(), CRLines(" \n[General Preferences]\nCurrent Web Folder Path=/w/\n\n"));
   tree.MakeFile("home/Desktop/Quillmere copy.app");
   Open();
   EXPECT_FALSE(GlobalThings::isQuitting);
@@ -190,7 +188,7 @@ TEST_F(StartUp, LeavesAnUnreadablePreferencesFileAsItIsAndSaysSo) {
 
 TEST_F(StartUp, LeavesAFileWithoutReadPermissionUnchanged) {
   if (geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
-  const std::string text = CR(" \n[General Preferences]\nCurrent Web Folder Path=/w/\n\n");
+  const std::string text = CRLines(" \n[General Preferences]\nCurrent Web Folder Path=/w/\n\n");
   tree.MakeFile(PrefsFile(), text);
   chmod(tree.PathOf(PrefsFile()).c_str(), 0);
   Open();
