@@ -11,6 +11,7 @@
 #include "prefswindow/PrefsWindow.h"
 
 #include "core/GlobalThings.h"
+#include "core/MessageModule.h"
 #include "platform/text/Numbers.h"
 #include "settings/SmartHandlingDate.h"
 
@@ -41,7 +42,8 @@ void PrefsWindow::DateYear_TextChange() {
   dat = Platform::Date::Now();
   if (Platform::Val(DateYear.Text()) > dat.Year()) {
     const std::string year = std::to_string(dat.Year());
-    // TODO message
+    MessageModule::Message("There is no point in entering a future year for Smart Handling.",
+                           "The year will be reset to " + year + ".", "", 0);
     DateYear.SetText(year);
   }
   AdjustDaysInMonth();
@@ -72,7 +74,8 @@ void PrefsWindow::ParseTheDate() {
 
 void PrefsWindow::WarnOfFutureDate() {
   dateWarning = true;
-  // TODO message
+  MessageModule::Message("There is no point in setting a future date for Smart Handling.",
+                         "This warning will only be given once during this session.", "OK", 0);
   SmartHandlingDefaults();
   DateDefined.SetValue(true);
 }

@@ -134,6 +134,7 @@ TEST_F(SmartHandlingTest, AFutureDayIsWarnedAboutOnceThenAccepted) {
   EXPECT_EQ(prefs->DateYear.Text(), "2024");
   EXPECT_EQ(prefs->DateMonth.ListIndex(), 1);
   EXPECT_EQ(prefs->DateDay.Text(), "29");
+  EXPECT_EQ(prefs->DateDay.ListCount(), 29);
   EXPECT_EQ(GlobalThings::DateCheck, 20240229);
   EXPECT_EQ(main->SmartModeDisplay.Text(), "Since 02/29/2024");
   EXPECT_FALSE(prefs->RemoveSpace.Value());
