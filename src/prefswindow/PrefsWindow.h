@@ -208,7 +208,6 @@ class PrefsWindow : public Platform::SingleWindow<PrefsWindow> {
   void DateToday_Action();
   void DateDefined_Action();
   void FileSize_Action();
-  void EnableDateControls(bool enabled);
 
   // The Smart Handling date (SmartHandlingDateHandlers.cpp).
   void DateMonth_Change();

@@ -51,6 +51,24 @@ void ShowModeOnMainWindow(const ModeHint& hint, bool sinceMode) {
   mainWindow.SinceButton.SetVisible(sinceMode);
 }
 
+void EnableDateControls(PrefsWindow& prefs, bool enabled) {
+  prefs.DateYear.SetEnabled(enabled);
+  prefs.DateMonth.SetEnabled(enabled);
+  prefs.DateDay.SetEnabled(enabled);
+}
+
+// Date + Time, Today and File Size: the mode label, the other buttons off in
+// the order given, the date controls disabled, then the hint. (Whether the
+// date controls go before or after a button that is already off makes no
+// difference: turning a button off that is off runs nothing.)
+void ChooseModeWithoutDate(PrefsWindow& prefs, const char* label, std::initializer_list<Platform::RadioButton*> others,
+                           const ModeHint& hint) {
+  MainWindow::instance().SmartModeDisplay.SetText(label);
+  for (Platform::RadioButton* other : others) other->SetValue(false);
+  EnableDateControls(prefs, false);
+  ShowModeOnMainWindow(hint, false);
+}
+
 }  // namespace
 
 void PrefsWindow::BindSmartHandlingHandlers() {
@@ -75,50 +93,27 @@ void PrefsWindow::BindSmartHandlingHandlers() {
 }
 
 void PrefsWindow::DateTime_Action() {
-  if (!DateTime.Value()) return;
-  MainWindow::instance().SmartModeDisplay.SetText("Date + Time");
-  DateToday.SetValue(false);
-  DateDefined.SetValue(false);
-  FileSize.SetValue(false);
-  EnableDateControls(false);
-  ShowModeOnMainWindow(kDateTimeHint, false);
+  if (DateTime.Value())
+    ChooseModeWithoutDate(*this, "Date + Time", {&DateToday, &DateDefined, &FileSize}, kDateTimeHint);
 }
 
 void PrefsWindow::DateToday_Action() {
-  if (!DateToday.Value()) return;
-  MainWindow::instance().SmartModeDisplay.SetText("Today");
-  DateTime.SetValue(false);
-  DateDefined.SetValue(false);
-  EnableDateControls(false);
-  FileSize.SetValue(false);
-  ShowModeOnMainWindow(kTodayHint, false);
+  if (DateToday.Value()) ChooseModeWithoutDate(*this, "Today", {&DateTime, &DateDefined, &FileSize}, kTodayHint);
 }
 
 void PrefsWindow::DateDefined_Action() {
   if (!DateDefined.Value()) {
-    EnableDateControls(false);
+    EnableDateControls(*this, false);
     return;
   }
   DateTime.SetValue(false);
   DateToday.SetValue(false);
   FileSize.SetValue(false);
-  EnableDateControls(true);
-  ParseTheDate();
+  EnableDateControls(*this, true);
+  ParseTheDate();  // which writes the mode label
   ShowModeOnMainWindow(kSinceHint, true);
 }
 
 void PrefsWindow::FileSize_Action() {
-  if (!FileSize.Value()) return;
-  MainWindow::instance().SmartModeDisplay.SetText("File Size");
-  DateToday.SetValue(false);
-  DateTime.SetValue(false);
-  DateDefined.SetValue(false);
-  EnableDateControls(false);
-  ShowModeOnMainWindow(kFileSizeHint, false);
-}
-
-void PrefsWindow::EnableDateControls(bool enabled) {
-  DateYear.SetEnabled(enabled);
-  DateMonth.SetEnabled(enabled);
-  DateDay.SetEnabled(enabled);
+  if (FileSize.Value()) ChooseModeWithoutDate(*this, "File Size", {&DateToday, &DateTime, &DateDefined}, kFileSizeHint);
 }
