@@ -9,6 +9,7 @@
 // one turned on, so the handler of the button turned on has the last word.
 #include "mainwindow/MainWindow.h"
 #include "prefswindow/PrefsWindow.h"
+#include "settings/FileNameTests.h"
 
 #include <initializer_list>
 #include <string>
@@ -39,15 +40,12 @@ constexpr ModeHint kFileSizeHint = {
     "tab in ",
     " or click on 'File Size' at left below."};
 
-// Stands in for the settings window's name until the shared one lands.
-std::string SettingsWindowName() { return "Preferences"; }
-
 // Mirrors the mode just chosen on the main window: its hint while Smart
 // Handling is on, and the Since button in either case.
 void ShowModeOnMainWindow(const ModeHint& hint, bool sinceMode) {
   MainWindow& mainWindow = MainWindow::instance();
   if (mainWindow.SmartHandlingOn.Value())
-    mainWindow.Hints.SetText(std::string(hint.before) + SettingsWindowName() + hint.after);
+    mainWindow.Hints.SetText(std::string(hint.before) + GlobalThings::Prefs() + hint.after);
   mainWindow.SinceButton.SetVisible(sinceMode);
 }
 
