@@ -3,16 +3,29 @@
 
 #include "optimizers/CommentPasses.h"
 #include "optimizers/CommentScan.h"
+#include "platform/runtime/Thread.h"
 
 namespace OptimizeModule::CommentPasses {
 
 using namespace CommentScan;
 
 void RemoveApostropheComments(std::string& code) {
-  RemoveLineComments(code, "'", [&code](std::size_t at, std::string_view comment) {
-    const bool opensLine = at > 0 && (code[at - 1] == TAB || code[at - 1] == CR);
-    return opensLine && !HoldsKeepText(comment, {"?>", "%>", "->", "<^7@q3"});
-  });
+  static const Platform::TextFinder opening("'", Platform::CaseMode::Exact);
+  KeepTexts keep({"?>", "%>", "->", "<^7@q3"}, {"Copyright"});
+  CommentCursor cursor(code, false);
+  for (std::size_t at; (at = opening.FindIn(cursor.Buffer(), cursor.Cursor())) != npos;) {
+    const std::size_t lineEnd = cursor.LineEnd(at);
+    // No later opening has a line end after it either.
+    if (lineEnd == npos) break;
+    cursor.KeepUpTo(at);
+    const bool opensLine = cursor.Before() == TAB || cursor.Before() == CR;
+    if (opensLine && !keep.HeldBetween(cursor, at, lineEnd))
+      cursor.DropUpTo(lineEnd);
+    else
+      cursor.KeepOne();
+    Platform::Thread::Yield();
+  }
+  cursor.Finish();
 }
 
 }  // namespace OptimizeModule::CommentPasses
