@@ -32,14 +32,9 @@ std::size_t CommentCursor::Search::FindFrom(const CommentCursor& cursor, std::si
 
 void CommentCursor::KeepUpTo(std::size_t at) {
   if (tracksQuotes_) {
-    QuoteState state = quotes_.empty() ? QuoteState{} : quotes_.back().state;
-    for (std::size_t i = cursor_; i < at; ++i) {
-      const char c = code_[i];
-      // Only quotes, backslashes and line ends can change the state.
-      if (c != '"' && c != '\'' && c != '`' && c != '\\' && c != CR && !state.escaped) continue;
-      const QuoteState before = state;
-      state.Read(c);
-      if (!(state == before)) quotes_.push_back({kept_ + (i - cursor_), state});
+    for (std::size_t i = cursor_, position = kept_; i < at; ++i, ++position) {
+      if (position % kStride == 0 && position / kStride == checkpoints_.size()) checkpoints_.push_back(quotes_);
+      quotes_.Read(code_[i]);
     }
   }
   if (kept_ != cursor_) std::memmove(code_.data() + kept_, code_.data() + cursor_, at - cursor_);
@@ -52,7 +47,12 @@ void CommentCursor::StepBack(std::size_t count) {
   kept_ -= count;
   cursor_ -= count;
   std::memmove(code_.data() + cursor_, code_.data() + kept_, count);
-  while (!quotes_.empty() && quotes_.back().at >= kept_) quotes_.pop_back();
+  if (tracksQuotes_) {
+    checkpoints_.resize(std::min(checkpoints_.size(), kept_ / kStride + 1));
+    quotes_ = checkpoints_.back();
+    for (std::size_t position = (checkpoints_.size() - 1) * kStride; position < kept_; ++position)
+      quotes_.Read(code_[position]);
+  }
   ++epoch_;
 }
 

@@ -48,7 +48,7 @@ class CommentCursor {
   char Before() const { return kept_ == 0 ? 0 : code_[kept_ - 1]; }
   bool FollowsBlankTabOrCr() const { return kept_ > 0 && IsBlankTabOrCr(code_[kept_ - 1]); }
   // Whether the cursor stands inside a quoted text begun on its line.
-  bool Quoted() const { return quotes_.empty() ? false : quotes_.back().state.quote != 0; }
+  bool Quoted() const { return quotes_.quote != 0; }
 
   // The first occurrence at or after `from` (at or after the cursor), or
   // npos. Searches that ask again for a later `from` reuse the answer.
@@ -76,16 +76,16 @@ class CommentCursor {
   void Finish();
 
  private:
-  struct QuoteChange {
-    std::size_t at;    // the kept byte that changed the state
-    QuoteState state;  // the state after it
-  };
+  // The quote state before every kStride-th kept byte, from which a step
+  // back reads the state again over a few bytes.
+  static constexpr std::size_t kStride = 64;
 
   std::string& code_;
   std::size_t kept_ = 0, cursor_ = 0;
   std::size_t epoch_ = 0;
   bool tracksQuotes_;
-  std::vector<QuoteChange> quotes_;  // every change of the quote state, in kept order
+  QuoteState quotes_;  // after the kept text
+  std::vector<QuoteState> checkpoints_{QuoteState{}};
   Search lineEnds_{std::string_view("\r", 1), Platform::CaseMode::Exact};
 };
 
