@@ -2,7 +2,7 @@
 // the blanks around braces, colons and semicolons entirely; in PHP
 // context the blanks beside braces are kept, since the braces may be PHP's.
 // Strings wait behind stand-ins (CodeLiterals.h), and the PHP-context test
-// reads the code with them, as it stands.
+// reads the code with them.
 
 #include "optimizers/CodeLiterals.h"
 #include "optimizers/ColourPasses.h"
@@ -19,11 +19,10 @@ namespace {
 using namespace SqueezerPasses;
 using namespace TextOperations;
 
-// The PHP context is tested on the code as it stands at each round.
-BlankRound StyleSheetBlankRound(std::string_view name, const std::vector<std::string_view>& literals) {
-  return [name, &literals](std::string_view code, std::string_view blanks) -> std::vector<Replacement> {
+BlankRound StyleSheetBlankRound(bool phpContext) {
+  return [phpContext](std::string_view /*code*/, std::string_view blanks) -> std::vector<Replacement> {
     const std::string b(blanks);
-    if (IsPhpContext(RestoreLiterals(code, literals), name))
+    if (phpContext)
       return {{b + "}", " }"}, {b + "{", " { "}, {"{" + b, "{ "},         {"}" + b, "} "},
               {":" + b, ":"},  {";" + b, ";"},   {"\r" + b + "\r", "\r"}, {"\r" + b, "\r"}};
     return {{b + "}", "}"}, {b + "{", "{"}, {"{" + b, "{"},          {"}" + b, "}"},
@@ -72,10 +71,9 @@ std::string OperatorPass(std::string code) {
 
 // Joins the rules into one line; outside PHP context the last declaration
 // of each rule also loses its semicolon.
-std::string SemicolonReturnJoin(std::string code, std::string_view name,
-                                const std::vector<std::string_view>& literals) {
+std::string SemicolonReturnJoin(std::string code, bool phpContext) {
   code = ReplaceAllB(code, ";\r", ";");
-  if (IsPhpContext(RestoreLiterals(code, literals), name)) return code;
+  if (phpContext) return code;
   static const Replacement kRuleJoins[] = {{"\r{", "{"}, {"}\r", "}"}, {";}", "}"}};
   return ReplaceEach(std::move(code), kRuleJoins);
 }
@@ -85,8 +83,10 @@ std::string SemicolonReturnJoin(std::string code, std::string_view name,
 std::string OptimizeCSS(std::string_view original, std::string_view name) {
   const ProtectedCode strings = ProtectStyleSheetStrings(original);
   std::string code = TabPass(strings.code);
-  if (SqueezerSettings::RemoveSpace())
-    code = BlankRunPass(std::move(code), StyleSheetBlankRound(name, strings.literals));
+  // No pass writes or removes a letter or a quote, so the code's context
+  // is read once, with its strings.
+  const bool phpContext = IsPhpContext(RestoreLiterals(code, strings.literals), name);
+  if (SqueezerSettings::RemoveSpace()) code = BlankRunPass(std::move(code), StyleSheetBlankRound(phpContext));
   code = LineStartBlankPass(std::move(code));
   if (InStr(name, ".php") == 0) code = BraceBlankPass(std::move(code));
   if (SqueezerSettings::AllReturnsMode()) code = BraceReturnJoinsAndReturnPass(std::move(code));
@@ -94,7 +94,7 @@ std::string OptimizeCSS(std::string_view original, std::string_view name) {
   code = DoubleReturnPass(std::move(code));
   code = ColourPass(code, ';');
   code = ColourPass(code, '}');
-  if (SqueezerSettings::AllReturnsMode()) code = SemicolonReturnJoin(std::move(code), name, strings.literals);
+  if (SqueezerSettings::AllReturnsMode()) code = SemicolonReturnJoin(std::move(code), phpContext);
   return RestoreLiterals(code, strings.literals);
 }
 

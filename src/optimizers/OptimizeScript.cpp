@@ -48,13 +48,13 @@ std::string LeadingReturnTrim(std::string code) {
   return ReplaceB(code, "\r", "");
 }
 
-std::string SemicolonReturnJoin(std::string code, std::string_view visible, std::string_view name) {
-  if (!IsPhpContext(visible, name)) {
+std::string SemicolonReturnJoin(std::string code, bool phpContext, bool mentionsJavascript) {
+  if (!phpContext) {
     code = JoinLinesOutsideComments(code, ";\r", ";");
     // A "-->" that the join brought behind a ";" goes back to a line of its own.
     return ReplaceAllB(code, ";-->", ";\r-->");
   }
-  if (InStr(visible, "javascript") > 0) return code;
+  if (mentionsJavascript) return code;
   return ReplaceAllB(code, ";  ", ";\r");
 }
 
@@ -64,25 +64,25 @@ bool HoldsBareSlashes(std::string_view code) { return InStr(code, "//") > 0; }
 
 std::string OptimizeScript(std::string_view original, std::string_view name) {
   const ProtectedCode literals = ProtectScriptLiterals(original);
-  const auto visible = [&literals](std::string_view code) { return RestoreLiterals(code, literals.literals); };
   std::string code = TabPass(literals.code);
   code = ProtectSlashes(code);
   if (SqueezerSettings::RemoveSpace()) code = BlankRunPass(std::move(code), ScriptBlankRound);
   code = LineStartBlankPass(std::move(code));
-  if (!IsPhpContext(visible(code), name)) code = BraceBlankPass(std::move(code));
-  if (SqueezerSettings::AllReturnsMode() && !HoldsBareSlashes(code)) {
-    const bool phpContext = IsPhpContext(visible(code), name);
+  // No pass writes or removes a letter or a quote, so the code's context
+  // is read once, with its literals.
+  const std::string visible = RestoreLiterals(code, literals.literals);
+  const bool phpContext = IsPhpContext(visible, name);
+  if (!phpContext) code = BraceBlankPass(std::move(code));
+  if (SqueezerSettings::AllReturnsMode() && !HoldsBareSlashes(code))
     code = BraceReturnJoins(std::move(code), phpContext);
-  }
   if (SqueezerSettings::AllReturnsMode()) code = ReturnPass(std::move(code), JoinLinesOutsideComments);
   code = ClosingBracePairPass(std::move(code));
-  if (!IsPhpContext(visible(code), name) && InStr(name, ".csp") == 0) code = OperatorPass(std::move(code));
+  if (!phpContext && InStr(name, ".csp") == 0) code = OperatorPass(std::move(code));
   code = DoubleReturnPass(std::move(code));
   code = LeadingReturnTrim(std::move(code));
-  const std::string seen = visible(code);
-  const bool looksCounted = InStr(seen, "google_") > 0 || InStr(seen, "counter") > 0;
+  const bool looksCounted = InStr(visible, "google_") > 0 || InStr(visible, "counter") > 0;
   if (!looksCounted && SqueezerSettings::AllReturnsMode() && !HoldsBareSlashes(code))
-    code = SemicolonReturnJoin(std::move(code), seen, name);
+    code = SemicolonReturnJoin(std::move(code), phpContext, InStr(visible, "javascript") > 0);
   return RestoreLiterals(RestoreSlashes(code), literals.literals);
 }
 
