@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/runtime/Thread.h"
+
 namespace OptimizeModule::CommentScan {
 
 void QuoteState::Read(char c) {
@@ -59,6 +61,31 @@ void CommentCursor::StepBack(std::size_t count) {
 void CommentCursor::Finish() {
   KeepUpTo(code_.size());
   code_.resize(kept_);
+}
+
+void RemoveLineComments(std::string& code, std::string_view opening, bool tracksQuotes,
+                        const std::function<LineCommentFate(CommentCursor& cursor, std::size_t lineEnd)>& fate) {
+  const Platform::TextFinder finder(opening, Platform::CaseMode::Exact);
+  CommentCursor cursor(code, tracksQuotes);
+  for (std::size_t at; (at = finder.FindIn(cursor.Buffer(), cursor.Cursor())) != npos;) {
+    const std::size_t lineEnd = cursor.LineEnd(at);
+    if (lineEnd == npos) break;
+    cursor.KeepUpTo(at);
+    switch (fate(cursor, lineEnd)) {
+      case LineCommentFate::Stays:
+        cursor.KeepOne();
+        break;
+      case LineCommentFate::Goes:
+        cursor.DropUpTo(lineEnd);
+        break;
+      case LineCommentFate::GoesWithLineEnd:
+        cursor.DropUpTo(lineEnd + 1);
+        cursor.StepBack(2);
+        break;
+    }
+    Platform::Thread::Yield();
+  }
+  cursor.Finish();
 }
 
 KeepTexts::KeepTexts(std::initializer_list<std::string_view> exact,

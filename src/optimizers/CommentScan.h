@@ -6,6 +6,7 @@
 // the start of a line or of the code.
 
 #include <cstddef>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -88,6 +89,18 @@ class CommentCursor {
   std::vector<QuoteState> checkpoints_{QuoteState{}};
   Search lineEnds_{std::string_view("\r", 1), Platform::CaseMode::Exact};
 };
+
+// What becomes of a line comment: it stays, it goes up to its line end,
+// or it goes with its line end, and the two bytes before it are looked at
+// again with the next line.
+enum class LineCommentFate { Stays, Goes, GoesWithLineEnd };
+
+// Walks through the openings of line comments once, left to right, and
+// asks `fate` about each, with the cursor standing at the opening and the
+// offset of its line end. An opening with no line end after it ends the
+// walk, as no later one has one either. Yields after every opening.
+void RemoveLineComments(std::string& code, std::string_view opening, bool tracksQuotes,
+                        const std::function<LineCommentFate(CommentCursor& cursor, std::size_t lineEnd)>& fate);
 
 // Whether the text between two offsets behind the cursor holds one of
 // `exact` (byte for byte) or "Copyright" (ignoring case): such a comment

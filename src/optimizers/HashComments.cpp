@@ -21,21 +21,12 @@ void ShortenHashRuns(std::string& code) {
 }
 
 void RemoveHashLineComments(std::string& code) {
-  static const Platform::TextFinder opening("# ", Platform::CaseMode::Exact);
   KeepTexts keep({"{", "}", "?>", "%>", "<^7@q3"}, {"Copyright"});
-  CommentCursor cursor(code, true);
-  for (std::size_t at; (at = opening.FindIn(cursor.Buffer(), cursor.Cursor())) != npos;) {
-    const std::size_t lineEnd = cursor.LineEnd(at);
-    // No later opening has a line end after it either.
-    if (lineEnd == npos) break;
-    cursor.KeepUpTo(at);
-    if (cursor.FollowsBlankTabOrCr() && !cursor.Quoted() && !keep.HeldBetween(cursor, at, lineEnd))
-      cursor.DropUpTo(lineEnd);
-    else
-      cursor.KeepOne();
-    Platform::Thread::Yield();
-  }
-  cursor.Finish();
+  RemoveLineComments(code, "# ", true, [&keep](CommentCursor& cursor, std::size_t lineEnd) {
+    const bool goes =
+        cursor.FollowsBlankTabOrCr() && !cursor.Quoted() && !keep.HeldBetween(cursor, cursor.Cursor(), lineEnd);
+    return goes ? LineCommentFate::Goes : LineCommentFate::Stays;
+  });
 }
 
 // Each one pass, in this order: of several lines holding a single "#" in a

@@ -78,31 +78,18 @@ void NormaliseSlashes(std::string& code) {
 }
 
 void RemoveSlashComments(std::string& code) {
-  static const Platform::TextFinder opening("// ", Platform::CaseMode::Exact);
   KeepTexts notice({}, {"Apple Inc"});
   KeepTexts keep({"?>", "%>", "->", "<^7@q3"}, {"Copyright"});
-  CommentCursor cursor(code, true);
-  for (std::size_t at; (at = opening.FindIn(cursor.Buffer(), cursor.Cursor())) != npos;) {
-    const std::size_t lineEnd = cursor.LineEnd(at);
-    // No later opening has a line end after it either.
-    if (lineEnd == npos) break;
-    cursor.KeepUpTo(at);
-    if (cursor.Quoted()) {
-      cursor.KeepOne();
-    } else if (notice.HeldBetween(cursor, at, lineEnd)) {
-      // The notice goes with its line end, whatever stands around it, so
-      // the code before it joins the next line, which can bring two
-      // slashes together again.
-      cursor.DropUpTo(lineEnd + 1);
-      cursor.StepBack(2);
-    } else if (cursor.FollowsBlankTabOrCr() && !keep.HeldBetween(cursor, at, lineEnd)) {
-      cursor.DropUpTo(lineEnd);
-    } else {
-      cursor.KeepOne();
-    }
-    Platform::Thread::Yield();
-  }
-  cursor.Finish();
+  RemoveLineComments(code, "// ", true, [&](CommentCursor& cursor, std::size_t lineEnd) {
+    if (cursor.Quoted()) return LineCommentFate::Stays;
+    // The notice goes with its line end, whatever stands around it, so
+    // the code before it joins the next line, which can bring two
+    // slashes together again.
+    if (notice.HeldBetween(cursor, cursor.Cursor(), lineEnd)) return LineCommentFate::GoesWithLineEnd;
+    if (cursor.FollowsBlankTabOrCr() && !keep.HeldBetween(cursor, cursor.Cursor(), lineEnd))
+      return LineCommentFate::Goes;
+    return LineCommentFate::Stays;
+  });
   ShortenSlashRuns(code);
 }
 
