@@ -39,6 +39,7 @@ const std::array<std::string, 4> kDefaultButtonCaptions = {
 
 PrefsWindow::PrefsWindow() : SingleWindow(PrefsWindowSettings(), PrefsWindowLayout::All()) {
   BindHandlers();
+  BindSmartHandlingHandlers();
   SetupBindings();
 }
 
