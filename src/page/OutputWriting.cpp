@@ -47,12 +47,18 @@ namespace {
 
 // More than 5 ticks (about 100 ms), while the windows and the other
 // threads go on; the counter bounds the wait should the clock stand still.
+// A turn of the event loop takes microseconds here, so each cycle parks
+// the thread for a millisecond, lest the counter end the wait early.
 void WaitBeforeRetry() {
   const std::int64_t start = Platform::Ticks();
   for (int counter = 0; counter <= 50000; ++counter) {
     Platform::Application::DoEvents();
     if (Platform::Ticks() > start + 5) return;
-    Platform::Thread::Yield();
+    if (Platform::Thread* thread = Platform::Thread::Current()) {
+      thread->Sleep(1);
+    } else {
+      Platform::Thread::Yield();
+    }
   }
 }
 
