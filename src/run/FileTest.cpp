@@ -1,0 +1,86 @@
+#include "run/FileTest.h"
+
+#include "core/GlobalThings.h"
+#include "platform/runtime/Thread.h"
+#include "platform/text/Date.h"
+#include "platform/text/Fields.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/CheckBox.h"
+#include "platform/ui/ControlLookup.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/RadioButton.h"
+#include "run/WebFolderPath.h"
+#include "settings/PrefsSettings.h"
+
+#include <chrono>
+#include <optional>
+
+namespace OptimizeModule {
+namespace {
+
+// The local date and time of a file date, to the second: fractions of a
+// second, which the original file system did not keep, never count.
+Platform::Date LocalDate(Platform::FileTime time) {
+  return Platform::Date::FromSeconds(std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count());
+}
+
+// Some row of the extension list occurs in the name's extension key,
+// ignoring case. Rows are tried from the first, yielding after each that
+// does not match.
+bool ExtensionListed(const std::string& name) {
+  const Platform::ListBox& extensions = Platform::ControlOf<Platform::ListBox>("PrefsWindow", "FileExtensions");
+  const int rows = extensions.ListCount();
+  const std::string key = ExtensionKey(name);
+  for (int row = 0; row < rows; ++row) {
+    if (Platform::InStr(key, extensions.List(row)) > 0) return true;
+    Platform::Thread::Yield();
+  }
+  return false;
+}
+
+}  // namespace
+
+bool IsSpecialName(const std::string& name) {
+  if (!GlobalThings::notOptimize_Files) return false;
+  return Platform::Left(name, 1) == "-" || (Platform::Left(name, 1) == "_" && Platform::InStr(name, ".jp") == 0);
+}
+
+std::string ExtensionKey(const std::string& name) {
+  const auto fields = Platform::CountFields(name, ".");
+  return Platform::NthField(name, ".", fields - 1) + "." + Platform::NthField(name, ".", fields);
+}
+
+bool FileOK(const Platform::FolderItemPtr& file) {
+  if (!file) return false;
+  const std::string name = file->Name();
+
+  // A file outside the web folder has no copy in the duplicate web folder.
+  Platform::FolderItemPtr outputCopy;
+  if (const auto place = LocateInWebFolder(file->NativePath())) outputCopy = DuplicateItemAt(place->below);
+
+  if (Platform::SameText(name, "Quillmere Preferences")) return false;
+  const bool smartHandling = Platform::ControlOf<Platform::CheckBox>("MainWindow", "SmartHandlingOn").Value();
+  const bool singleFile = Platform::ControlOf<Platform::RadioButton>("MainWindow", "SelectAFile").Value();
+  if ((smartHandling || GlobalThings::isDupSmartHandling) && !outputCopy && !singleFile) return false;
+  if (file->Alias() || IsSpecialName(name) || !file->Visible()) return false;
+
+  if (PrefsSettings::IsOn("FileSize")) return ExtensionListed(name);
+
+  const bool dateTime = PrefsSettings::IsOn("DateTime");
+  if (!dateTime && !PrefsSettings::IsOn("DateToday") && !PrefsSettings::IsOn("DateDefined")) return false;
+  const bool datesCount =
+      dateTime ? (smartHandling || GlobalThings::isDupSmartHandling) && !singleFile : smartHandling && !singleFile;
+  if (!datesCount) return ExtensionListed(name);
+
+  const std::optional<Platform::FileTime> modified = file->ModificationDate();
+  if (!modified || !ExtensionListed(name)) return false;
+  const Platform::Date fileDate = LocalDate(*modified);
+  if (dateTime) {
+    const std::optional<Platform::FileTime> copyModified = outputCopy->ModificationDate();
+    return copyModified && fileDate.SQLDateTime() != LocalDate(*copyModified).SQLDateTime();
+  }
+  if (PrefsSettings::IsOn("DateToday")) return fileDate.ShortDate() == Platform::Date::Now().ShortDate();
+  return fileDate.Year() * 10000 + fileDate.Month() * 100 + fileDate.Day() >= GlobalThings::DateCheck;
+}
+
+}  // namespace OptimizeModule
