@@ -54,22 +54,25 @@ bool FileOK(const Platform::FolderItemPtr& file) {
   if (!file) return false;
   const std::string name = file->Name();
 
-  // A file outside the web folder has no copy in the duplicate web folder.
-  Platform::FolderItemPtr outputCopy;
-  if (const auto place = LocateInWebFolder(file->NativePath())) outputCopy = DuplicateItemAt(place->below);
-
   if (Platform::SameText(name, "Quillmere Preferences")) return false;
   const bool smartHandling = Platform::ControlOf<Platform::CheckBox>("MainWindow", "SmartHandlingOn").Value();
   const bool singleFile = Platform::ControlOf<Platform::RadioButton>("MainWindow", "SelectAFile").Value();
-  if ((smartHandling || GlobalThings::isDupSmartHandling) && !outputCopy && !singleFile) return false;
+  // The copy in the duplicate web folder matters only while Smart Handling
+  // (or the synchroniser's run) may compare with it; a file outside the web
+  // folder has none.
+  const bool comparesWithCopy = (smartHandling || GlobalThings::isDupSmartHandling) && !singleFile;
+  Platform::FolderItemPtr outputCopy;
+  if (comparesWithCopy) {
+    if (const auto place = LocateInWebFolder(file->NativePath())) outputCopy = DuplicateItemAt(place->below);
+    if (!outputCopy) return false;
+  }
   if (file->Alias() || IsSpecialName(name) || !file->Visible()) return false;
 
   if (PrefsSettings::IsOn("FileSize")) return ExtensionListed(name);
 
   const bool dateTime = PrefsSettings::IsOn("DateTime");
   if (!dateTime && !PrefsSettings::IsOn("DateToday") && !PrefsSettings::IsOn("DateDefined")) return false;
-  const bool datesCount =
-      dateTime ? (smartHandling || GlobalThings::isDupSmartHandling) && !singleFile : smartHandling && !singleFile;
+  const bool datesCount = dateTime ? comparesWithCopy : smartHandling && !singleFile;
   if (!datesCount) return ExtensionListed(name);
 
   const std::optional<Platform::FileTime> modified = file->ModificationDate();

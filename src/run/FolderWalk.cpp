@@ -52,7 +52,7 @@ bool PassedOverByName(const std::string& name) {
 void AddFileRow(const Platform::FolderItem& file, const std::string& outcome) {
   Platform::ListBox& log = Platform::ControlOf<Platform::ListBox>("MainWindow", "LogList");
   log.AddRow(OptimizeModule::LogLabel(file));
-  log.SetCell(log.ListCount() - 1, 1, outcome);
+  log.SetCell(log.LastIndex(), 1, outcome);
 }
 
 // Blanks trimmed off the names of the folder's items on disk. A rename
