@@ -1,15 +1,13 @@
 #include "run/FileTest.h"
 
 #include "core/GlobalThings.h"
-#include "platform/runtime/Thread.h"
 #include "platform/text/Date.h"
-#include "platform/text/Fields.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ControlLookup.h"
-#include "platform/ui/ListBox.h"
 #include "platform/ui/RadioButton.h"
 #include "run/WebFolderPath.h"
+#include "settings/FileNameTests.h"
 #include "settings/PrefsSettings.h"
 
 #include <chrono>
@@ -24,30 +22,11 @@ Platform::Date LocalDate(Platform::FileTime time) {
   return Platform::Date::FromSeconds(std::chrono::floor<std::chrono::seconds>(time).time_since_epoch().count());
 }
 
-// Some row of the extension list occurs in the name's extension key,
-// ignoring case. Rows are tried from the first, yielding after each that
-// does not match.
-bool ExtensionListed(const std::string& name) {
-  const Platform::ListBox& extensions = Platform::ControlOf<Platform::ListBox>("PrefsWindow", "FileExtensions");
-  const int rows = extensions.ListCount();
-  const std::string key = ExtensionKey(name);
-  for (int row = 0; row < rows; ++row) {
-    if (Platform::InStr(key, extensions.List(row)) > 0) return true;
-    Platform::Thread::Yield();
-  }
-  return false;
-}
-
 }  // namespace
 
 bool IsSpecialName(const std::string& name) {
   if (!GlobalThings::notOptimize_Files) return false;
   return Platform::Left(name, 1) == "-" || (Platform::Left(name, 1) == "_" && Platform::InStr(name, ".jp") == 0);
-}
-
-std::string ExtensionKey(const std::string& name) {
-  const auto fields = Platform::CountFields(name, ".");
-  return Platform::NthField(name, ".", fields - 1) + "." + Platform::NthField(name, ".", fields);
 }
 
 bool FileOK(const Platform::FolderItemPtr& file) {
@@ -68,15 +47,15 @@ bool FileOK(const Platform::FolderItemPtr& file) {
   }
   if (file->Alias() || IsSpecialName(name) || !file->Visible()) return false;
 
-  if (PrefsSettings::IsOn("FileSize")) return ExtensionListed(name);
+  if (PrefsSettings::IsOn("FileSize")) return GlobalThings::ThisFileOK(file);
 
   const bool dateTime = PrefsSettings::IsOn("DateTime");
   if (!dateTime && !PrefsSettings::IsOn("DateToday") && !PrefsSettings::IsOn("DateDefined")) return false;
   const bool datesCount = dateTime ? comparesWithCopy : smartHandling && !singleFile;
-  if (!datesCount) return ExtensionListed(name);
+  if (!datesCount) return GlobalThings::ThisFileOK(file);
 
   const std::optional<Platform::FileTime> modified = file->ModificationDate();
-  if (!modified || !ExtensionListed(name)) return false;
+  if (!modified || !GlobalThings::ThisFileOK(file)) return false;
   const Platform::Date fileDate = LocalDate(*modified);
   if (dateTime) {
     const std::optional<Platform::FileTime> copyModified = outputCopy->ModificationDate();

@@ -17,10 +17,6 @@ namespace OptimizeModule {
 // with "_" unless it holds ".jp" (a JPEG such as "_banner.jpg" passes).
 bool IsSpecialName(const std::string& name);
 
-// The last two "."-fields of a name joined by ".": "menu.min.js" gives
-// "min.js", a name without a dot ("README") gives ".README".
-std::string ExtensionKey(const std::string& name);
-
 // True when the run takes `file`. A file it cannot judge (gone, no date)
 // is refused; a missing window or control throws
 // Platform::NilObjectException.

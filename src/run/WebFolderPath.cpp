@@ -1,7 +1,7 @@
 #include "run/WebFolderPath.h"
 
 #include "core/GlobalThings.h"
-#include "optimizers/WebFolderLocation.h"
+#include "core/WebFolderLocation.h"
 #include "platform/files/PosixPath.h"
 
 #include <algorithm>
@@ -11,7 +11,7 @@ namespace OptimizeModule {
 std::optional<PlaceInWebFolder> LocateInWebFolder(std::string_view absolutePath) {
   const auto webFolder = Platform::NormalisedPath(GlobalThings::thisWebFolderPath);
   const auto path = Platform::NormalisedPath(absolutePath);
-  if (!webFolder || !path || !IsInsideWebFolder(*path)) return std::nullopt;
+  if (!webFolder || !path || !GlobalThings::IsInsideWebFolder(*path)) return std::nullopt;
   // Both paths are normalised and the item's begins with the web folder's
   // components, so the web folder's name is the component that ends after
   // as many "/" as the web folder's path holds.
@@ -34,8 +34,7 @@ std::string PathBelowWebFolder(std::string_view absolutePath) {
 }
 
 Platform::FolderItemPtr DuplicateItemAt(const std::string& below) {
-  return Platform::FolderItem::FromPath(
-      Platform::JoinPath(Platform::JoinPath(GlobalThings::OptimizerOutputPath, GlobalThings::WebFolderName), below));
+  return Platform::FolderItem::FromPath(Platform::JoinPath(GlobalThings::DuplicateWebFolderPath(), below));
 }
 
 std::string LogLabel(const Platform::FolderItem& file) {

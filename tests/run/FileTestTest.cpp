@@ -197,11 +197,4 @@ TEST_F(FileTest, AFileOutsideTheWebFolderHasNoOutputCopy) {
   EXPECT_FALSE(OptimizeModule::FileOK(outside));
 }
 
-TEST(ExtensionKey, IsTheLastTwoFieldsOfTheName) {
-  EXPECT_EQ(OptimizeModule::ExtensionKey("index.html"), "index.html");
-  EXPECT_EQ(OptimizeModule::ExtensionKey("menu.min.js"), "min.js");
-  EXPECT_EQ(OptimizeModule::ExtensionKey("page.html.bak"), "html.bak");
-  EXPECT_EQ(OptimizeModule::ExtensionKey("README"), ".README");
-}
-
 }  // namespace
