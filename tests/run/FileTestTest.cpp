@@ -56,6 +56,9 @@ class FileTest : public RunFixture {
                                                                          : second + 1s);
     }
     SetMode(c.mode);
+    // Choosing the Since mode sets the date from the Preferences' date
+    // controls; the cases stand on 15 March 2024.
+    GlobalThings::DateCheck = 20240315;
     main->SmartHandlingOn.SetValue(c.smartHandling);
     main->SelectAFile.SetValue(c.selectAFile);
     GlobalThings::isDupSmartHandling = c.dupSmartHandling;
@@ -151,31 +154,24 @@ TEST_F(FileTest, NameRulesExtensionsAndModes) {
 
       {.label = "no mode on", .name = "p.html", .mode = Mode::None, .taken = false},
   };
-  GlobalThings::DateCheck = 20240315;
   for (const FileCase& c : cases) {
     SCOPED_TRACE(c.label);
     EXPECT_EQ(Judge(c), c.taken);
   }
 }
 
-// Today mode compares the file's date with the clock's.
+// Today mode compares the file's date with the clock's, here 1 March 2024.
 TEST_F(FileTest, TodayTakesAFileOfTodayAndRefusesOneOfYesterdayEvening) {
-  Platform::Date now = Platform::Date::Now();
-  Platform::Date yesterday(now.Year(), now.Month(), now.Day() - 1, 23, 59, 0);
-  const FileCase today{.name = "today.html",
-                       .mode = Mode::Today,
-                       .smartHandling = true,
-                       .copy = Copy::Missing,
-                       .modified = LocalTime(now.Year(), now.Month(), now.Day(), 0, 0, 0)};
-  const FileCase lastNight{.name = "night.html",
-                           .mode = Mode::Today,
-                           .smartHandling = true,
-                           .modified = LocalTime(yesterday.Year(), yesterday.Month(), yesterday.Day(), 23, 59, 0)};
-  const bool todayTaken = Judge(today);
-  const bool lastNightTaken = Judge(lastNight);
-  if (Platform::Date::Now().Day() != now.Day()) GTEST_SKIP() << "the day changed during the test";
-  EXPECT_TRUE(todayTaken);
-  EXPECT_FALSE(lastNightTaken);
+  const Platform::ScopedCurrentDate march1(Platform::Date(2024, 3, 1, 12, 0, 0));
+  EXPECT_TRUE(Judge({.name = "today.html",
+                     .mode = Mode::Today,
+                     .smartHandling = true,
+                     .copy = Copy::Missing,
+                     .modified = LocalTime(2024, 3, 1, 0, 0, 0)}));
+  EXPECT_FALSE(Judge({.name = "night.html",
+                      .mode = Mode::Today,
+                      .smartHandling = true,
+                      .modified = LocalTime(2024, 2, 29, 23, 59, 0)}));
 }
 
 // The preferences file is never taken, whatever the list holds.
