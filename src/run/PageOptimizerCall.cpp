@@ -1,13 +1,13 @@
 #include "run/PageOptimizerCall.h"
 
+#include "page/OptimizeFile.h"
+
 #include <utility>
 
 namespace OptimizeModule {
 
 PageOptimizer& PageOptimizerCall() {
-  // Empty while the program has no page optimizer yet: a run that reaches
-  // a file then ends in its error handler.
-  static PageOptimizer call;
+  static PageOptimizer call = OptimizeFile;
   return call;
 }
 

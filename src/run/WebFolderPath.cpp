@@ -41,7 +41,7 @@ std::string LogLabel(const Platform::FolderItem& file) {
   if (const auto place = LocateInWebFolder(file.NativePath())) {
     return GlobalThings::WebFolderName + GlobalThings::sep + place->below;
   }
-  return file.NativePath() + "*";
+  return file.Name() + "*";
 }
 
 }  // namespace OptimizeModule

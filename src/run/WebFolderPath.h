@@ -35,7 +35,8 @@ std::string PathBelowWebFolder(std::string_view absolutePath);
 Platform::FolderItemPtr DuplicateItemAt(const std::string& below);
 
 // The first cell of a file's Log row: the web folder's name, "/" and the
-// path below it; for a file outside the web folder its path followed by "*".
+// path below it; for a file outside the web folder its name followed by
+// "*", as the page optimizer labels it.
 std::string LogLabel(const Platform::FolderItem& file);
 
 }  // namespace OptimizeModule

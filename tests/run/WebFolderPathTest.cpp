@@ -51,8 +51,7 @@ TEST_F(WebFolderPath, LabelsAFileInsideAndOutside) {
   tree.MakeFile(Web("news/a.html"));
   tree.MakeFile("website/siteold/a.html");
   EXPECT_EQ(OptimizeModule::LogLabel(*tree.Item(Web("news/a.html"))), "site/news/a.html");
-  EXPECT_EQ(OptimizeModule::LogLabel(*tree.Item("website/siteold/a.html")),
-            tree.PathOf("website/siteold/a.html") + "*");
+  EXPECT_EQ(OptimizeModule::LogLabel(*tree.Item("website/siteold/a.html")), "a.html*");
 }
 
 }  // namespace
