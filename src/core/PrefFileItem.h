@@ -29,7 +29,9 @@ class PrefFileItem {
   bool getText(const std::string& fileName);
   // Rewrites the file from PrefText, atomically, and gives it its type and
   // creator codes. Never replaces a file that exists but could not be read.
-  void putText();
+  // False when the file could not be written; a file left alone on purpose
+  // (none loaded, or unreadable) is no failure.
+  bool putText();
   void writeItemBoolean(std::string_view section, std::string_view key, bool value);
   void writeItemString(std::string_view section, std::string_view key, std::string_view value);
 
