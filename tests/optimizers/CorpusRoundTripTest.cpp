@@ -37,6 +37,7 @@ std::string WithLineEndBeforeScripts(const std::string& page) {
 using CorpusRoundTrip = BlockProtection;
 
 TEST_F(CorpusRoundTrip, EveryPageComesBackButForItsTagCase) {
+  QUILLMERE_SKIP_WITHOUT_CORPUS();
   const std::vector<TestSupport::CorpusText> pages = TestSupport::CorpusTexts({".html", ".htm", ".php"});
   ASSERT_GT(pages.size(), 100u);
   int runs = 0, byteForByte = 0, flagged = 0, withBlocks = 0;
