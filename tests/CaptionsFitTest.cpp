@@ -59,7 +59,12 @@ std::string Clipping(const Platform::Control& control) {
             2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
   } else if (const auto* box = qobject_cast<const QAbstractButton*>(widget)) {
     if (!Platform::CaptionWraps(*box)) {
-      tooWide(box->sizeHint().width());
+      // The indicator and its spacing, then the caption's glyphs up to
+      // their last drawn pixel: the caption is drawn clipped to the control.
+      const QString shown = WithoutMnemonics(box->text());
+      const QFontMetrics metrics = box->fontMetrics();
+      tooWide(box->sizeHint().width() - metrics.horizontalAdvance(shown) + metrics.tightBoundingRect(shown).right() +
+              1);
     } else if (!WrappedCaptionFits(*box)) {
       why << control.Name() << " does not fit in two lines";
     }
