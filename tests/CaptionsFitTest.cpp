@@ -31,15 +31,20 @@ QString WithoutMnemonics(QString text) {
   return text;
 }
 
-// A caption that wraps within its button's contents must fit their height,
-// and each of its words their width.
-bool WrappedCaptionFits(const QAbstractButton& button) {
+// Where the style draws a check box's or radio button's caption.
+QRect CaptionArea(const QAbstractButton& button) {
   QStyleOptionButton option;
   option.initFrom(&button);
   option.text = button.text();
   const bool checkBox = qobject_cast<const QCheckBox*>(&button) != nullptr;
-  const QRect contents = button.style()->subElementRect(
-      checkBox ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &option, &button);
+  return button.style()->subElementRect(checkBox ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents,
+                                        &option, &button);
+}
+
+// A caption that wraps within its button's contents must fit their height,
+// and each of its words their width.
+bool WrappedCaptionFits(const QAbstractButton& button) {
+  const QRect contents = CaptionArea(button);
   const QRect needed =
       button.fontMetrics().boundingRect(contents, Qt::TextWordWrap | Qt::TextShowMnemonic, button.text());
   return needed.width() <= contents.width() && needed.height() <= contents.height();
@@ -59,12 +64,11 @@ std::string Clipping(const Platform::Control& control) {
             2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button));
   } else if (const auto* box = qobject_cast<const QAbstractButton*>(widget)) {
     if (!Platform::CaptionWraps(*box)) {
-      // The indicator and its spacing, then the caption's glyphs up to
-      // their last drawn pixel: the caption is drawn clipped to the control.
+      // The caption starts where the style puts it, after the indicator,
+      // and is drawn clipped to the control: it fits when its glyphs end
+      // within it.
       const QString shown = WithoutMnemonics(box->text());
-      const QFontMetrics metrics = box->fontMetrics();
-      tooWide(box->sizeHint().width() - metrics.horizontalAdvance(shown) + metrics.tightBoundingRect(shown).right() +
-              1);
+      tooWide(CaptionArea(*box).left() + box->fontMetrics().tightBoundingRect(shown).right() + 1);
     } else if (!WrappedCaptionFits(*box)) {
       why << control.Name() << " does not fit in two lines";
     }
