@@ -1,10 +1,10 @@
 #include "optimizers/ImageOptimizer.h"
 
 #include "core/GlobalThings.h"
+#include "core/WebFolderLocation.h"
 #include "optimizers/DuplicateWebFolderContents.h"
 #include "optimizers/MyPNGOptimizerMBS.h"
 #include "optimizers/PngFolder.h"
-#include "optimizers/WebFolderLocation.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/SpecialFolder.h"
 #include "platform/images/JPEGExporterMBS.h"
@@ -80,7 +80,8 @@ PngOutcome KeepPng(ImageCall& call) {
   const std::string& sourcePath = call.source->NativePath();
   // An image from outside the web folder has its output at the top of the
   // Optimizer Output folder, where this copy makes it.
-  if (!IsInsideWebFolder(sourcePath) && !IsInsideDuplicateWebFolder(sourcePath) && call.outputFolder)
+  if (!GlobalThings::IsInsideWebFolder(sourcePath) && !GlobalThings::IsInsideDuplicateWebFolder(sourcePath) &&
+      call.outputFolder)
     call.source->CopyFileTo(*call.outputFolder);
   if (!GlobalThings::OptFile || !GlobalThings::OptFile->Exists()) return PngOutcome::KeptUnoptimized;
   return RunPngOptimizer(call) ? PngOutcome::KeptOptimized : PngOutcome::KeptUnoptimized;

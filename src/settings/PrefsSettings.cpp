@@ -2,6 +2,7 @@
 
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ControlLookup.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/PopupMenu.h"
 #include "platform/ui/RadioButton.h"
 #include "platform/ui/Slider.h"
@@ -24,6 +25,15 @@ int SliderValue(const std::string& controlName) {
 
 int ListIndex(const std::string& controlName) {
   return Platform::ControlOf<Platform::PopupMenu>(kPrefsWindow, controlName).ListIndex();
+}
+
+std::vector<std::string> ListRows(const std::string& controlName) {
+  const Platform::ListBox& list = Platform::ControlOf<Platform::ListBox>(kPrefsWindow, controlName);
+  std::vector<std::string> rows;
+  const int count = list.ListCount();
+  rows.reserve(static_cast<std::size_t>(count));
+  for (int row = 0; row < count; ++row) rows.push_back(list.List(row));
+  return rows;
 }
 
 }  // namespace PrefsSettings

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace PrefsSettings {
 
@@ -15,5 +16,7 @@ bool IsOn(const std::string& controlName);
 int SliderValue(const std::string& controlName);
 // The selected row of the popup menu of that name (-1 for none).
 int ListIndex(const std::string& controlName);
+// The texts of the list box of that name, row by row (its first column).
+std::vector<std::string> ListRows(const std::string& controlName);
 
 }  // namespace PrefsSettings

@@ -1,4 +1,5 @@
 // The system stand-ins.
+#include "UrlCatcher.h"
 #include "platform/system/BringToFront.h"
 #include "platform/system/MouseCursor.h"
 #include "platform/system/OpenURL.h"
@@ -7,10 +8,8 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QTest>
-#include <QUrl>
 #include <QWidget>
 
 #include <optional>
@@ -18,14 +17,6 @@
 #include <vector>
 
 namespace {
-
-class UrlCatcher : public QObject {
-  Q_OBJECT
- public:
-  std::vector<QString> opened;
- public slots:
-  void open(const QUrl& url) { opened.push_back(url.toString(QUrl::FullyEncoded)); }
-};
 
 std::optional<Qt::CursorShape> overrideShape() {
   const QCursor* cursor = QGuiApplication::overrideCursor();
@@ -63,11 +54,9 @@ TEST(SystemVersion, QueryFailsUnlessATestInjectsAVersion) {
 }
 
 TEST(OpenURL, HandsTheUrlToTheDesktopAsData) {
-  UrlCatcher catcher;
-  QDesktopServices::setUrlHandler("https", &catcher, "open");
+  TestSupport::UrlCatcher catcher("https");
   EXPECT_TRUE(Platform::OpenURL("https://example.com/a;b&c=$(rm%20-rf)"));
   EXPECT_FALSE(Platform::OpenURL("https://[::1"));
-  QDesktopServices::unsetUrlHandler("https");
   EXPECT_EQ(catcher.opened, std::vector<QString>{"https://example.com/a;b&c=$(rm%20-rf)"});
 }
 
@@ -92,5 +81,3 @@ TEST(BringToFront, ActivatesTheProgramsWindow) {
   Platform::BringToFront();
   EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
 }
-
-#include "SystemTest.moc"

@@ -3,16 +3,12 @@
 // several files come back in the dialog's order.
 #include "platform/ui/OpenDialogMBS.h"
 
+#include "RealFileDialogListing.h"
+
 #include <gtest/gtest.h>
-#include <QApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QListView>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <functional>
 
 using namespace Platform;
 
@@ -101,27 +97,10 @@ TEST_F(OpenDialog, ACancelLeavesNoFilesAlsoAfterAnEarlierChoice) {
 // The real dialog, as the user sees it: hidden folders are listed, files
 // the filter leaves out are not.
 TEST_F(OpenDialog, TheRealDialogDoesNotListFilteredItems) {
-  QStringList listed;
-  QDeadlineTimer deadline(10000);
-  std::function<void()> look = [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    auto* list = dialog != nullptr ? dialog->findChild<QListView*>("listView") : nullptr;
-    // The folder is read in the background; its four items show up together.
-    if (list == nullptr || (list->model()->rowCount(list->rootIndex()) < 3 && !deadline.hasExpired())) {
-      QTimer::singleShot(10, look);
-      return;
-    }
-    for (int row = 0; row < list->model()->rowCount(list->rootIndex()); ++row) {
-      listed << list->model()->index(row, 0, list->rootIndex()).data().toString();
-    }
-    QMetaObject::invokeMethod(dialog, "reject");
-  };
-  QTimer::singleShot(0, look);
   DotFileFilteringDialog dialog;
   dialog.ShowHiddenFiles = true;
   dialog.InitialDirectory = FolderItem::FromPath(root);
-  dialog.ShowDialog();
-  listed.sort();
+  const QStringList listed = TestSupport::ListedByRealFileDialog([&] { dialog.ShowDialog(); }, 3);
   EXPECT_EQ(listed, (QStringList{".hidden folder", "index.html", "style.css"}));
   EXPECT_EQ(dialog.FileCount(), 0);
 }

@@ -1,4 +1,4 @@
-#include "optimizers/WebFolderLocation.h"
+#include "core/WebFolderLocation.h"
 
 #include "core/GlobalThings.h"
 #include "platform/files/NameFolding.h"
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-namespace OptimizeModule {
+namespace GlobalThings {
 namespace {
 
 // Steps through the non-empty components of an absolute path.
@@ -39,11 +39,13 @@ bool PathLiesInFolder(std::string_view path, std::string_view folderPath) {
   return true;
 }
 
-bool IsInsideWebFolder(std::string_view path) { return PathLiesInFolder(path, GlobalThings::thisWebFolderPath); }
+bool IsInsideWebFolder(std::string_view path) { return PathLiesInFolder(path, thisWebFolderPath); }
 
-bool IsInsideDuplicateWebFolder(std::string_view path) {
-  if (GlobalThings::OptimizerOutputPath.empty() || GlobalThings::WebFolderName.empty()) return false;
-  return PathLiesInFolder(path, Platform::JoinPath(GlobalThings::OptimizerOutputPath, GlobalThings::WebFolderName));
+std::string DuplicateWebFolderPath() {
+  if (OptimizerOutputPath.empty() || WebFolderName.empty()) return "";
+  return Platform::JoinPath(OptimizerOutputPath, WebFolderName);
 }
 
-}  // namespace OptimizeModule
+bool IsInsideDuplicateWebFolder(std::string_view path) { return PathLiesInFolder(path, DuplicateWebFolderPath()); }
+
+}  // namespace GlobalThings

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "optimizers/WebFolderLocation.h"
+#include "core/WebFolderLocation.h"
 
 namespace {
 
@@ -21,8 +21,8 @@ TEST(PathLiesInFolder, ComparesWholeComponentsIgnoringCase) {
       {"", false},
   };
   for (const auto& [path, inside] : cases)
-    EXPECT_EQ(OptimizeModule::PathLiesInFolder(path, "/home/ann/www/"), inside) << path;
-  EXPECT_FALSE(OptimizeModule::PathLiesInFolder("/home/ann/www/a.png", ""));
+    EXPECT_EQ(GlobalThings::PathLiesInFolder(path, "/home/ann/www/"), inside) << path;
+  EXPECT_FALSE(GlobalThings::PathLiesInFolder("/home/ann/www/a.png", ""));
 }
 
 }  // namespace
