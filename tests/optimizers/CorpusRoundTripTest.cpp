@@ -93,6 +93,7 @@ void Damage(std::string& separated, std::mt19937& random) {
 }
 
 TEST_F(CorpusRoundTrip, APageWithDamagedPlaceholdersComesBackWholeOrFlagged) {
+  QUILLMERE_SKIP_WITHOUT_CORPUS();
   const std::vector<TestSupport::CorpusText> pages = TestSupport::CorpusTexts({".html", ".htm", ".php"});
   std::mt19937 random(20);
   int damaged = 0, flagged = 0;
