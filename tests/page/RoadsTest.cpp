@@ -27,11 +27,12 @@ struct RoadCase {
 using Roads = PageSite;
 
 TEST_F(Roads, EachRoadWritesItsTextAndItsRow) {
-  const std::string page = "<p>8?php echo 1; ?>\r\n";
-  const std::string worked = "<p><?php echo 1; ?>\r\n";
+  const std::string page = "<p>8?php echo 1;</p>\r\n";
+  const std::string worked = "<p><?php echo 1;</p>\r\n";
+  const std::string compacted = "Removing waste white space";
   const std::string encoded = "<?php $__FILE__=__FILE__; 8?php\n";
   const RoadCase cases[] = {
-      {"worked page", "a.html", page, "", false, worked, {"site/a.html", "     0", " 0"}, ""},
+      {"worked page", "a.html", page, "", false, worked, {"site/a.html", "     0", " 0"}, compacted},
       {"excluded folder",
        "old/b.html",
        page,
@@ -56,10 +57,10 @@ TEST_F(Roads, EachRoadWritesItsTextAndItsRow) {
        false,
        worked,
        {"site/d.html", "     0", " 0"},
-       ""},
+       compacted},
       {"encoded PHP", "e.php", encoded, "", false, encoded, {"site/e.php", "     0", " 0"}, "Excluding file:  e.php"},
       {"images only", "f.html", page, "", true, page, {"site/f.html", "(cancelled)", " 0"}, ""},
-      {"empty file", "g.html", "", "", false, "\r", {"site/g.html", "     0", " 0"}, ""},
+      {"empty file", "g.html", "", "", false, "\r", {"site/g.html", "     0", " 0"}, compacted},
   };
   for (const RoadCase& c : cases) {
     SCOPED_TRACE(c.name);
