@@ -5,11 +5,9 @@
 #include "PageSite.h"
 #include "TestFiles.h"
 #include "core/GlobalThings.h"
-#include "optimizers/PngFolder.h"
 #include "page/LogRow.h"
 
 #include <filesystem>
-#include <optional>
 
 namespace {
 
@@ -22,20 +20,11 @@ class ImageDispatch : public PageSite {
  protected:
   void SetUp() override {
     PageSite::SetUp();
-    runtimeFolder_.emplace("XDG_RUNTIME_DIR", tree.PathOf("runtime"));
-    tree.MakeFolder("runtime");
-    // The run makes it at its start.
-    ASSERT_TRUE(OptimizeModule::PngFolder()->CreateAsFolder());
     Prefs().OptimizeJPEGimages.SetValue(true);
     Prefs().OptimizePNGimages.SetValue(true);
     Prefs().ConvertPNG.SetValue(false);
     Prefs().JPEGquality.SetValue(70);
   }
-  void TearDown() override {
-    PageSite::TearDown();
-    runtimeFolder_.reset();
-  }
-
   // An image of the web folder with an old output beside it, optimized.
   Bytes Dispatch(const std::string& relative, const Bytes& image) {
     WriteBytes(WebPath(relative), image);
@@ -51,9 +40,6 @@ class ImageDispatch : public PageSite {
     return {"site/" + relative, OptimizeModule::SavedBytesCell(std::max<std::int64_t>(saving, 0)),
             OptimizeModule::PercentCell(OptimizeModule::PercentSaved(saving, static_cast<std::int64_t>(original)))};
   }
-
- private:
-  std::optional<TestSupport::ScopedEnvironment> runtimeFolder_;
 };
 
 const Bytes& OpaquePng() {

@@ -77,12 +77,13 @@ TEST_F(Roads, EachRoadWritesItsTextAndItsRow) {
   }
 }
 
-TEST_F(Roads, AnImageShowsItsNameAsExcludedAndCountsItsResourceFork) {
+TEST_F(Roads, AnImageCountsItsResourceFork) {
   AddFile("pics/logo.png.bak", "not really an image");
   ASSERT_TRUE(tree.Item("site/pics/logo.png.bak")->SetResourceFork("fork"));
   Optimize("pics/logo.png.bak");
-  EXPECT_EQ(Status(), "Excluding file:  logo.png.bak");
+  // An undecodable image becomes a copy of its data, without the fork.
   EXPECT_EQ(ReadFile(DuplicatePath("pics/logo.png.bak")), "not really an image");
+  EXPECT_EQ(Rows(), (std::vector<LogRow>{{"site/pics/logo.png.bak", "     4", "17"}}));
 }
 
 TEST_F(Roads, TheNameComesFromThePathBelowTheWebFolderTrimmed) {
@@ -114,8 +115,9 @@ TEST_F(Roads, TheStatusLineSaysPleaseWaitAboveHundredAndFiftyThousandBytes) {
 
 TEST_F(Roads, TheWheelGoesWhenTheNextFileStarts) {
   Main().ProgressWheel1.SetVisible(true);
-  AddFile("a.html", std::string(150001, 'x'));
-  Optimize("a.html");
+  // A script file that is no page takes no long step.
+  AddFile("a.js", std::string(150001, 'x'));
+  Optimize("a.js");
   EXPECT_FALSE(Main().ProgressWheel1.Visible());
 }
 

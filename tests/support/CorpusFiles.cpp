@@ -12,7 +12,15 @@ namespace TestSupport {
 namespace fs = std::filesystem;
 
 std::vector<CorpusFile> CorpusFiles(std::initializer_list<std::string_view> extensions) {
-  const fs::path root(QUILLMERE_CORPUS_DIR);
+  return CorpusFilesIn(QUILLMERE_CORPUS_DIR, extensions);
+}
+
+std::vector<CorpusText> CorpusTexts(std::initializer_list<std::string_view> extensions) {
+  return CorpusTextsIn(QUILLMERE_CORPUS_DIR, extensions);
+}
+
+std::vector<CorpusFile> CorpusFilesIn(const std::string& rootPath, std::initializer_list<std::string_view> extensions) {
+  const fs::path root(rootPath);
   std::vector<CorpusFile> files;
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     const std::string extension = Platform::Lowercase(entry.path().extension().string());
@@ -26,9 +34,9 @@ std::vector<CorpusFile> CorpusFiles(std::initializer_list<std::string_view> exte
   return files;
 }
 
-std::vector<CorpusText> CorpusTexts(std::initializer_list<std::string_view> extensions) {
+std::vector<CorpusText> CorpusTextsIn(const std::string& root, std::initializer_list<std::string_view> extensions) {
   std::vector<CorpusText> texts;
-  for (CorpusFile& file : CorpusFiles(extensions)) {
+  for (CorpusFile& file : CorpusFilesIn(root, extensions)) {
     std::string text = Platform::ReplaceLineEndings(ReadFile(file.path), "\r");
     texts.push_back({std::move(file), std::move(text)});
   }

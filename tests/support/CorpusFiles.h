@@ -27,4 +27,8 @@ struct CorpusText : CorpusFile {
 // a file's text to its passes.
 std::vector<CorpusText> CorpusTexts(std::initializer_list<std::string_view> extensions);
 
+// The same from another site's folder.
+std::vector<CorpusFile> CorpusFilesIn(const std::string& root, std::initializer_list<std::string_view> extensions);
+std::vector<CorpusText> CorpusTextsIn(const std::string& root, std::initializer_list<std::string_view> extensions);
+
 }  // namespace TestSupport
