@@ -147,7 +147,10 @@ TEST_F(LiteralEquivalence, SeparationAndRecombinationMatchTheLiteralLoops) {
     const std::string restored = PrepareHandling::Recombination(separated);
     ASSERT_EQ(Visible(restored), Visible(LiteralBlockProtection::Recombination(expectedPage, expected)));
     ASSERT_EQ(GlobalThings::isCorrupt, !separatedCleanly);
-    if (separatedCleanly && page.find("<</") == std::string::npos) {
+    // Separation deletes the marks first, which can join "<" and "</".
+    std::string unmarked = page;
+    std::erase_if(unmarked, [](char c) { return c == '\x05' || c == '\x06' || c == '\x07' || c == '\x0B'; });
+    if (separatedCleanly && unmarked.find("<</") == std::string::npos) {
       ASSERT_EQ(UnexpectedDifference(page, restored, tag2 == "SCRIPT"), "");
       ++exact;
     }
