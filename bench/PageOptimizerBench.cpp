@@ -81,8 +81,8 @@ BENCHMARK(BM_BlockProtection)->Unit(benchmark::kMillisecond);
 
 // What block protection cut out of each page, and the page around it.
 struct CutPage {
-  std::string name, separated, recombined, scripts, styles;
-  bool scriptsCut;
+  std::string name{}, separated{}, recombined{}, scripts{}, styles{};
+  bool scriptsCut = false;
 };
 
 const std::vector<CutPage>& CutPages() {

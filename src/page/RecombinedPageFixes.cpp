@@ -53,7 +53,9 @@ std::string FixRecombinedPage(std::string text) {
   });
   if (!text.empty() && text.front() == '\r') text.erase(0, 1);
   if (NameHolds(".php") && PrefsSettings::IsOn("RemoveCommentsJS")) text = ReplaceAllB(text, "#\r#\r", "");
-  if (!NameHolds(".js") && !NameHolds(".vbs") && !NameHolds(".asp") && !NameHolds(".php")) {
+  // The rows' spellings all hold "object" or "param", letter case ignored.
+  const bool holdsObjectRows = InStr(text, "object") != 0 || InStr(text, "param") != 0;
+  if (holdsObjectRows && !NameHolds(".js") && !NameHolds(".vbs") && !NameHolds(".asp") && !NameHolds(".php")) {
     text = ChangeOutsideElements(text, kCodeElements, [](std::string_view stretch, char /*next*/) {
       std::string changed(stretch);
       for (const auto& [find, replacement] : kObjectLineStarts) changed = ReplaceAllB(changed, find, replacement);
