@@ -37,7 +37,7 @@ using Page = TestSupport::CorpusText;
 
 std::string SiteFolder() {
   const char* chosen = std::getenv("QUILLMERE_PAGE_SITE");
-  return chosen != nullptr ? chosen : QUILLMERE_CORPUS_DIR;
+  return chosen != nullptr ? chosen : TestSupport::CorpusFolder();
 }
 
 const std::vector<Page>& Pages() {

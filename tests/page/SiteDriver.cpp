@@ -1,5 +1,6 @@
 #include "SiteDriver.h"
 
+#include "CorpusFiles.h"
 #include "settings/SettingsCatalogue.h"
 
 #include <algorithm>
@@ -20,10 +21,22 @@ bool IsTextFile(const fs::path& path) {
   return listed && extension != ".png" && extension.find(".j") != 0;
 }
 
-std::vector<std::string> SiteDriver::CopySite(const std::function<bool(const fs::path&)>& drives) {
+namespace {
+
+std::string SiteFolder() {
   const char* chosen = std::getenv("QUILLMERE_PAGE_SITE");
-  const fs::path source = chosen != nullptr ? chosen : QUILLMERE_CORPUS_DIR;
-  fs::copy(source, WebPath(""), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  return chosen != nullptr ? chosen : TestSupport::CorpusFolder();
+}
+
+}  // namespace
+
+void SiteDriver::SetUp() {
+  if (SiteFolder().empty()) GTEST_SKIP() << TestSupport::CorpusMissing();
+  PageSite::SetUp();
+}
+
+std::vector<std::string> SiteDriver::CopySite(const std::function<bool(const fs::path&)>& drives) {
+  fs::copy(SiteFolder(), WebPath(""), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
   std::vector<std::string> files;
   for (const auto& entry : fs::recursive_directory_iterator(WebPath(""))) {
     const std::string relative = fs::relative(entry.path(), WebPath("")).string();

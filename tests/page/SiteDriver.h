@@ -1,6 +1,7 @@
 // The page optimizer driven over a whole site as the run will drive it:
 // the files one at a time, until a file fails. By default the site is a
-// copy of the shared corpus; QUILLMERE_PAGE_SITE names another folder, and
+// copy of the shared corpus (its tests skip without it);
+// QUILLMERE_PAGE_SITE names another folder, and
 // QUILLMERE_PAGE_KEEP a folder that receives the Optimizer Output folder
 // and the rows (rows.txt).
 #pragma once
@@ -19,6 +20,8 @@ bool IsTextFile(const std::filesystem::path& path);
 
 class SiteDriver : public PageSite {
  protected:
+  void SetUp() override;
+
   // Copies the site into the web folder and its folders into the duplicate,
   // as the synchroniser would; answers the paths below it of the files
   // that `drives` picks, sorted.
