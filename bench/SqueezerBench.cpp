@@ -1,6 +1,7 @@
-// The squeezers over the scripts and style sheets of the corpus, file by
-// file, and over all of them joined into one text several times over:
-// bytes per second must not fall as the text grows.
+// The squeezers and the comment remover over the scripts and style sheets
+// of the corpus, file by file, and over all of them joined into one text
+// several times over, and over texts made to be hard for them at 1, 2, 4
+// and 8 MB: bytes per second must not fall as the text grows.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,6 +10,7 @@
 
 #include "../tests/optimizers/PrefsStandIn.h"
 #include "CorpusFiles.h"
+#include "optimizers/CommentRemover.h"
 #include "optimizers/Squeezers.h"
 #include "platform/text/Strings.h"
 
@@ -74,6 +76,72 @@ void BM_StyleSheetSqueezerJoinedStyleSheets(benchmark::State& state) {
   SqueezeJoined(state, OptimizeModule::OptimizeCSS, StyleSheets(), "all.css");
 }
 BENCHMARK(BM_StyleSheetSqueezerJoinedStyleSheets)->Arg(1)->Arg(16)->Unit(benchmark::kMillisecond);
+
+void BM_CommentRemoverCorpusScripts(benchmark::State& state) {
+  SqueezeEachFile(
+      state,
+      [](std::string_view code, std::string_view name) {
+        return OptimizeModule::RemoveScriptComments(std::string(code), name);
+      },
+      Scripts());
+}
+BENCHMARK(BM_CommentRemoverCorpusScripts)->Unit(benchmark::kMillisecond);
+
+// `line` repeated to state.range(0) MB, with or without its line ends.
+std::string Repeated(std::string_view line, std::int64_t megabytes) {
+  std::string text;
+  const auto size = static_cast<std::size_t>(megabytes) << 20;
+  text.reserve(size + line.size());
+  while (text.size() < size) text += line;
+  return text;
+}
+
+void RunOn(benchmark::State& state, Squeezer squeeze, const std::string& text, std::string_view name) {
+  for (auto _ : state) benchmark::DoNotOptimize(squeeze(text, name));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(text.size()));
+}
+
+std::string RemoveComments(std::string_view code, std::string_view name) {
+  return OptimizeModule::RemoveScriptComments(std::string(code), name);
+}
+
+// Many comments; one long line of openings inside quoted texts; one long
+// ASP line of apostrophes; many block comments; long runs of slashes.
+void BM_CommentRemoverManyComments(benchmark::State& state) {
+  RunOn(state, RemoveComments, Repeated("x = 1; // note\r", state.range(0)), "a.js");
+}
+void BM_CommentRemoverOneLineOfQuotedOpenings(benchmark::State& state) {
+  RunOn(state, RemoveComments, Repeated("a=' // b';", state.range(0)), "a.js");
+}
+void BM_CommentRemoverOneAspLineOfApostrophes(benchmark::State& state) {
+  RunOn(state, RemoveComments, Repeated("x = 'a' & 'b' ", state.range(0)), "a.asp");
+}
+void BM_CommentRemoverBlockComments(benchmark::State& state) {
+  RunOn(state, RemoveComments, Repeated("a /* b */ c /*d\r", state.range(0)), "a.js");
+}
+void BM_CommentRemoverHashComments(benchmark::State& state) {
+  RunOn(state, RemoveComments, Repeated("$a = 1; # { note\r", state.range(0)), "a.php");
+}
+BENCHMARK(BM_CommentRemoverManyComments)->RangeMultiplier(2)->Range(1, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommentRemoverOneLineOfQuotedOpenings)->RangeMultiplier(2)->Range(1, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommentRemoverOneAspLineOfApostrophes)->RangeMultiplier(2)->Range(1, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommentRemoverBlockComments)->RangeMultiplier(2)->Range(1, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CommentRemoverHashComments)->RangeMultiplier(2)->Range(1, 8)->Unit(benchmark::kMillisecond);
+
+// Lines the squeezers' joins and literal scans work hardest on.
+void BM_ScriptSqueezerHardLines(benchmark::State& state) {
+  RunOn(state, OptimizeModule::OptimizeScript,
+        Repeated("if (a) {\r  s = \"x ; y\" + / +/.source;\r}\r", state.range(0)), "a.js");
+}
+void BM_StyleSheetSqueezerHardLines(benchmark::State& state) {
+  RunOn(state, OptimizeModule::OptimizeCSS, Repeated(".a :hover , b { c : \"d ; e\" ; }\r", state.range(0)), "a.css");
+}
+void BM_ServerCodeSqueezerHardLines(benchmark::State& state) {
+  RunOn(state, OptimizeModule::OptimizePHP, Repeated("} # }\r}\r    $a = 1; \r", state.range(0)), "a.php");
+}
+BENCHMARK(BM_ScriptSqueezerHardLines)->RangeMultiplier(2)->Range(1, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StyleSheetSqueezerHardLines)->RangeMultiplier(2)->Range(1, 8)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServerCodeSqueezerHardLines)->RangeMultiplier(2)->Range(1, 8)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

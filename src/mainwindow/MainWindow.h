@@ -7,8 +7,8 @@
 // name at the moment of use; none of them keeps a copy.
 #pragma once
 
+#include "core/MainWindowShared.h"
 #include "platform/files/FolderItem.h"
-#include "platform/runtime/Timer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/EditField.h"
@@ -24,32 +24,10 @@
 
 #include <string>
 
-class MainWindow : public Platform::SingleWindow<MainWindow> {
+// The properties and timers it shares with the layers below it are those
+// of MainWindowShared.
+class MainWindow : public Platform::SingleWindow<MainWindow>, public MainWindowShared {
  public:
-  // Shared with the worker threads and the other windows. Every property
-  // starts false, empty or without a file item, and none is stored in the
-  // preferences file.
-  bool StopButtonPressed = false;    // every loop of a run or operation ends when it is set
-  bool LogSorting = false;           // a click on a Log heading may sort the Log
-  bool DontWritePrefs = false;       // quitting writes no main-window preferences
-  std::string LogItem;               // first cell of the Log row selected last
-  bool SaveOptFileError = false;     // optimizing a file failed: the run ends as aborted
-  bool RefreshDupWebFolder = false;  // request: refresh the duplicate web folder
-  bool LogItemOut = false;           // the row selected last names a file outside the web folder
-  std::string printInfo;             // the current run's log: CR lines, TAB between cells
-  std::string savedSavePath;         // GlobalThings::savePath as the last run left it
-  bool HistoryLogVisible = false;    // the Log shows the History Log
-  bool isUpdateLog = false;          // a synchronise or refresh ran in this launch
-  bool hasOpened = false;            // the window's Open event has set the window up
-  Platform::FolderItemPtr f1;        // the folder chosen as the new web folder
-  bool firstRun = false;             // the PNG compression-level offer is still to be made
-  bool LogSaved = false;             // the History Log was saved elsewhere in this launch
-  bool webFolderRecursive = false;   // the items dropped include the web folder itself
-  bool prefsActivated = false;       // the web folder's settings were activated in this launch
-  bool OutputPathError = false;      // the check of the Optimizer Output folder failed
-  std::string InitialTimeDate;       // the Smart Handling mode when a folder operation started
-  bool SyncDupWebFolder = false;     // request: synchronise the duplicate web folder
-
   // The controls, named as every module names them.
   Platform::StaticText& LogLineCopied = Find<Platform::StaticText>("LogLineCopied");
   Platform::StaticText& VersionNumber = Find<Platform::StaticText>("VersionNumber");
@@ -89,20 +67,6 @@ class MainWindow : public Platform::SingleWindow<MainWindow> {
   Platform::PushButton& SinceButton = Find<Platform::PushButton>("SinceButton");
   Platform::CheckBox& HelpWindowInfo = Find<Platform::CheckBox>("HelpWindowInfo");
   Platform::StaticText& cursorMac = Find<Platform::StaticText>("cursorMac");
-
-  // Deferred work on the user-interface thread. All start off; each runs
-  // only once the code that owns its work arms it and gives it its action.
-  Platform::Timer Timer1;  // documents opened from the desktop
-  Platform::Timer Timer2;  // the update check at launch
-  Platform::Timer Timer3;  // retries a failed update-check connection
-  Platform::Timer Timer4;  // hides the copied-row notice
-  Platform::Timer Timer5;
-  Platform::Timer Timer7;  // the PNG compression-level offer after a run
-  Platform::Timer Timer8;  // empties the temporary PNG folder
-  Platform::Timer Timer9;  // a connection time-out that nothing starts
-  Platform::Timer Timer10;
-  Platform::Timer Timer11;  // starts a run again
-  Platform::Timer Timer12;  // shows the drop-spot hint
 
   // The items of the window's menu bar, by name; each throws
   // std::out_of_range while the bar has no item of that name.
@@ -151,8 +115,6 @@ class MainWindow : public Platform::SingleWindow<MainWindow> {
   void CheckTextLogCodeField();
   void ChooseWebFolder();
   void WriteMainPrefs();
-  bool OptimizerOutputPathOK();
-  bool WebFolderPathOK();
   void IconDroppedFiles();
   void StopProcess();
   void ViewPage();

@@ -9,9 +9,11 @@ namespace OptimizeModule::CommentPasses {
 using namespace CommentScan;
 
 void RemoveApostropheComments(std::string& code) {
-  RemoveLineComments(code, "'", [&code](std::size_t at, std::string_view comment) {
-    const bool opensLine = at > 0 && (code[at - 1] == TAB || code[at - 1] == CR);
-    return opensLine && !HoldsKeepText(comment, {"?>", "%>", "->", "<^7@q3"});
+  KeepTexts keep({"?>", "%>", "->", "<^7@q3"}, {"Copyright"});
+  RemoveLineComments(code, "'", false, [&keep](CommentCursor& cursor, std::size_t lineEnd) {
+    const bool opensLine = cursor.Before() == TAB || cursor.Before() == CR;
+    const bool goes = opensLine && !keep.HeldBetween(cursor, cursor.Cursor(), lineEnd);
+    return goes ? LineCommentFate::Goes : LineCommentFate::Stays;
   });
 }
 

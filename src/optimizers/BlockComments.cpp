@@ -13,8 +13,10 @@ namespace {
 
 // Unlike the line comments, a "/*" at the very start of the code counts
 // as following a line end.
-bool OpensBlockComment(std::string_view code, std::size_t at) {
-  if (at > 0 && !FollowsBlankTabOrCr(code, at)) return false;
+bool OpensBlockComment(const CommentCursor& cursor) {
+  if (cursor.Before() != 0 && !cursor.FollowsBlankTabOrCr()) return false;
+  const std::string_view code = cursor.Buffer();
+  const std::size_t at = cursor.Cursor();
   if (at + 2 >= code.size()) return false;
   const char next = code[at + 2];
   return next == ' ' || next == CR || next == TAB || next == '*' || next == '=';
@@ -23,21 +25,25 @@ bool OpensBlockComment(std::string_view code, std::size_t at) {
 }  // namespace
 
 void RemoveBlockComments(std::string& code) {
-  std::size_t from = 0;
-  for (std::size_t at; (at = code.find("/*", from)) != std::string::npos;) {
-    const std::size_t close = code.find("*/", at);
+  static const Platform::TextFinder opening("/*", Platform::CaseMode::Exact);
+  CommentCursor::Search closing("*/", Platform::CaseMode::Exact);
+  CommentCursor::Search placeholder("<^7@q3", Platform::CaseMode::Exact);
+  CommentCursor cursor(code, true);
+  for (std::size_t at; (at = opening.FindIn(cursor.Buffer(), cursor.Cursor())) != npos;) {
+    const std::size_t close = closing.FindFrom(cursor, at);
     // No later opening has a "*/" after it either.
-    if (close == std::string::npos) break;
-    if (OpensBlockComment(code, at) &&
-        std::string_view(code).substr(at, close + 2 - at).find("<^7@q3") == std::string_view::npos &&
-        !InsideQuotedText(code, at)) {
-      code.erase(at, close + 2 - at);
-      from = at;
-    } else {
-      from = at + 1;
-    }
+    if (close == npos) break;
+    cursor.KeepUpTo(at);
+    const std::size_t end = close + 2;
+    const std::size_t held = placeholder.FindFrom(cursor, at);
+    const bool holdsPlaceholder = held != npos && held + 6 <= end;
+    if (OpensBlockComment(cursor) && !holdsPlaceholder && !cursor.Quoted())
+      cursor.DropUpTo(end);
+    else
+      cursor.KeepOne();
     Platform::Thread::Yield();
   }
+  cursor.Finish();
 }
 
 }  // namespace OptimizeModule::CommentPasses

@@ -1,57 +1,115 @@
 #include "optimizers/CommentScan.h"
 
-#include "optimizers/TextOperations.h"
+#include <algorithm>
+#include <cstring>
+
 #include "platform/runtime/Thread.h"
 
 namespace OptimizeModule::CommentScan {
 
-bool FollowsBlankTabOrCr(std::string_view code, std::size_t position) {
-  if (position == 0) return false;
-  const char before = code[position - 1];
-  return before == ' ' || before == TAB || before == CR;
+void QuoteState::Read(char c) {
+  if (c == CR) {
+    *this = {};
+  } else if (escaped) {
+    escaped = false;
+  } else if (quote == 0) {
+    if (c == '"' || c == '\'' || c == '`') quote = c;
+  } else if (c == '\\') {
+    escaped = true;
+  } else if (c == quote) {
+    quote = 0;
+  }
 }
 
-bool HoldsKeepText(std::string_view comment, std::initializer_list<std::string_view> exact) {
-  for (std::string_view keep : exact) {
-    if (comment.find(keep) != std::string_view::npos) return true;
+CommentCursor::CommentCursor(std::string& code, bool tracksQuotes) : code_(code), tracksQuotes_(tracksQuotes) {}
+
+std::size_t CommentCursor::Search::FindFrom(const CommentCursor& cursor, std::size_t from) {
+  if (epoch_ != cursor.epoch_ || from < from_ || (found_ != npos && found_ < from)) {
+    epoch_ = cursor.epoch_;
+    found_ = finder_.FindIn(cursor.code_, from);
   }
-  return TextOperations::InStr(comment, "Copyright") > 0;
+  from_ = from;
+  return found_;
 }
 
-bool InsideQuotedText(std::string_view code, std::size_t position) {
-  std::size_t at = 0;
-  if (position > 0) {
-    const std::size_t lineEnd = code.rfind(CR, position - 1);
-    if (lineEnd != std::string_view::npos) at = lineEnd + 1;
-  }
-  char quote = 0;
-  for (; at < position; ++at) {
-    const char c = code[at];
-    if (quote == 0) {
-      if (c == '"' || c == '\'' || c == '`') quote = c;
-    } else if (c == '\\') {
-      ++at;
-    } else if (c == quote) {
-      quote = 0;
+void CommentCursor::KeepUpTo(std::size_t at) {
+  if (tracksQuotes_) {
+    for (std::size_t i = cursor_, position = kept_; i < at; ++i, ++position) {
+      if (position % kStride == 0 && position / kStride == checkpoints_.size()) checkpoints_.push_back(quotes_);
+      quotes_.Read(code_[i]);
     }
   }
-  return quote != 0;
+  if (kept_ != cursor_) std::memmove(code_.data() + kept_, code_.data() + cursor_, at - cursor_);
+  kept_ += at - cursor_;
+  cursor_ = at;
 }
 
-void RemoveLineComments(std::string& code, std::string_view opening,
-                        const std::function<bool(std::size_t at, std::string_view comment)>& removable) {
-  std::size_t from = 0;
-  for (std::size_t at; (at = code.find(opening, from)) != std::string::npos;) {
-    const std::size_t lineEnd = code.find(CR, at);
-    if (lineEnd == std::string::npos) break;
-    if (removable(at, std::string_view(code).substr(at, lineEnd - at))) {
-      code.erase(at, lineEnd - at);
-      from = at;
-    } else {
-      from = at + 1;
+void CommentCursor::StepBack(std::size_t count) {
+  count = std::min(count, kept_);
+  kept_ -= count;
+  cursor_ -= count;
+  std::memmove(code_.data() + cursor_, code_.data() + kept_, count);
+  if (tracksQuotes_) {
+    checkpoints_.resize(std::min(checkpoints_.size(), kept_ / kStride + 1));
+    quotes_ = checkpoints_.back();
+    for (std::size_t position = (checkpoints_.size() - 1) * kStride; position < kept_; ++position)
+      quotes_.Read(code_[position]);
+  }
+  ++epoch_;
+}
+
+void CommentCursor::Finish() {
+  KeepUpTo(code_.size());
+  code_.resize(kept_);
+}
+
+void RemoveLineComments(std::string& code, std::string_view opening, bool tracksQuotes,
+                        const std::function<LineCommentFate(CommentCursor& cursor, std::size_t lineEnd)>& fate) {
+  const Platform::TextFinder finder(opening, Platform::CaseMode::Exact);
+  CommentCursor cursor(code, tracksQuotes);
+  for (std::size_t at; (at = finder.FindIn(cursor.Buffer(), cursor.Cursor())) != npos;) {
+    const std::size_t lineEnd = cursor.LineEnd(at);
+    if (lineEnd == npos) break;
+    cursor.KeepUpTo(at);
+    switch (fate(cursor, lineEnd)) {
+      case LineCommentFate::Stays:
+        cursor.KeepOne();
+        break;
+      case LineCommentFate::Goes:
+        cursor.DropUpTo(lineEnd);
+        break;
+      case LineCommentFate::GoesWithLineEnd:
+        cursor.DropUpTo(lineEnd + 1);
+        cursor.StepBack(2);
+        break;
     }
     Platform::Thread::Yield();
   }
+  cursor.Finish();
+}
+
+KeepTexts::KeepTexts(std::initializer_list<std::string_view> exact,
+                     std::initializer_list<std::string_view> ignoringCase) {
+  for (std::string_view text : exact) texts_.push_back({Platform::TextFinder(text, Platform::CaseMode::Exact)});
+  for (std::string_view text : ignoringCase)
+    texts_.push_back({Platform::TextFinder(text, Platform::CaseMode::IgnoreCase)});
+}
+
+bool KeepTexts::HeldBetween(const CommentCursor& cursor, std::size_t from, std::size_t to) {
+  if (epoch_ != cursor.Epoch() || to != to_ || from < from_) {
+    epoch_ = cursor.Epoch();
+    from_ = from;
+    to_ = to;
+    const std::string_view text = cursor.Buffer().substr(0, to);
+    for (Text& each : texts_) {
+      each.last = npos;
+      for (std::size_t at = each.finder.FindIn(text, from); at != npos; at = each.finder.FindIn(text, at + 1))
+        each.last = at;
+    }
+  }
+  for (const Text& each : texts_)
+    if (each.last != npos && each.last >= from) return true;
+  return false;
 }
 
 }  // namespace OptimizeModule::CommentScan

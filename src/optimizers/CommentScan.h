@@ -1,36 +1,122 @@
 #pragma once
 
-// What the comment passes ask about the text around a comment.
+// How the comment passes walk through the code: once, from left to right,
+// writing what stays into the front of the same buffer, so that removing a
+// comment never moves the rest of the code and no search starts again from
+// the start of a line or of the code.
 
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/text/TextFinder.h"
 
 namespace OptimizeModule::CommentScan {
 
 inline constexpr char CR = '\r';
 inline constexpr char TAB = '\t';
+inline constexpr std::size_t npos = std::string::npos;
 
-// Whether the character before `position` is a blank, a TAB or a CR; the
-// start of the code has none.
-bool FollowsBlankTabOrCr(std::string_view code, std::size_t position);
+inline bool IsBlankTabOrCr(char c) { return c == ' ' || c == TAB || c == CR; }
 
-// Whether `comment` holds one of `exact` (byte for byte) or "Copyright"
-// (ignoring case): such a comment stays.
-bool HoldsKeepText(std::string_view comment, std::initializer_list<std::string_view> exact);
+// Whether a text in double quotes, apostrophes or backticks is open, as
+// read from the start of the line (backslash escapes counted).
+struct QuoteState {
+  char quote = 0;
+  bool escaped = false;
 
-// Whether `position` lies inside a text in double quotes, apostrophes or
-// backticks that was opened earlier on the same line (backslash escapes
-// counted).
-bool InsideQuotedText(std::string_view code, std::size_t position);
+  void Read(char c);
+  bool operator==(const QuoteState&) const = default;
+};
 
-// Removes every comment that `opening` starts and `removable(at, comment)`
-// allows, up to its line end, which stays; the comment is the text from
-// `at` to that line end. An opening with no line end after it ends the
-// pass, as no later one has one either. Yields after every opening.
-void RemoveLineComments(std::string& code, std::string_view opening,
-                        const std::function<bool(std::size_t at, std::string_view comment)>& removable);
+// The code as a pass sees it: the text already decided in front of the
+// cursor (kept), the text not yet looked at behind it. Offsets are those of
+// the buffer; the text behind the cursor stands where it stood in the code.
+class CommentCursor {
+ public:
+  // With `tracksQuotes`, Quoted() answers for the cursor's place.
+  CommentCursor(std::string& code, bool tracksQuotes);
+
+  std::string_view Buffer() const { return code_; }
+  std::size_t Cursor() const { return cursor_; }
+  // Rises each time bytes are put back behind the cursor, which changes
+  // the text there: answers found before then no longer hold.
+  std::size_t Epoch() const { return epoch_; }
+  // The byte in front of the cursor; 0 at the start of the code.
+  char Before() const { return kept_ == 0 ? 0 : code_[kept_ - 1]; }
+  bool FollowsBlankTabOrCr() const { return kept_ > 0 && IsBlankTabOrCr(code_[kept_ - 1]); }
+  // Whether the cursor stands inside a quoted text begun on its line.
+  bool Quoted() const { return quotes_.quote != 0; }
+
+  // The first occurrence at or after `from` (at or after the cursor), or
+  // npos. Searches that ask again for a later `from` reuse the answer.
+  class Search {
+   public:
+    Search(std::string_view find, Platform::CaseMode mode) : finder_(find, mode) {}
+    std::size_t FindFrom(const CommentCursor& cursor, std::size_t from);
+
+   private:
+    Platform::TextFinder finder_;
+    std::size_t epoch_ = npos, from_ = 0, found_ = npos;
+  };
+  // The next CR at or after `from`.
+  std::size_t LineEnd(std::size_t from) { return lineEnds_.FindFrom(*this, from); }
+
+  // Keeps the text from the cursor up to `at`, or one byte.
+  void KeepUpTo(std::size_t at);
+  void KeepOne() { KeepUpTo(cursor_ + 1); }
+  // Removes the text from the cursor up to `end`.
+  void DropUpTo(std::size_t end) { cursor_ = end; }
+  // Puts the last `count` kept bytes (fewer at the start) back behind the
+  // cursor, to be looked at again with what follows them now.
+  void StepBack(std::size_t count);
+  // Keeps the rest and leaves the result in the code.
+  void Finish();
+
+ private:
+  // The quote state before every kStride-th kept byte, from which a step
+  // back reads the state again over a few bytes.
+  static constexpr std::size_t kStride = 64;
+
+  std::string& code_;
+  std::size_t kept_ = 0, cursor_ = 0;
+  std::size_t epoch_ = 0;
+  bool tracksQuotes_;
+  QuoteState quotes_;  // after the kept text
+  std::vector<QuoteState> checkpoints_{QuoteState{}};
+  Search lineEnds_{std::string_view("\r", 1), Platform::CaseMode::Exact};
+};
+
+// What becomes of a line comment: it stays, it goes up to its line end,
+// or it goes with its line end, and the two bytes before it are looked at
+// again with the next line.
+enum class LineCommentFate { Stays, Goes, GoesWithLineEnd };
+
+// Walks through the openings of line comments once, left to right, and
+// asks `fate` about each, with the cursor standing at the opening and the
+// offset of its line end. An opening with no line end after it ends the
+// walk, as no later one has one either. Yields after every opening.
+void RemoveLineComments(std::string& code, std::string_view opening, bool tracksQuotes,
+                        const std::function<LineCommentFate(CommentCursor& cursor, std::size_t lineEnd)>& fate);
+
+// Whether the text between two offsets behind the cursor holds one of
+// `exact` (byte for byte) or "Copyright" (ignoring case): such a comment
+// stays. For a line the last occurrence of each is found once.
+class KeepTexts {
+ public:
+  KeepTexts(std::initializer_list<std::string_view> exact, std::initializer_list<std::string_view> ignoringCase);
+  bool HeldBetween(const CommentCursor& cursor, std::size_t from, std::size_t to);
+
+ private:
+  struct Text {
+    Platform::TextFinder finder;
+    std::size_t last = npos;  // the last occurrence in the text looked at
+  };
+  std::vector<Text> texts_;
+  std::size_t epoch_ = npos, from_ = npos, to_ = npos;
+};
 
 }  // namespace OptimizeModule::CommentScan

@@ -1,6 +1,7 @@
 #include "optimizers/DuplicateWebFolderContents.h"
 
 #include "core/GlobalThings.h"
+#include "core/MainWindowShared.h"
 #include "platform/runtime/StackCheck.h"
 #include "platform/runtime/Thread.h"
 #include "platform/ui/Alert.h"
@@ -11,6 +12,9 @@
 namespace OptimizeModule {
 namespace {
 
+// What a walk brings into the duplicate besides the folders.
+enum class Mirroring { FoldersAndFiles, FoldersOnly };
+
 void ShowUpdating() {
   auto& bar = Platform::ControlOf<Platform::ProgressBar>("MainWindow", "ProgressBar1");
   bar.SetMaximum(0);
@@ -19,18 +23,21 @@ void ShowUpdating() {
       .SetText("Updating your duplicate web folder - please wait");
 }
 
-void MirrorFolder(const Platform::FolderItem& source, const Platform::FolderItem& destination) {
+void Mirror(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination, Mirroring mirroring);
+
+void MirrorFolder(const Platform::FolderItem& source, const Platform::FolderItem& destination, Mirroring mirroring) {
   const Platform::FolderItemPtr mirror = destination.Child(source.Name());
   if (!mirror) return;
   if (!mirror->Exists()) mirror->CreateAsFolder();
-  ShowUpdating();
+  if (mirroring == Mirroring::FoldersAndFiles) ShowUpdating();
   for (std::int32_t index = 1; index <= source.Count(); ++index) {
+    if (mirroring == Mirroring::FoldersOnly && MainWindowShared::Live().StopButtonPressed) return;
     // As stored, a symbolic link is an alias and never a folder, so links
     // are neither walked nor copied.
     const Platform::FolderItemPtr stored = source.TrueItem(index);
     if (stored && stored->Directory()) {
-      UpdateDuplicateWFContents(stored, mirror);
-    } else if (stored && !stored->Alias() && stored->Visible()) {
+      Mirror(stored, mirror, mirroring);
+    } else if (mirroring == Mirroring::FoldersAndFiles && stored && !stored->Alias() && stored->Visible()) {
       // The mirror stands for the file's folder, so its child of the same
       // name is the file's output copy.
       const Platform::FolderItemPtr copy = mirror->Child(stored->Name());
@@ -41,21 +48,29 @@ void MirrorFolder(const Platform::FolderItem& source, const Platform::FolderItem
   }
 }
 
-}  // namespace
-
-void UpdateDuplicateWFContents(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination) {
+void Mirror(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination, Mirroring mirroring) {
   if (!source || !destination) return;
   try {
-    MirrorFolder(*source, *destination);
+    MirrorFolder(*source, *destination, mirroring);
   } catch (const Platform::StackOverflowException&) {
     // Every level of a too deep tree ends here in turn.
     Platform::MsgBox("An unexpected error occurred." + GlobalThings::brk +
                      "(Please note that it could be necessary to click OK several times)");
   } catch (...) {
     // A failure ends the walk of this folder; the caller goes on with its
-    // next item, and the image optimizer copes with a copy still missing.
+    // next item, and the optimizers cope with a copy or folder still missing.
     Platform::RethrowIfUnwinding();
   }
+}
+
+}  // namespace
+
+void UpdateDuplicateWFContents(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination) {
+  Mirror(source, destination, Mirroring::FoldersAndFiles);
+}
+
+void UpdateDuplicateWebfolderDir(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination) {
+  Mirror(source, destination, Mirroring::FoldersOnly);
 }
 
 }  // namespace OptimizeModule

@@ -1,8 +1,10 @@
 #pragma once
 
-// Bringing the duplicate web folder's files up to date in the middle of a
-// run: the image optimizer calls this when the output file of an image is
-// missing, so that it finds an unchanged copy of the image there.
+// Bringing the duplicate web folder up to date in the middle of a run: the
+// image optimizer fills in its missing files when the output file of an
+// image is missing, so that it finds an unchanged copy of the image there;
+// the page optimizer makes its missing folders when a file's output folder
+// is missing.
 
 #include "platform/files/FolderItem.h"
 
@@ -15,5 +17,10 @@ namespace OptimizeModule {
 // deletes anything and never follows a symbolic link. Shows its progress as
 // an indeterminate bar and a status line in the main window.
 void UpdateDuplicateWFContents(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination);
+
+// The folders of the same walk only: makes the folders of `source`'s tree
+// that are missing inside `destination`, copies nothing, and stops as soon
+// as the main window's Stop button has been pressed.
+void UpdateDuplicateWebfolderDir(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination);
 
 }  // namespace OptimizeModule

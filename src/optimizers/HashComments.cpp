@@ -21,9 +21,11 @@ void ShortenHashRuns(std::string& code) {
 }
 
 void RemoveHashLineComments(std::string& code) {
-  RemoveLineComments(code, "# ", [&code](std::size_t at, std::string_view comment) {
-    return FollowsBlankTabOrCr(code, at) && !HoldsKeepText(comment, {"{", "}", "?>", "%>", "<^7@q3"}) &&
-           !InsideQuotedText(code, at);
+  KeepTexts keep({"{", "}", "?>", "%>", "<^7@q3"}, {"Copyright"});
+  RemoveLineComments(code, "# ", true, [&keep](CommentCursor& cursor, std::size_t lineEnd) {
+    const bool goes =
+        cursor.FollowsBlankTabOrCr() && !cursor.Quoted() && !keep.HeldBetween(cursor, cursor.Cursor(), lineEnd);
+    return goes ? LineCommentFate::Goes : LineCommentFate::Stays;
   });
 }
 

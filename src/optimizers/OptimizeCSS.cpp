@@ -1,13 +1,17 @@
 // The style-sheet squeezer. Outside code that looks like PHP it removes
 // the blanks around braces, colons and semicolons entirely; in PHP
 // context the blanks beside braces are kept, since the braces may be PHP's.
+// Strings wait behind stand-ins (CodeLiterals.h), and the PHP-context test
+// reads the code with them.
 
+#include "optimizers/CodeLiterals.h"
 #include "optimizers/ColourPasses.h"
 #include "optimizers/SqueezerPasses.h"
 #include "optimizers/SqueezerSettings.h"
 #include "optimizers/Squeezers.h"
 #include "optimizers/TextOperations.h"
 #include "optimizers/TokenJoins.h"
+#include "platform/text/TextFinder.h"
 
 namespace OptimizeModule {
 namespace {
@@ -15,11 +19,10 @@ namespace {
 using namespace SqueezerPasses;
 using namespace TextOperations;
 
-// The PHP context is tested on the code as it stands at each round.
-BlankRound StyleSheetBlankRound(std::string_view name) {
-  return [name](std::string_view code, std::string_view blanks) -> std::vector<Replacement> {
+BlankRound StyleSheetBlankRound(bool phpContext) {
+  return [phpContext](std::string_view /*code*/, std::string_view blanks) -> std::vector<Replacement> {
     const std::string b(blanks);
-    if (IsPhpContext(code, name))
+    if (phpContext)
       return {{b + "}", " }"}, {b + "{", " { "}, {"{" + b, "{ "},         {"}" + b, "} "},
               {":" + b, ":"},  {";" + b, ";"},   {"\r" + b + "\r", "\r"}, {"\r" + b, "\r"}};
     return {{b + "}", "}"}, {b + "{", "{"}, {"{" + b, "{"},          {"}" + b, "}"},
@@ -39,20 +42,38 @@ std::string BraceReturnJoinsAndReturnPass(std::string code) {
   return BraceChainPasses(ReplaceEach(std::move(code), kJoins), ReplaceAllB);
 }
 
+// " :" loses its blank only inside a declaration block, where the next of
+// "{", ";" and "}" after it is not "{". Before a "{" the colon belongs to
+// a selector (".a :hover", ".a ::-webkit-scrollbar") and the blank is a
+// descendant combinator.
+std::string DeclarationColonPass(std::string_view code) {
+  const Platform::TextFinder finder(" :", Platform::CaseMode::Exact);
+  std::string result;
+  result.reserve(code.size());
+  std::size_t done = 0, structural = 0;
+  for (std::size_t hit = finder.FindIn(code); hit != Platform::TextFinder::npos; hit = finder.FindIn(code, done)) {
+    if (structural != std::string_view::npos && structural < hit + 2) structural = code.find_first_of("{;}", hit + 2);
+    const bool inSelector = structural != std::string_view::npos && code[structural] == '{';
+    result.append(code.substr(done, hit - done)).append(inSelector ? " :" : ":");
+    done = hit + 2;
+  }
+  return result.append(code.substr(done));
+}
+
 std::string OperatorPass(std::string code) {
   static const Replacement kPass[] = {
       {"= ", "="}, {" =", "="}, {" +", "+"}, {"+ ", "+"}, {" ]", "]"}, {"[ ", "["},
-      {" ,", ","}, {" ;", ";"}, {"; ", ";"}, {": ", ":"}, {", ", ","}, {" :", ":"},
+      {" ,", ","}, {" ;", ";"}, {"; ", ";"}, {": ", ":"}, {", ", ","},
   };
   for (const Replacement& each : kPass) code = ReplaceAllKeepingTokensApart(code, each.find, each.replacement);
-  return code;
+  return DeclarationColonPass(code);
 }
 
 // Joins the rules into one line; outside PHP context the last declaration
 // of each rule also loses its semicolon.
-std::string SemicolonReturnJoin(std::string code, std::string_view name) {
+std::string SemicolonReturnJoin(std::string code, bool phpContext) {
   code = ReplaceAllB(code, ";\r", ";");
-  if (IsPhpContext(code, name)) return code;
+  if (phpContext) return code;
   static const Replacement kRuleJoins[] = {{"\r{", "{"}, {"}\r", "}"}, {";}", "}"}};
   return ReplaceEach(std::move(code), kRuleJoins);
 }
@@ -60,8 +81,12 @@ std::string SemicolonReturnJoin(std::string code, std::string_view name) {
 }  // namespace
 
 std::string OptimizeCSS(std::string_view original, std::string_view name) {
-  std::string code = TabPass(std::string(original));
-  if (SqueezerSettings::RemoveSpace()) code = BlankRunPass(std::move(code), StyleSheetBlankRound(name));
+  const ProtectedCode strings = ProtectStyleSheetStrings(original);
+  std::string code = TabPass(strings.code);
+  // No pass writes or removes a letter or a quote, so the code's context
+  // is read once, with its strings.
+  const bool phpContext = IsPhpContext(RestoreLiterals(code, strings.literals), name);
+  if (SqueezerSettings::RemoveSpace()) code = BlankRunPass(std::move(code), StyleSheetBlankRound(phpContext));
   code = LineStartBlankPass(std::move(code));
   if (InStr(name, ".php") == 0) code = BraceBlankPass(std::move(code));
   if (SqueezerSettings::AllReturnsMode()) code = BraceReturnJoinsAndReturnPass(std::move(code));
@@ -69,8 +94,8 @@ std::string OptimizeCSS(std::string_view original, std::string_view name) {
   code = DoubleReturnPass(std::move(code));
   code = ColourPass(code, ';');
   code = ColourPass(code, '}');
-  if (SqueezerSettings::AllReturnsMode()) code = SemicolonReturnJoin(std::move(code), name);
-  return code;
+  if (SqueezerSettings::AllReturnsMode()) code = SemicolonReturnJoin(std::move(code), phpContext);
+  return RestoreLiterals(code, strings.literals);
 }
 
 }  // namespace OptimizeModule

@@ -1,8 +1,12 @@
 // The script squeezer. Its passes are literal and the order matters: the
-// protected slashes keep URLs and comments out of every pattern, and the
-// line joins stay off for code that holds a bare "//" (a comment would
-// swallow the next line) or that mentions "google_" or "counter".
+// protected literals and slashes keep strings, regular expressions, URLs
+// and comments out of every pattern, and the line joins stay off for code
+// that holds a bare "//" (a comment would swallow the next line) or that
+// mentions "google_" or "counter". These tests read the code with its
+// literals, as it stands, but for the one for "//": the slashes inside a
+// literal open no comment.
 
+#include "optimizers/CodeLiterals.h"
 #include "optimizers/SlashProtection.h"
 #include "optimizers/SqueezerPasses.h"
 #include "optimizers/SqueezerSettings.h"
@@ -44,13 +48,13 @@ std::string LeadingReturnTrim(std::string code) {
   return ReplaceB(code, "\r", "");
 }
 
-std::string SemicolonReturnJoin(std::string code, std::string_view name) {
-  if (!IsPhpContext(code, name)) {
+std::string SemicolonReturnJoin(std::string code, bool phpContext, bool mentionsJavascript) {
+  if (!phpContext) {
     code = JoinLinesOutsideComments(code, ";\r", ";");
     // A "-->" that the join brought behind a ";" goes back to a line of its own.
     return ReplaceAllB(code, ";-->", ";\r-->");
   }
-  if (InStr(code, "javascript") > 0) return code;
+  if (mentionsJavascript) return code;
   return ReplaceAllB(code, ";  ", ";\r");
 }
 
@@ -59,24 +63,27 @@ bool HoldsBareSlashes(std::string_view code) { return InStr(code, "//") > 0; }
 }  // namespace
 
 std::string OptimizeScript(std::string_view original, std::string_view name) {
-  std::string code = TabPass(std::string(original));
+  const ProtectedCode literals = ProtectScriptLiterals(original);
+  std::string code = TabPass(literals.code);
   code = ProtectSlashes(code);
   if (SqueezerSettings::RemoveSpace()) code = BlankRunPass(std::move(code), ScriptBlankRound);
   code = LineStartBlankPass(std::move(code));
-  if (!IsPhpContext(code, name)) code = BraceBlankPass(std::move(code));
-  if (SqueezerSettings::AllReturnsMode() && !HoldsBareSlashes(code)) {
-    const bool phpContext = IsPhpContext(code, name);
+  // No pass writes or removes a letter or a quote, so the code's context
+  // is read once, with its literals.
+  const std::string visible = RestoreLiterals(code, literals.literals);
+  const bool phpContext = IsPhpContext(visible, name);
+  if (!phpContext) code = BraceBlankPass(std::move(code));
+  if (SqueezerSettings::AllReturnsMode() && !HoldsBareSlashes(code))
     code = BraceReturnJoins(std::move(code), phpContext);
-  }
   if (SqueezerSettings::AllReturnsMode()) code = ReturnPass(std::move(code), JoinLinesOutsideComments);
   code = ClosingBracePairPass(std::move(code));
-  if (!IsPhpContext(code, name) && InStr(name, ".csp") == 0) code = OperatorPass(std::move(code));
+  if (!phpContext && InStr(name, ".csp") == 0) code = OperatorPass(std::move(code));
   code = DoubleReturnPass(std::move(code));
   code = LeadingReturnTrim(std::move(code));
-  const bool looksCounted = InStr(code, "google_") > 0 || InStr(code, "counter") > 0;
+  const bool looksCounted = InStr(visible, "google_") > 0 || InStr(visible, "counter") > 0;
   if (!looksCounted && SqueezerSettings::AllReturnsMode() && !HoldsBareSlashes(code))
-    code = SemicolonReturnJoin(std::move(code), name);
-  return RestoreSlashes(code);
+    code = SemicolonReturnJoin(std::move(code), phpContext, InStr(visible, "javascript") > 0);
+  return RestoreLiterals(RestoreSlashes(code), literals.literals);
 }
 
 }  // namespace OptimizeModule

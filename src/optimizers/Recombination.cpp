@@ -65,7 +65,9 @@ std::string PutBlocksBack(std::string_view page, const BlockKind& kind, const De
   for (std::size_t k = 1; k <= blocks; ++k) {
     const std::string number = Str(static_cast<std::int64_t>(2 * k + 1));
     auto placeholder = std::find_if(next, placeholders.end(), [&](const auto& p) { return p.number == number; });
-    if (placeholder != next) GlobalThings::isCorrupt = true;
+    // A placeholder found out of turn, or none at all (also the last or
+    // only one of its kind), loses a block.
+    if (placeholder != next || placeholder == placeholders.end()) GlobalThings::isCorrupt = true;
     if (placeholder == placeholders.end()) continue;
     next = placeholder + 1;
 

@@ -3,15 +3,59 @@
 // openings already decided would: an opening that stays is only stepped
 // over, so the next search begins just after its first slash, and the
 // slashes of a run of three or more are examined pair by pair.
+//
+// Runs of four or more slashes are shortened afterwards, except inside a
+// quoted text or an address in "url(...)": base64 data holds such runs.
+
+#include <cstring>
 
 #include "optimizers/CommentPasses.h"
 #include "optimizers/CommentScan.h"
-#include "optimizers/TextOperations.h"
 #include "platform/runtime/Thread.h"
 
 namespace OptimizeModule::CommentPasses {
 
 using namespace CommentScan;
+
+namespace {
+
+bool EndsWithUrlOpening(std::string_view text) {
+  if (text.size() < 4 || text.back() != '(') return false;
+  const std::string_view name = text.substr(text.size() - 4, 3);
+  return (name[0] | 0x20) == 'u' && (name[1] | 0x20) == 'r' && (name[2] | 0x20) == 'l';
+}
+
+// Halving every run of four or more slashes until none is left brings an
+// even run down to two and an odd one to three. One scan, in place: what
+// is written never overtakes what is read.
+void ShortenSlashRuns(std::string& code) {
+  QuoteState quotes;
+  bool inAddress = false;
+  std::size_t written = 0;
+  for (std::size_t read = 0; read < code.size();) {
+    if (code[read] != '/') {
+      const char c = code[read++];
+      quotes.Read(c);
+      code[written++] = c;
+      if (c == ')' || c == CR) inAddress = false;
+      if (c == '(' && EndsWithUrlOpening(std::string_view(code).substr(0, written))) inAddress = true;
+      continue;
+    }
+    std::size_t run = code.find_first_not_of('/', read);
+    if (run == npos) run = code.size();
+    std::size_t length = run - read;
+    const bool kept = quotes.quote != 0 || inAddress;
+    // Only an escaped first slash reads as more than a slash.
+    quotes.Read('/');
+    if (length >= 4 && !kept) length = length % 2 == 0 ? 2 : 3;
+    std::memset(code.data() + written, '/', length);
+    written += length;
+    read = run;
+  }
+  code.resize(written);
+}
+
+}  // namespace
 
 void NormaliseSlashes(std::string& code) {
   std::string normalised;
@@ -20,7 +64,7 @@ void NormaliseSlashes(std::string& code) {
   std::size_t from = 0;
   for (std::size_t at; (at = code.find("//", from)) != std::string::npos;) {
     const bool dashFollows = at + 2 < code.size() && code[at + 2] == '-';
-    if (FollowsBlankTabOrCr(code, at) && !dashFollows) {
+    if (at > 0 && IsBlankTabOrCr(code[at - 1]) && !dashFollows) {
       normalised.append(code, copied, at + 2 - copied).push_back(' ');
       copied = at + 2;
       from = at + 2;
@@ -34,30 +78,19 @@ void NormaliseSlashes(std::string& code) {
 }
 
 void RemoveSlashComments(std::string& code) {
-  std::size_t from = 0;
-  for (std::size_t at; (at = code.find("// ", from)) != std::string::npos;) {
-    const std::size_t lineEnd = code.find(CR, at);
-    // No later opening has a line end after it either.
-    if (lineEnd == std::string::npos) break;
-    const std::string_view comment = std::string_view(code).substr(at, lineEnd - at);
-    const bool notice = TextOperations::InStr(comment, "Apple Inc") > 0;
-    const bool removable =
-        notice || (FollowsBlankTabOrCr(code, at) && !HoldsKeepText(comment, {"?>", "%>", "->", "<^7@q3"}));
-    if (!removable || InsideQuotedText(code, at)) {
-      from = at + 1;
-    } else if (notice) {
-      // The notice goes with its line end, whatever stands around it, so
-      // the code before it joins the next line, which can bring two
-      // slashes together again.
-      code.erase(at, lineEnd + 1 - at);
-      from = at >= 2 ? at - 2 : 0;
-    } else {
-      code.erase(at, lineEnd - at);
-      from = at;
-    }
-    Platform::Thread::Yield();
-  }
-  while (TextOperations::InStrB(code, "////") > 0) code = TextOperations::ReplaceAllB(code, "////", "//");
+  KeepTexts notice({}, {"Apple Inc"});
+  KeepTexts keep({"?>", "%>", "->", "<^7@q3"}, {"Copyright"});
+  RemoveLineComments(code, "// ", true, [&](CommentCursor& cursor, std::size_t lineEnd) {
+    if (cursor.Quoted()) return LineCommentFate::Stays;
+    // The notice goes with its line end, whatever stands around it, so
+    // the code before it joins the next line, which can bring two
+    // slashes together again.
+    if (notice.HeldBetween(cursor, cursor.Cursor(), lineEnd)) return LineCommentFate::GoesWithLineEnd;
+    if (cursor.FollowsBlankTabOrCr() && !keep.HeldBetween(cursor, cursor.Cursor(), lineEnd))
+      return LineCommentFate::Goes;
+    return LineCommentFate::Stays;
+  });
+  ShortenSlashRuns(code);
 }
 
 }  // namespace OptimizeModule::CommentPasses

@@ -3,9 +3,8 @@
 // While the script squeezer runs, "://" (in URLs), "// " and "//-->" must
 // neither count as the "//" that switches its line joins off nor be matched
 // by any pass. They wait behind stand-ins made of an escape byte and a
-// digit, which no pass matches. An escape byte that the code holds itself
-// is written as escape and "0" first, so no text of the code is ever taken
-// for a stand-in.
+// digit, which no pass matches, in code whose own escape bytes are already
+// escaped (CodeLiterals.h).
 
 #include <string>
 #include <string_view>
@@ -17,9 +16,11 @@ std::string RestoreSlashes(std::string_view code);
 
 // ReplaceAllB for a `find` that ends a line (it holds a CR) and a
 // replacement that joins that line to the next, except on lines that hold
-// a protected "// ": the join would pull the next line into the comment.
+// two slashes in a row, plain or protected: the join would pull the next
+// line into a comment.
 std::string JoinLinesOutsideComments(std::string_view code, std::string_view find, std::string_view replacement);
-// The same for code whose "// " is not protected (server code).
+// The same for server code, whose slashes are not protected and whose "#"
+// opens a comment too.
 std::string JoinLinesOutsidePlainComments(std::string_view code, std::string_view find, std::string_view replacement);
 
 }  // namespace SqueezerPasses

@@ -1,5 +1,7 @@
 #include "optimizers/SqueezerPasses.h"
 
+#include <algorithm>
+
 #include "optimizers/SqueezerSettings.h"
 #include "optimizers/TextOperations.h"
 #include "optimizers/TokenJoins.h"
@@ -22,20 +24,41 @@ std::string TabPass(std::string code) {
   if (SqueezerSettings::AllTabs()) return DeleteTabs(code);
   if (!SqueezerSettings::RemoveSpace()) return code;
   constexpr int kRounds = 10;
+  // A round changes nothing once no TAB follows another.
+  bool pairsLeft = InStrB(code, "\t\t") > 0;
   for (int round = 0; round < kRounds; ++round) {
-    code = ReplaceAllB(code, "\t\t", "\t");
+    if (pairsLeft) {
+      code = ReplaceAllB(code, "\t\t", "\t");
+      pairsLeft = InStrB(code, "\t\t") > 0;
+    }
     Platform::Thread::Yield();
   }
   return code;
 }
 
+namespace {
+
+std::size_t LongestBlankRun(std::string_view code) {
+  std::size_t longest = 0;
+  for (std::size_t at = code.find(' '); at != std::string_view::npos;) {
+    const std::size_t end = std::min(code.find_first_not_of(' ', at), code.size());
+    longest = std::max(longest, end - at);
+    at = code.find(' ', end);
+  }
+  return longest;
+}
+
+}  // namespace
+
 std::string BlankRunPass(std::string code, const BlankRound& round) {
   constexpr int kLongestBlanks = 49;
+  // No round makes a run of blanks longer.
+  const std::size_t longest = LongestBlankRun(code);
   for (int length = kLongestBlanks; length >= 1; --length) {
     const std::string blanks(static_cast<std::size_t>(length), ' ');
     // Every replacement of a round holds its blank string: without one in
     // the code, the round changes nothing.
-    if (InStrB(code, blanks) > 0) code = ReplaceEach(std::move(code), round(code, blanks));
+    if (blanks.size() <= longest && InStrB(code, blanks) > 0) code = ReplaceEach(std::move(code), round(code, blanks));
     Platform::Thread::Yield();
   }
   return code;

@@ -34,6 +34,7 @@ const std::array<std::string, 4> kDefaultButtonCaptions = {
 
 PrefsWindow::PrefsWindow() : SingleWindow(kPrefsWindowSettings, PrefsWindowLayout::All()) {
   BindHandlers();
+  BindSmartHandlingHandlers();
   SetupBindings();
 }
 

@@ -22,6 +22,10 @@
 #include "platform/ui/StaticText.h"
 #include "platform/ui/TabPanel.h"
 
+#include "platform/text/Date.h"
+
+#include <string>
+
 class PrefsWindow : public Platform::SingleWindow<PrefsWindow> {
  public:
   PrefsWindow();
@@ -140,8 +144,23 @@ class PrefsWindow : public Platform::SingleWindow<PrefsWindow> {
   // the JPEG quality is due.
   bool firstRun = false;
 
+  // The Smart Handling date (SmartHandlingDateHandlers.cpp). Nothing of it is
+  // stored; every change of the date controls ends in ParseTheDate.
+  std::string definedDate;                     // the date last built in the system's date form
+  Platform::Date dat = Platform::Date::Now();  // the current date, taken anew by each handler
+  bool dateWarning = false;                    // the future-date warning was given in this launch
+
+  // Refills DateDay with the days of the chosen month and year, "  1" selected.
+  void AdjustDaysInMonth();
+  // Turns the date controls into definedDate, RealDateField, the Since mode
+  // label and GlobalThings::DateCheck, and warns once about a future date.
+  void ParseTheDate();
+  // The Smart Handling tab's defaults: Date + Time, and yesterday as the date.
+  void SmartHandlingDefaults();
+
  private:
   void BindHandlers();
+  void BindSmartHandlingHandlers();
   void SetupBindings();
 
   // The frame.
@@ -183,4 +202,20 @@ class PrefsWindow : public Platform::SingleWindow<PrefsWindow> {
   void CompressVeryHigh_Open();
   // A level button turned on by its stored value also sets the level in force.
   void LoadCompressionLevel(Platform::RadioButton& button, int levelIndex);
+
+  // The Smart Handling mode (SmartHandlingModeHandlers.cpp).
+  void DateTime_Action();
+  void DateToday_Action();
+  void DateDefined_Action();
+  void FileSize_Action();
+
+  // The Smart Handling date (SmartHandlingDateHandlers.cpp).
+  void DateMonth_Change();
+  void DateDay_Change();
+  void DateYear_TextChange();
+  void DateYear_MouseExit();
+  void SetDateControls(const Platform::Date& date);
+  // The once-only answer to a future date: the warning, then yesterday in
+  // the Since mode.
+  void WarnOfFutureDate();
 };

@@ -3,6 +3,7 @@
 // "Since:" mode. Nothing of this tab is stored.
 #include "prefswindow/LayoutRows.h"
 #include "prefswindow/PrefsWindowLayout.h"
+#include "settings/SmartHandlingDate.h"
 
 #include <string>
 #include <vector>
@@ -29,7 +30,7 @@ ControlSpec Explanation(const char* name, const char* text, Bounds bounds) {
 
 std::vector<std::string> DaysOfTheMonth() {
   std::vector<std::string> days;
-  for (int day = 1; day <= 31; ++day) days.push_back((day < 10 ? "  " : "") + std::to_string(day));
+  for (int day = 1; day <= 31; ++day) days.push_back(SmartHandlingDate::DayRow(day));
   return days;
 }
 

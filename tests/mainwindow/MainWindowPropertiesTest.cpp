@@ -3,6 +3,8 @@
 // that shows a long path whole while the pointer rests on it.
 #include "MainWindowFixture.h"
 
+#include "platform/ui/ControlLookup.h"
+
 using namespace Platform;
 
 using MainWindowProperties = FreshMainWindow;
@@ -67,4 +69,18 @@ TEST_F(MainWindowProperties, OutputPathWidensToItsTextWhileThePointerRestsOnIt) 
   window.OutputPathString.MouseEnter();
   EXPECT_EQ(window.OutputPathString.Width(), window.OutputPathString.StringWidth("/short/") + 10);
   EXPECT_EQ(window.OutputPathString.HelpTag(), "");
+}
+
+// The layers below the window reach its shared state without knowing the
+// window; without a window that is the nil-object error.
+TEST_F(MainWindowProperties, SharedStateIsTheLiveWindowsOwn) {
+  EXPECT_THROW(MainWindowShared::Live(), NilObjectException);
+  MainWindow& window = MainWindow::instance();
+  EXPECT_EQ(&MainWindowShared::Live(), static_cast<MainWindowShared*>(&window));
+  MainWindowShared::Live().StopButtonPressed = true;
+  EXPECT_TRUE(window.StopButtonPressed);
+  EXPECT_EQ(MainWindowShared::Live().Timer11.Period(), 300);
+
+  delete &MainWindow::built();
+  EXPECT_THROW(MainWindowShared::Live(), NilObjectException);
 }

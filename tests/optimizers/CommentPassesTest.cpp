@@ -88,8 +88,9 @@ TEST(BlockComments, RemovesCommentsOpenedAfterABlankOrALineEnd) {
 // Random texts built from the characters the passes look at.
 std::string RandomCode(std::mt19937& random) {
   static const std::vector<std::string> tokens{
-      "/",  "//", "/*", "*/", "*", " ", " ", "\r", "\r", "\t", "-",      "#",         "# ",        "##",       "'",
-      "\"", "`",  "\\", "=",  "a", "x", "{", ">",  "?>", "->", "<^7@q3", "Copyright", "apple inc", "Apple Inc"};
+      "/", "//", "/*", "*/",     "*",         " ",         " ",         "\r",   "\r",   "\t",   "-",
+      "#", "# ", "##", "'",      "\"",        "`",         "\\",        "=",    "a",    "x",    "{",
+      ">", "?>", "->", "<^7@q3", "Copyright", "apple inc", "Apple Inc", "////", "url(", "URL(", ")"};
   std::uniform_int_distribution<std::size_t> pick(0, tokens.size() - 1);
   std::uniform_int_distribution<int> length(0, 40);
   std::string code;

@@ -61,14 +61,21 @@ TEST_F(CommentRemover, PlaceholdersNextToComments) {
 }
 
 // Every slash of a run comes out as it went in; only runs of four or more
-// shrink, by halves, to two or three.
+// shrink, by halves, to two or three, and not inside a quoted text or an
+// address, where they are data.
 TEST_F(CommentRemover, RunsOfSlashes) {
   ExpectAll({
       {"four after a letter", "x////y", "x//y\r"},
+      {"five and six", "x/////y//////z", "x///y//z\r"},
       {"three before a blank", "x/// y", "x/// y\r"},
       {"three after a blank start a comment", "a /// y\rb", "a \rb\r"},
       {"four after a blank", "s = 1; //// x\r", "s = 1; \r"},
-      {"five in a string", "u = \"a/////b\";", "u = \"a///b\";\r"},
+      {"five in a string", "u = \"a/////b\";", "u = \"a/////b\";\r"},
+      {"base64 data in an address", ".i{background:url(data:image/gif;base64,R0lGOD////yH5)}",
+       ".i{background:url(data:image/gif;base64,R0lGOD////yH5)}\r"},
+      {"an address in capitals", "b:URL(a////b)", "b:URL(a////b)\r"},
+      {"after the address", "url(a) x////y", "url(a) x//y\r"},
+      {"a string of an earlier line", "u = 'a\rx////y", "u = 'a\rx//y\r"},
       {"an address", "h = 'http://x.org/a//b';", "h = 'http://x.org/a//b';\r"},
   });
 }

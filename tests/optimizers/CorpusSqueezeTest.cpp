@@ -1,9 +1,11 @@
 // Every script and style sheet of the corpus, squeezed at the factory
 // settings, still parses: scripts by Node.js ("node --check"), alone and
 // after the comment remover (scripts that do not parse before are left
-// out), style sheets by the
-// css-tree parser, which must find the same errors (none, as a rule) and
-// as many rules, at-rules and declarations as in the original.
+// out), style sheets by the css-tree parser, which must find the same
+// errors (none, as a rule), as many rules, at-rules and declarations as in
+// the original, and the same selectors and strings. A squeezed script
+// holds the same string, template and regular-expression literals as its
+// original, read by the acorn tokenizer.
 #include <gtest/gtest.h>
 
 #include <QProcess>
@@ -72,6 +74,13 @@ TEST(CorpusSqueeze, EveryScriptStillParses) {
     squeezedWithoutComments.push_back(
         WriteFile(folder, stem + "-pipeline.js", OptimizeModule::OptimizeScript(withoutComments, name)));
   }
+  QStringList literalChecks{QUILLMERE_SOURCE_DIR "/tests/optimizers/ScriptLiteralCheck.js"};
+  for (std::size_t i = 0; i < scripts.size(); ++i)
+    literalChecks << QString::fromStdString(originals[i].string()) << QString::fromStdString(squeezed[i].string());
+  const NodeRun literalRun = RunNode(literalChecks);
+  ASSERT_EQ(literalRun.exitCode, 0) << literalRun.output
+                                    << "\n(scripts/install-deps installs acorn into " QUILLMERE_NODE_TOOLS ")";
+  std::istringstream literalReports(literalRun.output);
   const std::vector<std::string> originalErrors = ParseErrors(Node(), originals);
   const std::vector<std::string> squeezedErrors = ParseErrors(Node(), squeezed);
   const std::vector<std::string> pipelineErrors = ParseErrors(Node(), squeezedWithoutComments);
@@ -79,8 +88,11 @@ TEST(CorpusSqueeze, EveryScriptStillParses) {
   for (std::size_t i = 0; i < scripts.size(); ++i) {
     SCOPED_TRACE(scripts[i].relativePath);
     // The corpus holds a script broken on purpose.
+    std::string literalReport;
+    std::getline(literalReports, literalReport);
     if (!originalErrors[i].empty()) continue;
     EXPECT_EQ(squeezedErrors[i], "");
+    EXPECT_EQ(literalReport, "\"\"") << "a literal changed";
     EXPECT_EQ(pipelineErrors[i], "") << "after the comment remover";
     ++checked;
   }

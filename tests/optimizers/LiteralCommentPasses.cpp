@@ -1,9 +1,9 @@
 #include "LiteralCommentPasses.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
-#include "optimizers/CommentScan.h"
 #include "optimizers/TextOperations.h"
 
 namespace LiteralComments {
@@ -22,12 +22,39 @@ bool FollowsBlankTabOrCr(const std::string& code, std::int64_t p) {
   return before == ' ' || before == '\t' || before == '\r';
 }
 
+// Whether position p lies inside a text in double quotes, apostrophes or
+// backticks opened earlier on its line (backslash escapes counted).
 bool Quoted(const std::string& code, std::int64_t p) {
-  return OptimizeModule::CommentScan::InsideQuotedText(code, static_cast<std::size_t>(p - 1));
+  const auto position = static_cast<std::size_t>(p - 1);
+  const std::size_t lastCr = position == 0 ? std::string::npos : code.rfind('\r', position - 1);
+  char quote = 0;
+  for (std::size_t at = lastCr == std::string::npos ? 0 : lastCr + 1; at < position; ++at) {
+    if (quote == 0) {
+      if (code[at] == '"' || code[at] == '\'' || code[at] == '`') quote = code[at];
+    } else if (code[at] == '\\') {
+      ++at;
+    } else if (code[at] == quote) {
+      quote = 0;
+    }
+  }
+  return quote != 0;
 }
 
-bool HoldsLineKeepText(std::string_view comment) {
-  return OptimizeModule::CommentScan::HoldsKeepText(comment, {"?>", "%>", "->", "<^7@q3"});
+bool HoldsKeepText(std::string_view comment, std::initializer_list<std::string_view> exact) {
+  for (std::string_view keep : exact)
+    if (InStrB(comment, keep) > 0) return true;
+  return InStr(comment, "Copyright") > 0;
+}
+
+bool HoldsLineKeepText(std::string_view comment) { return HoldsKeepText(comment, {"?>", "%>", "->", "<^7@q3"}); }
+
+// Whether position p lies inside the address of a "url(" on its line.
+bool InsideUrl(const std::string& code, std::int64_t p) {
+  const std::string before = Left(code, p - 1);
+  const std::size_t lastCr = before.rfind('\r');
+  const std::string line = before.substr(lastCr == std::string::npos ? 0 : lastCr + 1);
+  const std::size_t opening = Platform::Lowercase(line).rfind("url(");
+  return opening != std::string::npos && line.find(')', opening + 4) == std::string::npos;
 }
 
 std::string RestoreSlashMarks(std::string code) {
@@ -65,8 +92,12 @@ std::string RemoveSlashComments(std::string code) {
     }
   }
   code = RestoreSlashMarks(code);
+  // A run inside a quoted text or an address keeps its length: its
+  // slashes wait behind Chr(11) while the other runs shrink.
+  for (std::int64_t p = InStrB(code, "////"); p > 0; p = InStrB(p + 1, code, "////"))
+    if (Quoted(code, p) || InsideUrl(code, p)) code = Left(code, p - 1) + VT + VT + VT + VT + Mid(code, p + 4);
   while (InStrB(code, "////") > 0) code = ReplaceAllB(code, "////", "//");
-  return code;
+  return ReplaceAllB(code, VT, "/");
 }
 
 std::string RemoveApostropheComments(std::string code) {
@@ -91,7 +122,7 @@ std::string RemoveHashComments(std::string code) {
     const std::int64_t p = InStrB(code, "# ");
     const std::int64_t e = InStrB(p, code, CR);
     if (e > 0 && FollowsBlankTabOrCr(code, p) && !Quoted(code, p) &&
-        !OptimizeModule::CommentScan::HoldsKeepText(Mid(code, p, e - p), {"{", "}", "?>", "%>", "<^7@q3"})) {
+        !HoldsKeepText(Mid(code, p, e - p), {"{", "}", "?>", "%>", "<^7@q3"})) {
       code = ReplaceB(code, Mid(code, p, e - p), "");
     } else {
       code = ReplaceB(code, "#", VT + "x");

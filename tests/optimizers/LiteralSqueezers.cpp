@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "optimizers/CodeLiterals.h"
 #include "optimizers/SqueezerPasses.h"
 #include "optimizers/TextOperations.h"
 #include "optimizers/TokenJoins.h"
@@ -51,16 +52,45 @@ Pairs ScriptRound(const std::string& /*code*/, const std::string& b) {
           {"=" + b, "= "}, {b + "=", " ="}, {CR + b + CR, CR}, {CR + b, CR}};
 }
 
-std::string BraceChains(std::string code) {
-  for (int n = 8; n >= 2; --n) {
-    std::string chain = "}";
-    for (int i = 1; i < n; ++i) chain += CR + "}";
-    code = ReplaceAllB(code, chain, std::string(static_cast<std::size_t>(n), '}'));
+// Every `find` replaced, left to right, but where the line before it holds
+// one of `openings`: a line comment there would swallow the next line.
+using Openings = std::vector<std::string>;
+std::string JoinOutsideComments(std::string code, const std::string& find, const std::string& replacement,
+                                const Openings& openings) {
+  std::int64_t from = 1;
+  for (std::int64_t p = InStrB(from, code, find); p > 0; p = InStrB(from, code, find)) {
+    const std::string before = Left(code, p - 1);
+    const std::size_t lastCr = before.rfind('\r');
+    const std::string line = before.substr(lastCr == std::string::npos ? 0 : lastCr + 1);
+    bool comment = false;
+    for (const std::string& opening : openings) comment = comment || InStrB(line, opening) > 0;
+    if (comment) {
+      from = p + Len(find);
+    } else {
+      code = before + replacement + Mid(code, p + Len(find));
+      from = p + Len(replacement);
+    }
   }
   return code;
 }
 
-std::string ReturnAndBraceChains(std::string code) { return BraceChains(ReplaceAllB(code, CR + CR, CR)); }
+// Two slashes, plain or behind a sentinel, in scripts; "#" too in server code.
+const Openings kScriptComments{"//", "@#1$%^&", "&^%$2#@", "&*3@#$^"};
+const Openings kServerComments{"//", "#"};
+const Openings kNoComments{};
+
+std::string BraceChains(std::string code, const Openings& comments) {
+  for (int n = 8; n >= 2; --n) {
+    std::string chain = "}";
+    for (int i = 1; i < n; ++i) chain += CR + "}";
+    code = JoinOutsideComments(code, chain, std::string(static_cast<std::size_t>(n), '}'), comments);
+  }
+  return code;
+}
+
+std::string ReturnAndBraceChains(std::string code, const Openings& comments) {
+  return BraceChains(ReplaceAllB(code, CR + CR, CR), comments);
+}
 
 std::string ClosingBracePairs(std::string code) {
   code = ReplaceAllB(code, "} }", "}}");
@@ -87,19 +117,28 @@ std::string ColourPass(std::string code, const std::string& terminator) {
 
 }  // namespace
 
-std::string OptimizeScript(std::string code, std::string_view name) {
-  code = SqueezerPasses::TabPass(code);
+// Literals stay as they are: they wait behind the squeezers' own
+// stand-ins, and the context tests read the code with them.
+std::string OptimizeScript(const std::string& original, std::string_view name) {
+  const SqueezerPasses::ProtectedCode literals = SqueezerPasses::ProtectScriptLiterals(original);
+  const auto seen = [&literals](const std::string& current) {
+    return SqueezerPasses::RestoreLiterals(current, literals.literals);
+  };
+  std::string code = SqueezerPasses::TabPass(literals.code);
   code = ReplaceEach(code, {{"://", "@#1$%^&"}, {"// ", "&^%$2#@"}, {"//-->", "&*3@#$^"}});
   code = BlankRuns(code, ScriptRound);
   code = ReplaceAllB(code, CR + " ", CR);
-  if (!PhpContext(code, name)) code = ReplaceEach(code, {{" }", "}"}, {" {", "{"}, {"{ ", "{"}});
+  if (!PhpContext(seen(code), name)) code = ReplaceEach(code, {{" }", "}"}, {" {", "{"}, {"{ ", "{"}});
   if (AllReturnsMode() && InStr(code, "//") == 0) {
-    if (!PhpContext(code, name)) code = ReplaceEach(code, {{";\r}", ";}"}, {"; \r}", ";}"}});
-    code = ReplaceAllB(code, "{\r", "{");
+    if (!PhpContext(seen(code), name)) {
+      code = JoinOutsideComments(code, ";\r}", ";}", kScriptComments);
+      code = JoinOutsideComments(code, "; \r}", ";}", kScriptComments);
+    }
+    code = JoinOutsideComments(code, "{\r", "{", kScriptComments);
   }
-  if (AllReturnsMode()) code = ReturnAndBraceChains(code);
+  if (AllReturnsMode()) code = ReturnAndBraceChains(code, kScriptComments);
   code = ClosingBracePairs(code);
-  if (!PhpContext(code, name) && InStr(name, ".csp") == 0)
+  if (!PhpContext(seen(code), name) && InStr(name, ".csp") == 0)
     code = OperatorPass(code, {{"= ", "="},
                                {" =", "="},
                                {" +", "+"},
@@ -112,19 +151,27 @@ std::string OptimizeScript(std::string code, std::string_view name) {
                                {" || ", "||"}});
   code = ReplaceAll(code, CR + CR, CR);
   if (InStrB(code, CR + CR) == 1) code = ReplaceB(ReplaceB(code, CR, ""), CR, "");
-  if (InStr(code, "google_") == 0 && InStr(code, "counter") == 0 && AllReturnsMode() && InStr(code, "//") == 0) {
-    if (!PhpContext(code, name))
-      code = ReplaceEach(code, {{";\r", ";"}, {";-->", ";\r-->"}});
-    else if (InStr(code, "javascript") == 0)
+  if (InStr(seen(code), "google_") == 0 && InStr(seen(code), "counter") == 0 && AllReturnsMode() &&
+      InStr(code, "//") == 0) {
+    if (!PhpContext(seen(code), name))
+      code = ReplaceAllB(JoinOutsideComments(code, ";\r", ";", kScriptComments), ";-->", ";\r-->");
+    else if (InStr(seen(code), "javascript") == 0)
       code = ReplaceAllB(code, ";  ", ";\r");
   }
-  return ReplaceEach(code, {{"@#1$%^&", "://"}, {"&^%$2#@", "// "}, {"&*3@#$^", "//-->"}});
+  code = ReplaceEach(code, {{"@#1$%^&", "://"}, {"&^%$2#@", "// "}, {"&*3@#$^", "//-->"}});
+  return SqueezerPasses::RestoreLiterals(code, literals.literals);
 }
 
-std::string OptimizeCSS(std::string code, std::string_view name) {
-  code = SqueezerPasses::TabPass(code);
-  code = BlankRuns(code, [name](const std::string& current, const std::string& b) -> Pairs {
-    const Pairs braces = PhpContext(current, name)
+// Strings stay as they are, as in scripts, and a blank before ":" stays
+// where the next of "{", ";" and "}" after it is "{": in a selector.
+std::string OptimizeCSS(const std::string& original, std::string_view name) {
+  const SqueezerPasses::ProtectedCode strings = SqueezerPasses::ProtectStyleSheetStrings(original);
+  const auto seen = [&strings](const std::string& current) {
+    return SqueezerPasses::RestoreLiterals(current, strings.literals);
+  };
+  std::string code = SqueezerPasses::TabPass(strings.code);
+  code = BlankRuns(code, [name, &seen](const std::string& current, const std::string& b) -> Pairs {
+    const Pairs braces = PhpContext(seen(current), name)
                              ? Pairs{{b + "}", " }"}, {b + "{", " { "}, {"{" + b, "{ "}, {"}" + b, "} "}}
                              : Pairs{{b + "}", "}"}, {b + "{", "{"}, {"{" + b, "{"}, {"}" + b, "}"}};
     Pairs round = braces;
@@ -135,7 +182,8 @@ std::string OptimizeCSS(std::string code, std::string_view name) {
   if (InStr(name, ".php") == 0) code = ReplaceEach(code, {{" }", "}"}, {" {", "{"}, {"} ", "}"}, {"{ ", "{"}});
   if (AllReturnsMode())
     code = BraceChains(
-        ReplaceEach(code, {{";\r}", ";}"}, {"; \r}", ";}"}, {"\r{\r", "{\r"}, {"\r\r", "\r"}, {"{\r", "{"}}));
+        ReplaceEach(code, {{";\r}", ";}"}, {"; \r}", ";}"}, {"\r{\r", "{\r"}, {"\r\r", "\r"}, {"{\r", "{"}}),
+        kNoComments);
   code = OperatorPass(code, {{"= ", "="},
                              {" =", "="},
                              {" +", "+"},
@@ -146,28 +194,37 @@ std::string OptimizeCSS(std::string code, std::string_view name) {
                              {" ;", ";"},
                              {"; ", ";"},
                              {": ", ":"},
-                             {", ", ","},
-                             {" :", ":"}});
+                             {", ", ","}});
+  std::int64_t from = 1;
+  for (std::int64_t p = InStrB(from, code, " :"); p > 0; p = InStrB(from, code, " :")) {
+    const std::size_t next = code.find_first_of("{;}", static_cast<std::size_t>(p + 1));
+    if (next != std::string::npos && code[next] == '{') {
+      from = p + 2;
+    } else {
+      code = Left(code, p - 1) + ":" + Mid(code, p + 2);
+      from = p + 1;
+    }
+  }
   code = ReplaceAllB(code, CR + CR, CR);
   code = ColourPass(ColourPass(code, ";"), "}");
   if (AllReturnsMode()) {
     code = ReplaceAllB(code, ";\r", ";");
-    if (!PhpContext(code, name)) code = ReplaceEach(code, {{"\r{", "{"}, {"}\r", "}"}, {";}", "}"}});
+    if (!PhpContext(seen(code), name)) code = ReplaceEach(code, {{"\r{", "{"}, {"}\r", "}"}, {";}", "}"}});
   }
-  return code;
+  return SqueezerPasses::RestoreLiterals(code, strings.literals);
 }
 
 std::string OptimizePHP(std::string code, std::string_view name) {
   code = SqueezerPasses::TabPass(code);
   code = BlankRuns(code, ScriptRound);
   code = ReplaceAllB(code, CR + " ", CR);
-  if (AllReturnsMode()) code = ReturnAndBraceChains(code);
+  if (AllReturnsMode()) code = ReturnAndBraceChains(code, kServerComments);
   code = ClosingBracePairs(code);
   code = ReplaceAllB(code, CR + CR, CR);
   const bool lasso = InStr(name, ".las") > 0;
   if ((lasso || InStr(code, "?LassoScript") > 0) && AllReturnsMode())
-    code = ReplaceEach(code, {{"; \r", ";"}, {";-->", ";\r-->"}});
-  if (lasso && AllReturnsMode()) code = ReplaceAllB(code, "]\r[", "][");
+    code = ReplaceAllB(JoinOutsideComments(code, "; \r", ";", kServerComments), ";-->", ";\r-->");
+  if (lasso && AllReturnsMode()) code = JoinOutsideComments(code, "]\r[", "][", kServerComments);
   return code;
 }
 

@@ -4,18 +4,23 @@
 // one replace-all over the whole code (no round skipped), the protected
 // slashes behind printable seven-character sentinels, and the colour
 // passes marking each "#" they have looked at with Chr(11) and searching
-// from the start again. The departures the squeezers make on purpose (a
-// TAB or a blank that alone keeps two tokens apart stays as a blank) are
-// taken from them, so that the tests hold everything else to these on
-// texts that hold no sentinel, no Chr(11) and, for scripts, no "// ".
+// from the start again. The departures the squeezers make on purpose are
+// written in too, narrowly: a TAB or a blank that alone keeps two tokens
+// apart stays as a blank (taken from the squeezers); the inside of string
+// and regular-expression literals waits behind the squeezers' own
+// stand-ins and the context tests read the code with it, but for the test
+// for "//", which a literal's inside never opens a comment with; no line join
+// leaves a line that holds "//" (in any form) or, in server code, "#"; and
+// a blank before ":" stays in a style sheet's selectors. The tests hold
+// everything else to these on texts that hold no sentinel and no Chr(11).
 
 #include <string>
 #include <string_view>
 
 namespace LiteralSqueezers {
 
-std::string OptimizeScript(std::string code, std::string_view name);
-std::string OptimizeCSS(std::string code, std::string_view name);
+std::string OptimizeScript(const std::string& original, std::string_view name);
+std::string OptimizeCSS(const std::string& original, std::string_view name);
 std::string OptimizePHP(std::string code, std::string_view name);
 
 }  // namespace LiteralSqueezers

@@ -84,6 +84,16 @@ TEST_F(Recombination, PutsBackBlocksTheOptimizersRewrote) {
   EXPECT_FALSE(GlobalThings::isCorrupt);
 }
 
+TEST_F(Recombination, FlagsAPageThatLostItsLastBlock) {
+  const std::string page = CR + "<script>a</script>" + CR + "<script>b</script>";
+  std::string separated = PrepareHandling::Separation(page, "", "a.html");
+  ASSERT_FALSE(GlobalThings::isCorrupt);
+  separated.replace(separated.find("<^7@q3cderst5"), 13, "");
+  const std::string restored = PrepareHandling::Recombination(separated);
+  EXPECT_EQ(restored.find("b"), std::string::npos);
+  EXPECT_TRUE(GlobalThings::isCorrupt);
+}
+
 TEST_F(Recombination, FlagsAPageWhoseBlocksCannotAllBePutBack) {
   const std::string page = "<p>" + CR + "<script>a</script>" + CR + "<script>b</script>" + CR + "<script>c</script>";
   const struct {
@@ -105,6 +115,14 @@ TEST_F(Recombination, FlagsAPageWhoseBlocksCannotAllBePutBack) {
       {"store emptied",
        [](std::string& separated) {
          scrStr.clear();
+         return separated;
+       }},
+      {"last placeholder deleted from the page",
+       [](std::string& separated) { return separated.replace(separated.find("<^7@q3cderst7"), 13, ""); }},
+      {"every placeholder deleted from the page",
+       [](std::string& separated) {
+         for (std::size_t at; (at = separated.find("<^7@q3cderst")) != std::string::npos;)
+           separated.replace(at, 13, "");
          return separated;
        }},
       {"placeholder of a kind that was not cut",

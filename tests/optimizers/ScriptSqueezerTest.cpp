@@ -51,6 +51,9 @@ TEST(ScriptSqueezer, KeepsUrlsAndCommentsAndTheirLines) {
       {"comment ending in ;", "// call f();\rf();\r", "// call f();\rf();"},
       {"comment ending in {", "x = 1; // if (a) {\ry = 2;", "x=1;// if (a){\ry=2;"},
       {"comment ending in }", "// }\r}", "// }\r}"},
+      {"comment glued to code", "function f() {\rif (a) {\rb();\r}//end}\r}",
+       "function f(){\rif (a){\rb();\r}//end}\r}"},
+      {"URL outside a string", "a = b ? c ://d\r}\r}", "a=b ? c ://d\r}}"},
       {"text that reads as a stand-in",
        "a = \"@#1$%^&\";\rb = \"\x01"
        "1\x01"
@@ -58,6 +61,25 @@ TEST(ScriptSqueezer, KeepsUrlsAndCommentsAndTheirLines) {
        "a=\"@#1$%^&\";b=\"\x01"
        "1\x01"
        "0\";"},
+  };
+  ExpectScripts(cases);
+}
+
+// Texts shown to users and regular expressions are data: no pass reaches
+// into a string, template or regular-expression literal.
+TEST(ScriptSqueezer, LeavesLiteralsAlone) {
+  const SqueezerCase cases[] = {
+      {"regular expression", "s.split(/ +/);", "s.split(/ +/);"},
+      {"regular expression after a keyword", "return / +/.test(s);", "return / +/.test(s);"},
+      {"regular expression with a class", "r = /[/ ]+ {2}/g;", "r=/[/ ]+ {2}/g;"},
+      {"division", "x = a / b + c / d;", "x=a / b+c / d;"},
+      {"string with braces", "x = \"in {department}\";", "x=\"in {department}\";"},
+      {"string with commas and braces", "t = '{d}, {yyyy} as of {h}';", "t='{d}, {yyyy} as of {h}';"},
+      {"string with a TAB", "x = \"a\t= b\";", "x=\"a\t= b\";"},
+      {"escaped quote", "x = \"a\\\" ; b\";\ry = 1;", "x=\"a\\\" ; b\";y=1;"},
+      {"template with an expression", "t = `a  ${ f({ b : 1 }) }  c`;", "t=`a  ${ f({ b : 1 }) }  c`;"},
+      {"quote in a comment", "/* it's */ x = 1 ;\ry = ' a ';", "/* it's */ x=1;y=' a ';"},
+      {"unclosed quote", "x = 'a ;\ry = 1;", "x='a;y=1;"},
   };
   ExpectScripts(cases);
 }

@@ -65,6 +65,9 @@ TEST(ServerCodeSqueezer, NeverJoinsTheNextLineIntoAComment) {
       {"Lasso semicolon after a comment", "x; // n; \ry", "x; // n; \ry", "shop.lasso"},
       {"Lasso brackets after a comment", "x // a]\r[b", "x // a]\r[b", "shop.lasso"},
       {"a comment on an earlier line", "// note\rx; \ry", "// note\rx;y", "shop.lasso"},
+      {"a comment glued to code", "}//end}\r}", "}//end}\r}"},
+      {"a hash comment", "} # }}}\r}", "} # }}}\r}"},
+      {"a hash comment glued to code", "}#}\r}", "}#}\r}"},
   };
   ExpectServerCode(cases);
 }

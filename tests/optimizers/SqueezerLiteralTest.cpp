@@ -19,9 +19,10 @@ using namespace OptimizerTesting;
 // Characters and words the passes look at, a chain of nine closing lines
 // and runs of blanks long enough to reach past the blank-run rounds.
 std::vector<std::string> Tokens() {
-  std::vector<std::string> tokens{" ",   "  ",    "   ", "\r", "\r", "\r\r", "\t", "{", "}", ";", "=",   "+",
-                                  ",",   ":",     "'",   "||", "[",  "]",    "(",  "x", "a", "-", "-->", "//",
-                                  "://", "//-->", "#",   "ff", "00", "C",    "c",  "f", "0", "3", "8",   "; \r"};
+  std::vector<std::string> tokens{" ",   "  ", "   ",  "\r",    "\r", "\r\r", "\t", "{",    "}",      ";",  "=",
+                                  "+",   ",",  ":",    "'",     "||", "[",    "]",  "(",    "x",      "a",  "-",
+                                  "-->", "//", "://",  "//-->", "#",  "ff",   "00", "C",    "c",      "f",  "0",
+                                  "3",   "8",  "; \r", "\"",    "/",  "`",    "\\", "\x01", "return", "${", "::"};
   for (const char* word : {"?php", "\"php\">", "google_", "counter", "javascript", "?LassoScript"})
     tokens.emplace_back(word);
   tokens.emplace_back("}\r}\r}\r}\r}\r}\r}\r}\r}");
@@ -51,11 +52,8 @@ TEST(Squeezers, GiveWhatTheirPassesOneByOneGive) {
       const std::string code = RandomCode(random);
       const std::string& name = names[static_cast<std::size_t>(round) % names.size()];
       SCOPED_TRACE("[" + code + "] named " + name);
-      // A "// " comment keeps its line from the joins: the tables test that.
-      if (code.find("// ") == std::string::npos) {
-        ASSERT_EQ(OptimizeModule::OptimizeScript(code, name), LiteralSqueezers::OptimizeScript(code, name));
-        ASSERT_EQ(OptimizeModule::OptimizePHP(code, name), LiteralSqueezers::OptimizePHP(code, name));
-      }
+      ASSERT_EQ(OptimizeModule::OptimizeScript(code, name), LiteralSqueezers::OptimizeScript(code, name));
+      ASSERT_EQ(OptimizeModule::OptimizePHP(code, name), LiteralSqueezers::OptimizePHP(code, name));
       ASSERT_EQ(OptimizeModule::OptimizeCSS(code, name), LiteralSqueezers::OptimizeCSS(code, name));
     }
   }

@@ -40,6 +40,19 @@ TEST(StyleSheetSqueezer, JoinsRulesAndRemovesBlanksByTheSettings) {
   ExpectStyleSheets(cases);
 }
 
+// A blank before ":" in a selector is a descendant combinator; strings
+// are data.
+TEST(StyleSheetSqueezer, LeavesSelectorsAndStringsAlone) {
+  const SqueezerCase cases[] = {
+      {"pseudo-element of a descendant", ".a ::-webkit-scrollbar { width : 0 }", ".a ::-webkit-scrollbar{width:0}"},
+      {"pseudo-class of a descendant", "a:hover , b :focus {c : d}", "a:hover,b :focus{c:d}"},
+      {"inside a media query", "@media print { p :first-child { c : d ; } }", "@media print{p :first-child{c:d}}"},
+      {"string", "q { content : \"a ; b , #ffffff;\" }", "q{content:\"a ; b , #ffffff;\"}"},
+      {"address in quotes", "a{b:url( 'x y.png' )}", "a{b:url( 'x y.png' )}"},
+  };
+  ExpectStyleSheets(cases);
+}
+
 TEST(StyleSheetSqueezer, ShortensColoursThatEndADeclaration) {
   const SqueezerCase cases[] = {
       {"one shortened, one not", "a{color:#888888;background:#ffffff;}", "a{color:#888888;background:#fff}"},

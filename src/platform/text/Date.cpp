@@ -2,11 +2,14 @@
 
 #include <cstdio>
 #include <ctime>
+#include <utility>
 
 #include "platform/text/LocaleFormats.h"
 
 namespace Platform {
 namespace {
+
+std::optional<Date> injectedNow;
 
 std::int64_t FloorDiv(std::int64_t a, std::int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
@@ -52,7 +55,19 @@ std::string Formatted(const Date& date, const std::string& format) {
 
 }  // namespace
 
-Date Date::Now() { return FromSeconds(static_cast<std::int64_t>(std::time(nullptr))); }
+Date Date::Now() {
+  if (injectedNow) return *injectedNow;
+  return FromSeconds(static_cast<std::int64_t>(std::time(nullptr)));
+}
+
+int DaysInMonth(int year, int month) {
+  const Date firstOfNext(year, month + 1, 1);
+  return Date(firstOfNext.Year(), firstOfNext.Month(), 0).Day();
+}
+
+ScopedCurrentDate::ScopedCurrentDate(const Date& now) : previous_(std::exchange(injectedNow, now)) {}
+
+ScopedCurrentDate::~ScopedCurrentDate() { injectedNow = previous_; }
 
 Date Date::FromSeconds(std::int64_t seconds) {
   const auto moment = static_cast<std::time_t>(seconds);

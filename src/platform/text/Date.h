@@ -13,13 +13,14 @@
 //   SQLDate     "2004-10-30";  SQLDateTime  "2004-10-30 15:45:12".
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace Platform {
 
 class Date {
  public:
-  // The current date and time.
+  // The current date and time (or the one a ScopedCurrentDate gives).
   static Date Now();
   // The local date and time of a moment given in seconds since 1970-01-01 UTC.
   static Date FromSeconds(std::int64_t seconds);
@@ -58,6 +59,22 @@ class Date {
                  std::int64_t second);
 
   int year_ = 0, month_ = 0, day_ = 0, hour_ = 0, minute_ = 0, second_ = 0;
+};
+
+// The number of days of a month (1 to 12) of the Gregorian calendar.
+int DaysInMonth(int year, int month);
+
+// For tests: Date::Now answers `now` while this exists, so a test can stand
+// on any day of the calendar.
+class ScopedCurrentDate {
+ public:
+  explicit ScopedCurrentDate(const Date& now);
+  ~ScopedCurrentDate();
+  ScopedCurrentDate(const ScopedCurrentDate&) = delete;
+  ScopedCurrentDate& operator=(const ScopedCurrentDate&) = delete;
+
+ private:
+  std::optional<Date> previous_;
 };
 
 }  // namespace Platform

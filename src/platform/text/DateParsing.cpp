@@ -39,26 +39,8 @@ bool ReadNumber(std::string_view text, std::size_t& at, int& value, std::size_t&
 
 bool IsDateSeparator(char c) { return c == '/' || c == '-' || c == '.'; }
 
-int DaysInMonth(int year, int month) {
-  const Date firstOfNext(year, month + 1, 1);
-  return Date(firstOfNext.Year(), firstOfNext.Month(), 0).Day();
-}
-
-}  // namespace
-
-DateOrder SystemDateOrder() {
-  const std::string format = LocaleDateFormat();
-  const auto position = [&](std::string_view a, std::string_view b) {
-    const std::int64_t first = InStrB(format, a), second = InStrB(format, b);
-    return first == 0 ? second : second == 0 ? first : std::min(first, second);
-  };
-  const std::int64_t year = InStrB(format, "%Y"), month = position("%m", "%b"), day = position("%d", "%e");
-  if (year == 0 || month == 0 || day == 0) return DateOrder::MonthDayYear;
-  if (year < month && year < day) return month < day ? DateOrder::YearMonthDay : DateOrder::YearDayMonth;
-  return day < month ? DateOrder::DayMonthYear : DateOrder::MonthDayYear;
-}
-
-std::optional<Date> ParseDate(std::string_view text, DateOrder order) {
+// `required` is the one separator accepted, or 0 for any date separator.
+std::optional<Date> Parse(std::string_view text, DateOrder order, char required) {
   const std::string trimmed = Trim(text);
   std::size_t at = 0;
   int year = 0, month = 0, day = 0;
@@ -69,6 +51,7 @@ std::optional<Date> ParseDate(std::string_view text, DateOrder order) {
     if (i > 0) {
       if (at >= trimmed.size() || !IsDateSeparator(trimmed[at])) return std::nullopt;
       if (separator != 0 && trimmed[at] != separator) return std::nullopt;
+      if (required != 0 && trimmed[at] != required) return std::nullopt;
       separator = trimmed[at++];
     }
     int value = 0;
@@ -89,6 +72,37 @@ std::optional<Date> ParseDate(std::string_view text, DateOrder order) {
   return Date(year, month, day);
 }
 
+}  // namespace
+
+DateOrder SystemDateOrder() {
+  const std::string format = LocaleDateFormat();
+  const auto position = [&](std::string_view a, std::string_view b) {
+    const std::int64_t first = InStrB(format, a), second = InStrB(format, b);
+    return first == 0 ? second : second == 0 ? first : std::min(first, second);
+  };
+  const std::int64_t year = InStrB(format, "%Y"), month = position("%m", "%b"), day = position("%d", "%e");
+  if (year == 0 || month == 0 || day == 0) return DateOrder::MonthDayYear;
+  if (year < month && year < day) return month < day ? DateOrder::YearMonthDay : DateOrder::YearDayMonth;
+  return day < month ? DateOrder::DayMonthYear : DateOrder::MonthDayYear;
+}
+
+char SystemDateSeparator() {
+  const std::string format = LocaleDateFormat();
+  for (std::size_t at = 0; at < format.size(); ++at) {
+    if (format[at] == '%')
+      ++at;  // a conversion's letter is never a separator
+    else if (IsDateSeparator(format[at]))
+      return format[at];
+  }
+  return '/';
+}
+
+std::optional<Date> ParseDate(std::string_view text, DateOrder order) { return Parse(text, order, 0); }
+
 std::optional<Date> ParseDate(std::string_view text) { return ParseDate(text, SystemDateOrder()); }
+
+std::optional<Date> ParseDateStrictly(std::string_view text) {
+  return Parse(text, SystemDateOrder(), SystemDateSeparator());
+}
 
 }  // namespace Platform

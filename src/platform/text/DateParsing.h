@@ -21,7 +21,15 @@ enum class DateOrder { MonthDayYear, DayMonthYear, YearMonthDay, YearDayMonth };
 // The order of the locale's date format; month, day, year when it has none.
 DateOrder SystemDateOrder();
 
+// The character between the numbers of the locale's date format; "/" when
+// it has none.
+char SystemDateSeparator();
+
 std::optional<Date> ParseDate(std::string_view text, DateOrder order);
 std::optional<Date> ParseDate(std::string_view text);
+
+// Accepts only the locale's own form: its order and its separator. Texts
+// that differ only in their separator tell the locale's form apart.
+std::optional<Date> ParseDateStrictly(std::string_view text);
 
 }  // namespace Platform

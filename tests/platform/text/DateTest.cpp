@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "platform/text/DateParsing.h"
+#include "platform/text/LocaleFormats.h"
 
 namespace Platform {
 namespace {
@@ -144,6 +145,58 @@ TEST_F(DateTest, TheFirstAcceptedProbeTellsTheOrder) {
   EXPECT_EQ(firstAccepted(DateOrder::DayMonthYear), 2);
   EXPECT_EQ(firstAccepted(DateOrder::YearMonthDay), 5);
   EXPECT_EQ(firstAccepted(DateOrder::YearDayMonth), 6);
+}
+
+// Strictly, only the locale's own separator is read, so that of the probe
+// texts that differ in their separator alone only the locale's form passes.
+TEST_F(DateTest, StrictParsingTakesOnlyTheLocalesForm) {
+  struct Case {
+    const char* format;
+    DateOrder order;
+    char separator;
+    const char* accepted;
+    const char* refused;
+    const char* shortDate;
+  };
+  const Case cases[] = {
+      {"%m/%d/%y", DateOrder::MonthDayYear, '/', "10/30/2004", "10-30-2004", "10/30/2004"},
+      {"%d/%m/%Y", DateOrder::DayMonthYear, '/', "30/10/2004", "30-10-2004", "30/10/2004"},
+      {"%d.%m.%y", DateOrder::DayMonthYear, '.', "30.10.2004", "30/10/2004", "30.10.2004"},
+      {"%F", DateOrder::YearMonthDay, '-', "2004-10-30", "2004/10/30", "2004-10-30"},
+  };
+  for (const Case& c : cases) {
+    ScopedLocaleDateFormat locale(c.format);
+    EXPECT_EQ(SystemDateOrder(), c.order) << c.format;
+    EXPECT_EQ(SystemDateSeparator(), c.separator) << c.format;
+    EXPECT_EQ(ParseDateStrictly(c.accepted), Date(2004, 10, 30)) << c.format;
+    EXPECT_EQ(ParseDateStrictly(c.refused), std::nullopt) << c.format;
+    EXPECT_TRUE(ParseDate(c.refused).has_value()) << c.format;
+    EXPECT_EQ(Date(2004, 10, 30).ShortDate(), c.shortDate) << c.format;
+  }
+  EXPECT_EQ(SystemDateSeparator(), '/');
+}
+
+TEST_F(DateTest, AScopedCurrentDateStandsInForTheClock) {
+  {
+    ScopedCurrentDate firstOfMarch(Date(2024, 3, 1, 9, 30, 0));
+    EXPECT_EQ(Date::Now().SQLDateTime(), "2024-03-01 09:30:00");
+    {
+      ScopedCurrentDate newYear(Date(2025, 1, 1));
+      EXPECT_EQ(Date::Now().SQLDate(), "2025-01-01");
+    }
+    EXPECT_EQ(Date::Now().SQLDate(), "2024-03-01");
+  }
+  EXPECT_LE(std::abs(Date::Now().Seconds() - static_cast<std::int64_t>(std::time(nullptr))), 2);
+}
+
+TEST_F(DateTest, DaysInMonthFollowsTheGregorianRule) {
+  EXPECT_EQ(DaysInMonth(2004, 2), 29);
+  EXPECT_EQ(DaysInMonth(1988, 2), 29);
+  EXPECT_EQ(DaysInMonth(2000, 2), 29);
+  EXPECT_EQ(DaysInMonth(1900, 2), 28);
+  EXPECT_EQ(DaysInMonth(2005, 2), 28);
+  EXPECT_EQ(DaysInMonth(2004, 4), 30);
+  EXPECT_EQ(DaysInMonth(2004, 12), 31);
 }
 
 }  // namespace

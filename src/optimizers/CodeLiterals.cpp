@@ -1,0 +1,224 @@
+#include "optimizers/CodeLiterals.h"
+
+#include <cstring>
+
+namespace SqueezerPasses {
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+bool IsNameByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') || byte == '_' ||
+         byte == '$' || byte >= 0x80;
+}
+
+// The offset of the quote that closes the string opened at `opening`, or
+// npos when a line end or the end of the code comes first.
+std::size_t StringEnd(std::string_view code, std::size_t opening) {
+  const char quote = code[opening];
+  for (std::size_t at = opening + 1; at < code.size(); ++at) {
+    if (code[at] == '\\')
+      ++at;
+    else if (code[at] == quote)
+      return at;
+    else if (code[at] == '\r')
+      return npos;
+  }
+  return npos;
+}
+
+// The offset of the backtick that closes the template opened at
+// `opening`, or npos. Each "${" opens an expression that ends at its
+// matching "}" and may hold strings and templates of its own.
+std::size_t TemplateEnd(std::string_view code, std::size_t opening) {
+  constexpr int kText = -1;  // a template's text; otherwise the brace depth of an expression
+  std::vector<int> frames{kText};
+  for (std::size_t at = opening + 1; at < code.size(); ++at) {
+    const char c = code[at];
+    int& frame = frames.back();
+    if (frame == kText) {
+      if (c == '\\') {
+        ++at;
+      } else if (c == '`') {
+        frames.pop_back();
+        if (frames.empty()) return at;
+      } else if (c == '$' && at + 1 < code.size() && code[at + 1] == '{') {
+        frames.push_back(0);
+        ++at;
+      }
+    } else if (c == '{') {
+      ++frame;
+    } else if (c == '}') {
+      if (frame-- == 0) frames.pop_back();
+    } else if (c == '`') {
+      frames.push_back(kText);
+    } else if (c == '\'' || c == '"') {
+      const std::size_t end = StringEnd(code, at);
+      if (end != npos) at = end;
+    }
+  }
+  return npos;
+}
+
+// The offset of the slash that closes the regular expression opened at
+// `opening`, or npos when a line end comes first.
+std::size_t RegexEnd(std::string_view code, std::size_t opening) {
+  bool inClass = false;
+  for (std::size_t at = opening + 1; at < code.size(); ++at) {
+    const char c = code[at];
+    if (c == '\r') return npos;
+    if (c == '\\') {
+      if (at + 1 < code.size() && code[at + 1] == '\r') return npos;
+      ++at;
+    } else if (c == '[') {
+      inClass = true;
+    } else if (c == ']') {
+      inClass = false;
+    } else if (c == '/' && !inClass) {
+      return at;
+    }
+  }
+  return npos;
+}
+
+// After these words a slash begins a regular expression, not a division.
+bool IsKeywordBeforeOperand(std::string_view word) {
+  static constexpr std::string_view kWords[] = {"return", "typeof", "instanceof", "in", "of",   "new",   "delete",
+                                                "void",   "throw",  "case",       "do", "else", "yield", "await"};
+  for (std::string_view each : kWords)
+    if (word == each) return true;
+  return false;
+}
+
+class Protector {
+ public:
+  explicit Protector(std::string_view code) : code_(code) { result_.code.reserve(code.size()); }
+
+  // Copies the code up to `end`, its escape bytes escaped.
+  void CopyUpTo(std::size_t end) {
+    for (std::size_t at = done_; at < end;) {
+      const void* escape = std::memchr(code_.data() + at, kStandInEscape, end - at);
+      const std::size_t stop = escape == nullptr ? end : static_cast<const char*>(escape) - code_.data();
+      result_.code.append(code_.substr(at, stop - at));
+      if (stop == end) break;
+      result_.code.append({kStandInEscape, kEscapeItself});
+      at = stop + 1;
+    }
+    done_ = end;
+  }
+  // Hides what lies between the delimiters at `opening` and `closing`.
+  void Protect(std::size_t opening, std::size_t closing) {
+    CopyUpTo(opening + 1);
+    if (closing > opening + 1) {
+      result_.code.append({kStandInEscape, kLiteralDigit});
+      result_.literals.push_back(code_.substr(opening + 1, closing - opening - 1));
+    }
+    done_ = closing;
+  }
+  ProtectedCode Finish() {
+    CopyUpTo(code_.size());
+    return std::move(result_);
+  }
+
+ private:
+  std::string_view code_;
+  std::size_t done_ = 0;
+  ProtectedCode result_;
+};
+
+std::size_t LineEnd(std::string_view code, std::size_t from) {
+  const std::size_t end = code.find('\r', from);
+  return end == npos ? code.size() : end;
+}
+
+std::size_t BlockCommentEnd(std::string_view code, std::size_t opening) {
+  const std::size_t close = code.find("*/", opening + 2);
+  return close == npos ? code.size() : close + 2;
+}
+
+}  // namespace
+
+ProtectedCode ProtectScriptLiterals(std::string_view code) {
+  Protector protector(code);
+  bool operandMayFollow = true;  // a slash here opens a regular expression
+  for (std::size_t at = 0; at < code.size();) {
+    const char c = code[at];
+    const char next = at + 1 < code.size() ? code[at + 1] : '\0';
+    if (c == '/' && next == '/') {
+      at = LineEnd(code, at);
+    } else if (c == '/' && next == '*') {
+      at = BlockCommentEnd(code, at);
+    } else if (c == '<' && code.substr(at, 4) == "<!--") {
+      at = LineEnd(code, at);
+    } else if (c == '\'' || c == '"' || c == '`' || (c == '/' && operandMayFollow)) {
+      const std::size_t end = c == '`' ? TemplateEnd(code, at) : c == '/' ? RegexEnd(code, at) : StringEnd(code, at);
+      if (end == npos) {
+        // Not a literal after all: the byte is read as an operator.
+        operandMayFollow = true;
+        ++at;
+        continue;
+      }
+      protector.Protect(at, end);
+      operandMayFollow = false;
+      at = end + 1;
+    } else if (IsNameByte(c)) {
+      const std::size_t start = at;
+      while (at < code.size() && IsNameByte(code[at])) ++at;
+      operandMayFollow = IsKeywordBeforeOperand(code.substr(start, at - start));
+    } else {
+      // After ")", "]", "}", "." and "++" or "--" a slash divides.
+      if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+        operandMayFollow =
+            !(c == ')' || c == ']' || c == '}' || c == '.' || ((c == '+' || c == '-') && at > 0 && code[at - 1] == c));
+      ++at;
+    }
+  }
+  return protector.Finish();
+}
+
+ProtectedCode ProtectStyleSheetStrings(std::string_view code) {
+  Protector protector(code);
+  for (std::size_t at = 0; at < code.size();) {
+    const char c = code[at];
+    if (c == '/' && at + 1 < code.size() && code[at + 1] == '*') {
+      at = BlockCommentEnd(code, at);
+    } else if (c == '\'' || c == '"') {
+      const std::size_t end = StringEnd(code, at);
+      if (end == npos) {
+        ++at;
+        continue;
+      }
+      protector.Protect(at, end);
+      at = end + 1;
+    } else {
+      ++at;
+    }
+  }
+  return protector.Finish();
+}
+
+std::string RestoreLiterals(std::string_view code, const std::vector<std::string_view>& literals) {
+  std::string result;
+  result.reserve(code.size() + code.size() / 4);
+  auto literal = literals.begin();
+  for (std::size_t at = 0; at < code.size();) {
+    const std::size_t escape = code.find(kStandInEscape, at);
+    if (escape == npos || escape + 1 >= code.size()) {
+      result.append(code.substr(at));
+      break;
+    }
+    result.append(code.substr(at, escape - at));
+    const char digit = code[escape + 1];
+    if (digit == kLiteralDigit && literal != literals.end())
+      result.append(*literal++);
+    else if (digit == kEscapeItself)
+      result.push_back(kStandInEscape);
+    else
+      result.append(code.substr(escape, 2));
+    at = escape + 2;
+  }
+  return result;
+}
+
+}  // namespace SqueezerPasses

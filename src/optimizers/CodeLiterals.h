@@ -1,0 +1,39 @@
+#pragma once
+
+// The squeezers' passes are literal patterns that know nothing of strings:
+// left alone they would squeeze the blanks of a text shown to the user or
+// of a regular expression. So the inside of every string, template and
+// regular-expression literal of a script, and of every string of a style
+// sheet, waits behind a stand-in while the passes run: an escape byte and
+// "4", which no pass matches. The quotes and slashes around it stay in
+// the code, so the passes see the same neighbours as before. An escape
+// byte that the code holds itself is written as escape and "0", so no
+// text of the code is ever taken for a stand-in; other stand-ins of the
+// same form keep protected slashes (SlashProtection.h).
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace SqueezerPasses {
+
+inline constexpr char kStandInEscape = '\x01';
+inline constexpr char kEscapeItself = '0';
+inline constexpr char kLiteralDigit = '4';
+
+struct ProtectedCode {
+  std::string code;
+  std::vector<std::string_view> literals;  // views into the code as it was passed
+};
+
+// Strings in apostrophes or double quotes (not across an unescaped line
+// end), template literals with what their "${...}" hold, and regular
+// expressions where an operand may begin; comments are passed over.
+ProtectedCode ProtectScriptLiterals(std::string_view code);
+// Strings in apostrophes or double quotes; comments are passed over.
+ProtectedCode ProtectStyleSheetStrings(std::string_view code);
+
+// Puts the literals back, in order, and the code's own escape bytes.
+std::string RestoreLiterals(std::string_view code, const std::vector<std::string_view>& literals);
+
+}  // namespace SqueezerPasses

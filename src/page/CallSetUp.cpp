@@ -1,0 +1,69 @@
+#include "page/CallSetUp.h"
+
+#include "core/GlobalThings.h"
+#include "page/StatusLine.h"
+#include "platform/text/Fields.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/ControlLookup.h"
+#include "settings/Exclusions.h"
+#include "settings/PrefsSettings.h"
+
+#include <array>
+#include <string_view>
+
+namespace OptimizeModule {
+namespace {
+
+constexpr std::array<std::string_view, 5> kJpegExtensions = {".jpg", ".jpeg", ".jpe", ".jfif", ".jif"};
+
+bool NameContains(std::string_view extension) { return Platform::InStr(GlobalThings::PageName, extension) != 0; }
+
+}  // namespace
+
+void SetUpCall(PageCall& call) {
+  call.doText = !PrefsSettings::IsOn("OptimizeOnlyImages");
+  GlobalThings::isCorrupt = false;
+  HideProgressWheel();
+  // The native path's last component is the file's own name.
+  GlobalThings::PageName = call.sourceFile->Name();
+  call.pageText = call.fileText;
+  call.origText = call.fileText;
+  if (!call.subPath.empty()) {
+    GlobalThings::PageName =
+        Platform::NthField(call.subPath, GlobalThings::sep, Platform::CountFields(call.subPath, GlobalThings::sep));
+  }
+  call.sourcePath = call.sourceFile->NativePath();
+  GlobalThings::PageName = Platform::Trim(GlobalThings::PageName);
+  Platform::WindowNamed("PrefsWindow").Hide();
+}
+
+void ClassifyFile(PageCall& call) {
+  for (std::string_view extension : kJpegExtensions) call.isJPEG = call.isJPEG || NameContains(extension);
+  call.isImage = call.isJPEG || NameContains(".png");
+  if (call.isImage) {
+    call.pageText.clear();
+    call.origText.clear();
+    call.origLength = call.sourceFile->Length() + call.sourceFile->ResourceForkLength();
+  } else {
+    call.origLength = Platform::Len(call.pageText);
+  }
+}
+
+void KeepSourceAttributes(PageCall& call) {
+  const Platform::FolderItem& source = *call.sourceFile;
+  call.sourceSize = source.Length();
+  call.sourceCreated = source.CreationDate();
+  call.sourceModified = source.ModificationDate();
+  call.sourceCreator = source.MacCreator();
+}
+
+bool TestExclusion(PageCall& call) {
+  GlobalThings::noHandling =
+      GlobalThings::ExcludeNestedFiles(call.sourceFile) || GlobalThings::IsExcludedName(GlobalThings::PageName);
+  call.encodedPHP = Platform::InStrB(call.pageText, "$__FILE__=__FILE__;") != 0;
+  if (!GlobalThings::noHandling && !call.isImage && !call.encodedPHP) return false;
+  ShowStepStatus(call, "Excluding file:  " + GlobalThings::PageName);
+  return true;
+}
+
+}  // namespace OptimizeModule

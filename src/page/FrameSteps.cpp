@@ -1,0 +1,36 @@
+#include "page/FrameSteps.h"
+
+#include "core/GlobalThings.h"
+#include "platform/text/Strings.h"
+
+namespace OptimizeModule {
+
+std::string NormalizeLineEnds(std::string text, PageCall& call) {
+  call.hadCRLF = Platform::InStrB(text, "\r\n") != 0;
+  call.hadLF = !call.hadCRLF && Platform::InStrB(text, "\n") != 0;
+  if (!call.doText) return text;
+  return Platform::ReplaceAllB(Platform::ReplaceAllB(text, "\r\n", "\r"), "\n", "\r");
+}
+
+std::string RestoreLineEnds(std::string text, const PageCall& call) {
+  if (call.hadCRLF) return Platform::ReplaceAllB(text, "\r", "\r\n");
+  if (call.hadLF) return Platform::ReplaceAllB(text, "\r", "\n");
+  return text;
+}
+
+std::string RepairPHPOpeners(std::string text, PageCall& call) {
+  text = Platform::ReplaceAll(Platform::ReplaceAll(text, "8?php", "<?php"), "TT<?list", "TT8?list");
+  call.newLength = Platform::Len(text);
+  return text;
+}
+
+std::string ChooseOutputText(std::string text, PageCall& call) {
+  if (GlobalThings::isCorrupt || GlobalThings::noHandling || call.encodedPHP || !call.doText) {
+    text = call.origText;
+    call.newLength = Platform::Len(text);
+  }
+  if (text.empty()) text = GlobalThings::brk;
+  return text;
+}
+
+}  // namespace OptimizeModule

@@ -1,0 +1,28 @@
+// The pipeline frame's own text steps. Each takes the working text and the
+// call's values and returns the new working text.
+#pragma once
+
+#include "page/PageCall.h"
+
+#include <string>
+
+namespace OptimizeModule {
+
+// Records whether the text holds CR LF (hadCRLF) or, failing that, LF
+// (hadLF); when the text passes run, turns CR LF and then LF into CR, so
+// that they see CR line ends only.
+std::string NormalizeLineEnds(std::string text, PageCall& call);
+
+// Gives the worked text its file's own line ends again: CR LF, or LF.
+std::string RestoreLineEnds(std::string text, const PageCall& call);
+
+// Mends two PHP openers that the passes can leave behind ("8?php", and
+// "TT8?list" broken into "TT<?list"), and takes the length of the result.
+std::string RepairPHPOpeners(std::string text, PageCall& call);
+
+// The text to write: the input as it came for a damaged, excluded or
+// encoded page and in images-only mode, else the worked text; an empty
+// result becomes a single CR, so that no empty file is written.
+std::string ChooseOutputText(std::string text, PageCall& call);
+
+}  // namespace OptimizeModule

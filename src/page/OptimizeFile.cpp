@@ -1,0 +1,94 @@
+#include "page/OptimizeFile.h"
+
+#include "core/GlobalThings.h"
+#include "core/MainWindowShared.h"
+#include "core/RunControls.h"
+#include "optimizers/DuplicateWebFolderContents.h"
+#include "page/CallSetUp.h"
+#include "page/FrameSteps.h"
+#include "page/LogRow.h"
+#include "page/OutputAttributes.h"
+#include "page/OutputLocation.h"
+#include "page/OutputWriting.h"
+#include "page/PagePasses.h"
+#include "page/TextEncodingDetection.h"
+#include "platform/runtime/Thread.h"
+#include "platform/ui/Alert.h"
+
+namespace OptimizeModule {
+namespace {
+
+void OptimizeFileCall(const Platform::FolderItemPtr& sourceFile, const std::string& fileText,
+                      const std::string& subPath, bool isRetry);
+
+// A folder on the output's path is missing: the duplicate web folder's
+// tree is brought up to date and the file handled once more, from its text
+// as read. That call gives the file its row; should the folder still be
+// missing there, its row reads "(not saved)" and nothing recurses further.
+void RetryWithOutputFolders(PageCall& call) {
+  if (call.isRetry) {
+    call.outcome = OutputOutcome::NotSaved;
+    AddLogRow(call);
+    return;
+  }
+  UpdateDuplicateWebfolderDir(Platform::FolderItem::FromPath(GlobalThings::thisWebFolderPath),
+                              Platform::FolderItem::FromPath(GlobalThings::OptimizerOutputPath));
+  MainWindowShared::Live().Timer11.SetMode(Platform::TimerMode::Single);
+  OptimizeFileCall(call.sourceFile, call.fileText, call.subPath, true);
+}
+
+// Steps 1 to 39 of one file.
+void RunSteps(PageCall& call) {
+  SetUpCall(call);
+  ClassifyFile(call);
+  KeepSourceAttributes(call);
+  call.pageText = NormalizeLineEnds(std::move(call.pageText), call);
+  if (!TestExclusion(call)) {
+    call.pageText =
+        call.doText ? RunPagePasses(std::move(call.pageText), call) : RepairPHPOpeners(std::move(call.pageText), call);
+  }
+  call.pageText = ChooseOutputText(std::move(call.pageText), call);
+  ChooseOutputFile(call);
+  if (!call.isImage) DetectTextEncoding(call);
+  if (!GlobalThings::OptFile) {
+    RetryWithOutputFolders(call);
+  } else {
+    RemoveOutputResourceFork();
+    if (call.isImage) {
+      // Images take the image dispatch; until it is in place an image's
+      // output is an unchanged copy of it.
+      CopySourceToOutput(call);
+    } else {
+      WriteOutputText(call);
+    }
+    SetOutputAttributes(call);
+    AddLogRow(call);
+  }
+  DeleteStrayOutput();
+}
+
+void HandleUnexpectedError() {
+  Platform::MsgBox("An unexpected error occurred while optimizing.");
+  MainWindowShared::Live().SaveOptFileError = true;
+  GlobalThings::IsProcessing = false;
+  GlobalThings::EnableControls();
+}
+
+void OptimizeFileCall(const Platform::FolderItemPtr& sourceFile, const std::string& fileText,
+                      const std::string& subPath, bool isRetry) {
+  try {
+    PageCall call{.sourceFile = sourceFile, .fileText = fileText, .subPath = subPath, .isRetry = isRetry};
+    RunSteps(call);
+  } catch (...) {
+    Platform::RethrowIfUnwinding();
+    HandleUnexpectedError();
+  }
+}
+
+}  // namespace
+
+void OptimizeFile(const Platform::FolderItemPtr& sourceFile, const std::string& fileText, const std::string& subPath) {
+  OptimizeFileCall(sourceFile, fileText, subPath, false);
+}
+
+}  // namespace OptimizeModule

@@ -1,0 +1,24 @@
+// The page optimizer: one file of an optimizing run. It decides whether
+// the file is handled at all, runs the page passes the settings switch on
+// over a page's text, writes the result into the duplicate web folder
+// inside the Optimizer Output folder (or into that folder itself for a file
+// outside the web folder), adds the file's row to the main window's Log and
+// its saving to the run's total.
+#pragma once
+
+#include "platform/files/FolderItem.h"
+
+#include <string>
+
+namespace OptimizeModule {
+
+// `fileText` is the file's whole text as read, with no encoding (an
+// image's counts as empty); `subPath` its path below the web folder, names
+// joined by "/", empty for a file outside it. Raises nothing: an
+// unexpected error shows "An unexpected error occurred while optimizing.",
+// sets the main window's SaveOptFileError (the run stops before its next
+// file), clears GlobalThings::IsProcessing and enables the main window's
+// controls.
+void OptimizeFile(const Platform::FolderItemPtr& sourceFile, const std::string& fileText, const std::string& subPath);
+
+}  // namespace OptimizeModule

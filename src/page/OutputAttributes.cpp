@@ -1,0 +1,24 @@
+#include "page/OutputAttributes.h"
+
+#include "core/GlobalThings.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/ControlLookup.h"
+#include "platform/ui/PopupMenu.h"
+#include "settings/PrefsSettings.h"
+
+namespace OptimizeModule {
+
+void SetOutputAttributes(const PageCall& call) {
+  const Platform::FolderItemPtr& output = GlobalThings::OptFile;
+  if (call.outcome == OutputOutcome::NotSaved || !output || !output->Exists() || output->Directory()) return;
+  if (output->Name() != GlobalThings::PageName) output->SetName(GlobalThings::PageName);
+  // The popup's rows begin with an application's four-character code.
+  output->SetMacCreator(
+      PrefsSettings::IsOn("CreatorType") && !call.isImage
+          ? Platform::Left(Platform::ControlOf<Platform::PopupMenu>("PrefsWindow", "CreatorTypeList").Text(), 4)
+          : call.sourceCreator);
+  if (call.sourceCreated) output->SetCreationDate(*call.sourceCreated);
+  if (call.sourceModified) output->SetModificationDate(*call.sourceModified);
+}
+
+}  // namespace OptimizeModule

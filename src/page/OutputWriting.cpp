@@ -1,0 +1,109 @@
+#include "page/OutputWriting.h"
+
+#include "core/GlobalThings.h"
+#include "platform/files/AtomicFile.h"
+#include "platform/files/TextOutputStream.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/Thread.h"
+#include "platform/runtime/Ticks.h"
+
+namespace OptimizeModule {
+namespace Testing {
+
+OutputFillers StandardOutputFillers() {
+  return {
+      .writeText =
+          [](const Platform::FolderItem& output, std::string_view text) {
+            const auto stream = Platform::TextOutputStream::Create(output);
+            if (!stream) return false;
+            stream->Write(text);
+            return stream->Close();
+          },
+      .copySource =
+          [](const Platform::FolderItem& source, const Platform::FolderItem& output) {
+            return Platform::ReplaceWithCopyOf(source.NativePath(), output.NativePath()) == 0;
+          },
+  };
+}
+
+namespace {
+
+OutputFillers& CurrentFillers() {
+  static OutputFillers fillers = StandardOutputFillers();
+  return fillers;
+}
+
+}  // namespace
+
+ScopedOutputFillers::ScopedOutputFillers(OutputFillers fillers) : previous_(CurrentFillers()) {
+  CurrentFillers() = std::move(fillers);
+}
+
+ScopedOutputFillers::~ScopedOutputFillers() { CurrentFillers() = std::move(previous_); }
+
+}  // namespace Testing
+
+namespace {
+
+// More than 5 ticks (about 100 ms), while the windows and the other
+// threads go on; the counter bounds the wait should the clock stand still.
+// A turn of the event loop takes microseconds here, so each cycle parks
+// the thread for a millisecond, lest the counter end the wait early.
+void WaitBeforeRetry() {
+  const std::int64_t start = Platform::Ticks();
+  for (int counter = 0; counter <= 50000; ++counter) {
+    Platform::Application::DoEvents();
+    if (Platform::Ticks() > start + 5) return;
+    if (Platform::Thread* thread = Platform::Thread::Current()) {
+      thread->Sleep(1);
+    } else {
+      Platform::Thread::Yield();
+    }
+  }
+}
+
+bool IsFolder(const Platform::FolderItemPtr& item) { return item && item->Directory(); }
+
+// The output, unlocked, when it may be filled; null for a missing item or
+// a folder. Unlocking a symbolic link changes nothing: the link itself is
+// replaced, never followed.
+Platform::FolderItemPtr FillableOutput() {
+  const Platform::FolderItemPtr output = GlobalThings::OptFile;
+  if (!output || IsFolder(output)) return nullptr;
+  if (output->Exists()) output->SetLocked(false);
+  return output;
+}
+
+}  // namespace
+
+void RemoveOutputResourceFork() {
+  if (GlobalThings::OptFile && !IsFolder(GlobalThings::OptFile)) GlobalThings::OptFile->RemoveResourceFork();
+}
+
+void WriteOutputText(PageCall& call) {
+  const Platform::FolderItemPtr output = FillableOutput();
+  if (!output) {
+    call.outcome = OutputOutcome::NotSaved;
+    return;
+  }
+  const Testing::OutputFillers& fill = Testing::CurrentFillers();
+  if (fill.writeText(*output, call.pageText)) {
+    call.outcome = OutputOutcome::Written;
+    return;
+  }
+  WaitBeforeRetry();
+  if (fill.writeText(*output, call.pageText)) {
+    call.outcome = OutputOutcome::Written;
+  } else {
+    call.outcome = fill.copySource(*call.sourceFile, *output) ? OutputOutcome::SourceCopy : OutputOutcome::NotSaved;
+  }
+}
+
+void CopySourceToOutput(PageCall& call) {
+  const Platform::FolderItemPtr output = FillableOutput();
+  const bool copied = output && Testing::CurrentFillers().copySource(*call.sourceFile, *output);
+  call.outcome = copied ? OutputOutcome::Written : OutputOutcome::NotSaved;
+  if (copied) call.newLength = output->Length();
+}
+
+}  // namespace OptimizeModule

@@ -1,0 +1,52 @@
+// Writing a page's output file. The old output is never deleted first: the
+// new text replaces it only once it is wholly written, so a failure keeps
+// what stood there. A file that cannot be written is tried once more after
+// a short wait; then an unchanged copy of the source takes its place, put
+// there as a whole too. An output item that is a folder is left alone.
+#pragma once
+
+#include "page/PageCall.h"
+
+#include <functional>
+#include <string_view>
+
+namespace OptimizeModule {
+
+// Removes the output's resource fork (images too); not for a folder.
+void RemoveOutputResourceFork();
+
+// Writes the call's pageText into GlobalThings::OptFile, byte for byte,
+// and records the outcome in the call.
+void WriteOutputText(PageCall& call);
+
+// Puts an unchanged copy of the source in place of the output, and takes
+// the output's length as the call's newLength.
+void CopySourceToOutput(PageCall& call);
+
+namespace Testing {
+
+// The two ways of filling the output, replaceable so that tests can make
+// them fail where permissions do not (as root). Each answers true when the
+// output was replaced.
+struct OutputFillers {
+  std::function<bool(const Platform::FolderItem& output, std::string_view text)> writeText;
+  std::function<bool(const Platform::FolderItem& source, const Platform::FolderItem& output)> copySource;
+};
+
+// The real fillers.
+OutputFillers StandardOutputFillers();
+
+// Puts other fillers in place for its lifetime.
+class ScopedOutputFillers {
+ public:
+  explicit ScopedOutputFillers(OutputFillers fillers);
+  ~ScopedOutputFillers();
+  ScopedOutputFillers(const ScopedOutputFillers&) = delete;
+  ScopedOutputFillers& operator=(const ScopedOutputFillers&) = delete;
+
+ private:
+  OutputFillers previous_;
+};
+
+}  // namespace Testing
+}  // namespace OptimizeModule

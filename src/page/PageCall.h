@@ -1,0 +1,61 @@
+// The values one call of the page optimizer shares between its steps. Each
+// call makes its own; nothing of it survives the call. Texts are byte
+// strings whose positions count bytes from 1.
+#pragma once
+
+#include "platform/files/FolderItem.h"
+#include "platform/text/TextEncoding.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace OptimizeModule {
+
+// How the output file came to hold what it holds.
+enum class OutputOutcome {
+  Written,     // the page text, or the image's output
+  SourceCopy,  // the page could not be written; an unchanged copy of the source stands there
+  NotSaved,    // nothing could be put there; an older output, if any, is left as it was
+};
+
+struct PageCall {
+  // What the caller hands in.
+  Platform::FolderItemPtr sourceFile{};
+  std::string fileText{};  // raw bytes as read; empty for an image
+  std::string subPath{};   // the path below the web folder, "/" between names; empty outside it
+
+  // The working text, and the input as it came.
+  std::string pageText{};
+  std::string origText{};
+  // Sizes are 64-bit, so that files and totals beyond 2 GB stay exact.
+  std::int64_t origLength = 0;
+  std::int64_t newLength = 0;
+
+  bool isImage = false;
+  bool isJPEG = false;
+  bool doText = false;
+  bool hadCRLF = false;
+  bool hadLF = false;
+  bool encodedPHP = false;
+  bool isXHTML = false;
+  bool jpegOff = false;
+  bool pngOff = false;
+  std::string logLabel{};
+
+  // The source as it stood when the call began.
+  std::string sourcePath{};
+  std::int64_t sourceSize = 0;  // the data size on disk, for the status line's long form
+  std::optional<Platform::FileTime> sourceCreated{};
+  std::optional<Platform::FileTime> sourceModified{};
+  std::string sourceCreator{};
+
+  // The character set the page declares; it never changes a byte written.
+  std::optional<Platform::TextEncoding> textEncoding{};
+
+  OutputOutcome outcome = OutputOutcome::Written;
+  // The call that runs again after the missing output folders were made.
+  bool isRetry = false;
+};
+
+}  // namespace OptimizeModule

@@ -1,0 +1,87 @@
+// The frame's own text steps: line ends seen by the passes and given back,
+// the PHP opener repair, and the choice of the text to write.
+#include "core/GlobalThings.h"
+#include "page/FrameSteps.h"
+#include "page/PagePasses.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using OptimizeModule::PageCall;
+
+struct LineEndCase {
+  const char* name;
+  std::string input;
+  std::string seenByPasses;
+  std::string written;
+};
+
+TEST(LineEnds, PassesSeeCRAndTheFileGetsItsOwnLineEndsBack) {
+  const LineEndCase cases[] = {
+      {"CR LF", "a\r\nb\r\n", "a\rb\r", "a\r\nb\r\n"},
+      {"CR LF and lone LF", "a\r\nb\nc", "a\rb\rc", "a\r\nb\r\nc"},
+      {"CR and LF without CR LF", "a\rb\nc", "a\rb\rc", "a\nb\nc"},
+      {"LF", "a\nb\n", "a\rb\r", "a\nb\n"},
+      {"CR", "a\rb\r", "a\rb\r", "a\rb\r"},
+      {"none", "ab", "ab", "ab"},
+      {"empty", "", "", ""},
+  };
+  GlobalThings::brk = "\r";
+  for (const LineEndCase& c : cases) {
+    PageCall call{.doText = true};
+    const std::string seen = OptimizeModule::NormalizeLineEnds(c.input, call);
+    EXPECT_EQ(seen, c.seenByPasses) << c.name;
+    EXPECT_EQ(OptimizeModule::RestoreLineEnds(seen, call), c.written) << c.name;
+  }
+}
+
+TEST(LineEnds, ImagesOnlyModeSetsTheFlagsButLeavesTheText) {
+  PageCall call{.doText = false};
+  EXPECT_EQ(OptimizeModule::NormalizeLineEnds("a\r\nb\n", call), "a\r\nb\n");
+  EXPECT_TRUE(call.hadCRLF);
+  EXPECT_FALSE(call.hadLF);
+}
+
+TEST(PhpOpeners, AreMendedIgnoringCaseAndTheLengthTaken) {
+  PageCall call;
+  EXPECT_EQ(OptimizeModule::RepairPHPOpeners("8?php 8?PHP TT<?list tt<?LIST", call), "<?php <?php TT8?list TT8?list");
+  EXPECT_EQ(call.newLength, 29);
+}
+
+TEST(OutputText, IsTheInputAsItCameWhenThePageIsNotWorked) {
+  struct Case {
+    const char* name;
+    bool corrupt, excluded, encoded, doText;
+    std::string written;
+  };
+  const Case cases[] = {
+      {"worked", false, false, false, true, "worked"},         {"damaged", true, false, false, true, "orig\r\n"},
+      {"excluded", false, true, false, true, "orig\r\n"},      {"encoded PHP", false, false, true, true, "orig\r\n"},
+      {"images only", false, false, false, false, "orig\r\n"},
+  };
+  GlobalThings::brk = "\r";
+  for (const Case& c : cases) {
+    GlobalThings::isCorrupt = c.corrupt;
+    GlobalThings::noHandling = c.excluded;
+    PageCall call{.origText = "orig\r\n", .newLength = 6, .doText = c.doText, .encodedPHP = c.encoded};
+    EXPECT_EQ(OptimizeModule::ChooseOutputText("worked", call), c.written) << c.name;
+    EXPECT_EQ(call.newLength, 6) << c.name;
+  }
+  GlobalThings::isCorrupt = false;
+  GlobalThings::noHandling = false;
+}
+
+TEST(OutputText, AnEmptyResultIsWrittenAsOneCRWithItsLengthKept) {
+  GlobalThings::brk = "\r";
+  PageCall call{.doText = true};
+  EXPECT_EQ(OptimizeModule::ChooseOutputText("", call), "\r");
+  EXPECT_EQ(call.newLength, 0);
+}
+
+TEST(PagePasses, RunOverATextAndANameAlone) {
+  EXPECT_EQ(OptimizeModule::OptimizePageText("<p>8?php echo 1; ?>\r", " page.php "), "<p><?php echo 1; ?>\r");
+  EXPECT_EQ(GlobalThings::PageName, "page.php");
+}
+
+}  // namespace

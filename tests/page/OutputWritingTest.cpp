@@ -1,0 +1,126 @@
+// Writing the output: a locked output replaced, one retry, the source put
+// in place as a whole, nothing lost when nothing can be written, folders
+// and links at the output's place; and an unexpected error.
+#include "PageSite.h"
+#include "TestFiles.h"
+#include "core/GlobalThings.h"
+#include "page/OutputWriting.h"
+#include "platform/runtime/ScopedDialogResponder.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+namespace {
+
+using OptimizeModule::Testing::OutputFillers;
+using OptimizeModule::Testing::ScopedOutputFillers;
+using OptimizeModule::Testing::StandardOutputFillers;
+using PageTesting::LogRow;
+using PageTesting::PageSite;
+using TestSupport::ReadFile;
+namespace fs = std::filesystem;
+
+using OutputWriting = PageSite;
+
+// The standard fillers, the text writer failing its first `failures` calls
+// and the copier failing when `copyFails`.
+OutputFillers Failing(int failures, bool copyFails, int& writes) {
+  OutputFillers fillers = StandardOutputFillers();
+  fillers.writeText = [failures, &writes, write = fillers.writeText](const Platform::FolderItem& output,
+                                                                     std::string_view text) {
+    return ++writes > failures && write(output, text);
+  };
+  if (copyFails) fillers.copySource = [](const Platform::FolderItem&, const Platform::FolderItem&) { return false; };
+  return fillers;
+}
+
+TEST_F(OutputWriting, ALockedOutputIsReplacedByteForByte) {
+  AddFile("a.html", "8?php no line end");
+  tree.MakeFile("out/site/a.html", "old output");
+  ASSERT_TRUE(tree.Item("out/site/a.html")->SetLocked(true));
+  Optimize("a.html");
+  EXPECT_EQ(ReadFile(DuplicatePath("a.html")), "<?php no line end");
+  EXPECT_FALSE(tree.Item("out/site/a.html")->Locked());
+}
+
+TEST_F(OutputWriting, FailuresTakeTheRetryThenTheSourceCopyThenNothing) {
+  struct Case {
+    const char* name;
+    int failures;
+    bool copyFails;
+    std::string output;
+    LogRow row;
+    int writes;
+  };
+  const Case cases[] = {
+      {"fails once", 1, false, "<?php\n", {"site/a.html", "     0", " 0"}, 2},
+      {"fails always", 99, false, "8?php\n", {"site/a.html", "     0", " 0"}, 2},
+      {"fails always, copy too", 99, true, "old output", {"site/a.html", "(not saved)", " 0"}, 2},
+  };
+  AddFile("a.html", "8?php\n");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Main().LogList.DeleteAllRows();
+    tree.MakeFile("out/site/a.html", "old output");
+    int writes = 0;
+    ScopedOutputFillers fillers(Failing(c.failures, c.copyFails, writes));
+    Optimize("a.html");
+    EXPECT_EQ(writes, c.writes);
+    EXPECT_EQ(ReadFile(DuplicatePath("a.html")), c.output);
+    EXPECT_EQ(Rows(), std::vector<LogRow>{c.row});
+  }
+}
+
+TEST_F(OutputWriting, AFolderAtTheOutputsPlaceIsLeftAlone) {
+  AddFile("a.html", "page");
+  tree.MakeFile("out/site/a.html/inside.txt", "kept");
+  Optimize("a.html");
+  EXPECT_EQ(ReadFile(DuplicatePath("a.html/inside.txt")), "kept");
+  EXPECT_EQ(Rows(), (std::vector<LogRow>{{"site/a.html", "(not saved)", " 0"}}));
+}
+
+TEST_F(OutputWriting, ALinkAtTheOutputsPlaceIsReplacedNotFollowed) {
+  AddFile("a.html", "page");
+  AddOutsideFile("target.html", "not ours");
+  tree.MakeLink("out/site/a.html", OutsidePath("target.html"));
+  Optimize("a.html");
+  EXPECT_FALSE(fs::is_symlink(DuplicatePath("a.html")));
+  EXPECT_EQ(ReadFile(DuplicatePath("a.html")), "page");
+  EXPECT_EQ(ReadFile(OutsidePath("target.html")), "not ours");
+}
+
+TEST_F(OutputWriting, TheOutputTakesTheSourcesDatesAndCreator) {
+  AddFile("a.html", "page");
+  const Platform::FolderItemPtr source = tree.Item("site/a.html");
+  ASSERT_TRUE(source->SetMacCreator("R*ch"));
+  const Platform::FileTime date = Platform::FileTime(std::chrono::seconds(1000000000) + std::chrono::nanoseconds(123));
+  ASSERT_TRUE(source->SetModificationDate(date));
+  Optimize("a.html");
+  EXPECT_EQ(tree.Item("out/site/a.html")->ModificationDate(), date);
+  EXPECT_EQ(tree.Item("out/site/a.html")->MacCreator(), "R*ch");
+}
+
+TEST_F(OutputWriting, AnUnexpectedErrorShowsOneMessageAddsNoRowAndStopsTheRun) {
+  AddFile("a.html", "first");
+  AddFile("b.html", "second");
+  Main().SelectButton.SetEnabled(false);
+  Platform::ScopedDialogResponder responder;
+  responder.Answer("An unexpected error occurred while optimizing.", "OK");
+  OutputFillers fillers = StandardOutputFillers();
+  fillers.writeText = [](const Platform::FolderItem&, std::string_view) -> bool {
+    throw std::runtime_error("disk on fire");
+  };
+  ScopedOutputFillers failing(fillers);
+  // As the run does: the next file only while no file failed.
+  for (const char* file : {"a.html", "b.html"})
+    if (!Main().SaveOptFileError) Optimize(file);
+  ASSERT_EQ(responder.Requests().size(), 1u);
+  EXPECT_TRUE(responder.Unanswered().empty());
+  EXPECT_TRUE(Rows().empty());
+  EXPECT_TRUE(Main().SaveOptFileError);
+  EXPECT_FALSE(GlobalThings::IsProcessing);
+  EXPECT_TRUE(Main().SelectButton.Enabled());
+  EXPECT_FALSE(fs::exists(DuplicatePath("b.html")));
+}
+
+}  // namespace

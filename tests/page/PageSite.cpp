@@ -1,0 +1,103 @@
+#include "PageSite.h"
+
+#include "../platform/runtime/WaitUntil.h"
+#include "TestFiles.h"
+#include "core/GlobalThings.h"
+#include "page/OptimizeFile.h"
+#include "platform/runtime/Thread.h"
+#include "platform/text/Fields.h"
+#include "platform/text/Strings.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <exception>
+
+namespace PageTesting {
+namespace {
+
+bool IsImageName(const std::string& name) {
+  for (const char* extension : {".jpg", ".jpeg", ".jpe", ".jfif", ".jif", ".png"})
+    if (Platform::InStr(name, extension) != 0) return true;
+  return false;
+}
+
+}  // namespace
+
+std::ostream& operator<<(std::ostream& out, const LogRow& row) {
+  return out << "[" << row.file << "|" << row.saved << "|" << row.percent << "]";
+}
+
+void RunOnThread(std::function<void()> work) {
+  Platform::Thread thread(std::move(work));
+  ASSERT_TRUE(thread.Run());
+  ASSERT_TRUE(WaitUntil([&] { return thread.State() == Platform::ThreadState::NotRunning; }));
+  if (const std::exception_ptr failure = thread.UncaughtException()) std::rethrow_exception(failure);
+}
+
+void PageSite::SetUp() {
+  GlobalThings::thisVersionNumber = "10.8";
+  GlobalThings::sep = "/";
+  GlobalThings::brk = "\r";
+  GlobalThings::AppPrefs = &store_;
+  tree.MakeFolder("site");
+  tree.MakeFolder("out/site");
+  tree.MakeFolder("elsewhere");
+  GlobalThings::thisWebFolderPath = tree.PathOf("site") + "/";
+  GlobalThings::WebFolderName = "site";
+  GlobalThings::OptimizerOutputPath = tree.PathOf("out") + "/";
+  GlobalThings::ExcludedFilesFolders.clear();
+  GlobalThings::IsProcessing = true;
+  GlobalThings::useMacCode = false;
+  GlobalThings::OptFile = nullptr;
+  Prefs();
+  Main().SelectWebFolder.SetValue(true);
+}
+
+void PageSite::TearDown() {
+  if (PrefsWindow::exists()) PrefsWindow::built().Close();
+  if (MainWindow::exists()) delete &MainWindow::built();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  GlobalThings::AppPrefs = nullptr;
+  GlobalThings::OptFile = nullptr;
+}
+
+std::string PageSite::WebPath(const std::string& relative) const { return tree.PathOf("site/" + relative); }
+std::string PageSite::DuplicatePath(const std::string& relative) const { return tree.PathOf("out/site/" + relative); }
+std::string PageSite::OutputFolderPath(const std::string& relative) const { return tree.PathOf("out/" + relative); }
+std::string PageSite::OutsidePath(const std::string& relative) const { return tree.PathOf("elsewhere/" + relative); }
+
+void PageSite::AddFile(const std::string& relative, const std::string& contents, bool mirrorFolders) {
+  tree.MakeFile("site/" + relative, contents);
+  const std::int64_t depth = Platform::CountFields(relative, "/");
+  if (mirrorFolders && depth > 1) {
+    std::vector<std::string> folders = Platform::Split(relative, "/");
+    folders.pop_back();
+    tree.MakeFolder("out/site/" + Platform::Join(folders, "/"));
+  }
+}
+
+void PageSite::AddOutsideFile(const std::string& relative, const std::string& contents) {
+  tree.MakeFile("elsewhere/" + relative, contents);
+}
+
+void PageSite::Optimize(const std::string& relative) { OptimizeAt(WebPath(relative), relative); }
+
+void PageSite::OptimizeAt(const std::string& path, const std::string& subPath) {
+  const Platform::FolderItemPtr file = Platform::FolderItem::FromPath(path);
+  ASSERT_TRUE(file);
+  const std::string text = IsImageName(file->Name()) ? "" : TestSupport::ReadFile(path);
+  RunOnThread([&] { OptimizeModule::OptimizeFile(file, text, subPath); });
+}
+
+std::vector<LogRow> PageSite::Rows() const {
+  std::vector<LogRow> rows;
+  const Platform::ListBox& log = Main().LogList;
+  for (int row = 0; row < log.ListCount(); ++row)
+    rows.push_back({log.Cell(row, 0), log.Cell(row, 1), log.Cell(row, 2)});
+  return rows;
+}
+
+std::string PageSite::Status() const { return Main().CurrentProcessString.Text(); }
+
+}  // namespace PageTesting

@@ -1,0 +1,67 @@
+// The scene of the page optimizer tests: a web folder "site" and an
+// Optimizer Output folder holding its duplicate (the folders, as the
+// synchroniser leaves them) in a temporary folder, the globals pointing at
+// them, and the real Preferences and main windows, built hidden. Files are
+// handed to OptimizeFile as the run hands them: read raw (an image's text
+// empty), with their path below the web folder, one at a time on a
+// cooperative thread.
+#pragma once
+
+#include "TemporaryTree.h"
+#include "core/PrefFileItem.h"
+#include "mainwindow/MainWindow.h"
+#include "prefswindow/PrefsWindow.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace PageTesting {
+
+struct LogRow {
+  std::string file, saved, percent;
+  bool operator==(const LogRow&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const LogRow& row);
+
+// Runs `work` on a cooperative thread, as the run's worker, until it ends.
+void RunOnThread(std::function<void()> work);
+
+class PageSite : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  std::string WebPath(const std::string& relative) const;
+  std::string DuplicatePath(const std::string& relative) const;
+  // In the Optimizer Output folder itself.
+  std::string OutputFolderPath(const std::string& relative) const;
+  std::string OutsidePath(const std::string& relative) const;
+
+  // A file of the web folder; its folders are made in the duplicate too
+  // unless `mirrorFolders` is false.
+  void AddFile(const std::string& relative, const std::string& contents, bool mirrorFolders = true);
+  // A file in a folder beside the web folder.
+  void AddOutsideFile(const std::string& relative, const std::string& contents);
+
+  // OptimizeFile for a file of the web folder, as the run calls it.
+  void Optimize(const std::string& relative);
+  // OptimizeFile for any file, with the path below the web folder given.
+  void OptimizeAt(const std::string& path, const std::string& subPath);
+
+  std::vector<LogRow> Rows() const;
+  std::string Status() const;
+
+  MainWindow& Main() const { return MainWindow::instance(); }
+  PrefsWindow& Prefs() const { return PrefsWindow::instance(); }
+
+  TestSupport::TemporaryTree tree;
+
+ private:
+  PrefFileItem store_;
+};
+
+}  // namespace PageTesting
