@@ -4,6 +4,7 @@
 #include "core/GlobalThings.h"
 #include "core/MessageModule.h"
 #include "helpwindows/ViewerCommon.h"
+#include "helpwindows/ViewerLayout.h"
 #include "prefswindow/PrefsWindow.h"
 #include "settings/FileNameTests.h"
 
@@ -24,43 +25,16 @@ const WindowSettings kSettings = {
     .placement = Placement::MainScreenCentre,
 };
 
-constexpr Color kPathGrey{229, 229, 229};
-
 const ControlSpec kControls[] = {
-    {.kind = ControlKind::HTMLViewer,
-     .name = "PageViewer",
-     .bounds = {0, 0, 940, 566},
-     .anchors = LockLeft | LockTop | LockRight | LockBottom},
-    {.kind = ControlKind::PushButton,
-     .name = "PushButton1",
-     .caption = "Close",
-     .bounds = {846, 582, 68, 20},
-     .anchors = LockRight | LockBottom,
-     .text = {.size = 12},
-     .defaultButton = true},
+    ViewerLayout::ViewerRow("PageViewer", {0, 0, 940, 566}),
+    ViewerLayout::CloseButtonRow({846, 582, 68, 20}),
     {.kind = ControlKind::Separator,
      .name = "Separator1",
      .bounds = {0, 566, 940, 4},
      .anchors = LockLeft | LockRight | LockBottom},
-    {.kind = ControlKind::StaticText,
-     .name = "StaticText1",
-     .caption = "File:",
-     .bounds = {22, 582, 38, 20},
-     .anchors = LockLeft | LockBottom,
-     .text = {.size = 13, .color = Color{0, 0, 0}, .alignment = Alignment::Left}},
-    {.kind = ControlKind::EditField,
-     .name = "PathName",
-     .bounds = {61, 583, 690, 20},
-     .anchors = LockLeft | LockRight | LockBottom,
-     .text = {.size = 12, .color = Color{0, 0, 0}},
-     .edit = {.readOnly = true, .border = true},
-     .backColor = kPathGrey},
-    {.kind = ControlKind::PushButton,
-     .name = "HelpButton",
-     .caption = "Help",
-     .bounds = {769, 582, 58, 20},
-     .anchors = LockRight | LockBottom,
-     .text = {.size = 12}},
+    ViewerLayout::FileLabelRow({22, 582, 38, 20}),
+    ViewerLayout::PathFieldRow("PathName", {61, 583, 690, 20}),
+    ViewerLayout::HelpButtonRow({769, 582, 58, 20}),
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/ConfirmModule.h"
 #include "core/GlobalThings.h"
 #include "helpwindows/ViewerCommon.h"
+#include "helpwindows/ViewerLayout.h"
 
 namespace {
 
@@ -23,39 +24,13 @@ const WindowSettings kSettings = {
     .placement = Placement::MainScreenCentre,
 };
 
-constexpr Color kPathGrey{229, 229, 229};
-
+// There is no separator.
 const ControlSpec kControls[] = {
-    {.kind = ControlKind::HTMLViewer,
-     .name = "ImageViewer",
-     .bounds = {0, 0, 500, 300},
-     .anchors = LockLeft | LockTop | LockRight | LockBottom},
-    {.kind = ControlKind::PushButton,
-     .name = "PushButton1",
-     .caption = "Close",
-     .bounds = {412, 312, 68, 20},
-     .anchors = LockRight | LockBottom,
-     .text = {.size = 12},
-     .defaultButton = true},
-    {.kind = ControlKind::StaticText,
-     .name = "StaticText1",
-     .caption = "File:",
-     .bounds = {10, 312, 38, 20},
-     .anchors = LockLeft | LockBottom,
-     .text = {.size = 13, .color = Color{0, 0, 0}, .alignment = Alignment::Left}},
-    {.kind = ControlKind::EditField,
-     .name = "ImageName",
-     .bounds = {49, 313, 280, 20},
-     .anchors = LockLeft | LockRight | LockBottom,
-     .text = {.size = 12, .color = Color{0, 0, 0}},
-     .edit = {.readOnly = true, .border = true},
-     .backColor = kPathGrey},
-    {.kind = ControlKind::PushButton,
-     .name = "HelpButton",
-     .caption = "Help",
-     .bounds = {341, 312, 58, 20},
-     .anchors = LockRight | LockBottom,
-     .text = {.size = 12}},
+    ViewerLayout::ViewerRow("ImageViewer", {0, 0, 500, 300}),
+    ViewerLayout::CloseButtonRow({412, 312, 68, 20}),
+    ViewerLayout::FileLabelRow({10, 312, 38, 20}),
+    ViewerLayout::PathFieldRow("ImageName", {49, 313, 280, 20}),
+    ViewerLayout::HelpButtonRow({341, 312, 58, 20}),
 };
 
 }  // namespace
@@ -87,7 +62,6 @@ void ImageWindow::HelpButton_Action() {
   const bool cancel = ConfirmModule::Confirm(
       "If the image did not load in the Image Viewer or if it is displayed off center, a restart of Quillmere will "
       "help. Do you want to quit now?",
-      "Sorry for this inconvenience. In a later version of Quillmere this issue may be resolved.", "Cancel", "Quit",
-      1);
+      "Sorry for this inconvenience. In a later version of Quillmere this issue may be resolved.", "Cancel", "Quit", 1);
   if (!cancel) ViewerCommon::Quit();
 }

@@ -110,10 +110,11 @@ TEST_F(ViewerCloseTest, WithoutTheBlankPageEachViewerNotesItOnceAndKeepsItsFile)
 // window that notes the missing page again.
 TEST_F(ViewerCloseTest, AFreshHTMLViewerNotesTheMissingBlankPageAgain) {
   BrowserWindow::instance().PushButton1.Push();
-  dialogs.Answer("HTML Viewer does not support subwindows.\rIf you want to open a subwindow, you should select the "
-                 "option to view a web page in Safari. You can change the viewer setting under the Miscellenaous tab "
-                 "in Preferences. Do you want to do this now?",
-                 "Use Safari");
+  dialogs.Answer(
+      "HTML Viewer does not support subwindows.\rIf you want to open a subwindow, you should select the "
+      "option to view a web page in Safari. You can change the viewer setting under the Miscellenaous tab "
+      "in Preferences. Do you want to do this now?",
+      "Use Safari");
   Browser().Engine().NewWindowRequested("file:///site/popup.html");
   DeleteClosedWindows();
   ASSERT_FALSE(BrowserWindow::exists());

@@ -4,12 +4,15 @@
 // which presses Close.
 #include "ViewerFixture.h"
 
+#include "ControlCaption.h"
+
 #include <QMainWindow>
 #include <QTest>
 
 #include <vector>
 
 using namespace Platform;
+using TestSupport::CaptionOf;
 
 namespace {
 
@@ -40,13 +43,6 @@ const std::vector<Row> kImageTable = {
     {"ImageName", ControlKind::EditField, "", {49, 313, 280, 20}, LockLeft | LockRight | LockBottom, 11},
     {"HelpButton", ControlKind::PushButton, "Help", {341, 312, 58, 20}, LockRight | LockBottom, 12},
 };
-
-std::string CaptionOf(const Control& control) {
-  if (auto* text = dynamic_cast<const StaticText*>(&control)) return text->Text();
-  if (auto* field = dynamic_cast<const EditField*>(&control)) return field->Text();
-  if (auto* button = dynamic_cast<const PushButton*>(&control)) return button->Caption();
-  return "";
-}
 
 void ExpectLayout(const Window& window, const std::vector<Row>& table) {
   ASSERT_EQ(window.ControlCount(), static_cast<int>(table.size()));
@@ -88,9 +84,7 @@ void ExpectGreyReadOnlyPathField(const EditField& field) {
   EXPECT_EQ(field.QtWidget()->palette().color(QPalette::Base), QColor(229, 229, 229));
 }
 
-bool HasCloseBox(const Window& window) {
-  return window.QtWindow()->windowFlags().testFlag(Qt::WindowCloseButtonHint);
-}
+bool HasCloseBox(const Window& window) { return window.QtWindow()->windowFlags().testFlag(Qt::WindowCloseButtonHint); }
 
 using ViewerLayoutTest = ViewerFixture;
 

@@ -50,7 +50,9 @@ class ViewerQuestionsTest : public ViewerFixture {
  protected:
   // Records the view operation and the setting it found.
   void RecordViewPage() {
-    BrowserWindow::ViewPage = [this] { viewsWithBrowserSetting.push_back(PrefsWindow::built().ViewPageInBrowser.Value()); };
+    BrowserWindow::ViewPage = [this] {
+      viewsWithBrowserSetting.push_back(PrefsWindow::built().ViewPageInBrowser.Value());
+    };
   }
   std::vector<bool> viewsWithBrowserSetting;
 };
