@@ -1,8 +1,10 @@
-// The viewers with the real browser engine: a page of the shared corpus
-// shows, and Close empties the viewer with the blank page that the build
-// put beside the program; a blank page that replaces a load still running
+// The viewers with the real browser engine: a corpus page of the fixture
+// site shows, and Close empties the viewer with the blank page that the
+// build put beside the program; a blank page that replaces a load still running
 // is no error to tell. With QUILLMERE_SHOW_VIEWERS set, a third test shows
 // both viewers on the real display until the HTML viewer is closed.
+#include "CorpusFiles.h"
+
 #include "core/GlobalThings.h"
 #include "helpwindows/BrowserWindow.h"
 #include "helpwindows/ImageWindow.h"
@@ -29,10 +31,12 @@ extern "C" const char* __asan_default_options() { return "new_delete_type_mismat
 
 namespace {
 
-const char* const kCorpusPage = QUILLMERE_CORPUS_DIR "/html/tables/assessment-finished/planets-data.html";
-
 FolderItemPtr ItemAt(const std::string& path) {
   return FolderItem::FromPath(std::filesystem::path(path).lexically_normal());
+}
+
+FolderItemPtr CorpusPage() {
+  return ItemAt(TestSupport::FixtureSite() + "/html/tables/assessment-finished/planets-data.html");
 }
 
 class ViewerEngineTest : public ::testing::Test {
@@ -69,7 +73,7 @@ class ViewerEngineTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(ViewerEngineTest, ShowsACorpusPageAndClosesToTheBlankPage) {
-  const FolderItemPtr page = ItemAt(kCorpusPage);
+  const FolderItemPtr page = CorpusPage();
   const FolderItemPtr blankPage = ItemAt(std::filesystem::path(QUILLMERE_PROGRAM).parent_path() / "qm_temp.html");
   ASSERT_NE(page, nullptr);
   ASSERT_NE(blankPage, nullptr);
@@ -93,7 +97,7 @@ TEST_F(ViewerEngineTest, TheBlankPageReplacingALoadStillRunningIsNoError) {
   window.Show();
   const FolderItemPtr blankPage = ItemAt(std::filesystem::path(QUILLMERE_PROGRAM).parent_path() / "qm_temp.html");
   for (int round = 0; round < 3; ++round) {
-    window.PageViewer.LoadPage(ItemAt(kCorpusPage));
+    window.PageViewer.LoadPage(CorpusPage());
     window.PushButton1.Push();
     window.Show();
   }
