@@ -5,6 +5,8 @@
 // the size limits; and the keys its buttons answer.
 #include "MainWindowFixture.h"
 
+#include "ControlCaption.h"
+
 #include "platform/ui/ControlLookup.h"
 
 #include <QMainWindow>
@@ -16,6 +18,7 @@
 #include <string>
 
 using namespace Platform;
+using TestSupport::CaptionOf;
 
 namespace {
 
@@ -83,15 +86,6 @@ const Row kTable[] = {
     {"HelpWindowInfo", ControlKind::CheckBox, "Enable Help Tags", {20, 509, 120, 20}, kShown, kEnabled, kOn, 11},
     {"cursorMac", ControlKind::StaticText, "", {344, 451, 81, 15}, kShown, kEnabled, kNoValue, 0},
 };
-
-std::string CaptionOf(const Control& control) {
-  if (auto* text = dynamic_cast<const StaticText*>(&control)) return text->Text();
-  if (auto* field = dynamic_cast<const EditField*>(&control)) return field->Text();
-  if (auto* button = dynamic_cast<const PushButton*>(&control)) return button->Caption();
-  if (auto* box = dynamic_cast<const CheckBox*>(&control)) return box->Caption();
-  if (auto* radio = dynamic_cast<const RadioButton*>(&control)) return radio->Caption();
-  return "";
-}
 
 std::optional<bool> ValueOf(const Control& control) {
   if (auto* box = dynamic_cast<const CheckBox*>(&control)) return box->Value();
