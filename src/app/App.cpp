@@ -8,6 +8,7 @@
 #include "prefswindow/PrefsWindow.h"
 
 App::App() {
+  PrefsWindow::ConnectLink();
   Platform::ApplicationMenus::SetBar(&Menu::instance());
   Platform::ApplicationMenus::SetEnableMenuItems([this] { Event_EnableMenuItems(); });
 }

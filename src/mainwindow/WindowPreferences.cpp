@@ -10,6 +10,7 @@
 #include "platform/ui/Alert.h"
 
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <utility>
 
@@ -60,12 +61,19 @@ void MainWindow::WriteMainPrefs() {
   SavePrefsFile();
 }
 
+namespace {
+
 // A settings file that could not be written is lost work: say so.
-void MainWindow::SavePrefsFile() {
-  PrefFileItem& store = *GlobalThings::AppPrefs;
-  if (store.putText()) return;
+void ReportUnsavedPreferences() {
+  const PrefFileItem* store = GlobalThings::AppPrefs;
   Platform::MsgBox("Could not save the preferences file \"" +
-                   (store.fileInfo ? store.fileInfo->NativePath() : std::string()) + "\".");
+                   (store != nullptr && store->fileInfo ? store->fileInfo->NativePath() : std::string()) + "\".");
+}
+
+}  // namespace
+
+void MainWindow::SavePrefsFile() {
+  if (!GlobalThings::AppPrefs->putText()) ReportUnsavedPreferences();
 }
 
 // The position goes into the store only; the file is rewritten at quit.
@@ -91,7 +99,13 @@ void MainWindow::Event_MouseUp(int, int) { LogList.SetHeadingIndex(-1); }
 
 // At quit the window writes its preferences, unless a reset that emptied
 // the whole file or the configuration wizard said not to.
+// Nothing may leave the handler: the quit goes on whatever happened.
 bool MainWindow::Event_CancelClose(bool appQuitting) {
-  if (appQuitting && !DontWritePrefs) WriteMainPrefs();
+  if (!appQuitting || DontWritePrefs) return false;
+  try {
+    WriteMainPrefs();
+  } catch (const std::exception&) {
+    ReportUnsavedPreferences();
+  }
   return false;
 }

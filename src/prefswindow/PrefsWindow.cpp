@@ -36,14 +36,12 @@ const std::array<std::string, 4> kDefaultButtonCaptions = {
     "Set &Defaults for 'Filters'", "Set &Defaults for 'Optimizer'", "Set &Defaults for 'Smart Handling'",
     "Set &Defaults for 'Miscellaneous'"};
 
-// The layers below the window reach it through the link.
-[[maybe_unused]] const bool linked = [] {
-  PrefsWindowLink::Connect({.window = []() -> Platform::Window& { return PrefsWindow::instance(); },
-                            .activatePrefs = [] { PrefsWindow::instance().ActivatePrefs(); }});
-  return true;
-}();
-
 }  // namespace
+
+void PrefsWindow::ConnectLink() {
+  PrefsWindowLink::Connect({.window = []() -> Platform::Window& { return instance(); },
+                            .activatePrefs = [] { instance().ActivatePrefs(); }});
+}
 
 PrefsWindow::PrefsWindow() : SingleWindow(PrefsWindowSettings(), PrefsWindowLayout::All()) {
   BindHandlers();

@@ -140,6 +140,10 @@ class PrefsWindow : public Platform::SingleWindow<PrefsWindow> {
   Platform::GroupBox& GroupBox9 = Find<Platform::GroupBox>("GroupBox9");
   Platform::CheckBox& CheckUpdate = Find<Platform::CheckBox>("CheckUpdate");
 
+  // Lets the layers below the window reach it (PrefsWindowLink.h). The
+  // application connects it at start; tests that need it do too.
+  static void ConnectLink();
+
   // Raised by the Cancel button before it restores the settings; lowered
   // at the end of ActivatePrefs.
   bool CancelButtonPressed = false;

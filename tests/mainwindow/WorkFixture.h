@@ -43,6 +43,7 @@ class WorkFixture : public ::testing::Test {
                        &GlobalThings::IsProcessing, &GlobalThings::getUpdateVers, &GlobalThings::searchForUpdate})
       *flag = false;
     GlobalThings::ChosenFile = GlobalThings::ChosenFolder = nullptr;
+    PrefsWindow::ConnectLink();
     main = &MainWindow::instance();
     prefs = &PrefsWindow::instance();
     // Made after the windows, whose Open would otherwise wait for its Open.
