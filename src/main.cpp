@@ -6,6 +6,7 @@
 #include "platform/runtime/TerminationSignals.h"
 #include "platform/ui/MenuCommands.h"
 #include "platform/webview/BrowserEngine.h"
+#include "update/CheckForUpdate.h"
 
 #include <QApplication>
 
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
   App app;
   app.AddMenuHandlers();
   // Built hidden; its Open waits for the application's Open.
-  MainWindow::instance();
+  UpdateCheck::TakeMainWindowTimers(MainWindow::instance());
   // The desktop's request to end the program is the Quit command.
   Platform::QuitOnTerminationSignals([] { Platform::MenuCommands::ChooseQuit(); });
   return app.Run(Platform::DocumentsFromCommandLine(argc, argv));
