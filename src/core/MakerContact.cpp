@@ -10,8 +10,8 @@
 
 namespace MakerContact {
 
-const char kSupportMailAddress[] = "support@quillmere.example";
-const char kWebHost[] = "www.quillmere.example";
+const char kSupportMailAddress[] = "support@qm.example";
+const char kWebHost[] = "www.qm.example";
 
 std::string WebSiteURL() { return std::string("http://") + kWebHost + "/"; }
 

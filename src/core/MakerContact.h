@@ -1,7 +1,8 @@
 // The one place that holds the maker's addresses: the support mail box and
 // the web site, which the About window's links, the Help menu's Product
 // Support and the update check all use. The names lie under the reserved
-// domain "example" until the maker has real ones.
+// domain "example" until the maker has real ones; the About window's link
+// fields are 136 and 180 pixels wide, which the addresses must fit.
 //
 // The addresses are plain character arrays, so that layout tables can take
 // them whatever the order in which the program's constants are set up.

@@ -7,6 +7,7 @@
 #include "helpwindows/QuickStart.h"
 
 #include "core/GlobalThings.h"
+#include "core/ProjectFileTypes.h"
 #include "core/UserName.h"
 
 #include <gtest/gtest.h>
@@ -29,6 +30,7 @@ void ShowUntilClosed() {
 TEST(HelpWindowsOnScreen, StayUpUntilClosedWhenAsked) {
   if (qEnvironmentVariableIsEmpty("QUILLMERE_SHOW_HELPWINDOWS"))
     GTEST_SKIP() << "set QUILLMERE_SHOW_HELPWINDOWS to look";
+  ProjectFileTypes::RegisterAll();
   GlobalThings::brk = "\r";
   GlobalThings::thisVersionNumber = "10.8";
   GlobalThings::theUserName = AppUserName::GetUserName(true);
