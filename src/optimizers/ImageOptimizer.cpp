@@ -7,17 +7,21 @@
 #include "optimizers/PngFolder.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/SpecialFolder.h"
+#include "platform/images/DecodeLimits.h"
+#include "platform/images/FileBytes.h"
 #include "platform/images/JPEGExporterMBS.h"
 #include "platform/images/JPEGImporterMBS.h"
-#include "platform/images/OpenAsPicture.h"
 #include "platform/images/PNGu.h"
+#include "platform/images/PngChunks.h"
 #include "platform/images/SaveAsJPEGMBS.h"
+#include "platform/runtime/OffThread.h"
 #include "platform/runtime/Thread.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/ControlLookup.h"
 #include "platform/ui/ProgressBar.h"
 #include "settings/PrefsSettings.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace OptimizeModule {
@@ -34,6 +38,12 @@ struct ImageCall {
   // What the JPEG stage decodes: the source, or the temporary JPEG of a
   // converted PNG.
   Platform::FolderItemPtr jpegInput;
+  // The source's bytes as they were when the call began: the source, or,
+  // when the source is the output itself, its copy in "pngfolder".
+  Platform::FolderItemPtr original;
+  // The call's temporary files, deleted when the image is done.
+  Platform::FolderItemPtr pngFolderCopy;
+  Platform::FolderItemPtr temporaryJpeg;
   Platform::FolderItemPtr webFolder;
   Platform::FolderItemPtr outputFolder;
   Platform::JPEGImporterMBS importer;
@@ -57,16 +67,16 @@ void CheckOutput(const ImageCall& call) {
   Platform::ControlOf<Platform::ProgressBar>("MainWindow", "ProgressBar1").SetMaximum(GlobalThings::TotalWebFiles);
 }
 
-bool RunPngOptimizer(ImageCall& call) {
+bool RunPngOptimizer(ImageCall& call, const Platform::FolderItem& input) {
   const Platform::FolderItemPtr output = OutputFile();
   MyPNGOptimizerMBS& optimizer = call.pngOptimizer;
   optimizer.YieldTicks = 10;
   optimizer.YieldHook = Platform::Thread::Yield;
-  optimizer.NoColorTypeReduction = call.source->Length() < 2000;
+  optimizer.NoColorTypeReduction = input.Length() < 2000;
   optimizer.OptimizationLevel = PrefsSettings::ListIndex("PNGcompressionLevel");
   optimizer.NoBitDepthReduction = false;
   optimizer.NoPaletteReduction = false;
-  optimizer.InputFile = call.source->NativePath();
+  optimizer.InputFile = input.NativePath();
   optimizer.OutputFile = output->NativePath();
   // The old output is not deleted first: the optimizer puts only a
   // complete, verified PNG in its place, and the output may be the source.
@@ -84,24 +94,50 @@ PngOutcome KeepPng(ImageCall& call) {
       call.outputFolder)
     call.source->CopyFileTo(*call.outputFolder);
   if (!GlobalThings::OptFile || !GlobalThings::OptFile->Exists()) return PngOutcome::KeptUnoptimized;
-  return RunPngOptimizer(call) ? PngOutcome::KeptOptimized : PngOutcome::KeptUnoptimized;
+  return RunPngOptimizer(call, *call.source) ? PngOutcome::KeptOptimized : PngOutcome::KeptUnoptimized;
+}
+
+// The copy into "pngfolder" replaces one of the same name that an earlier
+// image or run left behind.
+void CopyIntoPngFolder(ImageCall& call) {
+  const Platform::FolderItemPtr pngFolder = PngFolder();
+  if (!pngFolder) return;
+  const Platform::FolderItemPtr copy = pngFolder->Child(call.source->Name());
+  if (!copy) return;
+  if (copy->Exists()) copy->Delete();
+  if (!call.source->CopyFileTo(*pngFolder)) return;
+  call.pngFolderCopy = copy;
+  if (GlobalThings::OptFile && call.source->NativePath() == GlobalThings::OptFile->NativePath()) call.original = copy;
+}
+
+// An animated PNG keeps its frames only as a PNG.
+bool IsAnimatedPng(const std::string& path) {
+  const auto file = Platform::ReadBoundedFile(path, Platform::DecodeLimits::kMaxFileBytes);
+  const auto chunks = file ? Platform::ListPngChunks(*file) : std::nullopt;
+  return chunks && std::any_of(chunks->begin(), chunks->end(), [](const auto& chunk) { return chunk.type == "acTL"; });
 }
 
 PngOutcome RunPngBranch(ImageCall& call) {
   Platform::FolderItem& source = *call.source;
-  if (const Platform::FolderItemPtr pngFolder = PngFolder()) source.CopyFileTo(*pngFolder);
+  CopyIntoPngFolder(call);
   const Platform::FolderItemPtr temporary = Platform::SpecialFolder::Temporary();
   const Platform::FolderItemPtr temporaryJpeg = temporary ? temporary->Child(source.Name()) : nullptr;
 
-  const auto maskPicture = Platform::PNGu::OpenAsPictureWithMask(source.NativePath(), -1.0f);
-  const auto plainPicture = Platform::OpenAsPicture(source.NativePath());
-  if (!maskPicture || !plainPicture) return PngOutcome::GoOn;
+  // A file the PNG reader can read is a PNG, which the framework opens as
+  // the same picture: one decode, off the window's thread, serves as both.
+  const std::string sourcePath = source.NativePath();
+  const auto picture =
+      Platform::RunOffThread([&sourcePath] { return Platform::PNGu::OpenAsPictureWithMask(sourcePath, -1.0f); });
+  if (!picture) return PngOutcome::GoOn;
 
   if (!PrefsSettings::IsOn("ConvertPNG")) return KeepPng(call);
   if (++PNGtotal > 100) hasPNGs = true;
-  if (maskPicture->HasMask()) return KeepPng(call);
+  if (picture->HasMask() || IsAnimatedPng(sourcePath)) return KeepPng(call);
   isMask = false;
-  if (!temporaryJpeg || !Platform::SaveAsJPEGMBS(temporaryJpeg->NativePath(), *plainPicture, 100))
+  if (!temporaryJpeg) return PngOutcome::ConversionFailed;
+  call.temporaryJpeg = temporaryJpeg;
+  const std::string jpegPath = temporaryJpeg->NativePath();
+  if (!Platform::RunOffThread([&] { return Platform::SaveAsJPEGMBS(jpegPath, *picture, 100); }))
     return PngOutcome::ConversionFailed;
   call.jpegInput = temporaryJpeg;
   return PngOutcome::GoOn;
@@ -126,50 +162,79 @@ bool RunJpegStage(ImageCall& call) {
   exporter.File = OutputFile()->NativePath();
   exporter.Quality = ExporterQuality(PrefsSettings::SliderValue("JPEGquality"));
   importer.FinishJPEG();
-  // The exporter writes nothing when nothing was decoded.
-  if (importer.CMYK())
-    return exporter.ExportCMYK(importer.PictureData(), importer.Width(), importer.Height(), importer.Width() * 4);
+  // The exporter writes nothing when nothing was decoded. The picture also
+  // carries the colour profile and orientation into a CMYK export.
   exporter.Picture = importer.Picture();
-  return exporter.Export();
+  return Platform::RunOffThread([&] {
+    if (importer.CMYK())
+      return exporter.ExportCMYK(importer.PictureData(), importer.Width(), importer.Height(), importer.Width() * 4);
+    return exporter.Export();
+  });
 }
 
 // True when the output holds the optimized image.
-bool OptimizeImage(const Platform::FolderItemPtr& source) {
-  ImageCall call;
-  call.source = source;
-  call.jpegInput = source;
-  isMask = false;
-  call.webFolder = Platform::FolderItem::FromPath(GlobalThings::thisWebFolderPath);
-  call.outputFolder = Platform::FolderItem::FromPath(GlobalThings::OptimizerOutputPath);
-
+bool OptimizeImage(ImageCall& call) {
   PngOutcome png = PngOutcome::GoOn;
-  if (PrefsSettings::IsOn("OptimizePNGimages") && Platform::InStr(source->Name(), ".png") > 0) png = RunPngBranch(call);
+  if (PrefsSettings::IsOn("OptimizePNGimages") && Platform::InStr(call.source->Name(), ".png") > 0)
+    png = RunPngBranch(call);
   if (png == PngOutcome::ConversionFailed) return false;
   CheckOutput(call);
   if (isMask) return png == PngOutcome::KeptOptimized;
   return RunJpegStage(call);
 }
 
-// After a failure the output still has to stand for the image on the web
-// site, so it becomes what the source is. (A second pass has the output as
-// its source, which then keeps the first pass's result.)
-void KeepSourceAsOutput(const Platform::FolderItemPtr& source) {
+// The output put back to the source's bytes (a second pass has the output
+// as its source: its bytes are those of the copy in "pngfolder").
+bool RestoreOriginal(const ImageCall& call) {
   const Platform::FolderItemPtr output = GlobalThings::OptFile;
-  if (!source || !output || source->NativePath() == output->NativePath()) return;
-  Platform::ReplaceWithCopyOf(source->NativePath(), output->NativePath());
+  if (!call.original || !output) return false;
+  if (call.original->NativePath() == output->NativePath()) return true;
+  return Platform::ReplaceWithCopyOf(call.original->NativePath(), output->NativePath()) == 0;
+}
+
+// An optimizer that makes a file bigger has failed at its one job: the
+// output becomes the source's bytes again, or, for a converted PNG, the
+// optimized PNG when that is smaller than the source.
+void KeepOutputNoLargerThanOriginal(ImageCall& call, std::int64_t originalLength) {
+  const Platform::FolderItemPtr output = GlobalThings::OptFile;
+  if (!output || !call.original || output->Length() <= originalLength) return;
+  if (call.jpegInput != call.source) {
+    isMask = true;
+    if (RunPngOptimizer(call, *call.original)) return;
+  }
+  RestoreOriginal(call);
+}
+
+void RemoveTemporaryFiles(const ImageCall& call) {
+  for (const Platform::FolderItemPtr& file : {call.pngFolderCopy, call.temporaryJpeg})
+    if (file && file->Exists()) file->Delete();
 }
 
 }  // namespace
 
 void OptimizeJPEG_PNG(const Platform::FolderItemPtr& source) {
+  ImageCall call;
+  call.source = source;
+  call.jpegInput = source;
+  call.original = source;
+  isMask = false;
   bool optimized = false;
   try {
-    optimized = source && OptimizeImage(source);
+    if (source) {
+      const std::int64_t originalLength = source->Length();
+      call.webFolder = Platform::FolderItem::FromPath(GlobalThings::thisWebFolderPath);
+      call.outputFolder = Platform::FolderItem::FromPath(GlobalThings::OptimizerOutputPath);
+      optimized = OptimizeImage(call);
+      if (optimized) KeepOutputNoLargerThanOriginal(call, originalLength);
+    }
   } catch (...) {
     // Silent by design: the image simply shows no saving in the Log.
     Platform::RethrowIfUnwinding();
   }
-  if (!optimized) KeepSourceAsOutput(source);
+  // After a failure the output still has to stand for the image on the
+  // web site, so it becomes what the source was.
+  if (!optimized) RestoreOriginal(call);
+  RemoveTemporaryFiles(call);
 }
 
 }  // namespace OptimizeModule

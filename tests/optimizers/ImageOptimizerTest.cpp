@@ -10,6 +10,7 @@
 #include "optimizers/ImageOptimizer.h"
 #include "platform/images/JPEGImporterMBS.h"
 #include "platform/images/PNGu.h"
+#include "platform/images/SaveAsJPEGMBS.h"
 #include "platform/runtime/Thread.h"
 
 namespace {
@@ -39,8 +40,10 @@ TEST_F(ImageOptimizer, JpegsAreEncodedAgainAtTheSlidersQualityLessOne) {
     prefs->Set("JPEGquality", slider);
     WriteBytes(DuplicatePath("photo.jpg"), kStale);
     Optimize("photo.jpg");
-    EXPECT_EQ(ReadBytes(DuplicatePath("photo.jpg")), ReencodedJpeg(WebPath("photo.jpg"), quality))
-        << "slider " << slider;
+    // A re-encoding larger than the source leaves the source.
+    Bytes expected = ReencodedJpeg(WebPath("photo.jpg"), quality);
+    if (expected.size() > ReadBytes(WebPath("photo.jpg")).size()) expected = ReadBytes(WebPath("photo.jpg"));
+    EXPECT_EQ(ReadBytes(DuplicatePath("photo.jpg")), expected) << "slider " << slider;
     EXPECT_FALSE(OptimizeModule::isMask);
   }
 }
@@ -70,11 +73,14 @@ TEST_F(ImageOptimizer, APngWithoutMaskBecomesAJpegUnderItsPngName) {
 
   const Bytes output = ReadBytes(DuplicatePath("art/banner.png"));
   EXPECT_TRUE(IsJpeg(output));
-  // The quality-100 JPEG under the source's name, decoded and encoded at
-  // the slider's quality.
-  EXPECT_TRUE(IsJpeg(ReadBytes(TemporaryPath("banner.png"))));
-  EXPECT_EQ(output, ReencodedJpeg(TemporaryPath("banner.png"), 69));
-  EXPECT_EQ(ReadBytes(PngFolderPath("banner.png")), source);
+  // The quality-100 JPEG, decoded and encoded at the slider's quality.
+  const std::string quality100 = TemporaryPath("expected.jpg");
+  ASSERT_TRUE(
+      Platform::SaveAsJPEGMBS(quality100, *Platform::PNGu::OpenAsPictureWithMask(WebPath("art/banner.png")), 100));
+  EXPECT_EQ(output, ReencodedJpeg(quality100, 69));
+  // The temporary JPEG and the copy in "pngfolder" are gone with the image.
+  EXPECT_FALSE(fs::exists(TemporaryPath("banner.png")));
+  EXPECT_FALSE(fs::exists(PngFolderPath("banner.png")));
   EXPECT_EQ(OptimizeModule::PNGtotal, 1);
   EXPECT_FALSE(OptimizeModule::isMask);
 }
@@ -140,7 +146,8 @@ TEST_F(ImageOptimizer, ColourTypeIsReducedFrom2000BytesOfSourceOn) {
 // A mask that hides nothing is dropped by the first pass; the page
 // optimizer's second pass over the output then converts it, and counts.
 TEST_F(ImageOptimizer, AUselessMaskIsConvertedBySecondPassWhichCountsAgain) {
-  const Bytes source = PaddedPng(PngBytes(Photo(20, 20, QImage::Format_ARGB32)), 2500);
+  const Bytes source = PngBytes(Photo(128, 128, QImage::Format_ARGB32));
+  ASSERT_GE(source.size(), 2000u);
   AddImage("useless.png", source);
   OptimizeAsPageOptimizerDoes("useless.png");
   EXPECT_TRUE(IsJpeg(ReadBytes(DuplicatePath("useless.png"))));

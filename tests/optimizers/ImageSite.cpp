@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/GlobalThings.h"
@@ -21,8 +22,14 @@ namespace fs = std::filesystem;
 QImage Photo(int width, int height, QImage::Format format) {
   QImage image(width, height, QImage::Format_ARGB32);
   for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      image.setPixel(x, y, qRgba((x * 255) / width, (y * 255) / height, ((x + y) * 7 + (x * y) % 13) % 256, 255));
+    for (int x = 0; x < width; ++x) {
+      // Sensor grain: what makes a photo cheaper as a JPEG than as a PNG.
+      const int grain =
+          static_cast<int>((static_cast<unsigned>(x) * 2654435761u ^ static_cast<unsigned>(y) * 40503u) >> 27);
+      image.setPixel(x, y,
+                     qRgba(std::min(255, (x * 223) / width + grain), (y * 223) / height + grain,
+                           ((x + y) * 7 + (x * y) % 13) % 224 + grain, 255));
+    }
   return image.convertToFormat(format);
 }
 

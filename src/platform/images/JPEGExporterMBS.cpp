@@ -17,6 +17,7 @@ bool JPEGExporterMBS::ExportCMYK(const Bytes& data, int width, int height, int r
   rows.width = width;
   rows.height = height;
   rows.pixels = JpegPixels::Cmyk;
+  rows.metadata = &Picture.Metadata();
   return WriteJpeg(File, rows, Quality);
 }
 

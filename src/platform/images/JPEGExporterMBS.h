@@ -20,7 +20,8 @@ class JPEGExporterMBS {
 
   bool Export();
   // CMYK samples as the importer gives them: rowBytes per row, at least
-  // width x 4; data shorter than height rows exports nothing.
+  // width x 4; data shorter than height rows exports nothing. The colour
+  // profile and orientation of `Picture` go along.
   bool ExportCMYK(const Bytes& data, int width, int height, int rowBytes);
 };
 

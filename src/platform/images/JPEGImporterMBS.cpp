@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <new>
 
 namespace Platform {
@@ -67,6 +69,7 @@ struct JPEGImporterMBS::Decoder {
   Phase phase = Phase::Output;
   QImage image;
   Bytes cmyk;
+  ImageMetadata metadata;
 
   ~Decoder() {
     if (created) jpeg_destroy_decompress(&info);
@@ -93,6 +96,25 @@ struct JPEGImporterMBS::Decoder {
     image = QImage(width, height,
                    info.out_color_space == JCS_GRAYSCALE ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
     return !image.isNull();
+  }
+
+  // Within a guarded call: a damaged profile fails like other damage.
+  void ReadMetadata() {
+    JOCTET* profile = nullptr;
+    unsigned int profileLength = 0;
+    if (jpeg_read_icc_profile(&info, &profile, &profileLength)) {
+      metadata.iccProfile.assign(profile, profile + profileLength);
+      std::free(profile);
+    }
+    static constexpr std::uint8_t kExifHeader[] = {'E', 'x', 'i', 'f', 0, 0};
+    for (jpeg_saved_marker_ptr marker = info.marker_list; marker != nullptr; marker = marker->next) {
+      if (marker->marker != JPEG_APP0 + 1 || marker->data_length < sizeof kExifHeader ||
+          std::memcmp(marker->data, kExifHeader, sizeof kExifHeader) != 0)
+        continue;
+      metadata.orientation =
+          OrientationInExif(marker->data + sizeof kExifHeader, marker->data_length - sizeof kExifHeader);
+      break;
+    }
   }
 
   // One band of work; libjpeg errors leave it by longjmp.
@@ -136,7 +158,10 @@ bool JPEGImporterMBS::InitJPEG() {
     d.progress.progress_monitor = LimitScans;
     d.info.progress = &d.progress;
     jpeg_stdio_src(&d.info, d.file);
+    jpeg_save_markers(&d.info, JPEG_APP0 + 1, 0xFFFF);
+    jpeg_save_markers(&d.info, JPEG_APP0 + 2, 0xFFFF);
     jpeg_read_header(&d.info, TRUE);
+    d.ReadMetadata();
   });
   if (!headerRead) return false;
   const auto fileBytes = static_cast<std::uint64_t>(status.st_size);
@@ -196,10 +221,10 @@ void JPEGImporterMBS::Complete() {
     QImage rgb = CmykToRgb(d.cmyk, static_cast<int>(d.info.output_width), static_cast<int>(d.info.output_height),
                            d.info.saw_Adobe_marker);
     if (rgb.isNull()) return Fail();
-    picture_ = Platform::Picture(std::move(rgb));
+    picture_ = Platform::Picture(std::move(rgb), std::move(d.metadata));
     cmykData_ = std::move(d.cmyk);
   } else {
-    picture_ = Platform::Picture(std::move(d.image));
+    picture_ = Platform::Picture(std::move(d.image), std::move(d.metadata));
   }
   complete_ = true;
 }

@@ -40,6 +40,16 @@ bool RowsAreWhole(const JpegRows& rows) {
   return rows.rowBytes >= static_cast<std::size_t>(rows.width) * ComponentsOf(rows.pixels);
 }
 
+void WriteMetadata(jpeg_compress_struct& info, const ImageMetadata& metadata) {
+  // Orientation 1 (upright) is what a file without EXIF means anyway.
+  if (metadata.orientation > 1) {
+    const Bytes exif = ExifSegmentWithOrientation(metadata.orientation);
+    jpeg_write_marker(&info, JPEG_APP0 + 1, exif.data(), static_cast<unsigned>(exif.size()));
+  }
+  if (!metadata.iccProfile.empty())
+    jpeg_write_icc_profile(&info, metadata.iccProfile.data(), static_cast<unsigned>(metadata.iccProfile.size()));
+}
+
 // Encodes into memory, so that the file is written in one atomic step.
 bool Encode(const JpegRows& rows, int quality, std::string& encodedBytes) {
   unsigned char* buffer = nullptr;
@@ -58,6 +68,7 @@ bool Encode(const JpegRows& rows, int quality, std::string& encodedBytes) {
     jpeg_set_quality(&info, std::clamp(quality, 1, 100), TRUE);
     info.optimize_coding = TRUE;
     jpeg_start_compress(&info, TRUE);
+    if (rows.metadata != nullptr) WriteMetadata(info, *rows.metadata);
     while (info.next_scanline < info.image_height) {
       JSAMPROW row = const_cast<JSAMPROW>(rows.data + info.next_scanline * rows.rowBytes);
       jpeg_write_scanlines(&info, &row, 1);
@@ -88,6 +99,7 @@ bool WritePictureAsJpeg(const std::string& path, const Picture& picture, int qua
   rows.width = image.width();
   rows.height = image.height();
   rows.pixels = gray ? JpegPixels::Gray : JpegPixels::Rgb;
+  rows.metadata = &picture.Metadata();
   return WriteJpeg(path, rows, quality);
 }
 

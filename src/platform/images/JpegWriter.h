@@ -19,12 +19,15 @@ struct JpegRows {
   int width = 0;
   int height = 0;
   JpegPixels pixels = JpegPixels::Rgb;
+  // Written along with the pixels; may be null.
+  const ImageMetadata* metadata = nullptr;
 };
 
 // False when nothing was written (the file is then left as it was).
 bool WriteJpeg(const std::string& path, const JpegRows& rows, int quality);
 
-// A picture as a JPEG: gray stays gray, a mask is composed over white.
+// A picture as a JPEG: gray stays gray, a mask is composed over white; the
+// picture's colour profile and orientation go along.
 bool WritePictureAsJpeg(const std::string& path, const Picture& picture, int quality);
 
 }  // namespace Platform

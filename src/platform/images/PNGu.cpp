@@ -36,7 +36,10 @@ std::optional<Picture> PictureFromPngBytes(const Bytes& file) {
   if (!decoded) return std::nullopt;
   QImage image = ImageOf(*decoded);
   if (image.isNull()) return std::nullopt;
-  return Picture(std::move(image));
+  ImageMetadata metadata;
+  metadata.iccProfile = decoded->iccProfile;
+  metadata.orientation = OrientationInExif(decoded->exif.data(), decoded->exif.size());
+  return Picture(std::move(image), std::move(metadata));
 }
 
 std::optional<Picture> OpenAsPictureWithMask(const std::string& path, float /*gamma*/) {

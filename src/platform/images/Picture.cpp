@@ -11,7 +11,7 @@ Picture Picture::WithoutMask() const {
   QPainter painter(&flat);
   painter.drawImage(0, 0, image_);
   painter.end();
-  return Picture(std::move(flat));
+  return Picture(std::move(flat), metadata_);
 }
 
 }  // namespace Platform

@@ -4,6 +4,8 @@
 // 8-bit gray, and RGBA (not premultiplied) when a mask is present.
 #pragma once
 
+#include "platform/images/ImageMetadata.h"
+
 #include <QImage>
 
 namespace Platform {
@@ -11,7 +13,8 @@ namespace Platform {
 class Picture {
  public:
   Picture() = default;
-  explicit Picture(QImage image) : image_(std::move(image)) {}
+  explicit Picture(QImage image, ImageMetadata metadata = {})
+      : image_(std::move(image)), metadata_(std::move(metadata)) {}
 
   bool IsNull() const { return image_.isNull(); }
   int Width() const { return image_.width(); }
@@ -23,9 +26,13 @@ class Picture {
   Picture WithoutMask() const;
 
   const QImage& Image() const { return image_; }
+  // The source's colour profile and orientation, which an encoder writes
+  // along with the pixels.
+  const ImageMetadata& Metadata() const { return metadata_; }
 
  private:
   QImage image_;
+  ImageMetadata metadata_;
 };
 
 }  // namespace Platform

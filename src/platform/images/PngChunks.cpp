@@ -43,6 +43,14 @@ std::optional<std::vector<PngChunk>> ListPngChunks(const Bytes& file) {
   return chunks;
 }
 
+std::size_t LengthOfWholeChunks(const Bytes& file) {
+  const auto chunks = ListPngChunks(file);
+  if (!chunks) return 0;
+  if (chunks->empty()) return sizeof kPngSignature;
+  const PngChunk& last = chunks->back();
+  return static_cast<std::size_t>(last.data - file.data()) + last.length + 4;
+}
+
 void AppendPngChunk(Bytes& file, const char (&type)[5], const std::uint8_t* data, std::size_t length) {
   AppendBigEndian32(file, static_cast<std::uint32_t>(length));
   const std::size_t typeStart = file.size();

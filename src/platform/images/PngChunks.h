@@ -26,6 +26,14 @@ bool HasPngSignature(const Bytes& file);
 // PNG. A chunk that runs past the end of the file ends the list.
 std::optional<std::vector<PngChunk>> ListPngChunks(const Bytes& file);
 
+// The bytes from the signature through the last chunk that lies whole in
+// the file. A decoder given only these never meets a chunk length that
+// runs past the end, which libpng would allocate before reading.
+std::size_t LengthOfWholeChunks(const Bytes& file);
+
+// The chunk's payload, copied.
+inline Bytes PayloadOf(const PngChunk& chunk) { return Bytes(chunk.data, chunk.data + chunk.length); }
+
 void AppendPngChunk(Bytes& file, const char (&type)[5], const std::uint8_t* data, std::size_t length);
 inline void AppendPngChunk(Bytes& file, const char (&type)[5], const Bytes& data) {
   AppendPngChunk(file, type, data.data(), data.size());

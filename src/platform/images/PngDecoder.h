@@ -2,10 +2,16 @@
 // colour type, bit depth or interlacing, so that the reader and the
 // optimizer see every image alike. Gamma and colour chunks are not
 // applied: the samples are the file's own.
+//
+// Before libpng sees a file, it is cut after its last whole chunk, so a
+// chunk header that declares more bytes than the file holds never makes
+// libpng allocate them; text chunks, which never change the pixels, are
+// not read at all.
 #pragma once
 
 #include "platform/images/FileBytes.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -23,6 +29,11 @@ struct DecodedPng {
   int colorType = 0;
   int bitDepth = 0;
   bool hasTransparencyChunk = false;
+  // The colour profile of an iCCP chunk that libpng accepted, inflated;
+  // empty when there is none or it was rejected.
+  Bytes iccProfile;
+  // The payload of an eXIf chunk (a TIFF structure), empty when none.
+  Bytes exif;
 
   bool StoredWithAlpha() const { return (colorType & 4) != 0; }
   std::size_t BytesPerPixel() const { return sampleDepth == 16 ? 8 : 4; }
@@ -35,5 +46,15 @@ enum class PngSamples { ReduceTo8Bits, Keep16Bits };
 // Nothing when the bytes are no readable PNG, when a critical chunk is
 // damaged, or when the declared size is beyond what the file can hold.
 std::optional<DecodedPng> DecodePng(const Bytes& file, PngSamples samples);
+
+// A fingerprint of an image's size, sample depth and RGBA samples, so that
+// two images can be compared without holding both in memory.
+using PixelDigest = std::array<std::uint8_t, 32>;
+PixelDigest DigestOfPixels(const DecodedPng& image);
+// The digest DigestOfPixels gives for DecodePng(file, Keep16Bits), read one
+// row at a time so that no full copy of the pixels is made. Nothing when
+// the file does not decode, and for interlaced files (which need the whole
+// image in memory).
+std::optional<PixelDigest> DigestOfPngPixels(const Bytes& file);
 
 }  // namespace Platform

@@ -7,19 +7,32 @@
 
 namespace Platform {
 
-std::optional<Bytes> ZlibCompress(const Bytes& data, const ZlibSettings& settings) {
+std::optional<Bytes> ZlibCompressPieces(const ZlibSettings& settings, const std::function<bool(Bytes&)>& nextPiece) {
   z_stream stream{};
   if (deflateInit2(&stream, settings.level, Z_DEFLATED, 15, settings.memoryLevel, settings.strategy) != Z_OK)
     return std::nullopt;
-  Bytes compressed(deflateBound(&stream, data.size()));
-  stream.next_in = const_cast<Bytef*>(data.data());
-  stream.avail_in = static_cast<uInt>(data.size());
-  stream.next_out = compressed.data();
-  stream.avail_out = static_cast<uInt>(compressed.size());
-  const int result = deflate(&stream, Z_FINISH);
-  compressed.resize(stream.total_out);
+  constexpr std::size_t kOutputStep = 64 * 1024;
+  Bytes compressed;
+  Bytes piece;
+  int result = Z_OK;
+  for (bool more = true; result == Z_OK && more;) {
+    piece.clear();
+    more = nextPiece(piece);
+    stream.next_in = piece.data();
+    stream.avail_in = static_cast<uInt>(piece.size());
+    const int flush = more ? Z_NO_FLUSH : Z_FINISH;
+    // Until the piece is taken in (and, at the end, the stream is closed).
+    do {
+      if (compressed.size() - stream.total_out < kOutputStep) compressed.resize(stream.total_out + kOutputStep);
+      stream.next_out = compressed.data() + stream.total_out;
+      stream.avail_out = static_cast<uInt>(compressed.size() - stream.total_out);
+      result = deflate(&stream, flush);
+    } while (result == Z_OK && (stream.avail_in > 0 || stream.avail_out == 0 || flush == Z_FINISH));
+  }
   deflateEnd(&stream);
   if (result != Z_STREAM_END) return std::nullopt;
+  compressed.resize(stream.total_out);
+  compressed.shrink_to_fit();
   return compressed;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/images/FileBytes.h"
 
+#include <functional>
 #include <optional>
 
 namespace Platform {
@@ -14,7 +15,10 @@ struct ZlibSettings {
   int memoryLevel = 9;
 };
 
-std::optional<Bytes> ZlibCompress(const Bytes& data, const ZlibSettings& settings);
+// Compresses data that `nextPiece` hands over piece by piece, so that it is
+// never whole in memory: it fills the (empty) buffer with the next piece
+// and answers false with the last.
+std::optional<Bytes> ZlibCompressPieces(const ZlibSettings& settings, const std::function<bool(Bytes&)>& nextPiece);
 
 // Much slower than zlib and smaller; iterations trade time for bytes.
 Bytes ZopfliCompress(const Bytes& data, int iterations);

@@ -73,20 +73,22 @@ const char* NameOf(FilterStrategy strategy) {
   return kNames[static_cast<int>(strategy)];
 }
 
-Bytes FilterScanlines(const PngScanlines& lines, FilterStrategy strategy) {
+void FilterRows(const PngScanlines& lines, FilterStrategy strategy, std::uint32_t first, std::uint32_t count,
+                Bytes& out) {
   const std::size_t stride = lines.rowBytes + 1;
-  Bytes filtered(stride * lines.height);
-  const Bytes zeroRow(lines.rowBytes, 0);
+  const std::uint32_t last = std::min(lines.height, first + count);
+  out.resize(stride * (last - first));
+  const Bytes zeroRow(first == 0 ? lines.rowBytes : 0, 0);
   const int fixed = static_cast<int>(strategy);
   const bool perRow = fixed >= kFilterTypes;
   Bytes trials(perRow ? stride * kFilterTypes : 0);
 
-  for (std::uint32_t y = 0; y < lines.height; ++y) {
-    const std::uint8_t* row = &lines.rows[y * lines.rowBytes];
+  for (std::uint32_t y = first; y < last; ++y) {
+    const std::uint8_t* row = lines.Row(y);
     const std::uint8_t* prior = y == 0 ? zeroRow.data() : row - lines.rowBytes;
-    std::uint8_t* out = &filtered[y * stride];
+    std::uint8_t* target = &out[(y - first) * stride];
     if (!perRow) {
-      FilterRow(fixed, row, prior, lines.rowBytes, lines.filterUnit, out);
+      FilterRow(fixed, row, prior, lines.rowBytes, lines.filterUnit, target);
       continue;
     }
     int best = 0;
@@ -98,8 +100,13 @@ Bytes FilterScanlines(const PngScanlines& lines, FilterStrategy strategy) {
                                                                  : EntropyCost(trial, stride);
       if (cost < bestCost) bestCost = cost, best = type;
     }
-    std::copy_n(&trials[best * stride], stride, out);
+    std::copy_n(&trials[best * stride], stride, target);
   }
+}
+
+Bytes FilterScanlines(const PngScanlines& lines, FilterStrategy strategy) {
+  Bytes filtered;
+  FilterRows(lines, strategy, 0, lines.height, filtered);
   return filtered;
 }
 

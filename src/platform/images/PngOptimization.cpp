@@ -40,11 +40,28 @@ struct Input {
   ReductionRules rules;
 };
 
+// The colour chunks a decoder honours: the first of each kind, and only
+// before the image data (decoders ignore a later one, so moving it in
+// front would change the look).
+std::vector<std::pair<std::string, Bytes>> EffectiveColourChunks(const std::vector<PngChunk>& chunks,
+                                                                 bool profileAccepted) {
+  std::vector<std::pair<std::string, Bytes>> kept;
+  for (const PngChunk& chunk : chunks) {
+    if (chunk.type == "IDAT") break;
+    if (!chunk.crcMatches || !KeptForDisplay(chunk.type)) continue;
+    // A profile libpng rejected does not decode: browsers ignore it too.
+    if (chunk.type == "iCCP" && !profileAccepted) continue;
+    const bool seen =
+        std::any_of(kept.begin(), kept.end(), [&](const auto& entry) { return entry.first == chunk.type; });
+    if (!seen) kept.emplace_back(chunk.type, PayloadOf(chunk));
+  }
+  return kept;
+}
+
 std::optional<Input> ReadInput(const Bytes& file, const PngOptimizationReport& report) {
   const auto chunks = ListPngChunks(file);
   if (!chunks) return std::nullopt;
   Input input;
-  bool colourProfile = false;
   for (const PngChunk& chunk : *chunks) {
     if (chunk.type == "acTL") {
       // Re-encoding the first frame would leave the animation's frames
@@ -53,29 +70,22 @@ std::optional<Input> ReadInput(const Bytes& file, const PngOptimizationReport& r
       return std::nullopt;
     }
     if (!chunk.crcMatches) continue;
-    const Bytes data(chunk.data, chunk.data + chunk.length);
-    if (KeptForDisplay(chunk.type)) input.keptChunks.emplace_back(chunk.type, data);
-    if (chunk.type == "iCCP") colourProfile = true;
-    if (chunk.type == "PLTE") input.rules.inputPalette = data;
-    if (chunk.type == "tRNS") input.rules.inputTransparency = data;
+    if (chunk.type == "PLTE") input.rules.inputPalette = PayloadOf(chunk);
+    if (chunk.type == "tRNS") input.rules.inputTransparency = PayloadOf(chunk);
   }
   auto decoded = DecodePng(file, PngSamples::Keep16Bits);
   if (!decoded) return std::nullopt;
   input.pixels = std::move(*decoded);
+  const bool profile = !input.pixels.iccProfile.empty();
+  input.keptChunks = EffectiveColourChunks(*chunks, profile);
+  input.pixels.iccProfile.clear();
+  input.pixels.exif.clear();
   input.rules.inputColorType = input.pixels.colorType;
   input.rules.inputBitDepth = input.pixels.bitDepth;
-  input.rules.gray = !(colourProfile && (input.pixels.colorType & 2) != 0);
+  const bool colourInput = (input.pixels.colorType & 2) != 0;
+  input.rules.gray = !(profile && colourInput);
+  input.rules.colour = !(profile && !colourInput);
   return input;
-}
-
-bool SamePixels(const DecodedPng& original, const DecodedPng& written) {
-  if (original.width != written.width || original.height != written.height) return false;
-  if (original.sampleDepth == written.sampleDepth) return original.rgba == written.rgba;
-  if (original.sampleDepth != 16 || written.sampleDepth != 8 || original.rgba.size() != 2 * written.rgba.size())
-    return false;
-  for (std::size_t i = 0; i < written.rgba.size(); ++i)
-    if (original.rgba[2 * i] != written.rgba[i] || original.rgba[2 * i + 1] != written.rgba[i]) return false;
-  return true;
 }
 
 Bytes AssemblePng(const Input& input, const PngRepresentation& form, const Bytes& idat) {
@@ -104,21 +114,38 @@ struct Trial {
   FilterStrategy filter = FilterStrategy::None;
   ZlibSettings zlib;
   int zopfliIterations = 0;
-  Bytes idat;
   std::size_t cost = std::numeric_limits<std::size_t>::max();
 };
 
+// Rows filtered at a time on their way into zlib.
+constexpr std::uint32_t kRowsPerPiece = 32;
+
 class TrialRunner {
  public:
-  TrialRunner(const Input& input, std::vector<PngRepresentation> forms, const PngOptimizationReport& report)
-      : input_(input), forms_(std::move(forms)), report_(report) {
-    for (const auto& form : forms_) scanlines_.push_back(PackScanlines(input_.pixels, form));
+  // Takes the image's samples over: the forms' scanlines are all that is
+  // kept of them, so that the pixels are held once.
+  TrialRunner(DecodedPng& image, std::vector<PngRepresentation> forms, const PngOptimizationReport& report)
+      : forms_(std::move(forms)), report_(report) {
+    scanlines_.resize(forms_.size());
+    std::optional<std::size_t> decodedLayout;
+    for (std::size_t i = 0; i < forms_.size(); ++i) {
+      if (IsDecodedLayout(image, forms_[i]) && !decodedLayout) {
+        decodedLayout = i;
+        continue;
+      }
+      scanlines_[i] = PackScanlines(image, forms_[i]);
+    }
+    if (decodedLayout) {
+      scanlines_[*decodedLayout] = TakeDecodedScanlines(image);
+    } else {
+      image.rgba = Bytes();
+    }
   }
 
   const std::vector<PngRepresentation>& forms() const { return forms_; }
-  const PngScanlines& scanlines(std::size_t form) const { return scanlines_[form]; }
 
-  // Runs the trials in parallel; each keeps its compressed data.
+  // Runs the trials in parallel, noting their costs; only the smallest
+  // stream so far is kept.
   void Run(std::vector<Trial>& trials) {
     total_ += static_cast<int>(trials.size());
     std::vector<std::function<void()>> tasks;
@@ -126,29 +153,47 @@ class TrialRunner {
     RunInParallel(tasks);
   }
 
+  // The smallest trial so far and its stream.
+  const Trial& best() const { return best_; }
+  const Bytes& bestIdat() const { return bestIdat_; }
+
  private:
+  Bytes Compress(const Trial& trial) const {
+    const PngScanlines& lines = scanlines_[trial.form];
+    if (trial.zopfliIterations > 0) return ZopfliCompress(FilterScanlines(lines, trial.filter), trial.zopfliIterations);
+    std::uint32_t next = 0;
+    auto compressed = ZlibCompressPieces(trial.zlib, [&](Bytes& piece) {
+      FilterRows(lines, trial.filter, next, kRowsPerPiece, piece);
+      next += kRowsPerPiece;
+      return next < lines.height;
+    });
+    return compressed ? std::move(*compressed) : Bytes();
+  }
+
   void RunOne(Trial& trial) {
-    const Bytes filtered = FilterScanlines(scanlines_[trial.form], trial.filter);
-    if (trial.zopfliIterations > 0) {
-      trial.idat = ZopfliCompress(filtered, trial.zopfliIterations);
-    } else if (auto compressed = ZlibCompress(filtered, trial.zlib)) {
-      trial.idat = std::move(*compressed);
-    }
-    if (!trial.idat.empty()) {
+    Bytes idat = Compress(trial);
+    if (!idat.empty()) {
       const PngRepresentation& form = forms_[trial.form];
-      trial.cost = trial.idat.size() + form.palette.size() + form.transparency.size() +
-                   (form.palette.empty() ? 0 : 12) + (form.transparency.empty() ? 0 : 12);
+      trial.cost = idat.size() + form.palette.size() + form.transparency.size() + (form.palette.empty() ? 0 : 12) +
+                   (form.transparency.empty() ? 0 : 12);
+      std::lock_guard lock(bestMutex_);
+      if (trial.cost < best_.cost) {
+        best_ = trial;
+        bestIdat_ = std::move(idat);
+      }
     }
     const int done = ++done_;
     if (report_.progress) report_.progress(done, total_);
   }
 
-  const Input& input_;
   std::vector<PngRepresentation> forms_;
   std::vector<PngScanlines> scanlines_;
   const PngOptimizationReport& report_;
   std::atomic<int> done_{0};
   std::atomic<int> total_{0};
+  std::mutex bestMutex_;
+  Trial best_;
+  Bytes bestIdat_;
 };
 
 double BitsPerPixel(const PngRepresentation& form) {
@@ -192,7 +237,6 @@ std::vector<Trial> RefiningTrials(std::vector<Trial> screened, int level, std::s
   std::vector<Trial> trials;
   for (std::size_t i = 0; i < keep; ++i) {
     Trial base = screened[i];
-    base.idat.clear();
     base.cost = std::numeric_limits<std::size_t>::max();
     base.zlib.level = 9;
     if (level >= 2) {
@@ -207,12 +251,6 @@ std::vector<Trial> RefiningTrials(std::vector<Trial> screened, int level, std::s
     }
   }
   return trials;
-}
-
-Trial Smallest(std::vector<Trial>& trials) {
-  auto best =
-      std::min_element(trials.begin(), trials.end(), [](const Trial& a, const Trial& b) { return a.cost < b.cost; });
-  return std::move(*best);
 }
 
 }  // namespace
@@ -231,10 +269,14 @@ std::optional<Bytes> OptimizePng(const Bytes& file, const PngOptimizationSetting
   input->rules.bitDepth = !settings.noBitDepthReduction;
   input->rules.palette = !settings.noPaletteReduction;
 
-  Input working{input->rules.bitDepth && FitsInEightBits(input->pixels) ? ToEightBits(input->pixels) : input->pixels,
-                input->keptChunks, input->rules};
+  // Reducing 16-bit samples that fit in 8 bits loses nothing, so the
+  // written file is checked against the reduced samples.
+  DecodedPng& pixels = input->pixels;
+  if (input->rules.bitDepth && FitsInEightBits(pixels)) ReduceToEightBits(pixels);
+  const PixelDigest expected = DigestOfPixels(pixels);
+  const std::size_t rawBytes = pixels.rgba.size();
   const int level = std::clamp(settings.level, 0, 2);
-  TrialRunner runner(working, LosslessRepresentations(working.pixels, working.rules, level >= 1), report);
+  TrialRunner runner(pixels, LosslessRepresentations(pixels, input->rules, level >= 1), report);
   if (runner.forms().empty()) {
     log("no lossless form allowed");
     return std::nullopt;
@@ -242,24 +284,20 @@ std::optional<Bytes> OptimizePng(const Bytes& file, const PngOptimizationSetting
 
   std::vector<Trial> trials = ScreeningTrials(runner.forms(), level);
   runner.Run(trials);
-  Trial best = Smallest(trials);
   if (level > 0) {
-    std::vector<Trial> refined = RefiningTrials(std::move(trials), level, working.pixels.rgba.size());
+    std::vector<Trial> refined = RefiningTrials(std::move(trials), level, rawBytes);
     runner.Run(refined);
-    Trial candidate = Smallest(refined);
-    if (candidate.cost < best.cost) best = std::move(candidate);
   }
-  if (best.idat.empty()) return std::nullopt;
+  if (runner.bestIdat().empty()) return std::nullopt;
 
-  const PngRepresentation& form = runner.forms()[best.form];
-  Bytes written = AssemblePng(working, form, best.idat);
-  log(form.Describe() + ", filter " + NameOf(best.filter) + ": " + std::to_string(written.size()) + " bytes");
+  const PngRepresentation& form = runner.forms()[runner.best().form];
+  Bytes written = AssemblePng(*input, form, runner.bestIdat());
+  log(form.Describe() + ", filter " + NameOf(runner.best().filter) + ": " + std::to_string(written.size()) + " bytes");
   if (written.size() >= file.size()) {
     log("no smaller than the input");
     return std::nullopt;
   }
-  const auto check = DecodePng(written, PngSamples::Keep16Bits);
-  if (!check || !SamePixels(input->pixels, *check)) {
+  if (DigestOfPngPixels(written) != expected) {
     log("rewritten image differs from the input");
     return std::nullopt;
   }

@@ -156,19 +156,22 @@ bool FitsInEightBits(const DecodedPng& image) {
   return true;
 }
 
-DecodedPng ToEightBits(const DecodedPng& image) {
-  DecodedPng eight = image;
-  eight.sampleDepth = 8;
-  eight.rgba.resize(image.rgba.size() / 2);
-  for (std::size_t i = 0; i < eight.rgba.size(); ++i) eight.rgba[i] = image.rgba[2 * i];
-  return eight;
+void ReduceToEightBits(DecodedPng& image) {
+  const std::size_t samples = image.rgba.size() / 2;
+  for (std::size_t i = 0; i < samples; ++i) image.rgba[i] = image.rgba[2 * i];
+  image.rgba.resize(samples);
+  image.rgba.shrink_to_fit();
+  image.sampleDepth = 8;
 }
 
 std::vector<PngRepresentation> LosslessRepresentations(const DecodedPng& image, const ReductionRules& rules,
                                                        bool paletteOrders) {
   if (image.sampleDepth == 16) return SixteenBitForms(image, rules);
   const Survey survey = SurveyOf(image);
-  auto allowed = [&](int type) { return rules.colorType || type == rules.inputColorType; };
+  auto allowed = [&](int type) {
+    if ((type & 2) != 0 ? !rules.colour : !rules.gray) return false;
+    return rules.colorType || type == rules.inputColorType;
+  };
   auto depth = [&](int needed) { return rules.bitDepth ? needed : std::max(needed, rules.inputBitDepth); };
 
   std::vector<PngRepresentation> forms;
@@ -212,6 +215,20 @@ std::vector<PngRepresentation> LosslessRepresentations(const DecodedPng& image, 
   if (paletteOrders && survey.counts.size() > 2)
     forms.push_back(PaletteForm(OrderedEntries(survey, true), paletteDepth));
   return forms;
+}
+
+bool IsDecodedLayout(const DecodedPng& image, const PngRepresentation& form) {
+  return form.colorType == kRgba && form.bitDepth == image.sampleDepth;
+}
+
+PngScanlines TakeDecodedScanlines(DecodedPng& image) {
+  PngScanlines lines;
+  lines.height = image.height;
+  lines.rowBytes = image.width * image.BytesPerPixel();
+  lines.filterUnit = image.BytesPerPixel();
+  lines.rows = std::move(image.rgba);
+  image.rgba = Bytes();
+  return lines;
 }
 
 PngScanlines PackScanlines(const DecodedPng& image, const PngRepresentation& form) {

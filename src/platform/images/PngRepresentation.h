@@ -24,9 +24,11 @@ struct ReductionRules {
   bool colorType = true;
   bool bitDepth = true;
   bool palette = true;
-  // A colour image whose colour profile is kept must stay in colour: a
-  // gray PNG may only carry a gray profile.
+  // A kept colour profile fixes the kind of colour type: a PNG with a
+  // colour profile must stay in colour (RGB, palette), one with a gray
+  // profile must stay gray.
   bool gray = true;
+  bool colour = true;
   int inputColorType = 6;
   int inputBitDepth = 8;
   // The input's own PLTE and tRNS, kept verbatim when palettes may not be
@@ -37,7 +39,8 @@ struct ReductionRules {
 
 // 16-bit samples whose two bytes are all equal, as 8-bit samples.
 bool FitsInEightBits(const DecodedPng& image);
-DecodedPng ToEightBits(const DecodedPng& image);
+// Makes such an image 8-bit in place, without a second copy.
+void ReduceToEightBits(DecodedPng& image);
 
 // The candidate forms, the most compact first. `paletteOrders` asks for
 // more than one ordering of a built palette.
@@ -50,8 +53,17 @@ struct PngScanlines {
   std::uint32_t height = 0;
   // Bytes per complete pixel, at least 1: the distance PNG filters look back.
   std::size_t filterUnit = 1;
+
+  const std::uint8_t* Row(std::uint32_t y) const { return rows.data() + y * rowBytes; }
 };
 
+// True when the form's scanlines are the decoded samples as they stand:
+// RGBA at the decoded sample depth.
+bool IsDecodedLayout(const DecodedPng& image, const PngRepresentation& form);
+
 PngScanlines PackScanlines(const DecodedPng& image, const PngRepresentation& form);
+// The scanlines of the decoded layout, taking over the image's samples
+// instead of copying them.
+PngScanlines TakeDecodedScanlines(DecodedPng& image);
 
 }  // namespace Platform
