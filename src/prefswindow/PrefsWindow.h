@@ -141,6 +141,14 @@ class PrefsWindow : public Platform::SingleWindow<PrefsWindow> {
   Platform::GroupBox& GroupBox9 = Find<Platform::GroupBox>("GroupBox9");
   Platform::CheckBox& CheckUpdate = Find<Platform::CheckBox>("CheckUpdate");
 
+  // Raised by the Cancel button before it restores the settings; lowered
+  // at the end of ActivatePrefs.
+  bool CancelButtonPressed = false;
+
+  // Prepares the hidden window before it is shown, and before the first
+  // run of a launch: places it below the main window's stored position.
+  void ActivatePrefs();
+
   // Set and cleared again within JPEGquality_Open: the one-time reset of
   // the JPEG quality is due.
   bool firstRun = false;
