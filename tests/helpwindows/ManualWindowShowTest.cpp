@@ -2,7 +2,8 @@
 // set, until it is closed, so that it can be looked at and photographed
 // (for example under Xvfb). QUILLMERE_MANUAL_JUMP (1 to 12) clicks that
 // contents label first, and QUILLMERE_MANUAL_SEARCH then searches for its
-// text with the Find button. Skipped otherwise.
+// text with the Find button. QUILLMERE_MANUAL_REOPEN opens the window once
+// more after it was closed, as the Help menu would. Skipped otherwise.
 #include "ManualWindowFixture.h"
 
 #include "helpwindows/ManualContents.h"
@@ -26,8 +27,15 @@ TEST_F(ManualWindowOnScreen, StaysUpUntilClosedWhenAsked) {
   }
   QEventLoop loop;
   QTimer poll;
+  bool reopen = !qEnvironmentVariableIsEmpty("QUILLMERE_MANUAL_REOPEN");
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (!ManualWindow::exists()) loop.quit();
+    if (ManualWindow::exists()) return;
+    if (!reopen) {
+      loop.quit();
+      return;
+    }
+    reopen = false;
+    Shown();
   });
   poll.start(100);
   loop.exec();
