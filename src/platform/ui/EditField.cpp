@@ -6,7 +6,9 @@
 #include "platform/ui/TextPositions.h"
 #include "platform/ui/Window.h"
 
+#include <QEvent>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -103,6 +105,14 @@ EditField::EditField(Window& window, const ControlSpec& controlSpec)
 }
 
 QTextEdit* EditField::QtArea() const { return area_; }
+
+bool EditField::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == QtWidget() && event->type() == QEvent::KeyPress && KeyDown) {
+    const QString typed = static_cast<QKeyEvent*>(event)->text();
+    if (!typed.isEmpty() && KeyDown(FromQt(typed))) return true;
+  }
+  return Control::eventFilter(watched, event);
+}
 
 // The raw text keeps every character as it is (a plain-text copy would turn
 // no-break spaces into blanks), so positions in it match Text().

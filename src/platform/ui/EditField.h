@@ -76,10 +76,15 @@ class EditField : public Control {
   void SetScrollPosition(int line);
 
   std::function<void()> TextChange;
+  // A key typed into the field, as the text it types (Return is CR);
+  // returning true keeps the key from the field. Keys that type no text
+  // (arrows, modifiers alone) do not raise it.
+  std::function<bool(const std::string& key)> KeyDown;
 
   QTextEdit* QtArea() const;
 
  private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   QString QtText() const;
   void Select(int start, int length);
   void MergeSelectionFormat(const QTextCharFormat& format);
