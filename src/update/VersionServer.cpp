@@ -1,7 +1,7 @@
 #include "update/VersionServer.h"
 
 #include "core/GlobalThings.h"
-#include "core/MakerAddresses.h"
+#include "core/MakerContact.h"
 #include "core/PrefFileItem.h"
 #include "platform/text/Numbers.h"
 
@@ -20,7 +20,7 @@ std::string Stored(const char* key) {
 
 std::string Host() {
   std::string host = Stored("Host");
-  return host.empty() ? std::string(MakerAddresses::kWebServer) : host;
+  return host.empty() ? std::string(MakerContact::kWebHost) : host;
 }
 
 int Port() {

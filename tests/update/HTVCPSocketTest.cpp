@@ -153,7 +153,7 @@ TEST_F(HTVCPSocketTest, TheServerComesFromTheSettingsWithTheMakersAsDefault) {
     int expectedPort;
   };
   const Row rows[] = {
-      {"127.0.0.1", "8080", "127.0.0.1", 8080}, {"", "", "www.velmorra.example", 80},
+      {"127.0.0.1", "8080", "127.0.0.1", 8080}, {"", "", "www.qm.example", 80},
       {"127.0.0.1", "0", "127.0.0.1", 80},      {"127.0.0.1", "65536", "127.0.0.1", 80},
       {"127.0.0.1", "port", "127.0.0.1", 80},   {"127.0.0.1", "65535", "127.0.0.1", 65535},
   };
@@ -164,6 +164,6 @@ TEST_F(HTVCPSocketTest, TheServerComesFromTheSettingsWithTheMakersAsDefault) {
     EXPECT_EQ(VersionServer::Port(), row.expectedPort) << row.host << " " << row.port;
   }
   GlobalThings::AppPrefs = nullptr;
-  EXPECT_EQ(VersionServer::Host(), "www.velmorra.example");
+  EXPECT_EQ(VersionServer::Host(), "www.qm.example");
   EXPECT_EQ(VersionServer::Port(), 80);
 }
