@@ -7,6 +7,7 @@
 #include "platform/runtime/TerminationSignals.h"
 #include "platform/ui/MenuCommands.h"
 #include "platform/webview/BrowserEngine.h"
+#include "update/CheckForUpdate.h"
 
 #include <QApplication>
 
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
   // The windows below the help windows learn how to open them.
   HelpWindowOpeners::Connect();
   // Built hidden; its Open waits for the application's Open.
-  MainWindow::instance();
+  UpdateCheck::TakeMainWindowTimers(MainWindow::instance());
   // The desktop's request to end the program is the Quit command.
   Platform::QuitOnTerminationSignals([] { Platform::MenuCommands::ChooseQuit(); });
   return app.Run(Platform::DocumentsFromCommandLine(argc, argv));
