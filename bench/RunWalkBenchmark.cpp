@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "CorpusFiles.h"
 #include "TemporaryTree.h"
 #include "core/GlobalThings.h"
 #include "core/PrefFileItem.h"
@@ -57,7 +58,7 @@ const TestSupport::TemporaryTree& GeneratedSite(int pages, int perFolder) {
 const TestSupport::TemporaryTree& CorpusCopy() {
   static const TestSupport::TemporaryTree copy;
   static const bool copied = [] {
-    fs::copy(QUILLMERE_CORPUS_DIR, copy.PathOf("site"), fs::copy_options::recursive);
+    fs::copy(TestSupport::CorpusFolder(), copy.PathOf("site"), fs::copy_options::recursive);
     return true;
   }();
   (void)copied;
@@ -68,8 +69,8 @@ void WalkSite(benchmark::State& state, const TestSupport::TemporaryTree& site) {
   GlobalThings::thisWebFolderPath = site.PathOf("site") + "/";
   GlobalThings::WebFolderName = "site";
   GlobalThings::OptimizerOutputPath = site.PathOf("Optimizer Output") + "/";
-  OptimizeModule::ScopedPageOptimizer nothing([](const Platform::FolderItemPtr&, const std::string&,
-                                                 const std::string&) {});
+  OptimizeModule::ScopedPageOptimizer nothing(
+      [](const Platform::FolderItemPtr&, const std::string&, const std::string&) {});
   const Platform::FolderItemPtr root = site.Item("site");
   std::int64_t files = 0;
   for (auto _ : state) {

@@ -5,6 +5,7 @@
 // that receives the Optimizer Output folder and the rows (rows.txt), and
 // QUILLMERE_SHOW_PAGE_LOG shows the main window with its Log afterwards,
 // until it is closed.
+#include "CorpusFiles.h"
 #include "PageSite.h"
 #include "TestFiles.h"
 #include "core/GlobalThings.h"
@@ -38,7 +39,7 @@ class SiteDriver : public PageSite {
   // as the synchroniser would; answers the text files' paths below it.
   std::vector<std::string> CopySite() {
     const char* chosen = std::getenv("QUILLMERE_PAGE_SITE");
-    const fs::path source = chosen != nullptr ? chosen : QUILLMERE_CORPUS_DIR;
+    const fs::path source = chosen != nullptr ? fs::path(chosen) : fs::path(TestSupport::CorpusFolder());
     fs::copy(source, WebPath(""), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     std::vector<std::string> files;
     for (const auto& entry : fs::recursive_directory_iterator(WebPath(""))) {
