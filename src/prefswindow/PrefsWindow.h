@@ -24,6 +24,7 @@
 
 #include "platform/text/Date.h"
 
+#include <functional>
 #include <string>
 
 class PrefsWindow : public Platform::SingleWindow<PrefsWindow> {
@@ -169,6 +170,12 @@ class PrefsWindow : public Platform::SingleWindow<PrefsWindow> {
   void ParseTheDate();
   // The Smart Handling tab's defaults: Date + Time, and yesterday as the date.
   void SmartHandlingDefaults();
+
+  // Shows the Questions & Answers window, which lies above this window's
+  // folder: the program sets it at start-up. Unset, "Questions and
+  // Answers" does nothing.
+  static inline std::function<void()> ShowQuestionsAnswers{};
+  void FAQs_Action();
 
  private:
   void BindHandlers();
