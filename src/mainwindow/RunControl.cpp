@@ -6,6 +6,7 @@
 #include "core/GlobalThings.h"
 #include "core/PrefsWindowLink.h"
 #include "core/RunControls.h"
+#include "core/VersionSocketSlot.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowLayout.h"
 #include "mainwindow/QuitRequest.h"
@@ -142,11 +143,14 @@ bool MainWindow::AskForRunInput() {
 void MainWindow::StopProcess() {
   try {
     StopButtonPressed = true;
-    // An update check ends too. Its connection is dropped: this system has
-    // no dial-up status that would ask to close it first.
+    // An update check ends too: a connection waiting to be retried is
+    // closed, a running one dropped (this system has no dial-up status that
+    // would ask to close it first).
     if (GlobalThings::getUpdateVers) {
+      if (VersionSocketSlot::vs) VersionSocketSlot::vs->Close();
       GlobalThings::getUpdateVers = false;
     } else if (GlobalThings::searchForUpdate) {
+      VersionSocketSlot::vs.reset();
       GlobalThings::searchForUpdate = false;
     }
     Hints.SetText(MainWindowLayout::kDropSpotHint);

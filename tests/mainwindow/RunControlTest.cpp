@@ -2,6 +2,7 @@
 // cancelled dialog leaves, the stop, and one worker at a time.
 #include "WorkFixture.h"
 #include "core/RunControls.h"
+#include "core/VersionSocketSlot.h"
 
 #include <algorithm>
 #include <memory>
@@ -176,6 +177,14 @@ TEST_F(RunControl, StopWithNothingActiveLeavesTheIdleState) {
   EXPECT_EQ(main->ProgressBar1.Maximum(), 1);
   EXPECT_FALSE(main->StopProcessButton.Enabled());
   EXPECT_TRUE(main->SelectButton.Enabled());
+}
+
+TEST_F(RunControl, StopDropsARunningUpdateCheck) {
+  VersionSocketSlot::vs = std::make_unique<Platform::TCPSocket>();
+  GlobalThings::searchForUpdate = true;
+  main->StopProcess();
+  EXPECT_EQ(VersionSocketSlot::vs, nullptr);
+  EXPECT_FALSE(GlobalThings::searchForUpdate);
 }
 
 // A worker that walks until it sees a stop, counting the workers alive.
