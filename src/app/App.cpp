@@ -9,7 +9,6 @@
 #include "update/CheckForUpdate.h"
 
 App::App() {
-  PrefsWindow::ConnectLink();
   Platform::ApplicationMenus::SetBar(&Menu::instance());
   Platform::ApplicationMenus::SetEnableMenuItems([this] { Event_EnableMenuItems(); });
 }

@@ -31,6 +31,9 @@ class PrefsWindow : public Platform::SingleWindow<PrefsWindow> {
  public:
   PrefsWindow();
 
+  // Lets the layers below reach this window (PrefsWindowLink).
+  static void ConnectLink();
+
   // Window level.
   Platform::PushButton& SavePrefButton = Find<Platform::PushButton>("SavePrefButton");
   Platform::PushButton& CancelPrefButton = Find<Platform::PushButton>("CancelPrefButton");
@@ -140,10 +143,6 @@ class PrefsWindow : public Platform::SingleWindow<PrefsWindow> {
   Platform::CheckBox& OptimizeOnlyImages = Find<Platform::CheckBox>("OptimizeOnlyImages");
   Platform::GroupBox& GroupBox9 = Find<Platform::GroupBox>("GroupBox9");
   Platform::CheckBox& CheckUpdate = Find<Platform::CheckBox>("CheckUpdate");
-
-  // Lets the layers below the window reach it (PrefsWindowLink.h). The
-  // application connects it at start; tests that need it do too.
-  static void ConnectLink();
 
   // Raised by the Cancel button before it restores the settings; lowered
   // at the end of ActivatePrefs.
