@@ -1,6 +1,10 @@
-// Quillmere's entry point: starts the Qt application under the program's
-// name and runs its event loop until the program is asked to quit.
+// Quillmere's entry point: starts the program in the order its parts rely
+// on and runs the event loop until the program quits.
+#include "app/App.h"
+#include "core/ProjectFileTypes.h"
+#include "mainwindow/MainWindow.h"
 #include "platform/runtime/TerminationSignals.h"
+#include "platform/ui/MenuCommands.h"
 #include "platform/webview/BrowserEngine.h"
 
 #include <QApplication>
@@ -10,6 +14,14 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("Quillmere");
   QApplication::setOrganizationName("Quillmere");
-  Platform::QuitOnTerminationSignals();
-  return QApplication::exec();
+
+  ProjectFileTypes::RegisterAll();
+  // The bar must be the application's before the first window is built.
+  App app;
+  app.AddMenuHandlers();
+  // Built hidden; its Open waits for the application's Open.
+  MainWindow::instance();
+  // The desktop's request to end the program is the Quit command.
+  Platform::QuitOnTerminationSignals([] { Platform::MenuCommands::ChooseQuit(); });
+  return app.Run(Platform::DocumentsFromCommandLine(argc, argv));
 }

@@ -1,10 +1,11 @@
-// The built program starts headless, keeps running, and ends with status 0
-// when the desktop asks it to quit.
+// The built program starts headless in a home folder of its own, keeps
+// running, and ends with status 0 when the desktop asks it to quit.
+#include <gtest/gtest.h>
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QThread>
-#include <gtest/gtest.h>
 
 #include <csignal>
 
@@ -26,9 +27,14 @@ bool catchesTerminationSignal(qint64 pid) {
 }  // namespace
 
 TEST(Program, StartsHeadlessAndQuitsCleanlyWhenAskedTo) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  const QString configHome = home.filePath("config");
   QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("HOME", home.path());
+  environment.insert("XDG_CONFIG_HOME", configHome);
   program.setProcessEnvironment(environment);
   program.start(QUILLMERE_PROGRAM, {});
   ASSERT_TRUE(program.waitForStarted(10000));
@@ -44,4 +50,6 @@ TEST(Program, StartsHeadlessAndQuitsCleanlyWhenAskedTo) {
   ASSERT_TRUE(program.waitForFinished(10000));
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 0);
+  EXPECT_TRUE(QFile::exists(configHome + "/Quillmere Preferences"));
+  EXPECT_TRUE(QFile::exists(configHome + "/Quillmere Logs"));
 }

@@ -77,3 +77,13 @@ void MainWindow::OutputPathString_MouseEnter() {
 }
 
 void MainWindow::WindowsMenuLine_Open() { WindowsMenuLine.SetVisible(false); }
+
+// Runs after the application's Open, which may have started a quit. The
+// rest of the window's start-up (the duplicate web folder check, the
+// configuration wizard in place of the window when no web folder is
+// configured) comes with its own work; until then the window shows itself.
+void MainWindow::Event_Open() {
+  if (GlobalThings::isQuitting) return;
+  Show();
+  GlobalThings::MainWindowVisible = true;
+}

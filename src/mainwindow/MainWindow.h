@@ -134,6 +134,8 @@ class MainWindow : public Platform::SingleWindow<MainWindow>, public MainWindowS
   void BindOwnHandlers();
   void SetTimerPeriods();
 
+  void Event_Open() override;
+
   // The labels' Open handlers and the output-path label's pointer handler.
   void LogLineCopied_Open();
   void VersionNumber_Open();

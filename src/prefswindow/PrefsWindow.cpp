@@ -1,5 +1,6 @@
 #include "prefswindow/PrefsWindow.h"
 
+#include "core/MenuBar1.h"
 #include "prefswindow/PrefsWindowLayout.h"
 #include "settings/SettingsCatalogue.h"
 
@@ -8,22 +9,26 @@
 
 namespace {
 
-const Platform::WindowSettings kPrefsWindowSettings = {
-    .className = std::string(SettingsCatalogue::kPrefsWindow),
-    .title = "Preferences",
-    .kind = Platform::WindowKind::Document,
-    .width = 635,
-    .height = 517,
-    .minWidth = 635,
-    .minHeight = 517,
-    .maxWidth = 635,
-    .maxHeight = 517,
-    .resizable = false,
-    .closeBox = false,
-    .minimizeBox = false,
-    .zoomBox = false,
-    .placement = Platform::Placement::ParentWindow,
-};
+// The window shows the Edit-only bar; it is built with the window.
+Platform::WindowSettings PrefsWindowSettings() {
+  return {
+      .className = std::string(SettingsCatalogue::kPrefsWindow),
+      .title = "Preferences",
+      .kind = Platform::WindowKind::Document,
+      .width = 635,
+      .height = 517,
+      .minWidth = 635,
+      .minHeight = 517,
+      .maxWidth = 635,
+      .maxHeight = 517,
+      .resizable = false,
+      .closeBox = false,
+      .minimizeBox = false,
+      .zoomBox = false,
+      .placement = Platform::Placement::ParentWindow,
+      .menuBar = &MenuBar1::instance(),
+  };
+}
 
 // The defaults button names the tab it resets.
 const std::array<std::string, 4> kDefaultButtonCaptions = {
@@ -32,7 +37,7 @@ const std::array<std::string, 4> kDefaultButtonCaptions = {
 
 }  // namespace
 
-PrefsWindow::PrefsWindow() : SingleWindow(kPrefsWindowSettings, PrefsWindowLayout::All()) {
+PrefsWindow::PrefsWindow() : SingleWindow(PrefsWindowSettings(), PrefsWindowLayout::All()) {
   BindHandlers();
   BindSmartHandlingHandlers();
   SetupBindings();

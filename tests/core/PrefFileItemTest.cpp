@@ -12,14 +12,9 @@
 #include <csignal>
 #include <filesystem>
 
-namespace {
+using TestSupport::CRLines;
 
-// Lines written with "\n" for legibility become the store's CR lines.
-std::string CR(std::string text) {
-  for (char& c : text)
-    if (c == '\n') c = '\r';
-  return text;
-}
+namespace {
 
 class FileSizeLimit {
  public:
@@ -67,13 +62,13 @@ struct ReadCase {
 };
 
 TEST_F(PrefStore, ReadsTheFirstMatchingProbeOfTheSection) {
-  const std::string file =
-      CR("This file has been created by Quillmere from Velmorra Software.\n"
-         " \n[Dialog Preferences]\nWindowHelpTags=false\nHelpTags=true\n"
-         " \n[JPEG Image Quality]\nValue=40\n"
-         " \n[JPEG Image Quality Index]\nValue=85\nPath=a=b\nname =spaced\n"
-         " \n[Links]\nPage=x[1].html\nAfter=kept\n"
-         " \n[Empty]");
+  const std::string file = CRLines(
+      "This file has been created by Quillmere from Velmorra Software.\n"
+      " \n[Dialog Preferences]\nWindowHelpTags=false\nHelpTags=true\n"
+      " \n[JPEG Image Quality]\nValue=40\n"
+      " \n[JPEG Image Quality Index]\nValue=85\nPath=a=b\nname =spaced\n"
+      " \n[Links]\nPage=x[1].html\nAfter=kept\n"
+      " \n[Empty]");
   const ReadCase cases[] = {
       {"probe inside a longer key answers first", file, "Dialog Preferences", "HelpTags", "false"},
       {"prefix section name never matches the longer", file, "JPEG Image Quality", "Value", "40"},
@@ -104,23 +99,23 @@ struct WriteCase {
 TEST_F(PrefStore, WritesOnlyTheValueOrAppendsWhereTheSectionEnds) {
   const WriteCase cases[] = {
       {"new section into an empty store", "", "General Preferences", "WindowTop", "40",
-       CR(" \n[General Preferences]\nWindowTop=40\n")},
-      {"new section after the others", CR("head\n \n[A]\nx=1\n"), "B", "y", "2",
-       CR("head\n \n[A]\nx=1\n \n[B]\ny=2\n")},
-      {"new key in a section that is not the last goes before the next header", CR(" \n[A]\nx=1\n \n[B]\ny=2\n"), "A",
-       "z", "3", CR(" \n[A]\nx=1\n \nz=3\n[B]\ny=2\n")},
-      {"replacing keeps the stored key's letter case", CR(" \n[A]\nWindowTop=1\nz=2\n"), "a", "windowtop", "99",
-       CR(" \n[A]\nWindowTop=99\nz=2\n")},
-      {"replacing an empty value", CR(" \n[A]\nx=\n"), "A", "x", "filled", CR(" \n[A]\nx=filled\n")},
-      {"a [ in a value stays inside its section", CR(" \n[A]\np=/web/[old]/\n \n[B]\n"), "A", "q", "1",
-       CR(" \n[A]\np=/web/[old]/\n \nq=1\n[B]\n")},
-      {"header at the very end gets its line end", CR(" \n[A]"), "A", "x", "1", CR(" \n[A]\nx=1\n")},
-      {"key without a line end is replaced to the end", " \r[A]\rx=1", "A", "x", "2", CR(" \n[A]\nx=2\n")},
+       CRLines(" \n[General Preferences]\nWindowTop=40\n")},
+      {"new section after the others", CRLines("head\n \n[A]\nx=1\n"), "B", "y", "2",
+       CRLines("head\n \n[A]\nx=1\n \n[B]\ny=2\n")},
+      {"new key in a section that is not the last goes before the next header", CRLines(" \n[A]\nx=1\n \n[B]\ny=2\n"),
+       "A", "z", "3", CRLines(" \n[A]\nx=1\n \nz=3\n[B]\ny=2\n")},
+      {"replacing keeps the stored key's letter case", CRLines(" \n[A]\nWindowTop=1\nz=2\n"), "a", "windowtop", "99",
+       CRLines(" \n[A]\nWindowTop=99\nz=2\n")},
+      {"replacing an empty value", CRLines(" \n[A]\nx=\n"), "A", "x", "filled", CRLines(" \n[A]\nx=filled\n")},
+      {"a [ in a value stays inside its section", CRLines(" \n[A]\np=/web/[old]/\n \n[B]\n"), "A", "q", "1",
+       CRLines(" \n[A]\np=/web/[old]/\n \nq=1\n[B]\n")},
+      {"header at the very end gets its line end", CRLines(" \n[A]"), "A", "x", "1", CRLines(" \n[A]\nx=1\n")},
+      {"key without a line end is replaced to the end", " \r[A]\rx=1", "A", "x", "2", CRLines(" \n[A]\nx=2\n")},
       // A file edited elsewhere may end without a line end: what is added
       // after it starts a line of its own instead of running on from it.
-      {"new key after a last line without its line end", " \r[A]\rx=1", "A", "y", "2", CR(" \n[A]\nx=1\ny=2\n")},
+      {"new key after a last line without its line end", " \r[A]\rx=1", "A", "y", "2", CRLines(" \n[A]\nx=1\ny=2\n")},
       {"new section after a last line without its line end", " \r[A]\rx=1", "B", "y", "2",
-       CR(" \n[A]\nx=1\n \n[B]\ny=2\n")},
+       CRLines(" \n[A]\nx=1\n \n[B]\ny=2\n")},
   };
   for (const WriteCase& c : cases) {
     PrefFileItem store;
@@ -135,7 +130,7 @@ TEST_F(PrefStore, BooleansAreTrueAndFalse) {
   PrefFileItem store;
   store.writeItemBoolean("Finishing", "Beep", true);
   store.writeItemBoolean("Finishing", "Quit", false);
-  EXPECT_EQ(store.PrefText, CR(" \n[Finishing]\nBeep=true\nQuit=false\n"));
+  EXPECT_EQ(store.PrefText, CRLines(" \n[Finishing]\nBeep=true\nQuit=false\n"));
 }
 
 TEST_F(PrefStore, AValueWithACarriageReturnReadsBackUpToIt) {
@@ -177,8 +172,8 @@ TEST_F(PrefStore, LoadingDropsTheLastCharacterOnlyWhenItIsACarriageReturn) {
     const char* name;
     std::string onDisk, loaded;
   } cases[] = {
-      {"written by the store", CR("a\n \n[S]\nk=v\n\n"), CR("a\n \n[S]\nk=v\n")},
-      {"edited elsewhere, no final line end", CR("a\n \n[S]\nk=v"), CR("a\n \n[S]\nk=v")},
+      {"written by the store", CRLines("a\n \n[S]\nk=v\n\n"), CRLines("a\n \n[S]\nk=v\n")},
+      {"edited elsewhere, no final line end", CRLines("a\n \n[S]\nk=v"), CRLines("a\n \n[S]\nk=v")},
       {"empty file", "", ""},
       {"one carriage return", "\r", ""},
   };
@@ -203,7 +198,7 @@ TEST_F(PrefStore, AFolderInTheFilesPlaceCountsAsUnreadable) {
 }
 
 TEST_F(PrefStore, AFailedSaveLeavesTheOldFileIntact) {
-  writeFile(CR(" \n[S]\nk=old\n\n"));
+  writeFile(CRLines(" \n[S]\nk=old\n\n"));
   PrefFileItem store;
   ASSERT_TRUE(store.getText("Quillmere Preferences"));
   store.writeItemString("S", "k", "a value too long for the disk");
@@ -212,7 +207,7 @@ TEST_F(PrefStore, AFailedSaveLeavesTheOldFileIntact) {
     FileSizeLimit limit(8);
     store.putText();
   }
-  EXPECT_EQ(fileBytes(), CR(" \n[S]\nk=old\n\n"));
+  EXPECT_EQ(fileBytes(), CRLines(" \n[S]\nk=old\n\n"));
   EXPECT_EQ(std::filesystem::directory_iterator(configHome)->path().filename(), "Quillmere Preferences");
 }
 

@@ -12,5 +12,6 @@ class FreshMainWindow : public ::testing::Test {
   void SetUp() override { GlobalThings::thisVersionNumber = "10.8"; }
   void TearDown() override {
     if (MainWindow::exists()) delete &MainWindow::built();
+    GlobalThings::MainWindowVisible = false;
   }
 };

@@ -23,9 +23,19 @@ TEST_F(MainWindowProperties, StartFalseEmptyOrWithoutAFolder) {
   EXPECT_EQ(window.f1, nullptr);
 }
 
-TEST_F(MainWindowProperties, IsOneWindowBuiltHiddenAndOpenedOnce) {
+TEST_F(MainWindowProperties, IsOneWindowBuiltHiddenThatShowsItselfWhenOpened) {
+  EXPECT_FALSE(MainWindow::built().Visible());
   MainWindow& window = MainWindow::instance();
   EXPECT_EQ(&MainWindow::instance(), &window);
+  EXPECT_TRUE(window.IsOpen());
+  EXPECT_TRUE(window.Visible());
+  EXPECT_TRUE(GlobalThings::MainWindowVisible);
+}
+
+TEST_F(MainWindowProperties, StaysHiddenWhenTheProgramIsQuittingAlready) {
+  GlobalThings::isQuitting = true;
+  MainWindow& window = MainWindow::instance();
+  GlobalThings::isQuitting = false;
   EXPECT_TRUE(window.IsOpen());
   EXPECT_FALSE(window.Visible());
 }

@@ -4,6 +4,7 @@
 // so the next one builds it afresh.
 #pragma once
 
+#include "TestFiles.h"
 #include "core/GlobalThings.h"
 #include "core/PrefFileItem.h"
 #include "prefswindow/PrefsWindow.h"
@@ -44,11 +45,7 @@ class PrefsWindowFixture : public ::testing::Test {
   }
 
   // The store's text, with "\n" written for its CR line ends.
-  void Store(std::string text) {
-    for (char& c : text)
-      if (c == '\n') c = '\r';
-    store.PrefText = text;
-  }
+  void Store(const std::string& text) { store.PrefText = TestSupport::CRLines(text); }
 
   // Programs that make the application finder answer for them.
   void Install(std::initializer_list<const char*> programs) {

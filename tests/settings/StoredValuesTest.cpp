@@ -13,9 +13,13 @@
 #include "platform/ui/Slider.h"
 #include "platform/ui/Window.h"
 
+#include "TestFiles.h"
+
 #include <gtest/gtest.h>
 
 using namespace Platform;
+
+using TestSupport::CRLines;
 
 namespace {
 
@@ -61,13 +65,6 @@ const ControlSpec kLayout[] = {
         "GroupBox14", 1),
 };
 
-// Lines written with "\n" for legibility become the store's CR lines.
-std::string Prefs(std::string text) {
-  for (char& c : text)
-    if (c == '\n') c = '\r';
-  return text;
-}
-
 class StoredValues : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -78,7 +75,7 @@ class StoredValues : public ::testing::Test {
 
   // Loads every control that has a stored place, in window order.
   void LoadAll(const std::string& prefsText) {
-    store.PrefText = Prefs(prefsText);
+    store.PrefText = CRLines(prefsText);
     for (const char* name :
          {"HelpInfo", "NotCopyInvisibleFiles", "ConsiderCase", "CapDupWebFolderName", "AlwaysDropRecursive",
           "CreatorType", "CreatorTypeList", "FontSize10", "FontSize11", "FontSize12", "JPEGquality", "ConvertPNG"})
@@ -208,7 +205,7 @@ TEST_F(StoredValues, NumbersOutsideWhatTheControlHoldsGiveTheFactoryDefaultOrThe
 }
 
 TEST_F(StoredValues, SectionAndKeyAreTheCaptionsAtTheMomentOfReading) {
-  store.PrefText = Prefs(" \n[Renamed Group]\nDo not copy and/or handle hidden files=false\n");
+  store.PrefText = CRLines(" \n[Renamed Group]\nDo not copy and/or handle hidden files=false\n");
   SettingsCatalogue::LoadStoredValue("NotCopyInvisibleFiles");
   EXPECT_TRUE(On("NotCopyInvisibleFiles"));
 

@@ -31,4 +31,10 @@ void WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
   WriteFile(path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
+std::string CRLines(std::string text) {
+  for (char& c : text)
+    if (c == '\n') c = '\r';
+  return text;
+}
+
 }  // namespace TestSupport

@@ -18,4 +18,8 @@ std::vector<std::uint8_t> ReadBytes(const std::string& path);
 void WriteFile(const std::string& path, std::string_view bytes);
 void WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes);
 
+// Lines written with "\n" for legibility, made the CR lines the program's
+// texts and preferences file hold.
+std::string CRLines(std::string text);
+
 }  // namespace TestSupport

@@ -1,14 +1,15 @@
 // A signal handler may only do async-signal-safe work, so it writes the
 // signal number into a pipe; a socket notifier on the event loop reads it
-// and asks the application to quit.
+// and runs the program's quit.
 #include "platform/runtime/TerminationSignals.h"
 
 #include <QCoreApplication>
 #include <QSocketNotifier>
 
-#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
+#include <csignal>
+#include <utility>
 
 namespace Platform {
 namespace {
@@ -22,16 +23,16 @@ void forwardSignal(int signalNumber) {
 
 }  // namespace
 
-void QuitOnTerminationSignals() {
+void QuitOnTerminationSignals(std::function<void()> quit) {
   if (signalPipe[0] != -1) return;
   if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
 
   auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-  QObject::connect(notifier, &QSocketNotifier::activated, [] {
+  QObject::connect(notifier, &QSocketNotifier::activated, [quit = std::move(quit)] {
     unsigned char byte = 0;
     while (::read(signalPipe[0], &byte, 1) == 1) {
     }
-    QCoreApplication::quit();
+    quit();
   });
 
   struct sigaction action {};

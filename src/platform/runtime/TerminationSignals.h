@@ -1,11 +1,13 @@
 // Turns the desktop's requests to end the program (SIGTERM, SIGINT,
-// SIGHUP) into an ordinary quit of the Qt event loop, so that the program
-// ends through the same path as a quit from its own menu.
+// SIGHUP) into a call of `quit` on the event loop, which the program gives
+// the same path as a quit from its own menu.
 #pragma once
+
+#include <functional>
 
 namespace Platform {
 
 // Installs the handlers. Call once, after the QCoreApplication exists.
-void QuitOnTerminationSignals();
+void QuitOnTerminationSignals(std::function<void()> quit);
 
 }  // namespace Platform

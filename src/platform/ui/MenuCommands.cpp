@@ -1,5 +1,7 @@
 #include "platform/ui/MenuCommands.h"
 
+#include "platform/runtime/Application.h"
+
 #include "platform/ui/ApplicationMenus.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/StandardEditing.h"
@@ -53,6 +55,25 @@ MenuItem* FindByKeys(MenuItem& menu, const QKeySequence& keys) {
   return nullptr;
 }
 
+void RequestQuit() {
+  if (Application* application = Application::Instance()) application->Quit(0);
+}
+
+// Runs the application's action for the item. The quit item is the
+// platform's Quit, which goes on unless the action took the command.
+bool ChooseForApplication(MenuItem& item) {
+  const auto* handler = ApplicationMenus::Handler(item.Name());
+  const bool taken = handler != nullptr && (*handler)();
+  if (item.Kind() != MenuItemKind::Quit) return handler != nullptr;
+  if (!taken) RequestQuit();
+  return true;
+}
+
+MenuItem* ApplicationQuitItem() {
+  MenuBar* bar = ApplicationMenus::Bar();
+  return bar != nullptr ? bar->FindKind(MenuItemKind::Quit) : nullptr;
+}
+
 }  // namespace
 
 QMenuBar* MenuCommands::BuildQtMenuBar(Window& window, MenuBar& bar) {
@@ -75,16 +96,25 @@ void MenuCommands::RunEnablingPass(Window& front) {
 
 bool MenuCommands::Choose(Window& front, MenuItem& item) {
   if (const auto* handler = front.MenuHandler(item.Name()); handler != nullptr && (*handler)()) return true;
-  if (const auto* handler = ApplicationMenus::Handler(item.Name())) {
-    (*handler)();
-    return true;
-  }
+  if (ChooseForApplication(item)) return true;
   return StandardEditing::Perform(item.Name());
+}
+
+void MenuCommands::ChooseQuit() {
+  if (MenuItem* quit = ApplicationQuitItem()) {
+    ChooseForApplication(*quit);
+  } else {
+    RequestQuit();
+  }
 }
 
 bool MenuCommands::HandleShortcut(Window& front, const QKeySequence& keys) {
   MenuBar* bar = front.ShownMenuBar();
   MenuItem* item = bar != nullptr ? FindByKeys(*bar, keys) : nullptr;
+  if (MenuItem* quit = ApplicationQuitItem();
+      item == nullptr && quit != nullptr && !quit->Shortcut().empty() && quit->KeySequence() == keys) {
+    item = quit;
+  }
   if (item == nullptr) return false;
   RunEnablingPass(front);
   if (!item->Enabled()) return false;

@@ -2,7 +2,9 @@
 // MenuBar, the enabling pass that runs before a menu opens and before a
 // shortcut acts, and the dispatch of a chosen item to the handler bound to
 // its name (the front window's first, then the application's; the
-// standard editing items fall back to the focused text field).
+// standard editing items fall back to the focused text field). The quit
+// item quits when no action takes its command, and its shortcut acts in
+// every window, also in one whose bar lacks the item.
 #pragma once
 
 #include <QKeySequence>
@@ -26,6 +28,9 @@ class MenuCommands {
   // Runs the enabling pass and then the command of the item with these
   // keys, when the front window's bar has one and it is enabled.
   static bool HandleShortcut(Window& front, const QKeySequence& keys);
+  // The application bar's quit command from outside the menus (the
+  // desktop asking the program to end): the same path as choosing it.
+  static void ChooseQuit();
 };
 
 }  // namespace Platform

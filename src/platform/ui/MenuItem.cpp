@@ -80,4 +80,20 @@ MenuItem& MenuBar::Item(const std::string& name) {
   return *item;
 }
 
+namespace {
+
+MenuItem* FindKindIn(MenuItem& menu, MenuItemKind kind) {
+  for (int i = 0; i < menu.Count(); ++i) {
+    MenuItem& item = menu.Item(i);
+    if (!item.Visible()) continue;
+    if (item.Kind() == kind) return &item;
+    if (MenuItem* found = FindKindIn(item, kind)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+MenuItem* MenuBar::FindKind(MenuItemKind kind) { return FindKindIn(*this, kind); }
+
 }  // namespace Platform

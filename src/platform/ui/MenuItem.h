@@ -15,6 +15,13 @@ class QAction;
 
 namespace Platform {
 
+// What the platform makes of an item beyond its own command: the quit item
+// is the program's Quit, reachable from every window, and quits when no
+// action takes its command. The preferences and application-menu items
+// belong in an application menu where the platform has one; this one has
+// none, so they stay where their bar puts them.
+enum class MenuItemKind { Plain, Quit, Preferences, ApplicationMenu };
+
 class MenuItem {
  public:
   MenuItem(std::string name, std::string caption, std::string shortcut = {}, bool autoEnable = false);
@@ -28,6 +35,8 @@ class MenuItem {
   const std::string& Shortcut() const { return shortcut_; }
   QKeySequence KeySequence() const;
   bool IsSeparator() const { return caption_ == "-"; }
+  MenuItemKind Kind() const { return kind_; }
+  void SetKind(MenuItemKind kind) { kind_ = kind; }
 
   // An auto-enabled item starts every enabling pass enabled, the others disabled.
   bool AutoEnable() const { return autoEnable_; }
@@ -54,6 +63,7 @@ class MenuItem {
   std::string caption_;
   std::string shortcut_;
   bool autoEnable_;
+  MenuItemKind kind_ = MenuItemKind::Plain;
   bool enabled_;
   bool visible_ = true;
   std::vector<std::unique_ptr<MenuItem>> items_;
@@ -67,6 +77,8 @@ class MenuBar : public MenuItem {
   // The item of that name; throws std::out_of_range when there is none.
   MenuItem& Item(const std::string& name);
   using MenuItem::Item;
+  // The first visible item of that kind; null when there is none.
+  MenuItem* FindKind(MenuItemKind kind);
 };
 
 }  // namespace Platform

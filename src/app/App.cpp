@@ -1,0 +1,47 @@
+#include "app/App.h"
+
+#include "core/GlobalThings.h"
+#include "core/Menu.h"
+#include "core/PrefFileItem.h"
+#include "core/UserName.h"
+#include "platform/ui/ApplicationMenus.h"
+#include "prefswindow/PrefsWindow.h"
+
+App::App() {
+  Platform::ApplicationMenus::SetBar(&Menu::instance());
+  Platform::ApplicationMenus::SetEnableMenuItems([this] { Event_EnableMenuItems(); });
+}
+
+App::~App() {
+  Platform::ApplicationMenus::Reset();
+  if (GlobalThings::AppPrefs == prefs_.get()) GlobalThings::AppPrefs = nullptr;
+}
+
+std::string App::GetUserName(bool shortName) { return AppUserName::GetUserName(shortName); }
+
+void App::AddMenuHandlers() {
+  Platform::ApplicationMenus::AddHandler("FileQuit", [this] { return _FileQuit_Action(); });
+}
+
+// The items whose actions belong to the main window are enabled by its
+// rules alone; these rules never disable what those enable.
+void App::Event_EnableMenuItems() {
+  if (GlobalThings::WelcomeVisible) return;
+  Menu& bar = Menu::instance();
+  bar.Item("AppleAboutQM").SetEnabled(true);
+  bar.Item("AppleCheckforUpdate").SetEnabled(!GlobalThings::IsProcessing);
+  bar.Item("FilePrintManual").SetEnabled(!GlobalThings::IsProcessing);
+  bar.Item("HelpCustomerSupport").SetEnabled(true);
+  bar.Item("HelpQuickStart").SetEnabled(true);
+  bar.Item("HelpShowManual").SetEnabled(true);
+  const bool prefsVisible = PrefsWindow::exists() && PrefsWindow::built().Visible();
+  bar.Item("FileOpenMainWindow").SetEnabled(!GlobalThings::MainWindowVisible);
+  bar.Item("FileCloseMainWindow").SetEnabled(GlobalThings::MainWindowVisible && !prefsVisible);
+}
+
+// Answers false, so that the quit goes on through every window's close
+// handler; the main window's sees GlobalThings::isQuitting.
+bool App::_FileQuit_Action() {
+  GlobalThings::isQuitting = true;
+  return false;
+}

@@ -1,0 +1,156 @@
+// The two walks of a folder run. The counting walk tidies the names of the
+// items it meets and counts the files the run will take; the handling walk
+// hands those files to the page optimizer. Each folder's items are taken
+// once, from a list made when the walk enters the folder (after the
+// counting walk's renames), so no item is met twice or missed while the
+// folder changes. A stop request or a failed file ends both walks before
+// the next item, at every level. Links are taken as themselves and never
+// entered, so a link back to an ancestor cannot make a walk loop.
+#include "core/GlobalThings.h"
+#include "core/MainWindowShared.h"
+#include "optimizers/RunTotals.h"
+#include "platform/runtime/StackCheck.h"
+#include "platform/text/Fields.h"
+#include "platform/text/Numbers.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/ControlLookup.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/ProgressBar.h"
+#include "platform/ui/StaticText.h"
+#include "run/FileTest.h"
+#include "run/PageOptimizerCall.h"
+#include "run/ProcessThread.h"
+#include "run/WebFolderPath.h"
+
+#include <cerrno>
+#include <vector>
+
+namespace {
+
+bool WalkMustStop() {
+  const MainWindowShared& window = MainWindowShared::Live();
+  return window.StopButtonPressed || window.SaveOptFileError;
+}
+
+std::vector<Platform::FolderItemPtr> ItemsOf(const Platform::FolderItem& folder) {
+  std::vector<Platform::FolderItemPtr> items;
+  const std::int32_t count = folder.Count();
+  items.reserve(static_cast<std::size_t>(count));
+  for (std::int32_t index = 1; index <= count; ++index) {
+    if (auto item = folder.TrueItem(index)) items.push_back(std::move(item));
+  }
+  return items;
+}
+
+// The walks' own name rules, before the file test: an invisible name and,
+// while the special names are not optimized, a special name.
+bool PassedOverByName(const std::string& name) {
+  return Platform::Left(name, 1) == "." || OptimizeModule::IsSpecialName(name);
+}
+
+// A row of the Log for a file the walk met but could not hand on.
+void AddFileRow(const Platform::FolderItem& file, const std::string& outcome) {
+  Platform::ListBox& log = Platform::ControlOf<Platform::ListBox>("MainWindow", "LogList");
+  log.AddRow(OptimizeModule::LogLabel(file));
+  log.SetCell(log.LastIndex(), 1, outcome);
+}
+
+// Blanks trimmed off the names of the folder's items on disk. A rename
+// never replaces an item: one whose trimmed name is taken keeps its name,
+// and its row says so.
+void TrimItemNames(const Platform::FolderItem& folder) {
+  for (const Platform::FolderItemPtr& item : ItemsOf(folder)) {
+    if (WalkMustStop()) return;
+    const std::string name = item->Name();
+    const std::string trimmed = Platform::Trim(name);
+    if (trimmed != name && !item->SetName(trimmed)) AddFileRow(*item, "(not renamed)");
+  }
+}
+
+bool IsImageName(const std::string& name) {
+  for (const char* extension : {".jpg", ".jpeg", ".jpe", ".jfif", ".jif", ".png"}) {
+    if (Platform::InStr(name, extension) > 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void ProcessThread::CountFiles(const Platform::FolderItemPtr& folder) { CountFolder(folder, true); }
+
+void ProcessThread::CountFolder(const Platform::FolderItemPtr& folder, bool countsFiles) {
+  Platform::CheckStack();
+  if (WalkMustStop()) return;
+  TrimItemNames(*folder);
+  for (const Platform::FolderItemPtr& item : ItemsOf(*folder)) {
+    if (WalkMustStop()) return;
+    if (item->Directory()) {
+      if (item->Count() > 0) {
+        const auto depth = static_cast<std::int32_t>(Platform::CountFields(item->AbsolutePath(), GlobalThings::sep));
+        if (ap < depth) ++OptimizeModule::totalLevels;
+        ap = depth;
+        // The sub-folder's names are tidied and its depths counted in every
+        // run; its files count only when the run will hand them on.
+        CountFolder(item, countsFiles && GlobalThings::recursiveFolder);
+      }
+      Platform::Thread::Yield();
+    } else {
+      pn = item->Name();
+      if (countsFiles && !PassedOverByName(pn)) {
+        if (OptimizeModule::FileOK(item)) ++GlobalThings::TotalWebFiles;
+        Platform::Thread::Yield();
+      }
+    }
+    Platform::Thread::Yield();
+  }
+}
+
+void ProcessThread::HandleFiles(const Platform::FolderItemPtr& folder) {
+  Platform::CheckStack();
+  for (const Platform::FolderItemPtr& item : ItemsOf(*folder)) {
+    if (WalkMustStop()) return;
+    if (item->Directory()) {
+      if (GlobalThings::recursiveFolder && item->Count() > 0) HandleFiles(item);
+    } else {
+      HandleFile(item);
+    }
+    Platform::Thread::Yield();
+  }
+}
+
+void ProcessThread::HandleFile(const Platform::FolderItemPtr& file) {
+  // Every visible file met counts towards the original size, also one the
+  // run then refuses.
+  const std::int64_t size = file->Visible() ? file->Length() + file->ResourceForkLength() : 0;
+  if (PassedOverByName(file->Name()) || !OptimizeModule::FileOK(file)) {
+    OptimizeModule::origSize += size;
+    return;
+  }
+
+  ++prg;
+  Platform::ControlOf<Platform::ProgressBar>("MainWindow", "ProgressBar1").SetValue(prg);
+  Platform::ControlOf<Platform::StaticText>("MainWindow", "FilesProcessingNumber").SetText(Platform::Str(prg));
+  Platform::ControlOf<Platform::StaticText>("MainWindow", "van").SetVisible(true);
+
+  im = file->Name();
+  isJpegPng = IsImageName(im);
+  // A file gone since the folder was listed, or one that cannot be read,
+  // gets its row and counts in no total; the walk goes on.
+  if (!file->Exists()) return AddFileRow(*file, "(not found)");
+  if (!isJpegPng) {
+    textStream = Platform::TextInputStream::Open(*file);
+    if (!textStream) return AddFileRow(*file, file->LastErrorCode() == ENOENT ? "(not found)" : "(not readable)");
+    FileText = textStream->ReadAll();
+    textStream->Close();
+  }
+  OptimizeModule::origSize += size;
+  OptimizeModule::webSize += size;
+
+  fOrig = file;
+  GlobalThings::ItemPath = file->NativePath();
+  const auto place = OptimizeModule::LocateInWebFolder(GlobalThings::ItemPath);
+  pos = place ? place->namePosition : 0;
+  Level = place ? place->below : std::string();
+  // An image goes to the page optimizer unread, with the empty text.
+  OptimizeModule::PageOptimizerCall()(fOrig, isJpegPng ? std::string() : FileText, Level);
+}

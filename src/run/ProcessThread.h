@@ -1,0 +1,61 @@
+// The worker of one optimizing run: a cooperative thread that the main
+// window creates for the run and drops when the run's body returns. It
+// counts and walks the run's folders, hands each accepted file to the page
+// optimizer and finishes the run. Its properties live only as long as the
+// run; every one starts empty, 0, false or without an item.
+#pragma once
+
+#include "platform/files/FolderItem.h"
+#include "platform/files/TextInputStream.h"
+#include "platform/runtime/Thread.h"
+#include "platform/text/Date.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+class ProcessThread : public Platform::Thread {
+ public:
+  ProcessThread();
+
+  // The run's operations, in the order of the class's method table.
+  // Counts into GlobalThings::TotalWebFiles the files of `folder` that the
+  // run will hand on (those of its sub-folders only while
+  // GlobalThings::recursiveFolder is set), and into
+  // OptimizeModule::totalLevels the folder depths it enters (always all
+  // of them). Trims blanks off the names of the items it meets on disk.
+  void CountFiles(const Platform::FolderItemPtr& folder);
+  // Hands the accepted files of `folder` (and of its sub-folders while
+  // GlobalThings::recursiveFolder is set) to the page optimizer, one at a
+  // time, adding up OptimizeModule::origSize and webSize and moving the
+  // progress display on.
+  void HandleFiles(const Platform::FolderItemPtr& folder);
+  void FinishProcess();
+  void CreateTempFolder(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination);
+  void PrepareUpdateDupWFdir();
+  void UpdateDupWebFolderDirectory(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination);
+
+  std::int32_t prg = 0;                                   // files handed to the page optimizer by the walk so far
+  std::unique_ptr<Platform::TextInputStream> textStream;  // the stream the current text file is read through
+  std::string FileText;                                   // the whole text of the last text file read
+  Platform::FolderItemPtr fOrig;                          // the file being handed to the page optimizer
+  std::int32_t pos = 0;              // 1-based position of the web folder's name in the current path; 0 outside it
+  std::string Level;                 // the current file's path below the web folder; empty outside it
+  std::optional<Platform::Date> dt;  // the moment the run started
+  std::string im;                    // the current file's name
+  std::string pn;                    // the name of the item the counting walk looks at
+  bool noFilesAvailable = false;     // the run ended with an empty Log
+  std::int32_t ap = 0;               // depth of the folder the counting walk entered last
+  Platform::FolderItemPtr f2;        // the web folder whose folder tree is mirrored
+  Platform::FolderItemPtr dest2;     // the Optimizer Output folder it is mirrored into
+  bool isJpegPng = false;            // the current file is a JPEG or PNG image by its name
+
+ protected:
+  // The run.
+  void Event_Run() override;
+
+ private:
+  void CountFolder(const Platform::FolderItemPtr& folder, bool countsFiles);
+  void HandleFile(const Platform::FolderItemPtr& file);
+};
