@@ -1,6 +1,9 @@
 #include "page/AttributeUnquoting.h"
 
+#include "page/BlockSeparation.h"
+#include "page/StatusLine.h"
 #include "platform/text/TextFinder.h"
+#include "settings/PrefsSettings.h"
 
 #include <array>
 
@@ -119,5 +122,11 @@ std::string UnquoteImages(std::string text) {
 }  // namespace
 
 std::string RemoveUnneededQuotes(std::string text) { return UnquoteImages(UnquoteLinks(text)); }
+
+std::string RunAttributeUnquoting(std::string text, const PageCall& call) {
+  if (!isSeparated || !PrefsSettings::IsOn("RemoveQuotes") || call.isXHTML) return text;
+  ShowStepStatus(call, "Removing unneeded quotation marks", StepLength::Long);
+  return RemoveUnneededQuotes(std::move(text));
+}
 
 }  // namespace OptimizeModule

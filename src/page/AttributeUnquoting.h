@@ -4,10 +4,16 @@
 // without them and a browser reads it the same.
 #pragma once
 
+#include "page/PageCall.h"
+
 #include <string>
 
 namespace OptimizeModule {
 
 std::string RemoveUnneededQuotes(std::string text);
+
+// The pipeline's step: on a page cut into blocks that is no XHTML, with
+// "Remove unneeded quotation marks" on.
+std::string RunAttributeUnquoting(std::string text, const PageCall& call);
 
 }  // namespace OptimizeModule

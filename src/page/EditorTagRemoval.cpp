@@ -1,6 +1,10 @@
 #include "page/EditorTagRemoval.h"
 
+#include "page/BlockSeparation.h"
 #include "page/KeptItemScan.h"
+#include "page/PageNameTests.h"
+#include "page/StatusLine.h"
+#include "settings/PrefsSettings.h"
 #include "platform/text/Strings.h"
 
 #include <array>
@@ -106,6 +110,12 @@ std::string RemoveRedundantEditorTags(std::string text) {
   text = RemoveInstanceComments(std::move(text));
   for (const FixedWord& word : kFixedWords) text = Platform::ReplaceAll(text, word.find, word.replacement);
   return text;
+}
+
+std::string RunEditorTagRemoval(std::string text, const PageCall& call) {
+  if (!PrefsSettings::IsOn("RemoveRedundantTags") || (!isSeparated && PageNameIsCode())) return text;
+  ShowStepStatus(call, "Removing redundant editor tags");
+  return RemoveRedundantEditorTags(std::move(text));
 }
 
 }  // namespace OptimizeModule

@@ -5,10 +5,17 @@
 // holds a script or a cut-out block stays.
 #pragma once
 
+#include "page/PageCall.h"
+
 #include <string>
 
 namespace OptimizeModule {
 
 std::string RemoveRedundantEditorTags(std::string text);
+
+// The pipeline's step: with "Remove redundant custom tags" on, on every
+// text but a script or style sheet file that was not cut into blocks, whose
+// code would lose its "gridx=" assignments and the fixed words.
+std::string RunEditorTagRemoval(std::string text, const PageCall& call);
 
 }  // namespace OptimizeModule

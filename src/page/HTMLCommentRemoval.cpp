@@ -1,6 +1,9 @@
 #include "page/HTMLCommentRemoval.h"
 
 #include "page/KeptItemScan.h"
+#include "page/PageNameTests.h"
+#include "page/StatusLine.h"
+#include "settings/PrefsSettings.h"
 #include "platform/text/Strings.h"
 
 #include <array>
@@ -45,6 +48,14 @@ std::string StripHTMLComments(std::string text, const HTMLCommentRules& rules) {
                             return Removes(item.text, item.before, rules);
                           }});
   return Platform::ReplaceAllB(text, "\r\r", "\r");
+}
+
+std::string RunHTMLCommentRemoval(std::string text, const PageCall& call) {
+  if (PageNameIsCode() || !PrefsSettings::IsOn("RemoveCommentsHTML")) return text;
+  ShowStepStatus(call, "Removing HTML comments", StepLength::Long);
+  return StripHTMLComments(std::move(text),
+                           {.templatePage = PageNameHolds(".tpl"),
+                            .removeIncludes = PrefsSettings::IsOn("RemoveMacromediaComments") && !PageNameHolds(".spm")});
 }
 
 }  // namespace OptimizeModule

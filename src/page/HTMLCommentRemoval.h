@@ -5,6 +5,8 @@
 // every complete comment but "<!-->" goes. Then every CR CR becomes one CR.
 #pragma once
 
+#include "page/PageCall.h"
+
 #include <string>
 
 namespace OptimizeModule {
@@ -15,5 +17,9 @@ struct HTMLCommentRules {
 };
 
 std::string StripHTMLComments(std::string text, const HTMLCommentRules& rules);
+
+// The pipeline's step: on every text but a script or style sheet, with
+// "Remove comments from (X)HTML and CF code" on.
+std::string RunHTMLCommentRemoval(std::string text, const PageCall& call);
 
 }  // namespace OptimizeModule

@@ -1,7 +1,10 @@
 #include "page/StyleAttributeSpacing.h"
 
+#include "page/BlockSeparation.h"
+#include "page/StatusLine.h"
 #include "platform/text/Strings.h"
 #include "platform/text/TextFinder.h"
+#include "settings/PrefsSettings.h"
 
 #include <vector>
 
@@ -65,6 +68,12 @@ std::string CompactKind(std::string text, std::string_view literal) {
 
 std::string CompactStyleAttributes(std::string text) {
   return CompactKind(CompactKind(std::move(text), "<div style="), "<span style=");
+}
+
+std::string RunStyleAttributeSpacing(std::string text, const PageCall& call) {
+  if (!isSeparated || !PrefsSettings::IsOn("RemoveSpace")) return text;
+  ShowStepStatus(call, "Removing waste white space", StepLength::Long);
+  return CompactStyleAttributes(std::move(text));
 }
 
 }  // namespace OptimizeModule

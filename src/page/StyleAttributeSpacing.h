@@ -3,10 +3,16 @@
 // ":" and after ";" goes from the style value.
 #pragma once
 
+#include "page/PageCall.h"
+
 #include <string>
 
 namespace OptimizeModule {
 
 std::string CompactStyleAttributes(std::string text);
+
+// The pipeline's step: on a page cut into blocks, with "Remove waste white
+// space and tabs" on.
+std::string RunStyleAttributeSpacing(std::string text, const PageCall& call);
 
 }  // namespace OptimizeModule

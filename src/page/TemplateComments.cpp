@@ -1,6 +1,9 @@
 #include "page/TemplateComments.h"
 
 #include "page/KeptItemScan.h"
+#include "page/PageNameTests.h"
+#include "page/StatusLine.h"
+#include "settings/PrefsSettings.h"
 #include "platform/text/Strings.h"
 
 namespace OptimizeModule {
@@ -15,6 +18,13 @@ std::string RemoveTemplateComments(std::string text, bool removeComments) {
   }
   text = Platform::ReplaceAllB(text, "{ ", "{");
   return Platform::ReplaceAllB(text, " }", "}");
+}
+
+std::string RunTemplateCommentRemoval(std::string text, const PageCall& call) {
+  if (!PageNameHolds(".tpl")) return text;
+  const bool removeComments = PrefsSettings::IsOn("RemoveCommentsJS");
+  if (removeComments) ShowStepStatus(call, "Removing template comments");
+  return RemoveTemplateComments(std::move(text), removeComments);
 }
 
 }  // namespace OptimizeModule

@@ -3,10 +3,16 @@
 // removed), and one blank goes after every "{" and before every "}".
 #pragma once
 
+#include "page/PageCall.h"
+
 #include <string>
 
 namespace OptimizeModule {
 
 std::string RemoveTemplateComments(std::string text, bool removeComments);
+
+// The pipeline's step: on a page whose name holds ".tpl"; comments go while
+// "Remove single-line script comments" is on.
+std::string RunTemplateCommentRemoval(std::string text, const PageCall& call);
 
 }  // namespace OptimizeModule

@@ -1,6 +1,9 @@
 #include "page/XHTMLDetection.h"
 
+#include "core/GlobalThings.h"
+#include "page/BlockSeparation.h"
 #include "platform/text/Strings.h"
+#include "settings/PrefsSettings.h"
 
 namespace OptimizeModule {
 
@@ -13,6 +16,10 @@ bool DetectXHTML(std::string_view text, std::string_view pageName, bool allCodeX
       doctype > 0 ? Platform::Mid(text, doctype, kDoctypeWindow) : Platform::Left(text, kDoctypeWindow);
   return Platform::InStr(window, "XHTML") > 0 || Platform::InStr(text, "xmlns") > 0 || allCodeXHTML ||
          Platform::InStr(pageName, ".xml") > 0;
+}
+
+void RunXHTMLDetection(std::string_view text, PageCall& call) {
+  if (isSeparated) call.isXHTML = DetectXHTML(text, GlobalThings::PageName, PrefsSettings::IsOn("AllCodeXHTML"));
 }
 
 }  // namespace OptimizeModule
