@@ -6,11 +6,16 @@
 # header fails to build: src/platform knows nothing of the system, the
 # optimizers know no window.
 
-# The shared web site the corpus tests and benchmarks read (never write).
+# Where the corpus tests and benchmarks look for the shared web site (read,
+# never written) unless the environment variable QUILLMERE_CORPUS names
+# another place.
 set(QUILLMERE_CORPUS_DIR "${PROJECT_SOURCE_DIR}/../shared/corpus/web-folder")
 
 add_library(quillmere_build_flags INTERFACE)
-target_compile_options(quillmere_build_flags INTERFACE -Wall -Wextra -Werror)
+target_compile_options(quillmere_build_flags INTERFACE -Wall -Wextra)
+if(QUILLMERE_WARNINGS_AS_ERRORS)
+  target_compile_options(quillmere_build_flags INTERFACE -Werror)
+endif()
 if(QUILLMERE_SANITIZE)
   target_compile_options(quillmere_build_flags INTERFACE
     -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
@@ -34,9 +39,7 @@ function(quillmere_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE quillmere_test_main ${ARG_DEPENDS} quillmere_build_flags)
-  target_compile_definitions(${name} PRIVATE
-    QUILLMERE_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    QUILLMERE_CORPUS_DIR="${QUILLMERE_CORPUS_DIR}")
+  target_compile_definitions(${name} PRIVATE QUILLMERE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
@@ -45,6 +48,4 @@ function(quillmere_add_benchmark name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE benchmark::benchmark_main ${ARG_DEPENDS} quillmere_build_flags)
-  target_compile_definitions(${name} PRIVATE
-    QUILLMERE_CORPUS_DIR="${QUILLMERE_CORPUS_DIR}")
 endfunction()

@@ -12,10 +12,19 @@ constexpr std::string_view kCreatedByLine = "This file has been created by Quill
 constexpr char kCR = '\r';
 
 // 1-based positions throughout, as the text functions count them.
-// A file edited by hand elsewhere may end its lines in LF or CR LF: a
-// header after LF still begins a line.
+// The store ends its lines in CR; a file edited by hand elsewhere may end
+// them in LF or CR LF, and those are line ends too.
+bool IsLineEnd(char c) { return c == kCR || c == '\n'; }
+
 bool AtLineStart(const std::string& text, std::int64_t position) {
-  return position == 1 || text[position - 2] == kCR || text[position - 2] == '\n';
+  return position == 1 || IsLineEnd(text[position - 2]);
+}
+
+// The first line end at or after `start`; 0 when there is none. Of a CR LF
+// pair that is its CR, so what follows a value keeps both.
+std::int64_t LineEndFrom(const std::string& text, std::int64_t start) {
+  const std::size_t at = text.find_first_of("\r\n", static_cast<std::size_t>(start - 1));
+  return at == std::string::npos ? 0 : static_cast<std::int64_t>(at) + 1;
 }
 
 // The first occurrence of `find` at or after `start` that begins a line; 0
@@ -56,7 +65,7 @@ std::string Probe(std::string_view key) { return std::string(key) + "="; }
 // A file edited elsewhere may end without a line end; a line added after
 // its last line must not run on from it.
 std::string WithLastLineEnded(std::string text) {
-  if (!text.empty() && text.back() != kCR) text += GlobalThings::brk;
+  if (!text.empty() && !IsLineEnd(text.back())) text += GlobalThings::brk;
   return text;
 }
 
@@ -70,22 +79,25 @@ std::string PrefFileItem::readItem(std::string_view section, std::string_view ke
   const std::int64_t probeAt = Platform::InStr(body, probe);
   if (probeAt == 0) return {};
   const std::int64_t valueStart = probeAt + static_cast<std::int64_t>(probe.size());
-  const std::int64_t lineEnd = Platform::InStrB(probeAt, body, GlobalThings::brk);
+  const std::int64_t lineEnd = LineEndFrom(body, probeAt);
   const std::int64_t valueEnd = lineEnd == 0 ? static_cast<std::int64_t>(body.size()) + 1 : lineEnd;
   return Platform::Mid(body, valueStart, valueEnd - valueStart);
 }
 
-void PrefFileItem::writeItemBoolean(std::string_view section, std::string_view key, bool value) {
-  writeItemString(section, key, value ? "true" : "false");
+bool PrefFileItem::writeItemBoolean(std::string_view section, std::string_view key, bool value) {
+  return writeItemString(section, key, value ? "true" : "false");
 }
 
-void PrefFileItem::writeItemString(std::string_view section, std::string_view key, std::string_view value) {
+bool PrefFileItem::writeItemString(std::string_view section, std::string_view key, std::string_view value) {
+  // A line end inside the value would end its line there and start
+  // another, which a later read takes for a key of its own.
+  if (value.find_first_of("\r\n") != std::string_view::npos) return false;
   const std::string& brk = GlobalThings::brk;
   const std::string line = std::string(key) + "=" + std::string(value) + brk;
   SectionBody where;
   if (!FindSection(PrefText, section, where)) {
     PrefText = WithLastLineEnded(PrefText) + " " + brk + Header(section) + brk + line;
-    return;
+    return true;
   }
 
   // A header at the very end of the text has no line end yet: the key line
@@ -103,11 +115,12 @@ void PrefFileItem::writeItemString(std::string_view section, std::string_view ke
   } else {
     // Keep everything through the matched "=" (so the stored key keeps its
     // letter case) and the rest of the body from the line's end.
-    const std::int64_t lineEnd = Platform::InStrB(probeAt, body, brk);
+    const std::int64_t lineEnd = LineEndFrom(body, probeAt);
     const std::size_t keep = static_cast<std::size_t>(probeAt - 1) + probe.size();
     newBody = body.substr(0, keep) + std::string(value) + (lineEnd == 0 ? brk : body.substr(lineEnd - 1));
   }
   PrefText = head + newBody + tail;
+  return true;
 }
 
 bool PrefFileItem::getText(const std::string& fileName) {

@@ -3,7 +3,8 @@
 // text and written back whole.
 //
 // A section is a line holding one blank, a "[name]" header line and its key
-// lines. Sections and keys are found ignoring letter case; a key is found
+// lines. The store writes CR line ends and reads LF and CR LF as line ends
+// too, for a file edited elsewhere. Sections and keys are found ignoring letter case; a key is found
 // anywhere in its section's body (so a probe can match inside an older,
 // longer key, which lets old files migrate). A header, and so the end of a
 // body, is recognised only at the start of a line: a "[" inside a value is
@@ -30,8 +31,11 @@ class PrefFileItem {
   // Rewrites the file from PrefText, atomically, and gives it its type and
   // creator codes. Never replaces a file that exists but could not be read.
   void putText();
-  void writeItemBoolean(std::string_view section, std::string_view key, bool value);
-  void writeItemString(std::string_view section, std::string_view key, std::string_view value);
+  // Sets the key's value, adding the key or its section when missing. A
+  // value holding a CR or LF is refused: the text stays as it was and the
+  // write answers false.
+  bool writeItemBoolean(std::string_view section, std::string_view key, bool value);
+  bool writeItemString(std::string_view section, std::string_view key, std::string_view value);
 
   // The preferences file exists but could not be read: start-up must go on
   // without writing it.

@@ -133,10 +133,58 @@ TEST_F(PrefStore, BooleansAreTrueAndFalse) {
   EXPECT_EQ(store.PrefText, CRLines(" \n[Finishing]\nBeep=true\nQuit=false\n"));
 }
 
-TEST_F(PrefStore, AValueWithACarriageReturnReadsBackUpToIt) {
+// A value holding a line end would start a line of its own, which a later
+// read takes for another key: "site" CR "Optimizer Output Path=/home/u"
+// would make the folder that a reset trashes read "/home/u".
+TEST_F(PrefStore, RefusesAValueHoldingALineEnd) {
+  const std::string before = CR(" \n[General Preferences]\nCurrent Web Folder Name=old\nOptimizer Output Path=/out/\n");
+  for (const char* lineEnd : {"\r", "\n", "\r\n"}) {
+    PrefFileItem store;
+    store.PrefText = before;
+    const std::string forged = std::string("site") + lineEnd + "Optimizer Output Path=/home/u";
+    EXPECT_FALSE(store.writeItemString("General Preferences", "Current Web Folder Name", forged));
+    EXPECT_FALSE(store.writeItemString("Other", "Key", forged));
+    EXPECT_EQ(store.PrefText, before);
+    EXPECT_EQ(store.readItem("General Preferences", "Optimizer Output Path"), "/out/");
+  }
   PrefFileItem store;
-  store.writeItemString("A", "x", "one\rtwo");
-  EXPECT_EQ(store.readItem("A", "x"), "one");
+  EXPECT_TRUE(store.writeItemString("A", "x", "plain"));
+  EXPECT_TRUE(store.writeItemBoolean("A", "y", true));
+}
+
+// Files edited elsewhere, by an editor that ends lines in LF or CR LF:
+// every value reads whole, and rewriting one key keeps the rest of its
+// section and the file's own line ends.
+TEST_F(PrefStore, ReadsAndRewritesFilesWithOtherLineEnds) {
+  const struct {
+    const char* name;
+    std::string onDisk, afterWrite;
+  } cases[] = {
+      {"LF", " \n[General Preferences]\nOptimizer Output Path=/out/\nWindowLeft=10\nWindowTop=20\n",
+       " \n[General Preferences]\nOptimizer Output Path=/out/\nWindowLeft=99\nWindowTop=20\n"},
+      {"CR LF", " \r\n[General Preferences]\r\nOptimizer Output Path=/out/\r\nWindowLeft=10\r\nWindowTop=20\r\n",
+       " \r\n[General Preferences]\r\nOptimizer Output Path=/out/\r\nWindowLeft=99\r\nWindowTop=20\r\n"},
+      {"mixed", " \r[General Preferences]\nOptimizer Output Path=/out/\r\nWindowLeft=10\rWindowTop=20\n",
+       " \r[General Preferences]\nOptimizer Output Path=/out/\r\nWindowLeft=99\rWindowTop=20\n"},
+      {"LF without a last line end",
+       " \n[General Preferences]\nOptimizer Output Path=/out/\nWindowTop=20\nWindowLeft=10",
+       " \n[General Preferences]\nOptimizer Output Path=/out/\nWindowTop=20\nWindowLeft=99\r"},
+  };
+  for (const auto& c : cases) {
+    writeFile(c.onDisk);
+    PrefFileItem store;
+    ASSERT_TRUE(store.getText("Quillmere Preferences")) << c.name;
+    EXPECT_EQ(store.readItem("General Preferences", "Optimizer Output Path"), "/out/") << c.name;
+    EXPECT_EQ(store.readItem("General Preferences", "WindowLeft"), "10") << c.name;
+    EXPECT_EQ(store.readItem("General Preferences", "WindowTop"), "20") << c.name;
+
+    ASSERT_TRUE(store.writeItemString("General Preferences", "WindowLeft", "99")) << c.name;
+    EXPECT_EQ(store.PrefText, c.afterWrite) << c.name;
+    store.writeItemString("General Preferences", "WindowHeight", "300");
+    EXPECT_EQ(store.readItem("General Preferences", "WindowHeight"), "300") << c.name;
+    EXPECT_EQ(store.readItem("General Preferences", "WindowTop"), "20") << c.name;
+    EXPECT_EQ(store.readItem("General Preferences", "Optimizer Output Path"), "/out/") << c.name;
+  }
 }
 
 TEST_F(PrefStore, AMissingFileIsCreatedWithItsHeaderLine) {

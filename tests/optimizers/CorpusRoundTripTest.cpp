@@ -41,6 +41,7 @@ std::string WithLineEndBeforeScripts(const std::string& page) {
 using CorpusRoundTrip = BlockProtection;
 
 TEST_F(CorpusRoundTrip, EveryPageComesBackButForItsTagCase) {
+  QUILLMERE_SKIP_WITHOUT_CORPUS();
   const std::vector<TestSupport::CorpusText> pages = TestSupport::CorpusTexts({".html", ".htm", ".php"});
   ASSERT_GT(pages.size(), 100u);
   int runs = 0, byteForByte = 0, flagged = 0, withBlocks = 0;
@@ -92,6 +93,7 @@ void Damage(std::string& separated, std::mt19937& random) {
 }
 
 TEST_F(CorpusRoundTrip, APageWithDamagedPlaceholdersComesBackWholeOrFlagged) {
+  QUILLMERE_SKIP_WITHOUT_CORPUS();
   const std::vector<TestSupport::CorpusText> pages = TestSupport::CorpusTexts({".html", ".htm", ".php"});
   std::mt19937 random(20);
   int damaged = 0, flagged = 0;

@@ -25,6 +25,7 @@ std::string Optimized(const std::string& text, const std::string& name) {
 }
 
 TEST(CorpusScripts, StillParseWithoutTheirComments) {
+  QUILLMERE_SKIP_WITHOUT_CORPUS();
   const QString node = QStandardPaths::findExecutable("node");
   if (node.isEmpty()) GTEST_SKIP() << "node is not installed, so no script can be checked";
   OptimizerTesting::PrefsStandIn prefs;

@@ -58,6 +58,7 @@ QString Node() { return QStandardPaths::findExecutable("node"); }
 // Each script squeezed alone, and squeezed after the comment remover, as
 // the page optimizer runs them at the factory settings.
 TEST(CorpusSqueeze, EveryScriptStillParses) {
+  QUILLMERE_SKIP_WITHOUT_CORPUS();
   if (Node().isEmpty()) GTEST_SKIP() << "Node.js is not installed: scripts/install-deps installs it";
   const std::vector<TestSupport::CorpusText> scripts = TestSupport::CorpusTexts({".js"});
   ASSERT_GT(scripts.size(), 50u);
@@ -100,6 +101,7 @@ TEST(CorpusSqueeze, EveryScriptStillParses) {
 }
 
 TEST(CorpusSqueeze, EveryStyleSheetStillParses) {
+  QUILLMERE_SKIP_WITHOUT_CORPUS();
   if (Node().isEmpty()) GTEST_SKIP() << "Node.js is not installed: scripts/install-deps installs it";
   const std::vector<TestSupport::CorpusText> sheets = TestSupport::CorpusTexts({".css"});
   ASSERT_GT(sheets.size(), 50u);

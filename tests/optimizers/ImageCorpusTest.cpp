@@ -18,6 +18,7 @@ using namespace ImageTesting;
 class ImageCorpus : public ImageSite {};
 
 TEST_F(ImageCorpus, EveryImageComesOutDecodableAndNoPngGrows) {
+  QUILLMERE_SKIP_WITHOUT_CORPUS();
   std::vector<std::string> images;
   for (const TestSupport::CorpusFile& file : TestSupport::CorpusFiles({".png", ".jpg", ".jpeg"})) {
     AddImage(file.relativePath, ReadBytes(file.path));

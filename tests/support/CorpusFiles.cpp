@@ -2,7 +2,9 @@
 #include "CorpusFiles.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
+#include <system_error>
 
 #include "TestFiles.h"
 #include "platform/text/Strings.h"
@@ -11,9 +13,32 @@ namespace TestSupport {
 
 namespace fs = std::filesystem;
 
+namespace {
+
+std::string CorpusSetting() {
+  const char* chosen = std::getenv("QUILLMERE_CORPUS");
+  return chosen != nullptr && *chosen != '\0' ? chosen : fs::path(QUILLMERE_CORPUS_DIR).lexically_normal().string();
+}
+
+}  // namespace
+
+std::string FixtureSite() { return QUILLMERE_SOURCE_DIR "/tests/fixtures/web-folder"; }
+
+std::string CorpusFolder() {
+  const std::string folder = CorpusSetting();
+  std::error_code error;
+  return fs::is_directory(folder, error) ? folder : std::string();
+}
+
+std::string CorpusMissing() {
+  return "corpus not found at " + CorpusSetting() + " (set QUILLMERE_CORPUS to the shared web folder to run this test)";
+}
+
 std::vector<CorpusFile> CorpusFiles(std::initializer_list<std::string_view> extensions) {
-  const fs::path root(QUILLMERE_CORPUS_DIR);
   std::vector<CorpusFile> files;
+  const std::string folder = CorpusFolder();
+  if (folder.empty()) return files;
+  const fs::path root(folder);
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     const std::string extension = Platform::Lowercase(entry.path().extension().string());
     if (!entry.is_regular_file() || std::find(extensions.begin(), extensions.end(), extension) == extensions.end())

@@ -26,7 +26,11 @@ std::string TemporaryName(const std::string& targetName) {
   char suffix[32];
   std::snprintf(suffix, sizeof suffix, ".%08x%04x%d", seed, counter++ & 0xFFFF, static_cast<int>(getpid()));
   // A leading "." keeps the temporary out of the system's walks of visible files.
-  return "." + targetName.substr(0, kMaxNameInTemporary) + suffix + ".tmp";
+  std::string name = ".";
+  name.append(targetName, 0, kMaxNameInTemporary);
+  name.append(suffix);
+  name.append(".tmp");
+  return name;
 }
 
 }  // namespace

@@ -21,6 +21,11 @@ QRect ToRect(const Bounds& bounds) { return {bounds.left, bounds.top, bounds.wid
 // finds the nearest installed face only when told the font is fixed-pitch.
 bool IsFixedPitchFamily(const std::string& family) { return family == "Courier" || family == "Monaco"; }
 
+// The layouts' captions were measured in a narrower face than this
+// platform's usual sans; at the layouts' own sizes every caption fits its
+// control in this one (fonts-dejavu-extra).
+constexpr const char* kInterfaceFamily = "DejaVu Sans Condensed";
+
 }  // namespace
 
 Control::Control(Window& window, const ControlSpec& controlSpec, QWidget* widget)
@@ -141,7 +146,9 @@ void Control::SetTextColor(const Color& color) {
 void Control::ApplyTextStyle() {
   QFont font = QApplication::font(widget_);
   if (style_.size > 0) font.setPixelSize(style_.size);
-  if (!style_.font.empty()) {
+  if (style_.font.empty()) {
+    font.setFamily(kInterfaceFamily);
+  } else {
     font.setFamily(QString::fromStdString(style_.font));
     if (IsFixedPitchFamily(style_.font)) font.setStyleHint(QFont::TypeWriter);
   }

@@ -36,13 +36,21 @@ void BringToFront(Window* window) {
 
 bool closingForQuit = false;
 
-Qt::WindowFlags FlagsFor(const WindowSettings& settings) {
+// Only a document window can be minimised or zoomed, and a modal dialog
+// has no close box.
+FrameControls ControlsFor(const WindowSettings& settings) {
+  const bool document = settings.kind == WindowKind::Document;
+  return {.close = settings.closeBox && settings.kind != WindowKind::ModalDialog,
+          .resize = settings.resizable,
+          .minimize = document && settings.minimizeBox,
+          .zoom = document && settings.zoomBox && settings.resizable};
+}
+
+Qt::WindowFlags FlagsFor(WindowKind kind, const FrameControls& controls) {
   Qt::WindowFlags flags = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-  switch (settings.kind) {
+  switch (kind) {
     case WindowKind::Document:
       flags |= Qt::Window | Qt::WindowSystemMenuHint;
-      if (settings.minimizeBox) flags |= Qt::WindowMinimizeButtonHint;
-      if (settings.zoomBox && settings.resizable) flags |= Qt::WindowMaximizeButtonHint;
       break;
     case WindowKind::ModalDialog:
     case WindowKind::MovableModal:
@@ -52,7 +60,9 @@ Qt::WindowFlags FlagsFor(const WindowSettings& settings) {
       flags |= Qt::Tool;
       break;
   }
-  if (settings.closeBox && settings.kind != WindowKind::ModalDialog) flags |= Qt::WindowCloseButtonHint;
+  if (controls.minimize) flags |= Qt::WindowMinimizeButtonHint;
+  if (controls.zoom) flags |= Qt::WindowMaximizeButtonHint;
+  if (controls.close) flags |= Qt::WindowCloseButtonHint;
   return flags;
 }
 
@@ -60,13 +70,13 @@ Qt::WindowFlags FlagsFor(const WindowSettings& settings) {
 
 Window::Window(const WindowSettings& settings, std::span<const ControlSpec> layout)
     : className_(settings.className),
-      frame_(new WindowFrame(*this)),
+      frame_(new WindowFrame(*this, ControlsFor(settings))),
       content_(new QWidget),
       kind_(settings.kind),
       resizable_(settings.resizable),
       placement_(settings.placement) {
   ApplicationEvents::EnsureInstalled();
-  frame_->setWindowFlags(FlagsFor(settings));
+  frame_->setWindowFlags(FlagsFor(settings.kind, ControlsFor(settings)));
   frame_->setCentralWidget(content_);
   content_->installEventFilter(this);
   SetTitle(settings.title);

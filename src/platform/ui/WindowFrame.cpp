@@ -5,15 +5,31 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QKeyEvent>
+#include <QLayout>
 
 namespace Platform {
 
-WindowFrame::WindowFrame(Window& owner) : owner_(owner) {}
+WindowFrame::WindowFrame(Window& owner, const FrameControls& controls) : owner_(owner), controls_(controls) {
+  // The frame follows the content's fixed size, menu bar included.
+  if (!controls_.resize) layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
 
-// The close box asks the window, which may refuse or only hide itself.
+// The close box asks the window, which may refuse or only hide itself. A
+// window without one is only hidden, whatever asked it to close.
 void WindowFrame::closeEvent(QCloseEvent* event) {
   event->ignore();
-  owner_.Close();
+  if (controls_.close) {
+    owner_.Close();
+  } else {
+    owner_.Hide();
+  }
+}
+
+// The native window exists but is not mapped yet: the window manager reads
+// the frame's controls when it maps it.
+void WindowFrame::showEvent(QShowEvent* event) {
+  AskWindowManagerFor(*this, controls_);
+  QMainWindow::showEvent(event);
 }
 
 void WindowFrame::changeEvent(QEvent* event) {

@@ -20,6 +20,7 @@ namespace fs = std::filesystem;
 class CorpusPng : public testing::TestWithParam<int> {};
 
 TEST_P(CorpusPng, KeepsEveryPixelAndNeverGrows) {
+  QUILLMERE_SKIP_WITHOUT_CORPUS();
   const auto files = TestSupport::CorpusFiles({".png"});
   ASSERT_FALSE(files.empty());
   ImageFixtures::Folder folder;

@@ -1,5 +1,6 @@
-// A worker walks a real web folder, writing its progress straight into
+// A worker walks a real web folder (the fixture site), writing its progress straight into
 // widgets and yielding after every item, as the program's workers do.
+#include "CorpusFiles.h"
 #include "ScopedTimeSlice.h"
 #include "WaitUntil.h"
 #include "platform/runtime/Thread.h"
@@ -29,14 +30,14 @@ std::vector<std::string> listFolder(const fs::path& folder) {
 class FolderWalk : public ::testing::Test {
  protected:
   void SetUp() override {
-    expected = listFolder(QUILLMERE_CORPUS_DIR);
-    ASSERT_GT(expected.size(), 100u);
+    expected = listFolder(TestSupport::FixtureSite());
+    ASSERT_GT(expected.size(), 10u);
     progress.setMaximum(static_cast<int>(expected.size()));
   }
   // Walks the folder (never into symbolic links), one item per turn,
   // until done or `stop` is set.
   void walk() {
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(QUILLMERE_CORPUS_DIR)) {
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(TestSupport::FixtureSite())) {
       if (stop) return;
       visited.push_back(entry.path());
       progress.setValue(static_cast<int>(visited.size()));

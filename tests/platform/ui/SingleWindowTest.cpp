@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QMainWindow>
 #include <QTest>
 #include <QTimer>
 
@@ -103,6 +104,53 @@ TEST(SingleWindow, ShowModalReturnsWhenTheWindowHides) {
   prefs.ShowModal();
   EXPECT_FALSE(prefs.Visible());
   prefs.Close();
+  DeleteDeferredWindows();
+}
+
+// Fixed in size and without a close box, as the Preferences window is.
+class Fixed : public SingleWindow<Fixed> {
+ public:
+  Fixed()
+      : SingleWindow({.className = "Fixed",
+                      .width = 300,
+                      .height = 200,
+                      .resizable = false,
+                      .closeBox = false,
+                      .minimizeBox = false,
+                      .zoomBox = false},
+                     kLayout) {}
+
+ protected:
+  void Event_Close() override { closeEvents.push_back("Fixed Close"); }
+};
+
+TEST(SingleWindow, AWindowWithoutACloseBoxOnlyHidesWhenTheWindowManagerAsksItToClose) {
+  closeEvents.clear();
+  Fixed& fixed = Fixed::instance();
+  fixed.Show();
+  QMainWindow* frame = fixed.QtWindow();
+  EXPECT_FALSE(frame->windowFlags() &
+               (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+  EXPECT_EQ(frame->minimumSize(), frame->maximumSize()) << "the frame keeps its size";
+  EXPECT_EQ(fixed.Width(), 300);
+  EXPECT_EQ(fixed.Height(), 200);
+
+  frame->close();  // what the window manager's close request does
+  DeleteDeferredWindows();
+  EXPECT_FALSE(fixed.Visible());
+  EXPECT_FALSE(fixed.IsClosed());
+  ASSERT_TRUE(Fixed::exists());
+  EXPECT_EQ(&Fixed::instance(), &fixed) << "the same window, with its controls";
+  EXPECT_TRUE(closeEvents.empty());
+
+  // A window with a close box is asked to close.
+  Prefs& prefs = Prefs::instance();
+  prefs.Show();
+  prefs.QtWindow()->close();
+  EXPECT_FALSE(Prefs::exists());
+  EXPECT_EQ(closeEvents, (std::vector<std::string>{"CancelClose", "Close"}));
+
+  fixed.Close();
   DeleteDeferredWindows();
 }
 

@@ -1,5 +1,6 @@
-// The real browser engine behind an HTML viewer: a page of the shared
-// corpus loads, reports its title and is drawn with its style sheet.
+// The real browser engine behind an HTML viewer: a page of the
+// fixture site loads, reports its title and is drawn with its style sheet.
+#include "CorpusFiles.h"
 #include "platform/ui/HTMLViewer.h"
 #include "platform/ui/Window.h"
 #include "platform/webview/BrowserEngine.h"
@@ -68,7 +69,7 @@ TEST(BrowserEngine, ShowsACorpusPageWithItsTitleAndStyles) {
   window.Show();
 
   const FolderItemPtr page = FolderItem::FromPath(
-      std::filesystem::path(QUILLMERE_CORPUS_DIR "/html/tables/assessment-finished/planets-data.html")
+      std::filesystem::path(TestSupport::FixtureSite() + "/html/tables/assessment-finished/planets-data.html")
           .lexically_normal());
   ASSERT_NE(page, nullptr);
   viewer.LoadPage(page);
