@@ -46,13 +46,14 @@ std::size_t FindPlaceholderStart(std::string_view text, std::size_t from) {
   return Platform::TextFinder::npos;
 }
 
-const std::array<BlockKind, 9>& CutKinds() {
-  static const std::array<BlockKind, 9> kinds{{
+const std::array<BlockKind, kCutKindCount>& CutKinds() {
+  static const std::array<BlockKind, kCutKindCount> kinds{{
       {"abcpqr", "bcdqrs", &serStr, &cntSer, &ServerTagsBalanced, &tag1, "SERVER", "", 0, 0, "", {}},
       {"cderst", "defstu", &scrStr, &cntScr, &ScriptTagsBalanced, &tag2, "SCRIPT", "\r", 0, 0, "", {}},
       {"efgtuv", "fghuvw", &appStr, &cntApp, &AppletTagsBalanced, &tag3, "APPLET", "", 0, 0, "", {}},
       {"ijkxyz", "jklyza", &styStr, &cntSty, &StyleTagsBalanced, &tag5, "STYLE", "", 0, 0, "", {}},
       {"klmzab", "lmnabc", &preStr, &cntPre, &PreTagsBalanced, &tag6, "PRE", "", 0, 0, "", {}},
+      {"yzaopq", "zabpqr", &txaStr, &cntTxa, &TextareaTagsBalanced, &tag9, "TEXTAREA", "", 0, 0, "", {}},
       {"mnobcd", "nopcde", &nooStr, &cntNoo, &NoopTagsBalanced, &tag7, "NOOP", "", 0, 0, "", {".htm"}},
       {"pqrefg", "qrsfgh", &phpStr, &cntPhp, &PhpTagsBalanced, nullptr, "", "", '?', kFirstMark, "", {}},
       {"stuhij",

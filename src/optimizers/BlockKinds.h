@@ -51,11 +51,14 @@ struct BlockKind {
   std::array<std::string_view, 2> nameGate;
 };
 
-// The nine kinds that are cut, in the order Separation cuts them;
-// Recombination restores them in the reverse order.
-inline constexpr std::size_t kServer = 0, kScript = 1, kApplet = 2, kStyle = 3, kPre = 4, kNoop = 5, kPhp = 6, kAsp = 7,
-                             kCFScript = 8;
-const std::array<BlockKind, 9>& CutKinds();
+// The kinds that are cut, in the order Separation cuts them;
+// Recombination restores them in the reverse order. Textarea elements are
+// cut right after pre elements and like them: a browser shows both as
+// they stand.
+inline constexpr std::size_t kServer = 0, kScript = 1, kApplet = 2, kStyle = 3, kPre = 4, kTextarea = 5, kNoop = 6,
+                             kPhp = 7, kAsp = 8, kCFScript = 9;
+inline constexpr std::size_t kCutKindCount = 10;
+const std::array<BlockKind, kCutKindCount>& CutKinds();
 // The object kind: reset with the others and never cut.
 const BlockKind& ObjectKind();
 

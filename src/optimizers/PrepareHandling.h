@@ -1,8 +1,8 @@
 #pragma once
 
 // Block protection: before the page passes run over an HTML-like page, its
-// delicate blocks (server, script, applet, style, pre, noop and cfscript
-// elements, PHP and ASP code) are cut out behind numbered placeholders and
+// delicate blocks (server, script, applet, style, pre, textarea, noop and
+// cfscript elements, PHP and ASP code) are cut out behind numbered placeholders and
 // put back afterwards.
 //
 // The module holds one page's blocks at a time. Separation resets and fills
@@ -23,19 +23,20 @@
 namespace PrepareHandling {
 
 // The cut-out blocks of one kind, joined by store placeholders.
-extern std::string serStr, scrStr, appStr, objStr, styStr, preStr, nooStr, phpStr, aspStr, CFscrStr;
+// txaStr holds textarea elements, whose text a browser shows as it stands.
+extern std::string serStr, scrStr, appStr, objStr, styStr, preStr, txaStr, nooStr, phpStr, aspStr, CFscrStr;
 
 // 2n + 1 for a kind cut with n blocks; the fields counted when a kind
 // failed its balance test; 0 when its gate kept it from running.
-extern std::int32_t cntSer, cntScr, cntApp, cntObj, cntSty, cntPre, cntNoo, cntPhp, cntAsp, cntCFScr;
+extern std::int32_t cntSer, cntScr, cntApp, cntObj, cntSty, cntPre, cntTxa, cntNoo, cntPhp, cntAsp, cntCFScr;
 
 // True exactly when the kind was cut on the current page.
 extern bool ServerTagsBalanced, ScriptTagsBalanced, AppletTagsBalanced, ObjectTagsBalanced, StyleTagsBalanced,
-    PreTagsBalanced, NoopTagsBalanced, PhpTagsBalanced, AspTagsBalanced, CFScriptTagsBalanced;
+    PreTagsBalanced, TextareaTagsBalanced, NoopTagsBalanced, PhpTagsBalanced, AspTagsBalanced, CFScriptTagsBalanced;
 
 // The tag names in the current page's tag case: SERVER, SCRIPT, APPLET,
-// OBJECT, STYLE, PRE, NOOP, CFSCRIPT (or all lower case).
-extern std::string tag1, tag2, tag3, tag4, tag5, tag6, tag7, tag8;
+// OBJECT, STYLE, PRE, NOOP, CFSCRIPT, TEXTAREA (or all lower case).
+extern std::string tag1, tag2, tag3, tag4, tag5, tag6, tag7, tag8, tag9;
 
 // Cuts the blocks of `page` (CR line ends) into the stores and returns the
 // page with placeholders in their place. The extension gates test

@@ -7,9 +7,9 @@
 #include "optimizers/PrepareHandling.h"
 #include "optimizers/RareByteFinder.h"
 #include "optimizers/TextOperations.h"
+#include "platform/runtime/Thread.h"
 #include "platform/ui/ControlLookup.h"
 #include "platform/ui/StaticText.h"
-#include "platform/runtime/Thread.h"
 
 namespace PrepareHandling {
 namespace {
@@ -56,8 +56,8 @@ void ResetModule(bool upperTagCase) {
 // Which tag kinds' closings ("</" + tag + ">") the page holds, found in one
 // scan. Cutting a kind never gives the page a closing it did not hold, so
 // only these kinds need their gate tested.
-std::array<bool, 9> ClosingsHeld(std::string_view page) {
-  std::array<bool, 9> held{};
+std::array<bool, kCutKindCount> ClosingsHeld(std::string_view page) {
+  std::array<bool, kCutKindCount> held{};
   static const RareByteFinder closingStart("</", 1);
   for (std::size_t hit = closingStart.FindIn(page); hit != RareByteFinder::npos;
        hit = closingStart.FindIn(page, hit + 2)) {
@@ -132,7 +132,7 @@ std::string Separation(std::string_view pageAsPassed, std::string_view relativeP
   // block's place when the blocks are put back.
   if (FindPlaceholderStart(page) != Platform::TextFinder::npos) GlobalThings::isCorrupt = true;
 
-  const std::array<bool, 9> closingsHeld = ClosingsHeld(page);
+  const std::array<bool, kCutKindCount> closingsHeld = ClosingsHeld(page);
   for (std::size_t k = 0; k < CutKinds().size(); ++k) {
     const BlockKind& kind = CutKinds()[k];
     if (kind.tag != nullptr && !closingsHeld[k]) continue;

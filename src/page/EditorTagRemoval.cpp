@@ -4,8 +4,8 @@
 #include "page/KeptItemScan.h"
 #include "page/PageNameTests.h"
 #include "page/StatusLine.h"
-#include "settings/PrefsSettings.h"
 #include "platform/text/Strings.h"
+#include "settings/PrefsSettings.h"
 
 #include <array>
 

@@ -3,8 +3,8 @@
 #include "page/KeptItemScan.h"
 #include "page/PageNameTests.h"
 #include "page/StatusLine.h"
-#include "settings/PrefsSettings.h"
 #include "platform/text/Strings.h"
+#include "settings/PrefsSettings.h"
 
 #include <array>
 
@@ -53,9 +53,9 @@ std::string StripHTMLComments(std::string text, const HTMLCommentRules& rules) {
 std::string RunHTMLCommentRemoval(std::string text, const PageCall& call) {
   if (PageNameIsCode() || !PrefsSettings::IsOn("RemoveCommentsHTML")) return text;
   ShowStepStatus(call, "Removing HTML comments", StepLength::Long);
-  return StripHTMLComments(std::move(text),
-                           {.templatePage = PageNameHolds(".tpl"),
-                            .removeIncludes = PrefsSettings::IsOn("RemoveMacromediaComments") && !PageNameHolds(".spm")});
+  return StripHTMLComments(
+      std::move(text), {.templatePage = PageNameHolds(".tpl"),
+                        .removeIncludes = PrefsSettings::IsOn("RemoveMacromediaComments") && !PageNameHolds(".spm")});
 }
 
 }  // namespace OptimizeModule

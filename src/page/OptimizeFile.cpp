@@ -6,6 +6,7 @@
 #include "optimizers/DuplicateWebFolderContents.h"
 #include "page/CallSetUp.h"
 #include "page/FrameSteps.h"
+#include "page/ImageDispatch.h"
 #include "page/LogRow.h"
 #include "page/OutputAttributes.h"
 #include "page/OutputLocation.h"
@@ -55,9 +56,7 @@ void RunSteps(PageCall& call) {
   } else {
     RemoveOutputResourceFork();
     if (call.isImage) {
-      // Images take the image dispatch; until it is in place an image's
-      // output is an unchanged copy of it.
-      CopySourceToOutput(call);
+      DispatchImage(call);
     } else {
       WriteOutputText(call);
     }

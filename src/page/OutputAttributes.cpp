@@ -8,10 +8,26 @@
 
 namespace OptimizeModule {
 
-void SetOutputAttributes(const PageCall& call) {
+namespace {
+
+// The output, when something new was put into it.
+Platform::FolderItemPtr FilledOutput(const PageCall& call) {
   const Platform::FolderItemPtr& output = GlobalThings::OptFile;
-  if (call.outcome == OutputOutcome::NotSaved || !output || !output->Exists() || output->Directory()) return;
-  if (output->Name() != GlobalThings::PageName) output->SetName(GlobalThings::PageName);
+  if (call.outcome == OutputOutcome::NotSaved || !output || !output->Exists() || output->Directory()) return nullptr;
+  return output;
+}
+
+}  // namespace
+
+void GiveOutputPageName(const PageCall& call) {
+  const Platform::FolderItemPtr output = FilledOutput(call);
+  if (output && output->Name() != GlobalThings::PageName) output->SetName(GlobalThings::PageName);
+}
+
+void SetOutputAttributes(const PageCall& call) {
+  GiveOutputPageName(call);
+  const Platform::FolderItemPtr output = FilledOutput(call);
+  if (!output) return;
   // The popup's rows begin with an application's four-character code.
   output->SetMacCreator(
       PrefsSettings::IsOn("CreatorType") && !call.isImage

@@ -12,4 +12,8 @@ namespace OptimizeModule {
 // An output that nothing new was put into keeps its own.
 void SetOutputAttributes(const PageCall& call);
 
+// The rename alone, which the image dispatch makes before it measures the
+// output. Nothing for an output that nothing new was put into.
+void GiveOutputPageName(const PageCall& call);
+
 }  // namespace OptimizeModule

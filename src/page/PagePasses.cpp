@@ -1,24 +1,47 @@
 #include "page/PagePasses.h"
 
 #include "core/GlobalThings.h"
+#include "page/AttributeUnquoting.h"
+#include "page/BlockSeparation.h"
+#include "page/EditorTagRemoval.h"
+#include "page/FinalPasses.h"
 #include "page/FrameSteps.h"
+#include "page/HTMLCommentRemoval.h"
+#include "page/RecombinedPageFixes.h"
+#include "page/StyleAttributeSpacing.h"
+#include "page/TemplateComments.h"
+#include "page/XHTMLDetection.h"
 #include "platform/text/Strings.h"
 
 namespace OptimizeModule {
 
 std::string RunPagePasses(std::string text, PageCall& call) {
-  // The markup and code passes come in here, in their order, before the
-  // line ends are restored.
+  text = SeparatePage(std::move(text), call);
+  SqueezeObjectStore();
+  // E-mail encoding and the code passes come in here, in their order.
+  text = RunEditorTagRemoval(std::move(text), call);
+  text = RunHTMLCommentRemoval(std::move(text), call);
+  text = RunStyleAttributeSpacing(std::move(text), call);
+  RunXHTMLDetection(text, call);
+  text = RunAttributeUnquoting(std::move(text), call);
+  text = RunTemplateCommentRemoval(std::move(text), call);
+  // Blank compaction, tag spacing and return removal come in here, in
+  // their order.
+  if (isSeparated) text = FinishSeparatedPage(std::move(text), call);
+  text = FixRecombinedPage(std::move(text));
   return RepairPHPOpeners(RestoreLineEnds(std::move(text), call), call);
 }
 
 std::string OptimizePageText(const std::string& text, const std::string& name) {
   GlobalThings::PageName = Platform::Trim(name);
+  GlobalThings::isCorrupt = false;
+  GlobalThings::noHandling = false;
   PageCall call;
   call.doText = true;
   call.pageText = text;
   call.origText = text;
-  return RunPagePasses(text, call);
+  call.sourceSize = Platform::Len(text);
+  return ChooseOutputText(RunPagePasses(text, call), call);
 }
 
 }  // namespace OptimizeModule

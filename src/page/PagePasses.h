@@ -14,7 +14,10 @@ std::string RunPagePasses(std::string text, PageCall& call);
 
 // The same passes over a text of CR lines for a file of that name, as a
 // run would apply them under the current settings, for checks and
-// benchmarks over whole sites. Sets GlobalThings::PageName.
+// benchmarks over whole sites: the text that would be written (the text as
+// read, white space compacted, for a page that cannot be cut safely). Sets
+// GlobalThings::PageName, isCorrupt and noHandling as a call does; block
+// protection needs the main window.
 std::string OptimizePageText(const std::string& text, const std::string& name);
 
 }  // namespace OptimizeModule

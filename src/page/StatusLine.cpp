@@ -8,6 +8,7 @@ namespace OptimizeModule {
 namespace {
 
 constexpr std::int64_t kLongSourceSize = 150000;
+constexpr std::int64_t kLongImageSize = 200000;
 
 Platform::ProgressWheel& ProgressWheel() {
   return Platform::ControlOf<Platform::ProgressWheel>("MainWindow", "ProgressWheel1");
@@ -20,6 +21,8 @@ void ShowStepStatus(const PageCall& call, const std::string& text, StepLength le
   if (length == StepLength::Long && call.sourceSize > kLongSourceSize) {
     status.SetText(text + " - please wait");
     ProgressWheel().SetVisible(true);
+  } else if (length == StepLength::LongImage && call.sourceSize > kLongImageSize) {
+    status.SetText(text + " - please wait");
   } else {
     status.SetText(text);
   }

@@ -3,8 +3,8 @@
 #include "page/KeptItemScan.h"
 #include "page/PageNameTests.h"
 #include "page/StatusLine.h"
-#include "settings/PrefsSettings.h"
 #include "platform/text/Strings.h"
+#include "settings/PrefsSettings.h"
 
 namespace OptimizeModule {
 

@@ -7,9 +7,10 @@
 const fs = require('fs');
 const csstree = require('css-tree');
 
-for (const file of process.argv.slice(2)) {
+// What css-tree reads in a style sheet.
+function StyleSummary(text) {
   const errors = [];
-  const ast = csstree.parse(fs.readFileSync(file, 'utf8'), {
+  const ast = csstree.parse(text, {
     onParseError: (error) => errors.push(error.message),
   });
   const counts = { Rule: 0, Atrule: 0, Declaration: 0 };
@@ -20,5 +21,13 @@ for (const file of process.argv.slice(2)) {
     if (node.type === 'Rule') selectors.push(csstree.generate(node.prelude));
     if (node.type === 'String' || node.type === 'Url') strings.push(node.value);
   });
-  console.log(JSON.stringify({ file, errors, ...counts, selectors, strings }));
+  return { errors, ...counts, selectors, strings };
+}
+
+module.exports = { StyleSummary };
+
+if (require.main === module) {
+  for (const file of process.argv.slice(2)) {
+    console.log(JSON.stringify({ file, ...StyleSummary(fs.readFileSync(file, 'utf8')) }));
+  }
 }

@@ -14,18 +14,19 @@ struct Kind {
   std::string pageCode, storeCode;
 };
 
-const std::array<Kind, 9> kKinds{{
+const std::array<Kind, kKindCount> kKinds{{
     {"SERVER", "abcpqr", "bcdqrs"},
     {"SCRIPT", "cderst", "defstu"},
     {"APPLET", "efgtuv", "fghuvw"},
     {"STYLE", "ijkxyz", "jklyza"},
     {"PRE", "klmzab", "lmnabc"},
+    {"TEXTAREA", "yzaopq", "zabpqr"},
     {"NOOP", "mnobcd", "nopcde"},
     {"", "pqrefg", "qrsfgh"},
     {"", "stuhij", "tuvijk"},
     {"CFSCRIPT", "vwxklm", "wxylmn"},
 }};
-constexpr int kScript = 1, kNoop = 5, kPhp = 6, kAsp = 7;
+constexpr int kScript = 1, kNoop = 6, kPhp = 7, kAsp = 8;
 
 // Whether the marks read opening, closing, opening, closing, ...
 bool Alternates(const std::string& page, const std::string& openingMark, const std::string& closingMark,
@@ -123,9 +124,10 @@ std::string Separation(const std::string& pageAsPassed, const std::string& relat
     }
   const std::string name = relativePath.empty() ? pageName : relativePath;
   const bool upper = Asc(Mid(page, InStr(page, "L>"), 1)) == 76 || Asc(Mid(page, InStr(page, "<TABLE") + 4, 1)) == 76;
-  for (int k = 0; k < 9; ++k) blocks.tags[k] = upper ? kKinds[k].upperTag : Platform::Lowercase(kKinds[k].upperTag);
+  for (int k = 0; k < kKindCount; ++k)
+    blocks.tags[k] = upper ? kKinds[k].upperTag : Platform::Lowercase(kKinds[k].upperTag);
   for (const std::string& mark : {C5, C6, C7, VT}) page = ReplaceAllB(page, mark, "");
-  for (int k = 0; k < 9; ++k) {
+  for (int k = 0; k < kKindCount; ++k) {
     if (k == kNoop && InStr(name, ".htm") == 0) continue;
     if (k == kAsp && InStr(name, ".asp") == 0 && InStr(name, ".jsp") == 0) continue;
     if (k == kPhp || k == kAsp)
@@ -138,7 +140,7 @@ std::string Separation(const std::string& pageAsPassed, const std::string& relat
 
 std::string Recombination(const std::string& pageIn, Blocks& blocks) {
   std::string page = pageIn;
-  for (int k = 8; k >= 0; --k) {
+  for (int k = kKindCount - 1; k >= 0; --k) {
     if (!blocks.balanced[k]) continue;
     const bool tagKind = k != kPhp && k != kAsp;
     const std::string t = tagKind ? blocks.tags[k] : (k == kPhp ? "?" : "%");

@@ -12,13 +12,15 @@
 
 namespace LiteralBlockProtection {
 
-// The module's state for the nine cut kinds, in cutting order: server,
-// script, applet, style, pre, noop, PHP, ASP, cfscript.
+inline constexpr int kKindCount = 10;
+
+// The module's state for the cut kinds, in cutting order: server, script,
+// applet, style, pre, textarea, noop, PHP, ASP, cfscript.
 struct Blocks {
-  std::array<std::string, 9> stores;
-  std::array<int, 9> counts{};
-  std::array<bool, 9> balanced{};
-  std::array<std::string, 9> tags;
+  std::array<std::string, kKindCount> stores;
+  std::array<int, kKindCount> counts{};
+  std::array<bool, kKindCount> balanced{};
+  std::array<std::string, kKindCount> tags;
   bool corrupt = false;
 };
 

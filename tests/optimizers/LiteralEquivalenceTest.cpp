@@ -49,6 +49,8 @@ const std::vector<std::string> kAnyToken{"x",
                                          "<pre>",
                                          "</pre>",
                                          "<prefix>",
+                                         "<textarea rows=2>",
+                                         "</TEXTAREA>",
                                          "<noop>",
                                          "</noop>",
                                          "<cfscript>",
@@ -71,9 +73,9 @@ struct BlockSyntax {
   std::string opening, closing;
 };
 const std::vector<BlockSyntax> kBlocks{
-    {"<server>", "</server>"},     {CR + "<script>", "</script>"}, {"<applet>", "</applet>"}, {"<style>", "</style>"},
-    {"<pre>", "</pre>"},           {"<noop>", "</noop>"},          {"<?php ", " ?>" + CR},    {"<% ", " %>" + CR},
-    {"<cfscript>", "</cfscript>"}, {CR + "<SCRIPT>", "</script>"}};
+    {"<server>", "</server>"}, {CR + "<script>", "</script>"}, {"<applet>", "</applet>"},     {"<style>", "</style>"},
+    {"<pre>", "</pre>"},       {"<textarea>", "</textarea>"},  {"<noop>", "</noop>"},         {"<?php ", " ?>" + CR},
+    {"<% ", " %>" + CR},       {"<cfscript>", "</cfscript>"},  {CR + "<SCRIPT>", "</script>"}};
 
 const std::vector<std::string> kNames{"a.html", "a.asp", "b.php", "d.htm/a.jsp"};
 
@@ -127,13 +129,14 @@ TEST_F(LiteralEquivalence, SeparationAndRecombinationMatchTheLiteralLoops) {
     const std::string separated = PrepareHandling::Separation(page, "", name);
     ASSERT_EQ(Visible(separated), Visible(expectedPage));
     ASSERT_EQ(GlobalThings::isCorrupt, expected.corrupt);
-    const std::array<std::string*, 9> stores{&serStr, &scrStr, &appStr, &styStr,  &preStr,
-                                             &nooStr, &phpStr, &aspStr, &CFscrStr};
-    const std::array<int, 9> counts{cntSer, cntScr, cntApp, cntSty, cntPre, cntNoo, cntPhp, cntAsp, cntCFScr};
-    const std::array<bool, 9> balanced{ServerTagsBalanced, ScriptTagsBalanced, AppletTagsBalanced,
-                                       StyleTagsBalanced,  PreTagsBalanced,    NoopTagsBalanced,
-                                       PhpTagsBalanced,    AspTagsBalanced,    CFScriptTagsBalanced};
-    for (std::size_t k = 0; k < 9; ++k) {
+    const std::array<std::string*, LiteralBlockProtection::kKindCount> stores{
+        &serStr, &scrStr, &appStr, &styStr, &preStr, &txaStr, &nooStr, &phpStr, &aspStr, &CFscrStr};
+    const std::array<int, LiteralBlockProtection::kKindCount> counts{cntSer, cntScr, cntApp, cntSty, cntPre,
+                                                                     cntTxa, cntNoo, cntPhp, cntAsp, cntCFScr};
+    const std::array<bool, LiteralBlockProtection::kKindCount> balanced{
+        ServerTagsBalanced,   ScriptTagsBalanced, AppletTagsBalanced, StyleTagsBalanced, PreTagsBalanced,
+        TextareaTagsBalanced, NoopTagsBalanced,   PhpTagsBalanced,    AspTagsBalanced,   CFScriptTagsBalanced};
+    for (std::size_t k = 0; k < LiteralBlockProtection::kKindCount; ++k) {
       ASSERT_EQ(Visible(*stores[k]), Visible(expected.stores[k])) << "kind " << k;
       ASSERT_EQ(counts[k], expected.counts[k]) << "kind " << k;
       ASSERT_EQ(balanced[k], expected.balanced[k]) << "kind " << k;
@@ -144,7 +147,10 @@ TEST_F(LiteralEquivalence, SeparationAndRecombinationMatchTheLiteralLoops) {
     const std::string restored = PrepareHandling::Recombination(separated);
     ASSERT_EQ(Visible(restored), Visible(LiteralBlockProtection::Recombination(expectedPage, expected)));
     ASSERT_EQ(GlobalThings::isCorrupt, !separatedCleanly);
-    if (separatedCleanly && page.find("<</") == std::string::npos) {
+    // Separation deletes the marks first, which can join "<" and "</".
+    std::string unmarked = page;
+    std::erase_if(unmarked, [](char c) { return c == '\x05' || c == '\x06' || c == '\x07' || c == '\x0B'; });
+    if (separatedCleanly && unmarked.find("<</") == std::string::npos) {
       ASSERT_EQ(UnexpectedDifference(page, restored, tag2 == "SCRIPT"), "");
       ++exact;
     }

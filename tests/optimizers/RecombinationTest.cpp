@@ -38,7 +38,8 @@ TEST_F(Recombination, GivesBackWhatSeparationCut) {
        "a.html"},
       {"every kind",
        "<p><server>1</server>" + CR + "<script>2</script><applet>3</applet><style>4</style>" +
-           "<pre>5</pre><noop>6</noop><?php 7 ?>" + CR + "<% 8 %>" + CR + "<cfscript>9</cfscript>",
+           "<pre>5</pre><textarea>5b</textarea><noop>6</noop><?php 7 ?>" + CR + "<% 8 %>" + CR +
+           "<cfscript>9</cfscript>",
        "a.htm.asp"},
       {"ASP blocks", "<% a %>" + CR + "<%= b %>" + CR + "<% c %>x", "a.asp"},
       {"quoted PHP delimiters", "<?php $a = '<?'; $b = '?>'; ?>" + CR, "a.php"},
@@ -69,7 +70,7 @@ TEST_F(Recombination, EmptiesEveryStoreAndKeepsCountsAndFlags) {
   objStr = "x";
   PrepareHandling::Recombination("");
   for (const std::string* store :
-       {&serStr, &scrStr, &appStr, &objStr, &styStr, &preStr, &nooStr, &phpStr, &aspStr, &CFscrStr})
+       {&serStr, &scrStr, &appStr, &objStr, &styStr, &preStr, &txaStr, &nooStr, &phpStr, &aspStr, &CFscrStr})
     EXPECT_EQ(*store, "");
   EXPECT_EQ(cntScr, 3);
   EXPECT_TRUE(ScriptTagsBalanced);

@@ -146,6 +146,14 @@ TEST_F(Separation, TakesAnyTagThatBeginsWithTheNameForItsKind) {
   EXPECT_EQ(preStr, "pre" + C6 + "fix>a");
 }
 
+TEST_F(Separation, CutsATextareaWithItsTextAsItStands) {
+  const std::string sample = "<!-- x -->" + CR + CR + "  a = \"b\";";
+  EXPECT_EQ(PrepareHandling::Separation("<p><TEXTAREA rows=4>" + sample + "</textarea>", "", "a.html"),
+            "<p><^7@q3yzaopq3/textarea" + C7 + ">");
+  EXPECT_EQ(txaStr, "textarea" + C6 + " rows=4>" + sample);
+  EXPECT_TRUE(TextareaTagsBalanced);
+}
+
 TEST_F(Separation, CarriesABlockCutEarlierInsideALaterOne) {
   const std::string page = "<p>" + CR + "<script>x<server>s</server>y</script>";
   EXPECT_EQ(PrepareHandling::Separation(page, "", "a.html"), "<p>" + CR + "<^7@q3cderst3/script" + C7 + ">");

@@ -12,7 +12,7 @@ bool IsMark(char c) { return c == '\x05' || c == '\x06' || c == '\x07' || c == '
 
 // `text` with every protected tag name written in the tag case.
 std::string WithTagCase(std::string text, bool upperTagCase) {
-  for (const std::string_view tag : {"server", "script", "applet", "style", "pre", "noop", "cfscript"}) {
+  for (const std::string_view tag : {"server", "script", "applet", "style", "pre", "textarea", "noop", "cfscript"}) {
     const std::string name = upperTagCase ? Platform::Uppercase(tag) : std::string(tag);
     for (const std::string_view start : {"<", "</"}) {
       const std::string find = std::string(start) + std::string(tag);

@@ -11,7 +11,7 @@ namespace BlockProtectionTesting {
 
 // Empty when `restored` is `original` without its mark characters, but for
 // tag names of the protected kinds ("<" or "</" followed by server,
-// script, applet, style, pre, noop or cfscript) that `restored` writes in
+// script, applet, style, pre, textarea, noop or cfscript) that `restored` writes in
 // the tag case; otherwise says where the two part.
 std::string UnexpectedDifference(std::string_view original, std::string_view restored, bool upperTagCase);
 

@@ -1,5 +1,6 @@
 // The frame's own text steps: line ends seen by the passes and given back,
 // the PHP opener repair, and the choice of the text to write.
+#include "PageSite.h"
 #include "core/GlobalThings.h"
 #include "page/FrameSteps.h"
 #include "page/PagePasses.h"
@@ -79,9 +80,25 @@ TEST(OutputText, AnEmptyResultIsWrittenAsOneCRWithItsLengthKept) {
   EXPECT_EQ(call.newLength, 0);
 }
 
-TEST(PagePasses, RunOverATextAndANameAlone) {
+using PagePasses = PageTesting::PageSite;
+
+TEST_F(PagePasses, RunOverATextAndANameAlone) {
   EXPECT_EQ(OptimizeModule::OptimizePageText("<p>8?php echo 1; ?>\r", " page.php "), "<p><?php echo 1; ?>\r");
   EXPECT_EQ(GlobalThings::PageName, "page.php");
+}
+
+TEST_F(PagePasses, GiveADamagedPageBackAsReadWithItsWhiteSpaceCompacted) {
+  const std::string damaged = "<p>\t\t<b>" + std::string(9, ' ') + "<i>x</i>\r<pre></pre></pre>\r\r";
+  EXPECT_EQ(OptimizeModule::OptimizePageText(damaged, "a.html"), "<p>\t<b> <i>x</i>\r<pre></pre></pre>\r");
+  EXPECT_TRUE(GlobalThings::isCorrupt);
+}
+
+TEST_F(PagePasses, KeepTheTextOfPreAndTextareaElements) {
+  const std::string page =
+      "<html>\r<body>\r\r<pre>  a\r \r\r\r  b</pre>\r<textarea>\r\r<p></p>  x  \r</TEXTAREA> <p></p>\r";
+  EXPECT_EQ(OptimizeModule::OptimizePageText(page, "a.html"),
+            "<html>\r<body>\r<pre>  a\r \r\r\r  b</pre>\r<textarea>\r\r<p></p>  x  \r</textarea> \r");
+  EXPECT_FALSE(GlobalThings::isCorrupt);
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ TEST_F(MarkupPassSteps, EditorTagsGoFromPagesAndServerCodeButNotFromScriptsAndSt
     std::string expected;
   };
   const Case cases[] = {
-      {"page.html", true, "<td  >"},   {"page.php", false, "<td  >"}, {"app.js", false, text},
-      {"data.json", false, text},      {"a.vbs", false, text},        {"site.css", false, text},
+      {"page.html", true, "<td  >"}, {"page.php", false, "<td  >"}, {"app.js", false, text},
+      {"data.json", false, text},    {"a.vbs", false, text},        {"site.css", false, text},
       {"page.jsp", true, "<td  >"},
   };
   for (const Case& c : cases) {
@@ -131,11 +131,11 @@ TEST_F(MarkupPassSteps, TemplateCommentsOnTplPagesOnly) {
 // A comment on a template page goes with what it holds, a cut-out block
 // too; recombination then misses the block, and the page is written as read.
 TEST_F(MarkupPassSteps, ATemplatePageThatLosesABlockIsWrittenAsRead) {
-  const std::string page = "<html><body><!-- <script>go()</script> --><p>x</p>{* note *}</body></html>";
+  const std::string page = "<html><body><!-- <pre> a  b </pre> --><p>x</p>{* note *}</body></html>";
   EXPECT_EQ(OptimizePageText(page, "page.tpl"), page);
   EXPECT_TRUE(GlobalThings::isCorrupt);
-  const std::string kept = "<html><body><script>go()</script><p>x</p>{* note *}</body></html>";
-  EXPECT_EQ(OptimizePageText(kept, "page.tpl"), "<html><body><script>go()</script><p>x</p></body></html>");
+  const std::string kept = "<html><body><pre> a  b </pre><p>x</p>{* note *}</body></html>";
+  EXPECT_EQ(OptimizePageText(kept, "page.tpl"), "<html><body><pre> a  b </pre><p>x</p></body></html>");
   EXPECT_FALSE(GlobalThings::isCorrupt);
 }
 

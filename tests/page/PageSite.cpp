@@ -3,6 +3,7 @@
 #include "../platform/runtime/WaitUntil.h"
 #include "TestFiles.h"
 #include "core/GlobalThings.h"
+#include "optimizers/PngFolder.h"
 #include "page/OptimizeFile.h"
 #include "platform/runtime/Thread.h"
 #include "platform/text/Fields.h"
@@ -50,6 +51,10 @@ void PageSite::SetUp() {
   GlobalThings::IsProcessing = true;
   GlobalThings::useMacCode = false;
   GlobalThings::OptFile = nullptr;
+  tree.MakeFolder("runtime");
+  runtimeFolder_.emplace("XDG_RUNTIME_DIR", tree.PathOf("runtime"));
+  // The run makes it at its start.
+  ASSERT_TRUE(OptimizeModule::PngFolder()->CreateAsFolder());
   Prefs();
   Main().SelectWebFolder.SetValue(true);
 }
@@ -60,6 +65,7 @@ void PageSite::TearDown() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   GlobalThings::AppPrefs = nullptr;
   GlobalThings::OptFile = nullptr;
+  runtimeFolder_.reset();
 }
 
 std::string PageSite::WebPath(const std::string& relative) const { return tree.PathOf("site/" + relative); }

@@ -1,7 +1,8 @@
 // The scene of the page optimizer tests: a web folder "site" and an
 // Optimizer Output folder holding its duplicate (the folders, as the
 // synchroniser leaves them) in a temporary folder, the globals pointing at
-// them, and the real Preferences and main windows, built hidden. Files are
+// them, a private temporary folder with the run's "pngfolder" in it, and
+// the real Preferences and main windows, built hidden. Files are
 // handed to OptimizeFile as the run hands them: read raw (an image's text
 // empty), with their path below the web folder, one at a time on a
 // cooperative thread.
@@ -15,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -62,6 +64,7 @@ class PageSite : public ::testing::Test {
 
  private:
   PrefFileItem store_;
+  std::optional<TestSupport::ScopedEnvironment> runtimeFolder_;
 };
 
 }  // namespace PageTesting

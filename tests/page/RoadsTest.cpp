@@ -27,11 +27,12 @@ struct RoadCase {
 using Roads = PageSite;
 
 TEST_F(Roads, EachRoadWritesItsTextAndItsRow) {
-  const std::string page = "<p>8?php echo 1; ?>\r\n";
-  const std::string worked = "<p><?php echo 1; ?>\r\n";
+  const std::string page = "<p>8?php echo 1;</p>\r\n";
+  const std::string worked = "<p><?php echo 1;</p>\r\n";
+  const std::string compacted = "Removing waste white space";
   const std::string encoded = "<?php $__FILE__=__FILE__; 8?php\n";
   const RoadCase cases[] = {
-      {"worked page", "a.html", page, "", false, worked, {"site/a.html", "     0", " 0"}, ""},
+      {"worked page", "a.html", page, "", false, worked, {"site/a.html", "     0", " 0"}, compacted},
       {"excluded folder",
        "old/b.html",
        page,
@@ -56,10 +57,10 @@ TEST_F(Roads, EachRoadWritesItsTextAndItsRow) {
        false,
        worked,
        {"site/d.html", "     0", " 0"},
-       ""},
+       compacted},
       {"encoded PHP", "e.php", encoded, "", false, encoded, {"site/e.php", "     0", " 0"}, "Excluding file:  e.php"},
       {"images only", "f.html", page, "", true, page, {"site/f.html", "(cancelled)", " 0"}, ""},
-      {"empty file", "g.html", "", "", false, "\r", {"site/g.html", "     0", " 0"}, ""},
+      {"empty file", "g.html", "", "", false, "\r", {"site/g.html", "     0", " 0"}, compacted},
   };
   for (const RoadCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -76,12 +77,13 @@ TEST_F(Roads, EachRoadWritesItsTextAndItsRow) {
   }
 }
 
-TEST_F(Roads, AnImageShowsItsNameAsExcludedAndCountsItsResourceFork) {
+TEST_F(Roads, AnImageCountsItsResourceFork) {
   AddFile("pics/logo.png.bak", "not really an image");
   ASSERT_TRUE(tree.Item("site/pics/logo.png.bak")->SetResourceFork("fork"));
   Optimize("pics/logo.png.bak");
-  EXPECT_EQ(Status(), "Excluding file:  logo.png.bak");
+  // An undecodable image becomes a copy of its data, without the fork.
   EXPECT_EQ(ReadFile(DuplicatePath("pics/logo.png.bak")), "not really an image");
+  EXPECT_EQ(Rows(), (std::vector<LogRow>{{"site/pics/logo.png.bak", "     4", "17"}}));
 }
 
 TEST_F(Roads, TheNameComesFromThePathBelowTheWebFolderTrimmed) {
@@ -113,8 +115,9 @@ TEST_F(Roads, TheStatusLineSaysPleaseWaitAboveHundredAndFiftyThousandBytes) {
 
 TEST_F(Roads, TheWheelGoesWhenTheNextFileStarts) {
   Main().ProgressWheel1.SetVisible(true);
-  AddFile("a.html", std::string(150001, 'x'));
-  Optimize("a.html");
+  // A script file that is no page takes no long step.
+  AddFile("a.js", std::string(150001, 'x'));
+  Optimize("a.js");
   EXPECT_FALSE(Main().ProgressWheel1.Visible());
 }
 

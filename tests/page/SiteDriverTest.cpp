@@ -1,71 +1,21 @@
-// The page optimizer driven over a whole site as the run will drive it:
-// each text file of the factory extension list, one at a time, until a
-// file fails. By default the site is a copy of the shared corpus;
-// QUILLMERE_PAGE_SITE names another folder, QUILLMERE_PAGE_KEEP a folder
-// that receives the Optimizer Output folder and the rows (rows.txt), and
-// QUILLMERE_SHOW_PAGE_LOG shows the main window with its Log afterwards,
-// until it is closed.
-#include "PageSite.h"
+// The page optimizer driven over a whole site (SiteDriver.h): each text
+// file of the factory extension list. QUILLMERE_SHOW_PAGE_LOG shows the
+// main window with its Log afterwards, until it is closed.
+#include "SiteDriver.h"
 #include "TestFiles.h"
 #include "core/GlobalThings.h"
-#include "settings/SettingsCatalogue.h"
 
 #include <QEventLoop>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 
 namespace {
 
 using PageTesting::LogRow;
-using PageTesting::PageSite;
+using PageTesting::SiteDriver;
 using TestSupport::ReadFile;
 namespace fs = std::filesystem;
-
-bool IsTextFile(const fs::path& path) {
-  std::string extension = path.extension().string();
-  std::transform(extension.begin(), extension.end(), extension.begin(),
-                 [](unsigned char c) { return std::tolower(c); });
-  const auto& extensions = SettingsCatalogue::FactoryExtensions();
-  const bool listed = std::find(extensions.begin(), extensions.end(), extension) != extensions.end();
-  return listed && extension != ".png" && extension.find(".j") != 0;
-}
-
-class SiteDriver : public PageSite {
- protected:
-  // Copies the site into the web folder and its folders into the duplicate,
-  // as the synchroniser would; answers the text files' paths below it.
-  std::vector<std::string> CopySite() {
-    const char* chosen = std::getenv("QUILLMERE_PAGE_SITE");
-    const fs::path source = chosen != nullptr ? chosen : QUILLMERE_CORPUS_DIR;
-    fs::copy(source, WebPath(""), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    std::vector<std::string> files;
-    for (const auto& entry : fs::recursive_directory_iterator(WebPath(""))) {
-      const std::string relative = fs::relative(entry.path(), WebPath("")).string();
-      if (entry.is_directory() && !entry.is_symlink()) fs::create_directories(DuplicatePath(relative));
-      if (entry.is_regular_file() && !entry.is_symlink() && IsTextFile(entry.path())) files.push_back(relative);
-    }
-    std::sort(files.begin(), files.end());
-    return files;
-  }
-
-  void Drive(const std::vector<std::string>& files) {
-    for (const std::string& file : files) {
-      if (Main().SaveOptFileError) return;
-      Optimize(file);
-    }
-  }
-
-  void KeepWhenAsked() {
-    const char* keep = std::getenv("QUILLMERE_PAGE_KEEP");
-    if (keep == nullptr) return;
-    fs::create_directories(keep);
-    fs::copy(OutputFolderPath(""), keep, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    std::ofstream rows(fs::path(keep) / "rows.txt");
-    for (const LogRow& row : Rows()) rows << row.file << '\t' << row.saved << '\t' << row.percent << '\n';
-  }
-};
 
 TEST_F(SiteDriver, EveryPageGetsOneRowAndItsOutputWhileTheWebFolderStaysAsItWas) {
   const std::vector<std::string> files = CopySite();

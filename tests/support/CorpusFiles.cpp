@@ -35,8 +35,15 @@ std::string CorpusMissing() {
 }
 
 std::vector<CorpusFile> CorpusFiles(std::initializer_list<std::string_view> extensions) {
+  return CorpusFilesIn(CorpusFolder(), extensions);
+}
+
+std::vector<CorpusText> CorpusTexts(std::initializer_list<std::string_view> extensions) {
+  return CorpusTextsIn(CorpusFolder(), extensions);
+}
+
+std::vector<CorpusFile> CorpusFilesIn(const std::string& folder, std::initializer_list<std::string_view> extensions) {
   std::vector<CorpusFile> files;
-  const std::string folder = CorpusFolder();
   if (folder.empty()) return files;
   const fs::path root(folder);
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
@@ -51,9 +58,9 @@ std::vector<CorpusFile> CorpusFiles(std::initializer_list<std::string_view> exte
   return files;
 }
 
-std::vector<CorpusText> CorpusTexts(std::initializer_list<std::string_view> extensions) {
+std::vector<CorpusText> CorpusTextsIn(const std::string& root, std::initializer_list<std::string_view> extensions) {
   std::vector<CorpusText> texts;
-  for (CorpusFile& file : CorpusFiles(extensions)) {
+  for (CorpusFile& file : CorpusFilesIn(root, extensions)) {
     std::string text = Platform::ReplaceLineEndings(ReadFile(file.path), "\r");
     texts.push_back({std::move(file), std::move(text)});
   }

@@ -44,4 +44,8 @@ struct CorpusText : CorpusFile {
 // a file's text to its passes.
 std::vector<CorpusText> CorpusTexts(std::initializer_list<std::string_view> extensions);
 
+// The same from another site's folder; none when `root` is empty.
+std::vector<CorpusFile> CorpusFilesIn(const std::string& root, std::initializer_list<std::string_view> extensions);
+std::vector<CorpusText> CorpusTextsIn(const std::string& root, std::initializer_list<std::string_view> extensions);
+
 }  // namespace TestSupport

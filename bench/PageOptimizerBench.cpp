@@ -1,0 +1,179 @@
+// The page optimizer over a site's pages at the factory settings, in bytes
+// of page per second: the whole text road page by page and over all pages
+// joined into one, its parts apart (block protection, the code optimizers
+// over the cut-out scripts and style sheets, the page's own markup passes),
+// and OptimizeFile over a copy of the site with its writes. The site is the
+// shared corpus, or the folder QUILLMERE_PAGE_SITE names. The real windows
+// are built hidden, offscreen, since the passes read their settings and
+// write their status there.
+#include <benchmark/benchmark.h>
+#include <QApplication>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "CorpusFiles.h"
+#include "TemporaryTree.h"
+#include "TestFiles.h"
+#include "core/GlobalThings.h"
+#include "core/PrefFileItem.h"
+#include "mainwindow/MainWindow.h"
+#include "optimizers/CommentRemover.h"
+#include "optimizers/PrepareHandling.h"
+#include "optimizers/Squeezers.h"
+#include "page/BlockSeparation.h"
+#include "page/FinalPasses.h"
+#include "page/OptimizeFile.h"
+#include "page/PagePasses.h"
+#include "page/RecombinedPageFixes.h"
+#include "prefswindow/PrefsWindow.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Page = TestSupport::CorpusText;
+
+std::string SiteFolder() {
+  const char* chosen = std::getenv("QUILLMERE_PAGE_SITE");
+  return chosen != nullptr ? chosen : TestSupport::CorpusFolder();
+}
+
+const std::vector<Page>& Pages() {
+  static const std::vector<Page> pages = TestSupport::CorpusTextsIn(SiteFolder(), {".html", ".htm", ".php"});
+  return pages;
+}
+
+std::int64_t TotalBytes(const std::vector<Page>& pages) {
+  std::int64_t bytes = 0;
+  for (const Page& page : pages) bytes += static_cast<std::int64_t>(page.text.size());
+  return bytes;
+}
+
+void BM_TextRoadCorpusPages(benchmark::State& state) {
+  for (auto _ : state)
+    for (const Page& page : Pages()) benchmark::DoNotOptimize(OptimizeModule::OptimizePageText(page.text, page.name));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TotalBytes(Pages()));
+}
+BENCHMARK(BM_TextRoadCorpusPages)->Unit(benchmark::kMillisecond);
+
+// Thousands of blocks of every kind in one page: the time must stay linear.
+void BM_TextRoadOneLargePage(benchmark::State& state) {
+  std::string large;
+  for (const Page& page : Pages()) large += page.text;
+  for (auto _ : state) benchmark::DoNotOptimize(OptimizeModule::OptimizePageText(large, "all.html"));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(large.size()));
+}
+BENCHMARK(BM_TextRoadOneLargePage)->Unit(benchmark::kMillisecond);
+
+void BM_BlockProtection(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const Page& page : Pages()) {
+      GlobalThings::isCorrupt = false;
+      const std::string separated = PrepareHandling::Separation(page.text, "", page.name);
+      benchmark::DoNotOptimize(PrepareHandling::Recombination(separated));
+    }
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TotalBytes(Pages()));
+}
+BENCHMARK(BM_BlockProtection)->Unit(benchmark::kMillisecond);
+
+// What block protection cut out of each page, and the page around it.
+struct CutPage {
+  std::string name{}, separated{}, recombined{}, scripts{}, styles{};
+  bool scriptsCut = false;
+};
+
+const std::vector<CutPage>& CutPages() {
+  static const std::vector<CutPage> pages = [] {
+    std::vector<CutPage> cut;
+    for (const Page& page : Pages()) {
+      GlobalThings::isCorrupt = false;
+      CutPage each{.name = page.name, .separated = PrepareHandling::Separation(page.text, "", page.name)};
+      each.scripts = PrepareHandling::scrStr;
+      each.styles = PrepareHandling::styStr;
+      each.scriptsCut = PrepareHandling::ScriptTagsBalanced;
+      each.recombined = PrepareHandling::Recombination(each.separated);
+      cut.push_back(std::move(each));
+    }
+    return cut;
+  }();
+  return pages;
+}
+
+void BM_CodeOptimizers(benchmark::State& state) {
+  std::int64_t bytes = 0;
+  for (const CutPage& page : CutPages()) bytes += static_cast<std::int64_t>(page.scripts.size() + page.styles.size());
+  for (auto _ : state) {
+    for (const CutPage& page : CutPages()) {
+      benchmark::DoNotOptimize(
+          OptimizeModule::OptimizeScript(OptimizeModule::RemoveScriptComments(page.scripts, page.name), page.name));
+      benchmark::DoNotOptimize(
+          OptimizeModule::OptimizeCSS(OptimizeModule::RemoveScriptComments(page.styles, page.name), page.name));
+    }
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes);
+}
+BENCHMARK(BM_CodeOptimizers)->Unit(benchmark::kMillisecond);
+
+// The page's own passes: the damaged-page fallback over the text as read,
+// the final passes over the cut page, the fixes over the whole page.
+void BM_MarkupPasses(benchmark::State& state) {
+  const OptimizeModule::PageCall call;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < Pages().size(); ++i) {
+      const CutPage& page = CutPages()[i];
+      GlobalThings::PageName = page.name;
+      PrepareHandling::ScriptTagsBalanced = page.scriptsCut;
+      benchmark::DoNotOptimize(OptimizeModule::CompactDamagedPage(Pages()[i].text, call));
+      benchmark::DoNotOptimize(
+          OptimizeModule::RemoveEmptyTagPairs(OptimizeModule::CompactFinalBlanks(page.separated, call)));
+      benchmark::DoNotOptimize(OptimizeModule::FixRecombinedPage(page.recombined));
+    }
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TotalBytes(Pages()));
+}
+BENCHMARK(BM_MarkupPasses)->Unit(benchmark::kMillisecond);
+
+// A copy of the site as web folder beside an Optimizer Output folder with
+// its duplicate's folders, every text page of it optimized and written.
+void BM_OptimizeFileOverACopyOfTheSite(benchmark::State& state) {
+  const TestSupport::TemporaryTree tree;
+  fs::copy(SiteFolder(), tree.PathOf("site"), fs::copy_options::recursive);
+  GlobalThings::thisWebFolderPath = tree.PathOf("site") + "/";
+  GlobalThings::WebFolderName = "site";
+  GlobalThings::OptimizerOutputPath = tree.PathOf("out") + "/";
+  MainWindow::built().SelectWebFolder.SetValue(true);
+  std::vector<std::pair<Platform::FolderItemPtr, std::string>> files;
+  std::int64_t bytes = 0;
+  for (const TestSupport::CorpusFile& file :
+       TestSupport::CorpusFilesIn(tree.PathOf("site"), {".html", ".htm", ".php"})) {
+    fs::create_directories(fs::path(tree.PathOf("out/site/" + file.relativePath)).parent_path());
+    files.emplace_back(Platform::FolderItem::FromPath(file.path), file.relativePath);
+    bytes += static_cast<std::int64_t>(fs::file_size(file.path));
+  }
+  for (auto _ : state)
+    for (const auto& [file, subPath] : files)
+      OptimizeModule::OptimizeFile(file, TestSupport::ReadFile(file->NativePath()), subPath);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes);
+}
+BENCHMARK(BM_OptimizeFileOverACopyOfTheSite)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  PrefFileItem store;
+  GlobalThings::AppPrefs = &store;
+  GlobalThings::sep = "/";
+  GlobalThings::brk = "\r";
+  MainWindow::built();
+  PrefsWindow::instance();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  GlobalThings::AppPrefs = nullptr;
+  return 0;
+}

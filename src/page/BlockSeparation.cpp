@@ -1,0 +1,60 @@
+#include "page/BlockSeparation.h"
+
+#include "core/GlobalThings.h"
+#include "optimizers/PrepareHandling.h"
+#include "page/ElementStretches.h"
+#include "page/StatusLine.h"
+#include "page/WhiteSpaceRounds.h"
+#include "platform/text/Strings.h"
+#include "settings/PrefsSettings.h"
+
+#include <algorithm>
+#include <array>
+
+namespace OptimizeModule {
+
+bool isSeparated = false;
+
+namespace {
+
+constexpr std::array<std::string_view, 6> kCodeExtensions = {".js", ".vbs", ".css", ".php", ".asp", ".las"};
+constexpr std::array<std::string_view, 3> kEndTagsBeforeReturns = {"</TABLE>\r", "</DIV>\r", "</SPAN>\r"};
+constexpr std::size_t kHtmlMarkerReach = 3000;
+
+}  // namespace
+
+bool IsSeparablePage(std::string_view name, std::string_view text) {
+  const auto holds = [](std::string_view in, std::string_view what) { return Platform::InStr(in, what) != 0; };
+  if (std::none_of(kCodeExtensions.begin(), kCodeExtensions.end(), [&](auto ext) { return holds(name, ext); }))
+    return true;
+  if (holds(name, ".php")) return false;
+  if (holds(text.substr(0, kHtmlMarkerReach), "<HTML")) return true;
+  return std::any_of(kEndTagsBeforeReturns.begin(), kEndTagsBeforeReturns.end(),
+                     [&](auto marker) { return holds(text, marker); });
+}
+
+std::string SeparatePage(std::string text, PageCall& call) {
+  isSeparated = false;
+  if (!IsSeparablePage(GlobalThings::PageName, text)) return text;
+  // Separation shows "Analyzing the code" itself.
+  text = PrepareHandling::Separation(text, call.subPath, GlobalThings::PageName);
+  isSeparated = true;
+  if (GlobalThings::isCorrupt) call.origText = CompactDamagedPage(std::move(call.origText), call);
+  return text;
+}
+
+std::string CompactDamagedPage(std::string text, const PageCall& call) {
+  if (!PrefsSettings::IsOn("RemoveSpace")) return text;
+  ShowStepStatus(call, "Removing waste white space", StepLength::Long);
+  return ChangeOutsideElements(text, kShownAsWritten, [](std::string_view stretch, char next) {
+    const std::string squeezed = Platform::ReplaceAllB(HalveTabAndReturnRuns(stretch), "\t\r", "\r");
+    return SqueezeBlanksBeforeTags(squeezed, next);
+  });
+}
+
+void SqueezeObjectStore() {
+  std::string& store = PrepareHandling::objStr;
+  store = Platform::ReplaceAllB(Platform::ReplaceAllB(store, "= ", "="), " =", "=");
+}
+
+}  // namespace OptimizeModule

@@ -1,0 +1,29 @@
+// Elements whose inside some page passes must leave as it stands: pre and
+// textarea, whose text a browser shows as written, and script and style,
+// whose code a stray CR can break. An element runs from the "<" of its
+// opening tag to the ">" of its first closing tag, names found ignoring
+// letter case; one that is never closed runs to the end of the page.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace OptimizeModule {
+
+inline constexpr std::array<std::string_view, 2> kShownAsWritten = {"pre", "textarea"};
+inline constexpr std::array<std::string_view, 2> kCodeElements = {"script", "style"};
+
+// Gets a stretch of the page that lies outside the elements and the byte
+// that follows it in the page ("<", or 0 at the page's end); gives what
+// takes its place.
+using StretchChange = std::function<std::string(std::string_view stretch, char next)>;
+
+// `text` with every stretch outside the named elements changed, and the
+// elements themselves byte for byte as they were.
+std::string ChangeOutsideElements(std::string_view text, std::span<const std::string_view> elements,
+                                  const StretchChange& change);
+
+}  // namespace OptimizeModule

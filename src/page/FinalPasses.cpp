@@ -1,0 +1,37 @@
+#include "page/FinalPasses.h"
+
+#include "optimizers/PrepareHandling.h"
+#include "page/StatusLine.h"
+#include "page/WhiteSpaceRounds.h"
+#include "platform/text/Strings.h"
+#include "settings/PrefsSettings.h"
+
+namespace OptimizeModule {
+
+std::string CompactFinalBlanks(std::string text, const PageCall& call) {
+  using Platform::ReplaceAllB;
+  if (!PrefsSettings::IsOn("RemoveSpace")) return text;
+  ShowStepStatus(call, "Removing waste white space", StepLength::Long);
+  if (Platform::InStr(text, "<csp:") == 0) {
+    text = SqueezeBlankRuns(text);
+    text = ReplaceAllB(ReplaceAllB(text, ">\r <", "><"), "> \r <", "><");
+  } else {
+    text = DeleteBlanksBetweenTags(text);
+  }
+  return ReplaceAllB(ReplaceAllB(text, "/div> <div", "/div><div"), "/DIV> <DIV", "/DIV><DIV");
+}
+
+std::string RemoveEmptyTagPairs(std::string text) {
+  if (!PrefsSettings::IsOn("RemoveRedundantTags")) return text;
+  // A script's block is cut out by now; an opening without a closing is not.
+  if (PrepareHandling::ScriptTagsBalanced || Platform::InStr(text, "<script") != 0) return text;
+  return Platform::ReplaceAll(Platform::ReplaceAll(text, "<B></B>", ""), "<P></P>", "");
+}
+
+std::string FinishSeparatedPage(std::string text, const PageCall& call) {
+  text = CompactFinalBlanks(std::move(text), call);
+  text = RemoveEmptyTagPairs(std::move(text));
+  return PrepareHandling::Recombination(text);
+}
+
+}  // namespace OptimizeModule

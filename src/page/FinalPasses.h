@@ -1,0 +1,28 @@
+// The last passes over a separated page, while its blocks are still cut
+// out: blanks between tags, empty bold and paragraph pairs, and then the
+// blocks put back.
+#pragma once
+
+#include "page/PageCall.h"
+
+#include <string>
+
+namespace OptimizeModule {
+
+// With "Remove waste white space and tabs" on. A page without "<csp:"
+// keeps one blank of every run and loses the returns between two tags that
+// a blank stands beside; a page with "<csp:" loses the blanks between two
+// tags only. Both lose the blank between "/div>" and "<div" (or both in
+// capitals).
+std::string CompactFinalBlanks(std::string text, const PageCall& call);
+
+// With "Remove redundant custom tags" on: "<B></B>" and "<P></P>" go, in
+// any letter case, except on a page that holds a script, which may fill
+// them in.
+std::string RemoveEmptyTagPairs(std::string text);
+
+// Steps 27 and 28 for a separated page: the two passes above and the
+// blocks put back.
+std::string FinishSeparatedPage(std::string text, const PageCall& call);
+
+}  // namespace OptimizeModule

@@ -1,0 +1,97 @@
+#include "page/ImageDispatch.h"
+
+#include "core/GlobalThings.h"
+#include "optimizers/ImageOptimizer.h"
+#include "page/OutputAttributes.h"
+#include "page/OutputWriting.h"
+#include "page/StatusLine.h"
+#include "platform/images/PNGu.h"
+#include "platform/text/Strings.h"
+#include "settings/PrefsSettings.h"
+
+namespace OptimizeModule {
+namespace {
+
+constexpr int kKeptJpegQuality = 100;
+
+bool NameHoldsPng() { return Platform::InStr(GlobalThings::PageName, ".png") != 0; }
+
+// Only the status asks whether the name ends in ".png".
+bool NameEndsInPng() { return Platform::SameText(Platform::Right(GlobalThings::PageName, 4), ".png"); }
+
+void ShowImageStatus(const PageCall& call) {
+  if (NameEndsInPng() && !call.pngOff) {
+    ShowStepStatus(call, "Optimizing PNG image", StepLength::LongImage);
+  } else if (call.isJPEG && !call.jpegOff) {
+    ShowStepStatus(call, "Optimizing JPEG image");
+  }
+}
+
+// The optimizer writes into the output and reports nothing: the output
+// standing there afterwards is its result.
+void OptimizeImageInto(const Platform::FolderItemPtr& image, PageCall& call) {
+  OptimizeJPEG_PNG(image);
+  call.outcome = GlobalThings::OptFile->Exists() ? OutputOutcome::Written : OutputOutcome::NotSaved;
+}
+
+// The optimizing of an image that is not excluded; false when no branch
+// took the image.
+bool OptimizeByKind(PageCall& call) {
+  const bool holdsPng = NameHoldsPng();
+  if (!call.jpegOff && call.isJPEG && !holdsPng) {
+    OptimizeImageInto(call.sourceFile, call);
+    return true;
+  }
+  if (call.jpegOff && !holdsPng) {
+    CopySourceToOutput(call);
+    return true;
+  }
+  if (!call.pngOff && holdsPng && !call.isJPEG) {
+    OptimizeImageInto(call.sourceFile, call);
+    if (PrefsSettings::IsOn("ConvertPNG")) {
+      const auto picture = Platform::PNGu::OpenAsPictureWithMask(GlobalThings::OptFile->NativePath(), -1.0f);
+      if (picture && !picture->HasMask()) OptimizeImageInto(GlobalThings::OptFile, call);
+    }
+    return true;
+  }
+  if (call.pngOff && !call.isJPEG) {
+    CopySourceToOutput(call);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void DispatchImage(PageCall& call) {
+  ShowStepStatus(call, "");
+  const bool jpegOn = PrefsSettings::IsOn("OptimizeJPEGimages");
+  const bool pngOn = PrefsSettings::IsOn("OptimizePNGimages");
+  call.jpegOff = call.isJPEG && !jpegOn;
+  call.pngOff = NameHoldsPng() && !pngOn;
+  if (!GlobalThings::OptFile || GlobalThings::OptFile->Directory()) {
+    call.outcome = OutputOutcome::NotSaved;
+    return;
+  }
+  const bool keptAtFullQuality = call.isJPEG && PrefsSettings::SliderValue("JPEGquality") == kKeptJpegQuality;
+  bool filled = false;
+  if (!jpegOn && !pngOn) {
+    CopySourceToOutput(call);
+    filled = true;
+  } else {
+    ShowImageStatus(call);
+    if (!GlobalThings::noHandling) filled = OptimizeByKind(call);
+    if (keptAtFullQuality) {
+      CopySourceToOutput(call);
+      filled = true;
+    }
+  }
+  // Nothing else may stand there: an older output would be measured as
+  // this image's result.
+  if (GlobalThings::noHandling || call.encodedPHP || !filled) CopySourceToOutput(call);
+  GiveOutputPageName(call);
+  if (call.outcome != OutputOutcome::NotSaved) call.newLength = GlobalThings::OptFile->Length();
+  if (keptAtFullQuality) call.newLength = call.origLength;
+}
+
+}  // namespace OptimizeModule

@@ -1,0 +1,69 @@
+#include "page/RecombinedPageFixes.h"
+
+#include "core/GlobalThings.h"
+#include "page/ElementStretches.h"
+#include "platform/text/Strings.h"
+#include "settings/PrefsSettings.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace OptimizeModule {
+namespace {
+
+using Platform::InStr;
+using Platform::ReplaceAllB;
+
+bool NameHolds(std::string_view extension) { return InStr(GlobalThings::PageName, extension) != 0; }
+
+// Object and param tags right behind another tag start a line of their own.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kObjectLineStarts = {{
+    {"><OBJECT", ">\r<OBJECT"},
+    {"><object", ">\r<object"},
+    {"><PARAM", ">\r<PARAM"},
+    {"><param", ">\r<param"},
+    {"></OBJECT>", ">\r</OBJECT>"},
+    {"></object>", ">\r</object>"},
+    {"></PARAM>", ">\r</PARAM>"},
+    {"></param>", ">\r</param>"},
+}};
+
+// NBSP is the no-break space as UTF-8, the bytes C2 A0.
+constexpr std::string_view kBumper = "class=\"bumper\">\xC2\xA0</div><div";
+constexpr std::string_view kNavLayer = "id=\"nav_layer\"><div style";
+
+// The first occurrence, byte for byte, gets a blank in front of its last
+// tag, "<div".
+std::string SpaceFirstBeforeDiv(const std::string& text, std::string_view find) {
+  const std::size_t at = text.find(find);
+  if (at == std::string::npos) return text;
+  std::string spaced = text;
+  spaced.insert(at + find.find("><div") + 1, 1, ' ');
+  return spaced;
+}
+
+}  // namespace
+
+std::string FixRecombinedPage(std::string text) {
+  if (Platform::InStrB(text, "<?php echo implode") != 0) text = ReplaceAllB(text, " \r?>", " ?>");
+  text = Platform::ReplaceAll(Platform::ReplaceAll(text, "<NOOP>", ""), "</NOOP>", "");
+  text = ChangeOutsideElements(text, kShownAsWritten, [](std::string_view stretch, char /*next*/) {
+    return ReplaceAllB(ReplaceAllB(stretch, "\r \r", "\r"), "\r\r", "\r");
+  });
+  if (!text.empty() && text.front() == '\r') text.erase(0, 1);
+  if (NameHolds(".php") && PrefsSettings::IsOn("RemoveCommentsJS")) text = ReplaceAllB(text, "#\r#\r", "");
+  // The rows' spellings all hold "object" or "param", letter case ignored.
+  const bool holdsObjectRows = InStr(text, "object") != 0 || InStr(text, "param") != 0;
+  if (holdsObjectRows && !NameHolds(".js") && !NameHolds(".vbs") && !NameHolds(".asp") && !NameHolds(".php")) {
+    text = ChangeOutsideElements(text, kCodeElements, [](std::string_view stretch, char /*next*/) {
+      std::string changed(stretch);
+      for (const auto& [find, replacement] : kObjectLineStarts) changed = ReplaceAllB(changed, find, replacement);
+      return changed;
+    });
+  }
+  text = SpaceFirstBeforeDiv(text, kBumper);
+  return SpaceFirstBeforeDiv(text, kNavLayer);
+}
+
+}  // namespace OptimizeModule

@@ -1,0 +1,72 @@
+#include "page/WhiteSpaceRounds.h"
+
+#include <cstddef>
+
+namespace OptimizeModule {
+namespace {
+
+// Rewrites every maximal run of `byte` in one scan: `lengthAfter` gets the
+// run's length and the bytes before and after it (0 at either end) and
+// gives the length it ends with.
+// Runs that keep their length are copied with the text around them.
+template <typename LengthAfter>
+std::string RewriteRuns(std::string_view text, char byte, char next, LengthAfter lengthAfter) {
+  std::string result;
+  std::size_t done = 0;
+  for (std::size_t start = text.find(byte); start != std::string_view::npos;) {
+    std::size_t end = text.find_first_not_of(byte, start);
+    if (end == std::string_view::npos) end = text.size();
+    const char before = start == 0 ? '\0' : text[start - 1];
+    const char after = end == text.size() ? next : text[end];
+    const std::size_t length = lengthAfter(end - start, before, after);
+    if (length != end - start) {
+      if (result.empty()) result.reserve(text.size());
+      result.append(text.substr(done, start - done));
+      result.append(length, byte);
+      done = end;
+    }
+    start = text.find(byte, end);
+  }
+  result.append(text.substr(done));
+  return result;
+}
+
+std::size_t HalvedTenTimes(std::size_t length, char /*before*/, char /*after*/) {
+  if (length < 2) return length;
+  constexpr std::size_t kRoundsFactor = 1024;  // 2 to the 10th
+  return (length + kRoundsFactor - 1) / kRoundsFactor;
+}
+
+}  // namespace
+
+std::string HalveTabAndReturnRuns(std::string_view text) {
+  return RewriteRuns(RewriteRuns(text, '\t', '\0', HalvedTenTimes), '\r', '\0', HalvedTenTimes);
+}
+
+std::string SqueezeBlanksBeforeTags(std::string_view text, char next) {
+  return RewriteRuns(text, ' ', next, [](std::size_t length, char /*before*/, char after) {
+    if (after != '<' || length < 2) return length;
+    // The round of n blanks finds the last n of the run and leaves one.
+    for (std::size_t n = 50; n >= 2; --n)
+      if (length >= n) length = length - n + 1;
+    return length;
+  });
+}
+
+std::string SqueezeBlankRuns(std::string_view text) {
+  return RewriteRuns(text, ' ', '\0', [](std::size_t length, char /*before*/, char /*after*/) {
+    if (length < 2) return length;
+    // Each group of n blanks becomes one; the rest of the run stays.
+    for (std::size_t n = 24; n >= 2; --n) length = length / n + length % n;
+    return length;
+  });
+}
+
+std::string DeleteBlanksBetweenTags(std::string_view text) {
+  return RewriteRuns(text, ' ', '\0', [](std::size_t length, char before, char after) {
+    constexpr std::size_t kLongestRound = 50;
+    return before == '>' && after == '<' && length <= kLongestRound ? 0 : length;
+  });
+}
+
+}  // namespace OptimizeModule

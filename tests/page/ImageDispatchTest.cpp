@@ -1,0 +1,168 @@
+// Images through the page optimizer: what each kind gets under each
+// setting, its status line and its Log row; and the name, dates and creator
+// code every output is given.
+#include "ImageSite.h"
+#include "PageSite.h"
+#include "TestFiles.h"
+#include "core/GlobalThings.h"
+#include "page/LogRow.h"
+
+#include <filesystem>
+
+namespace {
+
+using namespace ImageTesting;
+using PageTesting::LogRow;
+using PageTesting::PageSite;
+namespace fs = std::filesystem;
+
+class ImageDispatch : public PageSite {
+ protected:
+  void SetUp() override {
+    PageSite::SetUp();
+    Prefs().OptimizeJPEGimages.SetValue(true);
+    Prefs().OptimizePNGimages.SetValue(true);
+    Prefs().ConvertPNG.SetValue(false);
+    Prefs().JPEGquality.SetValue(70);
+  }
+  // An image of the web folder with an old output beside it, optimized.
+  Bytes Dispatch(const std::string& relative, const Bytes& image) {
+    WriteBytes(WebPath(relative), image);
+    WriteBytes(DuplicatePath(relative), Bytes{'o', 'l', 'd'});
+    Main().LogList.DeleteAllRows();
+    Optimize(relative);
+    return ReadBytes(DuplicatePath(relative));
+  }
+
+  // The row of a saving from `original` bytes down to `result`.
+  static LogRow SavingRow(const std::string& relative, std::size_t original, std::size_t result) {
+    const auto saving = static_cast<std::int64_t>(original) - static_cast<std::int64_t>(result);
+    return {"site/" + relative, OptimizeModule::SavedBytesCell(std::max<std::int64_t>(saving, 0)),
+            OptimizeModule::PercentCell(OptimizeModule::PercentSaved(saving, static_cast<std::int64_t>(original)))};
+  }
+};
+
+const Bytes& OpaquePng() {
+  static const Bytes png = PngBytes(Photo(64, 48, QImage::Format_RGB32));
+  return png;
+}
+const Bytes& MaskedPng() {
+  static const Bytes png = [] {
+    QImage image = Photo(64, 48, QImage::Format_ARGB32);
+    image.setPixel(3, 3, qRgba(0, 0, 0, 0));
+    return PngBytes(image);
+  }();
+  return png;
+}
+const Bytes& Jpeg() {
+  static const Bytes jpeg = JpegBytes(Photo(64, 48, QImage::Format_RGB32), 95);
+  return jpeg;
+}
+
+TEST_F(ImageDispatch, AJpegIsReencodedOrCopied) {
+  Bytes out = Dispatch("a.jpg", Jpeg());
+  EXPECT_TRUE(IsJpeg(out));
+  EXPECT_LT(out.size(), Jpeg().size());
+  EXPECT_EQ(Status(), "Optimizing JPEG image");
+  EXPECT_EQ(Rows(), std::vector<LogRow>{SavingRow("a.jpg", Jpeg().size(), out.size())});
+
+  Prefs().JPEGquality.SetValue(100);
+  EXPECT_EQ(Dispatch("b.jpg", Jpeg()), Jpeg());
+  EXPECT_EQ(Rows(), (std::vector<LogRow>{{"site/b.jpg", "     0", " 0"}}));
+
+  Prefs().OptimizeJPEGimages.SetValue(false);
+  EXPECT_EQ(Dispatch("c.jpeg", Jpeg()), Jpeg());
+  EXPECT_EQ(Status(), "");
+  EXPECT_EQ(Rows(), (std::vector<LogRow>{{"site/c.jpeg", "(cancelled)", " 0"}}));
+}
+
+TEST_F(ImageDispatch, APngIsOptimizedConvertedOrCopied) {
+  Bytes out = Dispatch("a.png", OpaquePng());
+  EXPECT_TRUE(IsPng(out));
+  ExpectSamePixels(WebPath("a.png"), DuplicatePath("a.png"));
+  EXPECT_EQ(Status(), "Optimizing PNG image");
+  EXPECT_EQ(Rows(), std::vector<LogRow>{SavingRow("a.png", OpaquePng().size(), out.size())});
+
+  Prefs().ConvertPNG.SetValue(true);
+  out = Dispatch("converted.png", OpaquePng());
+  EXPECT_TRUE(IsJpeg(out));
+  EXPECT_EQ(Rows(), std::vector<LogRow>{SavingRow("converted.png", OpaquePng().size(), out.size())});
+  out = Dispatch("masked.png", MaskedPng());
+  EXPECT_TRUE(IsPng(out));
+  ExpectSamePixels(WebPath("masked.png"), DuplicatePath("masked.png"));
+
+  const Bytes unreadable{'n', 'o', ' ', 'p', 'n', 'g'};
+  EXPECT_EQ(Dispatch("broken.png", unreadable), unreadable);
+  EXPECT_EQ(Rows(), (std::vector<LogRow>{{"site/broken.png", "     0", " 0"}}));
+
+  Prefs().OptimizePNGimages.SetValue(false);
+  EXPECT_EQ(Dispatch("off.png", OpaquePng()), OpaquePng());
+  EXPECT_EQ(Status(), "");
+  EXPECT_EQ(Rows(), (std::vector<LogRow>{{"site/off.png", "(cancelled)", " 0"}}));
+}
+
+TEST_F(ImageDispatch, ANameEndingInCapitalPngIsAPng) {
+  const Bytes out = Dispatch("LOGO.PNG", OpaquePng());
+  EXPECT_TRUE(IsPng(out));
+  EXPECT_EQ(Status(), "Optimizing PNG image");
+}
+
+TEST_F(ImageDispatch, ALargePngSaysPleaseWaitWithoutTheWheel) {
+  for (const auto& [size, status] : {std::pair<std::size_t, std::string>{200000, "Optimizing PNG image"},
+                                     {200001, "Optimizing PNG image - please wait"}}) {
+    const Bytes padded = PaddedPng(OpaquePng(), size);
+    ASSERT_EQ(padded.size(), size);
+    Dispatch("big.png", padded);
+    EXPECT_EQ(Status(), status);
+    EXPECT_FALSE(Main().ProgressWheel1.Visible());
+  }
+}
+
+TEST_F(ImageDispatch, AnExcludedImageIsCopied) {
+  Prefs().JPEGquality.SetValue(100);
+  GlobalThings::ExcludedFilesFolders = "x.jpg";
+  EXPECT_EQ(Dispatch("x.jpg", Jpeg()), Jpeg());
+  EXPECT_EQ(Status(), "Optimizing JPEG image");
+  EXPECT_EQ(Rows(), (std::vector<LogRow>{{"site/x.jpg", "(excluded)", " 0"}}));
+}
+
+TEST_F(ImageDispatch, WithBothKindsOffEveryImageIsCopied) {
+  Prefs().OptimizeJPEGimages.SetValue(false);
+  Prefs().OptimizePNGimages.SetValue(false);
+  EXPECT_EQ(Dispatch("a.png", OpaquePng()), OpaquePng());
+  EXPECT_EQ(Status(), "");
+  EXPECT_EQ(Rows(), (std::vector<LogRow>{{"site/a.png", "(cancelled)", " 0"}}));
+}
+
+TEST_F(ImageDispatch, ANameWithBothExtensionsGetsACopyNotTheOldOutput) {
+  EXPECT_EQ(Dispatch("a.png.jpg", Jpeg()), Jpeg());
+  EXPECT_EQ(Rows(), (std::vector<LogRow>{{"site/a.png.jpg", "     0", " 0"}}));
+}
+
+TEST_F(ImageDispatch, AFolderAtTheOutputsPlaceIsLeftAlone) {
+  WriteBytes(WebPath("a.jpg"), Jpeg());
+  tree.MakeFolder("out/site/a.jpg");
+  Optimize("a.jpg");
+  EXPECT_TRUE(fs::is_directory(DuplicatePath("a.jpg")));
+  EXPECT_EQ(Rows(), (std::vector<LogRow>{{"site/a.jpg", "(not saved)", " 0"}}));
+}
+
+TEST_F(ImageDispatch, OutputsTakeTheSourcesDatesAndTextsTheChosenCreator) {
+  const Platform::FileTime date = Platform::FileTime(std::chrono::seconds(1200000000) + std::chrono::nanoseconds(7));
+  Prefs().CreatorType.SetValue(true);
+  Prefs().CreatorTypeList.AddRow("MSIE   (Internet Explorer)");
+  Prefs().CreatorTypeList.SetListIndex(Prefs().CreatorTypeList.ListCount() - 1);
+  AddFile("a.html", "<p>x</p>");
+  WriteBytes(WebPath("b.jpg"), Jpeg());
+  for (const char* name : {"a.html", "b.jpg"}) {
+    const Platform::FolderItemPtr source = tree.Item(std::string("site/") + name);
+    ASSERT_TRUE(source->SetMacCreator("ogle"));
+    ASSERT_TRUE(source->SetModificationDate(date));
+    Optimize(name);
+    EXPECT_EQ(tree.Item(std::string("out/site/") + name)->ModificationDate(), date) << name;
+  }
+  EXPECT_EQ(tree.Item("out/site/a.html")->MacCreator(), "MSIE");
+  EXPECT_EQ(tree.Item("out/site/b.jpg")->MacCreator(), "ogle");
+}
+
+}  // namespace

@@ -1,0 +1,38 @@
+#include "LiteralPageRounds.h"
+
+#include "platform/text/Strings.h"
+
+namespace LiteralPageRounds {
+
+using Platform::ReplaceAllB;
+
+namespace {
+
+std::string Blanks(int count) { return std::string(static_cast<std::size_t>(count), ' '); }
+
+}  // namespace
+
+std::string HalveTabAndReturnRuns(std::string text) {
+  for (int round = 1; round <= 10; ++round) {
+    text = ReplaceAllB(text, "\t\t", "\t");
+    text = ReplaceAllB(text, "\r\r", "\r");
+  }
+  return text;
+}
+
+std::string SqueezeBlanksBeforeTags(std::string text) {
+  for (int n = 50; n >= 2; --n) text = ReplaceAllB(text, Blanks(n) + "<", " <");
+  return text;
+}
+
+std::string SqueezeBlankRuns(std::string text) {
+  for (int n = 24; n >= 2; --n) text = ReplaceAllB(text, Blanks(n), " ");
+  return text;
+}
+
+std::string DeleteBlanksBetweenTags(std::string text) {
+  for (int n = 50; n >= 1; --n) text = ReplaceAllB(text, ">" + Blanks(n) + "<", "><");
+  return text;
+}
+
+}  // namespace LiteralPageRounds

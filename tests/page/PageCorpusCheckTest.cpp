@@ -1,0 +1,110 @@
+// Every HTML page of the corpus, driven through the page optimizer at the
+// factory settings, reads the same in a browser afterwards
+// (PageCompareCheck.js); every corpus image's output decodes; the web
+// folder is never written.
+#include "SiteDriver.h"
+#include "TestFiles.h"
+#include "platform/images/OpenAsPicture.h"
+#include "platform/text/Strings.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <sstream>
+
+namespace {
+
+using PageTesting::SiteDriver;
+namespace fs = std::filesystem;
+
+// Differences that a Part specifies and an issue keeps, by page, with the
+// reason. None are expected.
+const std::map<std::string, std::string> kKnownDifferences = {};
+
+bool NameHolds(const fs::path& path, std::initializer_list<const char*> extensions) {
+  for (const char* extension : extensions)
+    if (Platform::InStr(path.filename().string(), extension) != 0) return true;
+  return false;
+}
+
+bool IsHtmlPage(const fs::path& path) {
+  const std::string extension = Platform::Lowercase(path.extension().string());
+  return extension == ".html" || extension == ".htm";
+}
+
+bool IsImage(const fs::path& path) { return NameHolds(path, {".jpg", ".jpeg", ".jpe", ".jfif", ".jif", ".png"}); }
+
+// Every file of the web folder, path and contents.
+std::map<std::string, std::string> Snapshot(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : fs::recursive_directory_iterator(folder))
+    files[entry.path().string()] = entry.is_regular_file() ? TestSupport::ReadFile(entry.path().string()) : "/";
+  return files;
+}
+
+std::string ParseModules() { return QUILLMERE_NODE_TOOLS "/node_modules"; }
+
+class PageCorpusCheck : public SiteDriver {
+ protected:
+  // One JSON line per page: {"file": ..., "differences": [...]}.
+  std::string Compare(const std::vector<std::string>& files) {
+    QStringList arguments{"--no-warnings", "--experimental-vm-modules",
+                          QUILLMERE_SOURCE_DIR "/tests/page/PageCompareCheck.js"};
+    for (const std::string& file : files)
+      arguments << QString::fromStdString(WebPath(file)) << QString::fromStdString(DuplicatePath(file));
+    QProcess node;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("NODE_PATH", QString::fromStdString(ParseModules()));
+    node.setProcessEnvironment(environment);
+    node.start("node", arguments);
+    EXPECT_TRUE(node.waitForFinished(300000));
+    EXPECT_EQ(node.exitCode(), 0) << node.readAllStandardError().toStdString();
+    return node.readAllStandardOutput().toStdString();
+  }
+};
+
+TEST_F(PageCorpusCheck, EveryPageReadsTheSameAfterwards) {
+  if (QStandardPaths::findExecutable("node").isEmpty() || !fs::exists(ParseModules() + "/parse5"))
+    GTEST_SKIP() << "Node.js or parse5 is missing: scripts/install-deps installs them";
+  const std::vector<std::string> pages = CopySite(IsHtmlPage);
+  ASSERT_GT(pages.size(), 500u);
+  const auto before = Snapshot(WebPath(""));
+  Drive(pages);
+  KeepWhenAsked();
+  EXPECT_FALSE(Main().SaveOptFileError);
+  EXPECT_EQ(Rows().size(), pages.size());
+  EXPECT_EQ(Snapshot(WebPath("")), before);
+
+  std::istringstream lines(Compare(pages));
+  std::set<std::string> compared;
+  for (std::string line; std::getline(lines, line);) {
+    const std::size_t fileStart = line.find("\"file\":\"") + 8;
+    const std::string file = line.substr(fileStart, line.find('"', fileStart) - fileStart);
+    compared.insert(file);
+    const std::string relative = fs::relative(file, WebPath("")).string();
+    if (kKnownDifferences.count(relative) != 0) continue;
+    EXPECT_NE(line.find("\"differences\":[]"), std::string::npos) << line;
+  }
+  EXPECT_EQ(compared.size(), pages.size());
+}
+
+TEST_F(PageCorpusCheck, EveryImageOutputDecodes) {
+  const std::vector<std::string> images = CopySite(IsImage);
+  ASSERT_GT(images.size(), 100u);
+  const auto before = Snapshot(WebPath(""));
+  Drive(images);
+  EXPECT_FALSE(Main().SaveOptFileError);
+  EXPECT_EQ(Rows().size(), images.size());
+  EXPECT_EQ(Snapshot(WebPath("")), before);
+  for (const std::string& image : images) {
+    SCOPED_TRACE(image);
+    if (Platform::OpenAsPicture(WebPath(image))) {
+      EXPECT_TRUE(Platform::OpenAsPicture(DuplicatePath(image)));
+    }
+  }
+}
+
+}  // namespace
