@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "CorpusFiles.h"
 #include "TemporaryTree.h"
 #include "core/GlobalThings.h"
 #include "core/PrefFileItem.h"
@@ -57,7 +58,7 @@ const TestSupport::TemporaryTree& GeneratedSite(int pages, int perFolder) {
 const TestSupport::TemporaryTree& CorpusCopy() {
   static const TestSupport::TemporaryTree copy;
   static const bool copied = [] {
-    fs::copy(QUILLMERE_CORPUS_DIR, copy.PathOf("site"), fs::copy_options::recursive);
+    fs::copy(TestSupport::CorpusFolder(), copy.PathOf("site"), fs::copy_options::recursive);
     return true;
   }();
   (void)copied;

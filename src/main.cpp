@@ -2,10 +2,12 @@
 // on and runs the event loop until the program quits.
 #include "app/App.h"
 #include "core/ProjectFileTypes.h"
+#include "helpwindows/HelpWindowOpeners.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/runtime/TerminationSignals.h"
 #include "platform/ui/MenuCommands.h"
 #include "platform/webview/BrowserEngine.h"
+#include "update/CheckForUpdate.h"
 
 #include <QApplication>
 
@@ -19,8 +21,10 @@ int main(int argc, char** argv) {
   // The bar must be the application's before the first window is built.
   App app;
   app.AddMenuHandlers();
+  // The windows below the help windows learn how to open them.
+  HelpWindowOpeners::Connect();
   // Built hidden; its Open waits for the application's Open.
-  MainWindow::instance();
+  UpdateCheck::TakeMainWindowTimers(MainWindow::instance());
   // The desktop's request to end the program is the Quit command.
   Platform::QuitOnTerminationSignals([] { Platform::MenuCommands::ChooseQuit(); });
   return app.Run(Platform::DocumentsFromCommandLine(argc, argv));

@@ -6,6 +6,7 @@
 #include "core/UserName.h"
 #include "platform/ui/ApplicationMenus.h"
 #include "prefswindow/PrefsWindow.h"
+#include "update/CheckForUpdate.h"
 
 App::App() {
   Platform::ApplicationMenus::SetBar(&Menu::instance());
@@ -21,6 +22,7 @@ std::string App::GetUserName(bool shortName) { return AppUserName::GetUserName(s
 
 void App::AddMenuHandlers() {
   Platform::ApplicationMenus::AddHandler("FileQuit", [this] { return _FileQuit_Action(); });
+  Platform::ApplicationMenus::AddHandler("AppleCheckforUpdate", [this] { return _AppleCheckforUpdate_Action(); });
 }
 
 // The items whose actions belong to the main window are enabled by its
@@ -43,5 +45,11 @@ void App::Event_EnableMenuItems() {
 // handler; the main window's sees GlobalThings::isQuitting.
 bool App::_FileQuit_Action() {
   GlobalThings::isQuitting = true;
+  return false;
+}
+
+bool App::_AppleCheckforUpdate_Action() {
+  GlobalThings::ManualUpdateCheck = true;
+  UpdateCheck::CheckForUpdate();
   return false;
 }

@@ -4,6 +4,7 @@
 // front, and the application's rules for enabling them.
 #pragma once
 
+#include "core/VersionSocketSlot.h"
 #include "platform/runtime/Application.h"
 
 #include <memory>
@@ -29,6 +30,10 @@ class App : public Platform::Application {
   void Event_EnableMenuItems();
 
   bool _FileQuit_Action();
+  bool _AppleCheckforUpdate_Action();
+
+  // The application's one version-check socket; none until the first check.
+  static inline std::unique_ptr<Platform::TCPSocket>& vs = VersionSocketSlot::vs;
 
  private:
   // The preferences store that GlobalThings::AppPrefs points to.

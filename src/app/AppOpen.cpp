@@ -5,6 +5,7 @@
 #include "app/App.h"
 #include "app/StartUpPreferences.h"
 
+#include "core/DialogIcons.h"
 #include "core/GlobalThings.h"
 #include "core/Menu.h"
 #include "core/MessageModule.h"
@@ -21,8 +22,8 @@ namespace {
 // 10.3.9, the oldest system the program accepts, in the query's encoding.
 constexpr int kOldestSystemVersion = 0x1039;
 
-constexpr int kCautionIcon = 1;
-constexpr int kStopIcon = 2;
+using DialogIcons::kCautionIcon;
+using DialogIcons::kStopIcon;
 
 void RefuseAndQuit(App& app, const std::string& message, const std::string& explanation, const std::string& caption,
                    int icon) {

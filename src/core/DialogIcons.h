@@ -8,6 +8,10 @@
 
 namespace DialogIcons {
 
+inline constexpr std::int32_t kNoteIcon = 0;
+inline constexpr std::int32_t kCautionIcon = 1;
+inline constexpr std::int32_t kStopIcon = 2;
+
 // An unknown number shows the note icon.
 Platform::DialogIcon FromNumber(std::int32_t icon);
 

@@ -9,6 +9,7 @@
 // members through MainWindowShared::Live() without knowing the window.
 #pragma once
 
+#include "core/WorkerSlot.h"
 #include "platform/files/FolderItem.h"
 #include "platform/runtime/Timer.h"
 
@@ -45,6 +46,10 @@ class MainWindowShared {
   bool OutputPathError = false;      // the check of the Optimizer Output folder failed
   std::string InitialTimeDate;       // the Smart Handling mode when a folder operation started
   bool SyncDupWebFolder = false;     // request: synchronise the duplicate web folder
+
+  // The one worker (an optimizing run or an operation on the duplicate web
+  // folder) that may be alive; every start of work goes through it.
+  WorkerSlot Worker;
 
   // Deferred work on the user-interface thread. All start off, with the
   // periods the window gives them; each runs only once the code that owns

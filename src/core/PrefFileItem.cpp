@@ -149,9 +149,10 @@ bool PrefFileItem::getText(const std::string& fileName) {
   return false;
 }
 
-void PrefFileItem::putText() {
-  if (!fileInfo || unreadableFile_) return;
-  if (Platform::WriteFileAtomically(fileInfo->NativePath(), PrefText + GlobalThings::brk) != 0) return;
+bool PrefFileItem::putText() {
+  if (!fileInfo || unreadableFile_) return true;
+  if (Platform::WriteFileAtomically(fileInfo->NativePath(), PrefText + GlobalThings::brk) != 0) return false;
   fileInfo->SetMacCreator("Vmlq");
   fileInfo->SetMacType("TEXT");
+  return true;
 }

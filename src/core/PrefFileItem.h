@@ -30,7 +30,9 @@ class PrefFileItem {
   bool getText(const std::string& fileName);
   // Rewrites the file from PrefText, atomically, and gives it its type and
   // creator codes. Never replaces a file that exists but could not be read.
-  void putText();
+  // False when the file could not be written; a file left alone on purpose
+  // (none loaded, or unreadable) is no failure.
+  bool putText();
   // Sets the key's value, adding the key or its section when missing. A
   // value holding a CR or LF is refused: the text stays as it was and the
   // write answers false.

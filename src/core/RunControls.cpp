@@ -25,6 +25,13 @@ void Enable(const std::string& name) { Control<Platform::Control>(name).SetEnabl
 
 }  // namespace
 
+void DisableControls() {
+  for (const char* name :
+       {"HideButton", "HistoryLogButton", "PrefButton", "SelectButton", "SelectAFile", "SelectAFolder", "doRecursive",
+        "SelectWebFolder", "SmartHandlingOn", "ViewButton", "Hints", "SmartModeDisplay", "SinceButton"})
+    Control<Platform::Control>(name).SetEnabled(false);
+}
+
 void EnableControls() {
   if (!MainWindowShared::Live().HistoryLogVisible) Enable("HistoryLogButton");
   Enable("PrefButton");

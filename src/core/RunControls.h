@@ -5,6 +5,11 @@
 
 namespace GlobalThings {
 
+// The busy state: the input, run and pane controls disabled, nothing else
+// changed (no caption, value or visibility, neither the Stop button nor the
+// progress display). Needs the main window.
+void DisableControls();
+
 // The idle state: the input, run and pane controls enabled again as their
 // current state allows, the progress bar empty, the progress wheel hidden.
 // The View button is left to the Parts that show a Log. Needs the main

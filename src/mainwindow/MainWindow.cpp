@@ -21,6 +21,7 @@ constexpr int kCounterTextSize = 10;
 MainWindow::MainWindow() : SingleWindow(MainWindowLayout::Settings(), MainWindowLayout::Controls()) {
   SetTimerPeriods();
   BindOwnHandlers();
+  AddMenuHandlers();
 }
 
 void MainWindow::SetTimerPeriods() {
@@ -42,6 +43,14 @@ void MainWindow::BindOwnHandlers() {
   CurrentProcessString.Open = [this] { CurrentProcessString_Open(); };
   OutputPathString.MouseEnter = [this] { OutputPathString_MouseEnter(); };
   WindowsMenuLine.Open = [this] { WindowsMenuLine_Open(); };
+  SelectButton.Action = [this] { SelectButton_Action(); };
+  StopProcessButton.Action = [this] { StopProcessButton_Action(); };
+}
+
+void MainWindow::AddMenuHandlers() {
+  AddMenuHandler("ConfigureChangeLocationofVeskOutputFolder",
+                 [this] { return _ConfigureChangeLocationofVeskOutputFolder_Action(); });
+  AddMenuHandler("ConfigureResetPreferencesFile", [this] { return _ConfigureResetPreferencesFile_Action(); });
 }
 
 void MainWindow::LogLineCopied_Open() { LogLineCopied.SetTextSize(11); }
@@ -72,7 +81,7 @@ void MainWindow::CurrentProcessString_Open() { CurrentProcessString.SetTextSize(
 // A long path cut off at the right edge is shown whole while the pointer
 // rests on it.
 void MainWindow::OutputPathString_MouseEnter() {
-  OutputPathString.SetWidth(OutputPathString.StringWidth(OutputPathString.Text()) + 10);
+  FitOutputPathString();
   OutputPathString.SetHelpTag(HelpWindowInfo.Value() ? kOutputPathTag : "");
 }
 

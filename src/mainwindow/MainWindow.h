@@ -127,12 +127,39 @@ class MainWindow : public Platform::SingleWindow<MainWindow>, public MainWindowS
   void HandleDroppedFiles(const Platform::FolderItemPtr& item);
   void RefreshDupFolder();
 
+  // The checks of the two configured folders (FolderChecks.cpp). Each shows
+  // its own messages and may ask the program to quit; a caller goes on only
+  // when it answers true.
+  bool WebFolderPathOK() override;
+  bool OptimizerOutputPathOK() override;
+
+  // The window's events that keep its geometry and preferences in step
+  // (WindowPreferences.cpp). The event loop delivers them; tests call them.
+  void Event_Moved() override;
+  // Qt reports a resize while the user drags, so every resize is live.
+  void Event_Resized() override { Event_Resizing(); }
+  void Event_Resizing();
+  bool Event_MouseDown(int x, int y) override;
+  void Event_MouseUp(int x, int y) override;
+  bool Event_CancelClose(bool appQuitting) override;
+
+  // The Configure menu's commands on the Optimizer Output folder and the
+  // configuration (FolderChecks.cpp, ConfigurationReset.cpp).
+  bool _ConfigureResetPreferencesFile_Action();
+  bool _ConfigureChangeLocationofVeskOutputFolder_Action();
+
  private:
   friend class Platform::SingleWindow<MainWindow>;
   MainWindow();
 
   void BindOwnHandlers();
   void SetTimerPeriods();
+  // Rewrites the preferences file from the store, reporting a failure.
+  void SavePrefsFile();
+  // Sizes the output-path label to its text.
+  void FitOutputPathString();
+  // Asks the user for the file or folder of a run; false when cancelled.
+  bool AskForRunInput();
 
   void Event_Open() override;
 
@@ -209,8 +236,6 @@ class MainWindow : public Platform::SingleWindow<MainWindow>, public MainWindowS
   bool _FileOptimizeFolder_Action();
   bool _FilePurgeLog_Action();
   bool _ExtraSynchronizeDuplicateWebFolder_Action();
-  bool _ConfigureResetPreferencesFile_Action();
-  bool _ConfigureChangeLocationofVeskOutputFolder_Action();
   bool _ConfigureChooseNewWebFolder_Action();
   bool _ExtraOptions_Action();
   bool _ExtraRefreshDuplicateWebFolder_Action();

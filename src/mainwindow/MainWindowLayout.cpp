@@ -174,7 +174,7 @@ const ControlSpec kControls[] = {
     // The drop spot, Smart Handling and the text report.
     {.kind = ControlKind::StaticText,
      .name = "Hints",
-     .caption = "Select a file, a folder or the entire web folder. Or drag your stuff to this DROP SPOT.",
+     .caption = kDropSpotHint,
      .bounds = {450, 349, 170, 110},
      .anchors = LockRight | LockBottom,
      .text = {.size = 11, .color = kHintBlue},

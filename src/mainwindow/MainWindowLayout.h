@@ -16,6 +16,11 @@ namespace MainWindowLayout {
 // reach it: Platform::ControlOf<Platform::StaticText>("MainWindow", "CurrentProcessString").
 inline constexpr const char* kClassName = "MainWindow";
 
+// The drop spot's idle text, which the window writes back whenever it
+// returns to waiting for input.
+inline constexpr const char* kDropSpotHint =
+    "Select a file, a folder or the entire web folder. Or drag your stuff to this DROP SPOT.";
+
 const Platform::WindowSettings& Settings();
 std::span<const Platform::ControlSpec> Controls();
 

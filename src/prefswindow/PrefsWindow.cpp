@@ -1,6 +1,7 @@
 #include "prefswindow/PrefsWindow.h"
 
 #include "core/MenuBar1.h"
+#include "core/PrefsWindowLink.h"
 #include "prefswindow/PrefsWindowLayout.h"
 #include "settings/SettingsCatalogue.h"
 
@@ -34,6 +35,13 @@ Platform::WindowSettings PrefsWindowSettings() {
 const std::array<std::string, 4> kDefaultButtonCaptions = {
     "Set &Defaults for 'Filters'", "Set &Defaults for 'Optimizer'", "Set &Defaults for 'Smart Handling'",
     "Set &Defaults for 'Miscellaneous'"};
+
+// The layers below the window reach it through the link.
+[[maybe_unused]] const bool linked = [] {
+  PrefsWindowLink::Connect({.window = []() -> Platform::Window& { return PrefsWindow::instance(); },
+                            .activatePrefs = [] { PrefsWindow::instance().ActivatePrefs(); }});
+  return true;
+}();
 
 }  // namespace
 

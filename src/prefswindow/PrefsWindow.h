@@ -24,6 +24,7 @@
 
 #include "platform/text/Date.h"
 
+#include <functional>
 #include <string>
 
 class PrefsWindow : public Platform::SingleWindow<PrefsWindow> {
@@ -140,6 +141,14 @@ class PrefsWindow : public Platform::SingleWindow<PrefsWindow> {
   Platform::GroupBox& GroupBox9 = Find<Platform::GroupBox>("GroupBox9");
   Platform::CheckBox& CheckUpdate = Find<Platform::CheckBox>("CheckUpdate");
 
+  // Raised by the Cancel button before it restores the settings; lowered
+  // at the end of ActivatePrefs.
+  bool CancelButtonPressed = false;
+
+  // Prepares the hidden window before it is shown, and before the first
+  // run of a launch: places it below the main window's stored position.
+  void ActivatePrefs();
+
   // Set and cleared again within JPEGquality_Open: the one-time reset of
   // the JPEG quality is due.
   bool firstRun = false;
@@ -157,6 +166,12 @@ class PrefsWindow : public Platform::SingleWindow<PrefsWindow> {
   void ParseTheDate();
   // The Smart Handling tab's defaults: Date + Time, and yesterday as the date.
   void SmartHandlingDefaults();
+
+  // Shows the Questions & Answers window, which lies above this window's
+  // folder: the program sets it at start-up. Unset, "Questions and
+  // Answers" does nothing.
+  static inline std::function<void()> ShowQuestionsAnswers{};
+  void FAQs_Action();
 
  private:
   void BindHandlers();

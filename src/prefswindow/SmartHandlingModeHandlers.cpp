@@ -78,6 +78,7 @@ void PrefsWindow::BindSmartHandlingHandlers() {
   DateDay.Change = [this] { DateDay_Change(); };
   DateYear.TextChange = [this] { DateYear_TextChange(); };
   DateYear.MouseExit = [this] { DateYear_MouseExit(); };
+  FAQs.Action = [this] { FAQs_Action(); };
 
   // The Open handlers set the sizes the layout already gives, and hide the
   // date text that only other modules read.
@@ -114,4 +115,8 @@ void PrefsWindow::DateDefined_Action() {
 
 void PrefsWindow::FileSize_Action() {
   if (FileSize.Value()) ChooseModeWithoutDate(*this, "File Size", {&DateToday, &DateTime, &DateDefined}, kFileSizeHint);
+}
+
+void PrefsWindow::FAQs_Action() {
+  if (ShowQuestionsAnswers) ShowQuestionsAnswers();
 }

@@ -137,7 +137,8 @@ TEST_F(PrefStore, BooleansAreTrueAndFalse) {
 // read takes for another key: "site" CR "Optimizer Output Path=/home/u"
 // would make the folder that a reset trashes read "/home/u".
 TEST_F(PrefStore, RefusesAValueHoldingALineEnd) {
-  const std::string before = CR(" \n[General Preferences]\nCurrent Web Folder Name=old\nOptimizer Output Path=/out/\n");
+  const std::string before =
+      CRLines(" \n[General Preferences]\nCurrent Web Folder Name=old\nOptimizer Output Path=/out/\n");
   for (const char* lineEnd : {"\r", "\n", "\r\n"}) {
     PrefFileItem store;
     store.PrefText = before;

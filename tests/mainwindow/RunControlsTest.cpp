@@ -1,4 +1,5 @@
-// The idle state of the main window's controls after a run.
+// The busy and idle states of the main window's controls around a run, and
+// the View button following the Log selection.
 #include "MainWindowFixture.h"
 #include "core/RunControls.h"
 
@@ -56,6 +57,82 @@ TEST_F(IdleState, FollowsTheInputKindTheLogAndSmartHandling) {
     EXPECT_EQ(window.ProgressBar1.Value(), 0) << c.name;
     EXPECT_FALSE(window.ProgressWheel1.Visible()) << c.name;
   }
+}
+
+TEST_F(IdleState, BusyStateDisablesItsControlsAndChangesNothingElse) {
+  MainWindow& window = MainWindow::instance();
+  window.HideButton.SetCaption("Hi&de Current Log");
+  window.StopProcessButton.SetEnabled(true);
+  window.ProgressBar1.SetMaximum(9);
+  window.ProgressBar1.SetValue(4);
+  window.ProgressWheel1.SetVisible(true);
+
+  GlobalThings::DisableControls();
+
+  for (Platform::Control* control : std::initializer_list<Platform::Control*>{
+           &window.HideButton, &window.HistoryLogButton, &window.PrefButton, &window.SelectButton, &window.SelectAFile,
+           &window.SelectAFolder, &window.doRecursive, &window.SelectWebFolder, &window.SmartHandlingOn,
+           &window.ViewButton, &window.Hints, &window.SmartModeDisplay, &window.SinceButton})
+    EXPECT_FALSE(control->Enabled()) << control->Name();
+  EXPECT_TRUE(window.StopProcessButton.Enabled());
+  EXPECT_EQ(window.HideButton.Caption(), "Hi&de Current Log");
+  EXPECT_EQ(window.ProgressBar1.Maximum(), 9);
+  EXPECT_EQ(window.ProgressBar1.Value(), 4);
+  EXPECT_TRUE(window.ProgressWheel1.Visible());
+}
+
+// Without a busy state before it, the idle state leaves each control it
+// does not decide as it was; a "Hide/Show" caption with a pane to show
+// keeps the button's state either way.
+TEST_F(IdleState, LeavesUndecidedControlsAsTheyWere) {
+  struct Case {
+    const char* name;
+    bool busyFirst, codeFieldShown, historyShown, smartHandling;
+    bool hide, history, recursive, since;
+  };
+  const Case cases[] = {
+      {"no busy state before", false, true, true, false, true, true, true, true},
+      {"busy state before", true, true, true, false, false, false, false, false},
+      {"text pane shown, no rows", true, true, false, true, false, true, false, true},
+  };
+  for (const Case& c : cases) {
+    MainWindow& window = MainWindow::instance();
+    window.SelectWebFolder.SetValue(true);
+    window.LogList.DeleteAllRows();
+    window.CodeField.SetVisible(c.codeFieldShown);
+    window.HideButton.SetCaption("Hide/Show");
+    window.HistoryLogVisible = c.historyShown;
+    window.SmartHandlingOn.SetValue(c.smartHandling);
+    for (Platform::Control* control : std::initializer_list<Platform::Control*>{
+             &window.HideButton, &window.HistoryLogButton, &window.doRecursive, &window.SinceButton})
+      control->SetEnabled(true);
+    if (c.busyFirst) Disable(window);
+
+    GlobalThings::EnableControls();
+
+    EXPECT_EQ(window.HideButton.Enabled(), c.hide) << c.name;
+    EXPECT_EQ(window.HideButton.Caption(), "Hide/Show") << c.name;
+    EXPECT_EQ(window.HistoryLogButton.Enabled(), c.history) << c.name;
+    EXPECT_EQ(window.doRecursive.Enabled(), c.recursive) << c.name;
+    EXPECT_EQ(window.SinceButton.Enabled(), c.since) << c.name;
+  }
+}
+
+TEST_F(IdleState, ViewButtonFollowsTheSelectedRow) {
+  MainWindow& window = MainWindow::instance();
+  window.LogList.AddRow("site/index.html");
+  window.LogList.AddRow("site/about.html");
+  window.Hints.SetEnabled(true);
+  window.ViewButton.SetEnabled(true);
+
+  window.SetViewButtonsEnabled();
+  EXPECT_FALSE(window.ViewButton.Enabled());
+  EXPECT_TRUE(window.Hints.Enabled());
+
+  window.LogList.SetSelected(1, true);
+  window.SetViewButtonsEnabled();
+  EXPECT_TRUE(window.ViewButton.Enabled());
+  EXPECT_FALSE(window.Hints.Enabled());
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 #include "platform/files/PosixPath.h"
 #include "platform/files/Trash.h"
@@ -17,6 +18,8 @@
 
 namespace Platform::SpecialFolder {
 namespace {
+
+std::optional<std::string> applicationFolderForTests;
 
 FolderItemPtr ItemAt(const std::string& path) {
   const auto normalised = NormalisedPath(path);
@@ -94,11 +97,17 @@ FolderItemPtr Sites() {
 }
 
 FolderItemPtr ApplicationFolder() {
+  if (applicationFolderForTests) return ItemAt(*applicationFolderForTests);
   char program[PATH_MAX];
   const ssize_t length = readlink("/proc/self/exe", program, sizeof program - 1);
   if (length <= 0) return nullptr;
   return ItemAt(ParentPath(std::string(program, static_cast<std::size_t>(length))));
 }
+
+ScopedApplicationFolder::ScopedApplicationFolder(const std::string& path)
+    : previous_(std::exchange(applicationFolderForTests, path)) {}
+
+ScopedApplicationFolder::~ScopedApplicationFolder() { applicationFolderForTests = previous_; }
 
 std::vector<FolderItemPtr> Volumes() {
   std::vector<FolderItemPtr> volumes{ItemAt("/")};

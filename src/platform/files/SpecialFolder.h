@@ -3,6 +3,8 @@
 // known (no home folder).
 #pragma once
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/files/FolderItem.h"
@@ -24,6 +26,19 @@ FolderItemPtr Trash();
 FolderItemPtr Sites();
 // The folder that holds the running program.
 FolderItemPtr ApplicationFolder();
+
+// For tests: ApplicationFolder answers `path` while this exists, so that
+// the files the program ships beside itself can be there or missing.
+class ScopedApplicationFolder {
+ public:
+  explicit ScopedApplicationFolder(const std::string& path);
+  ~ScopedApplicationFolder();
+  ScopedApplicationFolder(const ScopedApplicationFolder&) = delete;
+  ScopedApplicationFolder& operator=(const ScopedApplicationFolder&) = delete;
+
+ private:
+  std::optional<std::string> previous_;
+};
 
 // The boot volume "/" first, then every other mount point.
 std::vector<FolderItemPtr> Volumes();

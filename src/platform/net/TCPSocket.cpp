@@ -4,6 +4,7 @@
 #include <QSignalBlocker>
 #include <QString>
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace Platform {
 
@@ -68,6 +69,18 @@ void TCPSocket::Connect() {
     return;
   }
   socket_->connectToHost(QString::fromStdString(Address), static_cast<quint16>(Port));
+  LimitAttemptTime();
+}
+
+void TCPSocket::LimitAttemptTime() {
+  if (AttemptTimeLimit <= 0) return;
+  QTimer::singleShot(AttemptTimeLimit, socket_.get(), [this, connection = connection_] {
+    // An attempt that Close, Connect or an error has ended is not timed any more.
+    if (connection != connection_ || lastErrorCode_ != SocketErrorCode::NoError) return;
+    DropConnection();
+    lastErrorCode_ = SocketErrorCode::ConnectTimedOut;
+    Event_Error();
+  });
 }
 
 void TCPSocket::Write(const std::string& bytes) {

@@ -27,6 +27,10 @@ class TCPSocket {
   // The host, a name or a numeric address, and the port that Connect uses.
   std::string Address;
   int Port = 0;
+  // Milliseconds an attempt may last from Connect until Close or an error
+  // ends it; after that the connection is dropped and Event_Error follows
+  // with ConnectTimedOut. 0: no limit.
+  int AttemptTimeLimit = 0;
 
   // Opens a connection to Address and Port; Event_Connected or Event_Error
   // follows. A connection that is open or opening is dropped first.
@@ -57,6 +61,7 @@ class TCPSocket {
   template <typename Raise>
   void RaiseLater(Raise raise);
   void RaiseErrorLater(int code);
+  void LimitAttemptTime();
 
   std::unique_ptr<QTcpSocket> socket_;
   // Counts Connect and Close calls, so that an event still queued for an

@@ -1,6 +1,7 @@
 #include "platform/runtime/Fiber.h"
 
 #include "platform/runtime/FiberSwitchAnnotations.h"
+#include "platform/runtime/Thread.h"
 
 #include <QDebug>
 
@@ -48,6 +49,7 @@ boost::context::fiber Fiber::enter(boost::context::fiber&& resumer) {
   resumer_ = std::move(resumer);
   runBody();
   state = FiberState::Finished;
+  if (owner.ended_) owner.ended_();
   // A null fake stack tells AddressSanitizer this stack is left for good.
   StartStackSwitch(nullptr, resumerStackBottom_, resumerStackSize_);
   return std::move(resumer_);

@@ -58,6 +58,12 @@ class Thread {
   // unwound from here; a thread showing a modal dialog when it next parks.
   void Kill();
 
+  // Called once the thread's body is over, however it ended (returned,
+  // threw, was killed, or was killed before it began), on the thread's own
+  // stack after the thread counts as no longer running. It must neither
+  // throw nor destroy the thread; it may start other threads.
+  void SetEndHandler(std::function<void()> ended) { ended_ = std::move(ended); }
+
   ThreadState State() const;
   // The exception that ended the last run, if one did.
   std::exception_ptr UncaughtException() const;
@@ -79,7 +85,10 @@ class Thread {
   virtual void Event_Run();
 
  private:
+  friend class Fiber;
+
   std::function<void()> run_;
+  std::function<void()> ended_;
   std::size_t stackSize_ = DefaultStackSize;
   std::unique_ptr<Fiber> fiber_;
 };

@@ -157,8 +157,9 @@ void Control::ApplyTextStyle() {
   font.setUnderline(style_.underline);
   widget_->setFont(font);
 
-  // The disabled colours stay the platform's, so a disabled text looks disabled.
-  QPalette palette = QApplication::palette(widget_);
+  // The disabled colours stay the platform's, so a disabled text looks
+  // disabled; a background colour set on the control stays.
+  QPalette palette = widget_->palette();
   if (style_.color) {
     const QColor color(style_.color->red, style_.color->green, style_.color->blue);
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {

@@ -6,7 +6,9 @@
 #include "platform/ui/TextPositions.h"
 #include "platform/ui/Window.h"
 
+#include <QEvent>
 #include <QFontInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -15,15 +17,34 @@
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <stdexcept>
+#include <utility>
 
 namespace Platform {
+
+namespace {}  // namespace
+
+// Qt brings the caret into view when a text area is first shown. A scroll
+// position set from code while the area was hidden is to hold once it
+// shows, as it would have had the area been shown already.
+class TextArea : public QTextEdit {
+ public:
+  using QTextEdit::QTextEdit;
+  std::function<void()> afterShow;
+
+ protected:
+  void showEvent(QShowEvent* event) override {
+    QTextEdit::showEvent(event);
+    if (afterShow) std::exchange(afterShow, nullptr)();
+  }
+};
 
 namespace {
 
 QWidget* MakeFieldWidget(QWidget* parent, const EditFieldOptions& options) {
   if (!options.multiLine) return new QLineEdit(parent);
-  auto* area = new QTextEdit(parent);
+  auto* area = new TextArea(parent);
   area->setAcceptRichText(options.styled);
   area->setVerticalScrollBarPolicy(options.verticalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
   area->setHorizontalScrollBarPolicy(options.horizontalScrollBar ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
@@ -62,7 +83,7 @@ int ShownLineOf(const QTextDocument& document, int position) {
 EditField::EditField(Window& window, const ControlSpec& controlSpec)
     : Control(window, controlSpec, MakeFieldWidget(window.QtContent(), controlSpec.edit)) {
   if (controlSpec.edit.multiLine) {
-    area_ = static_cast<QTextEdit*>(QtWidget());
+    area_ = static_cast<TextArea*>(QtWidget());
     WatchMouseOf(area_->viewport());
     QObject::connect(area_, &QTextEdit::textChanged, this, [this] {
       if (TextChange) TextChange();
@@ -81,6 +102,16 @@ EditField::EditField(Window& window, const ControlSpec& controlSpec)
   SetReadOnly(controlSpec.edit.readOnly);
   if (controlSpec.backColor) SetBackColor(*controlSpec.backColor);
   SetText(controlSpec.caption);
+}
+
+QTextEdit* EditField::QtArea() const { return area_; }
+
+bool EditField::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == QtWidget() && event->type() == QEvent::KeyPress && KeyDown) {
+    const QString typed = static_cast<QKeyEvent*>(event)->text();
+    if (!typed.isEmpty() && KeyDown(FromQt(typed))) return true;
+  }
+  return Control::eventFilter(watched, event);
 }
 
 // The raw text keeps every character as it is (a plain-text copy would turn
@@ -179,6 +210,8 @@ void EditField::Select(int start, int length) {
   const int from = ToQtPosition(text, start);
   const int to = ToQtPosition(text, start + std::max(0, length));
   if (area_) {
+    // A selection made now decides what shows, not a scroll made before it.
+    area_->afterShow = nullptr;
     QTextCursor cursor = area_->textCursor();
     cursor.setPosition(from);
     cursor.setPosition(to, QTextCursor::KeepAnchor);
@@ -269,7 +302,8 @@ int EditField::ScrollPosition() const {
   return found;
 }
 
-// Past the last line the view goes as far down as it can.
+// Past the last line the view goes as far down as it can; the first line
+// shows the text's top margin above it too.
 void EditField::SetScrollPosition(int line) {
   if (!area_) return;
   qreal top = 0;
@@ -277,7 +311,8 @@ void EditField::SetScrollPosition(int line) {
     top = lineTop;
     return number >= line;
   });
-  area_->verticalScrollBar()->setValue(static_cast<int>(std::ceil(top)));
+  area_->verticalScrollBar()->setValue(line <= 0 ? 0 : static_cast<int>(std::ceil(top)));
+  if (!area_->isVisible()) area_->afterShow = [this, line] { SetScrollPosition(line); };
 }
 
 }  // namespace Platform

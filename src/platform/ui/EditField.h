@@ -22,6 +22,8 @@ class QTextEdit;
 
 namespace Platform {
 
+class TextArea;
+
 class EditField : public Control {
  public:
   EditField(Window& window, const ControlSpec& controlSpec);
@@ -66,23 +68,30 @@ class EditField : public Control {
   Platform::StyledText StyledText() const;
 
   // Lines are counted from 0 as shown, a long line wrapped into several.
-  // ScrollPosition is the line at the top of the view.
+  // ScrollPosition is the line at the top of the view; one set while the
+  // field is hidden is what it shows when it appears, unless a selection
+  // is made in between.
   int LineNumAtCharPos(int position) const;
   int ScrollPosition() const;
   void SetScrollPosition(int line);
 
   std::function<void()> TextChange;
+  // A key typed into the field, as the text it types (Return is CR);
+  // returning true keeps the key from the field. Keys that type no text
+  // (arrows, modifiers alone) do not raise it.
+  std::function<bool(const std::string& key)> KeyDown;
 
-  QTextEdit* QtArea() const { return area_; }
+  QTextEdit* QtArea() const;
 
  private:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   QString QtText() const;
   void Select(int start, int length);
   void MergeSelectionFormat(const QTextCharFormat& format);
   QTextCharFormat SelectionFormat() const;
 
   QLineEdit* line_ = nullptr;
-  QTextEdit* area_ = nullptr;
+  TextArea* area_ = nullptr;
   int limit_ = 0;
   std::string mask_;
 };

@@ -4,6 +4,7 @@
 #include "platform/ui/Window.h"
 
 #include <QLabel>
+#include <algorithm>
 
 namespace Platform {
 
@@ -30,7 +31,25 @@ StaticText::StaticText(Window& window, const ControlSpec& controlSpec)
 
 void StaticText::SetText(const std::string& text) {
   text_ = text;
-  label_->setText(ToQt(text));
+  if (lineHeight_ <= 0) {
+    label_->setTextFormat(Qt::PlainText);
+    label_->setText(ToQt(text));
+    return;
+  }
+  // Qt's rich text is the label's only way to a fixed line height.
+  const QString paragraph = QStringLiteral(
+      "<p style=\"margin:0; white-space:pre-wrap; line-height:%1px; -qt-line-height-type:fixed\">%2</p>");
+  QString html;
+  for (const QString& line : ToQt(text).split(QLatin1Char('\n'))) {
+    html += paragraph.arg(lineHeight_).arg(line.toHtmlEscaped());
+  }
+  label_->setTextFormat(Qt::RichText);
+  label_->setText(html);
+}
+
+void StaticText::SetLineHeight(int pixels) {
+  lineHeight_ = std::max(0, pixels);
+  SetText(text_);
 }
 
 // Text starts at the top of the label, as the layouts expect of a label

@@ -18,10 +18,16 @@ class StaticText : public Control {
   Alignment TextAlignment() const { return Style().alignment; }
   void SetTextAlignment(Alignment alignment);
   bool MultiLine() const;
+  // Puts the lines of a multi-line label `pixels` apart, whatever the
+  // font's own line height, so that lines stand where clicks are taken by
+  // fixed bands. 0: the font's line height.
+  int LineHeight() const { return lineHeight_; }
+  void SetLineHeight(int pixels);
 
  private:
   QLabel* label_;
   std::string text_;
+  int lineHeight_ = 0;
 };
 
 // Qt's horizontal alignment for the framework's; Default is left.

@@ -154,6 +154,24 @@ TEST_F(TCPSocketTest, ConnectsAgainAfterARefusalOnceTheServerListens) {
   EXPECT_EQ(peer->readAll(), "again");
 }
 
+// A server that takes the connection and never answers does not hold the
+// attempt open for ever; one that is closed in time is never timed out.
+TEST_F(TCPSocketTest, AnAttemptOverItsTimeLimitIsDroppedAsTimedOut) {
+  client.AttemptTimeLimit = 200;
+  QTcpSocket* peer = connectClient();
+  ASSERT_NE(peer, nullptr);
+  ASSERT_TRUE(eventually([this] { return client.events.size() == 2; }));
+  EXPECT_EQ(client.events.back(), "Error " + std::to_string(Code::ConnectTimedOut));
+  EXPECT_FALSE(client.IsConnected());
+
+  client.events.clear();
+  QTcpSocket* second = connectClient();
+  ASSERT_NE(second, nullptr);
+  client.Close();
+  QTest::qWait(400);
+  EXPECT_EQ(client.events, (Events{"Connected"}));
+}
+
 TEST_F(TCPSocketTest, NothingIsHeardOfAConnectionAfterClose) {
   QTcpSocket* peer = connectClient();
   ASSERT_NE(peer, nullptr);

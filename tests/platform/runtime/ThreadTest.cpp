@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -155,6 +156,38 @@ TEST(Thread, ExceptionEndsOnlyItsOwnThread) {
   EXPECT_EQ(otherSteps, 5);
   ASSERT_NE(failing.UncaughtException(), nullptr);
   EXPECT_THROW(std::rethrow_exception(failing.UncaughtException()), std::runtime_error);
+}
+
+TEST(Thread, EndHandlerRunsOnceHoweverTheBodyEnds) {
+  struct Case {
+    const char* name;
+    std::function<void()> body;
+    bool killBeforeItBegins, killWhileParked;
+  };
+  const Case cases[] = {
+      {"returned", [] { Thread::Yield(); }, false, false},
+      {"threw", [] { throw std::runtime_error("broken"); }, false, false},
+      {"killed before it began", [] {}, true, false},
+      {"killed while parked", [] { Thread::Current()->Suspend(); }, false, true},
+  };
+  for (const Case& c : cases) {
+    int ends = 0;
+    bool runningAtEnd = true;
+    Thread thread(c.body);
+    thread.SetEndHandler([&] {
+      ++ends;
+      runningAtEnd = thread.State() != ThreadState::NotRunning;
+    });
+    ASSERT_TRUE(thread.Run()) << c.name;
+    if (c.killBeforeItBegins) thread.Kill();
+    if (c.killWhileParked) {
+      ASSERT_TRUE(WaitUntil([&] { return thread.State() == ThreadState::Suspended; })) << c.name;
+      thread.Kill();
+    }
+    ASSERT_TRUE(WaitUntil([&] { return ends > 0; })) << c.name;
+    EXPECT_EQ(ends, 1) << c.name;
+    EXPECT_FALSE(runningAtEnd) << c.name;
+  }
 }
 
 TEST(Thread, RunsAgainAfterItEnded) {

@@ -90,6 +90,30 @@ TEST_F(ControlEvents, MaskedFieldTakesDigitsUpToItsLengthAndReportsEachChange) {
   EXPECT_EQ(window.events.size(), 5u);  // the code's SetText and four digits
 }
 
+TEST_F(ControlEvents, KeyDownSeesEachTypedKeyAndKeepsTheOnesItTakes) {
+  std::vector<std::string> keys;
+  auto takeDigits = [&keys](const std::string& key) {
+    keys.push_back(key);
+    return key >= "0" && key <= "9";
+  };
+  window.YearField.SetText("");
+  window.YearField.SetMask("");
+  window.YearField.KeyDown = takeDigits;
+  QTest::keyClicks(window.YearField.QtWidget(), "a1b");
+  QTest::keyClick(window.YearField.QtWidget(), Qt::Key_Left);  // types no text
+  QTest::keyClick(window.YearField.QtWidget(), Qt::Key_Return);
+  EXPECT_EQ(window.YearField.Text(), "ab");
+  EXPECT_EQ(keys, (std::vector<std::string>{"a", "1", "b", "\r"}));
+
+  keys.clear();
+  window.NotesField.SetText("");
+  window.NotesField.KeyDown = takeDigits;
+  QTest::keyClicks(window.NotesField.QtWidget(), "x2");
+  QTest::keyClick(window.NotesField.QtWidget(), Qt::Key_Return);
+  EXPECT_EQ(window.NotesField.Text(), "x\r");
+  EXPECT_EQ(keys, (std::vector<std::string>{"x", "2", "\r"}));
+}
+
 TEST_F(ControlEvents, SelectionReplacesTextInReadOnlyFieldsToo) {
   window.NotesField.SetText("abc");
   window.NotesField.SetReadOnly(true);

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QMainWindow>
 #include <QTest>
 #include <QTextEdit>
 
@@ -182,4 +183,27 @@ TEST(StyledEditField, ScrollsSoThatTheLineOfAPositionIsAtTheTop) {
   }
   field.SetScrollPosition(0);
   EXPECT_EQ(field.ScrollPosition(), 0);
+}
+
+// Qt scrolls a text area to its caret when it first shows; a scroll position
+// set while the field was hidden holds all the same, a later selection wins.
+TEST(StyledEditField, ScrollPositionSetWhileHiddenHoldsOnceShown) {
+  for (const bool selectAfterwards : {false, true}) {
+    SCOPED_TRACE(selectAfterwards ? "selected afterwards" : "scrolled last");
+    StyledFieldWindow window;
+    EditField& field = window.Manual;
+    const std::string text = Repeat("Line", 300);
+    field.SetText(text);
+    field.SetSelStart(static_cast<int>(text.size()) - 1);
+    field.SetScrollPosition(0);
+    if (selectAfterwards) field.SetSelStart(static_cast<int>(text.size()) - 1);
+    window.Show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.QtWindow()));
+    QApplication::processEvents();
+    if (selectAfterwards) {
+      EXPECT_GT(field.ScrollPosition(), 200);
+    } else {
+      EXPECT_EQ(field.ScrollPosition(), 0);
+    }
+  }
 }

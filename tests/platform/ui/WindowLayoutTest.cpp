@@ -135,3 +135,13 @@ TEST(WindowLayout, MultiLineTextKeepsCarriageReturnsOnTheSystemSide) {
   EXPECT_TRUE(label->text().contains('\n'));
   EXPECT_FALSE(label->text().contains('\r'));
 }
+
+TEST(WindowLayout, AFieldKeepsItsBackgroundWhenItsTextStyleChanges) {
+  GalleryWindow window;
+  window.YearField.SetBackColor({229, 229, 229});
+  window.YearField.SetTextSize(11);
+  window.YearField.SetTextColor({0, 0, 127});
+  const QPalette palette = window.YearField.QtWidget()->palette();
+  EXPECT_EQ(palette.color(QPalette::Base), QColor(229, 229, 229));
+  EXPECT_EQ(palette.color(QPalette::Text), QColor(0, 0, 127));
+}

@@ -1,0 +1,137 @@
+#include "update/VersionSocket.h"
+
+#include "update/VersionWindow.h"
+
+#include "core/GlobalThings.h"
+#include "core/MessageModule.h"
+#include "core/RunControls.h"
+#include "core/VersionSocketSlot.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/net/SocketErrorCodes.h"
+#include "platform/text/Numbers.h"
+#include "prefswindow/PrefsWindow.h"
+
+#include <exception>
+
+namespace {
+
+constexpr int kNoteIcon = 0;
+constexpr int kCautionIcon = 1;
+constexpr int kRetryPeriod = 5000;
+
+bool MadeNoConnection(int code) {
+  namespace Code = Platform::SocketErrorCode;
+  return code == Code::ConnectionRefused || code == Code::NameResolutionError || code == Code::HostUnreachable ||
+         code == Code::ConnectTimedOut;
+}
+
+void ShowConnectionError(int code) {
+  MessageModule::Message("A connection error type " + Platform::Str(code) + " occurred.", "", "OK", kCautionIcon);
+}
+
+// The rest of a text after its `n`th CR; empty when it has fewer.
+std::string AfterLineEnds(const std::string& text, int n) {
+  std::size_t at = 0;
+  for (int i = 0; i < n; ++i) {
+    at = text.find('\r', at);
+    if (at == std::string::npos) return {};
+    ++at;
+  }
+  return text.substr(at);
+}
+
+std::string FirstLine(const std::string& text) { return text.substr(0, text.find('\r')); }
+
+}  // namespace
+
+void VersionSocket::isConnected() {
+  if (!GlobalThings::ManualUpdateCheck || GlobalThings::IsProcessing) return;
+  MainWindow& window = MainWindow::instance();
+  window.ProgressBar1.SetMaximum(0);
+  window.ProgressBar1.SetValue(0);
+}
+
+void VersionSocket::EndRetry() {
+  GlobalThings::getUpdateVers = false;
+  MainWindow::instance().Timer3.SetMode(Platform::TimerMode::Off);
+}
+
+void VersionSocket::CheckComplete(const std::string& result) {
+  EndRetry();
+  if (GlobalThings::ManualUpdateCheck && !GlobalThings::IsProcessing)
+    MainWindow::instance().CurrentProcessString.SetText("");
+  if (FirstLine(result) == "1") {
+    ShowNewVersion(result);
+  } else if (GlobalThings::ManualUpdateCheck) {
+    MessageModule::Message("You have the latest version of Quillmere.", "", "OK", kNoteIcon);
+  }
+  // The next check creates a new socket. This object goes here: nothing
+  // may touch it afterwards.
+  VersionSocketSlot::vs.reset();
+}
+
+void VersionSocket::ShowNewVersion(const std::string& result) {
+  std::string version = FirstLine(AfterLineEnds(result, 1));
+  const std::string link = FirstLine(AfterLineEnds(result, 2));
+  const std::string changes = AfterLineEnds(result, 3);
+  // A display form 100.0 or 100.0.3 shows as 100.
+  if (version.size() >= 5 && version.substr(3, 2) == ".0") version = version.substr(0, 3);
+
+  VersionWindow& window = VersionWindow::instance();
+  window.VersionText.SetText(version);
+  if (VersionWindow::IsDownloadLink(link)) {
+    window.NewLink = link;
+    window.ErrorText.SetText(link);
+  } else {
+    window.ErrorText.SetText("Download link was not supplied.");
+    window.DownloadVers.SetEnabled(false);
+    window.DownloadVers_MouseEnter();
+  }
+  window.ChangeField.SetText(changes.empty() ? "Version changes were not supplied." : changes);
+  window.Show();
+}
+
+void VersionSocket::CheckError() {
+  CheckUnreadable();
+  if (GlobalThings::ManualUpdateCheck)
+    MessageModule::Message("Version information could not be found.", "", "OK", kNoteIcon);
+}
+
+void VersionSocket::CheckUnreadable() {
+  EndRetry();
+  if (!GlobalThings::IsProcessing) MainWindow::instance().CurrentProcessString.SetText("");
+}
+
+void VersionSocket::SocketError() {
+  if (GlobalThings::getUpdateVers) return;  // the retry's failed attempts
+  try {
+    const int code = LastErrorCode();
+    const bool manual = GlobalThings::ManualUpdateCheck;
+    if (MadeNoConnection(code) && PrefsWindow::instance().directConnect.Value()) {
+      if (manual) {
+        ShowConnectionError(code);
+      } else {
+        // Nobody asked: the check ends without a trace.
+        GlobalThings::searchForUpdate = false;
+        VersionSocketSlot::vs.reset();
+      }
+      return;
+    }
+    MainWindow& window = MainWindow::instance();
+    if (MadeNoConnection(code)) {
+      GlobalThings::getUpdateVers = true;
+      window.Timer3.SetPeriod(kRetryPeriod);
+      window.Timer3.SetMode(Platform::TimerMode::Multiple);
+      if (GlobalThings::IsProcessing) return;
+      window.StopProcessButton.SetEnabled(true);
+      window.ProgressBar1.SetMaximum(0);
+      return;
+    }
+    if (manual && code != Platform::SocketErrorCode::LostConnection) ShowConnectionError(code);
+    window.Timer3.SetMode(Platform::TimerMode::Off);
+    Close();
+    if (!GlobalThings::IsProcessing) GlobalThings::EnableControls();
+  } catch (const std::exception&) {
+    // The Error handler ends quietly on an unexpected failure.
+  }
+}

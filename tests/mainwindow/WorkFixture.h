@@ -1,0 +1,85 @@
+// The main window with the Preferences window, hidden, over a web folder
+// "site", its Optimizer Output folder and a home of its own: the XDG
+// folders (config, desktop, documents, data with the Trash) all lie in a
+// temporary tree, and an application object takes the quit requests.
+#pragma once
+
+#include "TemporaryTree.h"
+#include "core/GlobalThings.h"
+#include "core/PrefFileItem.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/ScopedDialogResponder.h"
+#include "platform/ui/FileDialogs.h"
+#include "prefswindow/PrefsWindow.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QEvent>
+
+#include <memory>
+#include <string>
+
+class WorkFixture : public ::testing::Test {
+ protected:
+  // Also called by a table's rows, each of which starts afresh.
+  void SetUp() override {
+    world_ = std::make_unique<World>();
+    tree().MakeFolder("home/Desktop");
+    tree().MakeFolder("home/Documents");
+    tree().MakeFolder("home/config");
+    tree().MakeFolder("home/website/site");
+    tree().MakeFolder("home/Optimizer Output/site");
+    GlobalThings::sep = "/";
+    GlobalThings::brk = "\r";
+    GlobalThings::AppPrefs = &store();
+    GlobalThings::thisWebFolderPath = Path("website/site/");
+    GlobalThings::WebFolderName = "site";
+    GlobalThings::OptimizerOutputPath = Path("Optimizer Output/");
+    GlobalThings::LogPath = "";
+    GlobalThings::savePath = "";
+    for (bool* flag : {&GlobalThings::ResetPrefs, &GlobalThings::isQuitting, &GlobalThings::noWF,
+                       &GlobalThings::abortSetup, &GlobalThings::FilesDropped, &GlobalThings::draggingItems,
+                       &GlobalThings::IsProcessing, &GlobalThings::getUpdateVers, &GlobalThings::searchForUpdate})
+      *flag = false;
+    GlobalThings::ChosenFile = GlobalThings::ChosenFolder = nullptr;
+    main = &MainWindow::instance();
+    prefs = &PrefsWindow::instance();
+    // Made after the windows, whose Open would otherwise wait for its Open.
+    world_->application = std::make_unique<Platform::Application>();
+  }
+
+  void TearDown() override {
+    world_->application.reset();
+    if (MainWindow::exists()) delete &MainWindow::built();
+    if (PrefsWindow::exists()) PrefsWindow::built().Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    GlobalThings::AppPrefs = nullptr;
+    GlobalThings::isQuitting = false;
+    world_.reset();
+  }
+
+  // The absolute path of a path below the temporary home.
+  std::string Path(const std::string& belowHome) const { return tree().PathOf("home/" + belowHome); }
+
+ private:
+  struct World {
+    TestSupport::TemporaryTree tree;
+    TestSupport::ScopedEnvironment home{"HOME", tree.PathOf("home")};
+    TestSupport::ScopedEnvironment config{"XDG_CONFIG_HOME", tree.PathOf("home/config")};
+    TestSupport::ScopedEnvironment data{"XDG_DATA_HOME", tree.PathOf("home/data")};
+    Platform::ScopedDialogResponder dialogs;
+    Platform::ScopedFileDialogResponder fileDialogs;
+    PrefFileItem store;
+    std::unique_ptr<Platform::Application> application;
+  };
+  std::unique_ptr<World> world_;
+
+ protected:
+  TestSupport::TemporaryTree& tree() const { return world_->tree; }
+  Platform::ScopedDialogResponder& dialogs() const { return world_->dialogs; }
+  Platform::ScopedFileDialogResponder& fileDialogs() const { return world_->fileDialogs; }
+  PrefFileItem& store() const { return world_->store; }
+  MainWindow* main = nullptr;
+  PrefsWindow* prefs = nullptr;
+};
