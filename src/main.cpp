@@ -7,6 +7,7 @@
 #include "platform/runtime/TerminationSignals.h"
 #include "platform/ui/MenuCommands.h"
 #include "platform/webview/BrowserEngine.h"
+#include "prefswindow/PrefsWindow.h"
 #include "update/CheckForUpdate.h"
 
 #include <QApplication>
@@ -23,6 +24,7 @@ int main(int argc, char** argv) {
   app.AddMenuHandlers();
   // The windows below the help windows learn how to open them.
   HelpWindowOpeners::Connect();
+  PrefsWindow::ConnectLink();
   // Built hidden; its Open waits for the application's Open.
   UpdateCheck::TakeMainWindowTimers(MainWindow::instance());
   // The desktop's request to end the program is the Quit command.

@@ -36,14 +36,20 @@ const std::array<std::string, 4> kDefaultButtonCaptions = {
     "Set &Defaults for 'Filters'", "Set &Defaults for 'Optimizer'", "Set &Defaults for 'Smart Handling'",
     "Set &Defaults for 'Miscellaneous'"};
 
-// The layers below the window reach it through the link.
 [[maybe_unused]] const bool linked = [] {
-  PrefsWindowLink::Connect({.window = []() -> Platform::Window& { return PrefsWindow::instance(); },
-                            .activatePrefs = [] { PrefsWindow::instance().ActivatePrefs(); }});
+  PrefsWindow::ConnectLink();
   return true;
 }();
 
 }  // namespace
+
+// The layers below the window reach it through the link. The program calls
+// this at start-up too: a static library's initialiser alone runs only when
+// something else pulls its object file in.
+void PrefsWindow::ConnectLink() {
+  PrefsWindowLink::Connect({.window = []() -> Platform::Window& { return PrefsWindow::instance(); },
+                            .activatePrefs = [] { PrefsWindow::instance().ActivatePrefs(); }});
+}
 
 PrefsWindow::PrefsWindow() : SingleWindow(PrefsWindowSettings(), PrefsWindowLayout::All()) {
   BindHandlers();

@@ -31,6 +31,9 @@ class PrefsWindow : public Platform::SingleWindow<PrefsWindow> {
  public:
   PrefsWindow();
 
+  // Lets the layers below reach this window (PrefsWindowLink).
+  static void ConnectLink();
+
   // Window level.
   Platform::PushButton& SavePrefButton = Find<Platform::PushButton>("SavePrefButton");
   Platform::PushButton& CancelPrefButton = Find<Platform::PushButton>("CancelPrefButton");
