@@ -23,11 +23,17 @@
 #include "optimizers/CommentRemover.h"
 #include "optimizers/PrepareHandling.h"
 #include "optimizers/Squeezers.h"
+#include "page/AttributeUnquoting.h"
 #include "page/BlockSeparation.h"
+#include "page/EditorTagRemoval.h"
 #include "page/FinalPasses.h"
+#include "page/HTMLCommentRemoval.h"
 #include "page/OptimizeFile.h"
 #include "page/PagePasses.h"
 #include "page/RecombinedPageFixes.h"
+#include "page/StyleAttributeSpacing.h"
+#include "page/TemplateComments.h"
+#include "page/XHTMLDetection.h"
 #include "prefswindow/PrefsWindow.h"
 
 namespace {
@@ -135,6 +141,23 @@ void BM_MarkupPasses(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TotalBytes(Pages()));
 }
 BENCHMARK(BM_MarkupPasses)->Unit(benchmark::kMillisecond);
+
+// The tag, attribute and comment passes over the cut pages, all of them
+// whatever the page's name.
+void BM_TagAndCommentPasses(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const CutPage& page : CutPages()) {
+      std::string text = OptimizeModule::RemoveRedundantEditorTags(page.separated);
+      text = OptimizeModule::StripHTMLComments(std::move(text), {});
+      text = OptimizeModule::CompactStyleAttributes(std::move(text));
+      benchmark::DoNotOptimize(OptimizeModule::DetectXHTML(text, page.name, false));
+      text = OptimizeModule::RemoveUnneededQuotes(std::move(text));
+      benchmark::DoNotOptimize(OptimizeModule::RemoveTemplateComments(std::move(text), true));
+    }
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TotalBytes(Pages()));
+}
+BENCHMARK(BM_TagAndCommentPasses)->Unit(benchmark::kMillisecond);
 
 // A copy of the site as web folder beside an Optimizer Output folder with
 // its duplicate's folders, every text page of it optimized and written.

@@ -1,10 +1,16 @@
 #include "page/PagePasses.h"
 
 #include "core/GlobalThings.h"
+#include "page/AttributeUnquoting.h"
 #include "page/BlockSeparation.h"
+#include "page/EditorTagRemoval.h"
 #include "page/FinalPasses.h"
 #include "page/FrameSteps.h"
+#include "page/HTMLCommentRemoval.h"
 #include "page/RecombinedPageFixes.h"
+#include "page/StyleAttributeSpacing.h"
+#include "page/TemplateComments.h"
+#include "page/XHTMLDetection.h"
 #include "platform/text/Strings.h"
 
 namespace OptimizeModule {
@@ -12,7 +18,15 @@ namespace OptimizeModule {
 std::string RunPagePasses(std::string text, PageCall& call) {
   text = SeparatePage(std::move(text), call);
   SqueezeObjectStore();
-  // The markup and code passes come in here, in their order.
+  // E-mail encoding and the code passes come in here, in their order.
+  text = RunEditorTagRemoval(std::move(text), call);
+  text = RunHTMLCommentRemoval(std::move(text), call);
+  text = RunStyleAttributeSpacing(std::move(text), call);
+  RunXHTMLDetection(text, call);
+  text = RunAttributeUnquoting(std::move(text), call);
+  text = RunTemplateCommentRemoval(std::move(text), call);
+  // Blank compaction, tag spacing and return removal come in here, in
+  // their order.
   if (isSeparated) text = FinishSeparatedPage(std::move(text), call);
   text = FixRecombinedPage(std::move(text));
   return RepairPHPOpeners(RestoreLineEnds(std::move(text), call), call);

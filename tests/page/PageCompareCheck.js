@@ -4,7 +4,8 @@
 // the differences found, [] when none.
 //
 // Elements must agree in name and order, attributes in their decoded
-// values with white-space runs folded, text with white-space runs folded
+// values with white-space runs folded (a style attribute in the
+// declarations css-tree reads in it), text with white-space runs folded
 // (white space at a text's ends and white-space-only texts do not count,
 // except inside pre and textarea, where text must agree exactly).
 // Comments and the doctype do not count. A script of a JavaScript type
@@ -17,6 +18,7 @@ const fs = require('fs');
 const vm = require('vm');
 const path = require('path');
 const parse5 = require('parse5');
+const csstree = require('css-tree');
 const { StyleSummary } = require(path.join(__dirname, '..', 'optimizers', 'CssParseCheck.js'));
 
 const kExactText = new Set(['pre', 'textarea']);
@@ -69,9 +71,16 @@ function compiles(code, type) {
   }
 }
 
+// A style attribute is read as declarations: a blank after ":" or ";"
+// changes nothing.
+function attributeValue(attribute) {
+  if (attribute.name !== 'style') return fold(attribute.value);
+  return csstree.generate(csstree.parse(attribute.value, { context: 'declarationList' }));
+}
+
 function attributes(element) {
   return (element.attrs || [])
-    .map((attribute) => `${attribute.prefix ? attribute.prefix + ':' : ''}${attribute.name}=${fold(attribute.value)}`)
+    .map((attribute) => `${attribute.prefix ? attribute.prefix + ':' : ''}${attribute.name}=${attributeValue(attribute)}`)
     .sort();
 }
 

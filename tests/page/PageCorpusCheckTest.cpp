@@ -64,9 +64,12 @@ class PageCorpusCheck : public SiteDriver {
     EXPECT_EQ(node.exitCode(), 0) << node.readAllStandardError().toStdString();
     return node.readAllStandardOutput().toStdString();
   }
+
+  void ExpectEveryPageReadsTheSame();
 };
 
-TEST_F(PageCorpusCheck, EveryPageReadsTheSameAfterwards) {
+// Every HTML page driven through the page optimizer reads the same.
+void PageCorpusCheck::ExpectEveryPageReadsTheSame() {
   if (QStandardPaths::findExecutable("node").isEmpty() || !fs::exists(ParseModules() + "/parse5"))
     GTEST_SKIP() << "Node.js or parse5 is missing: scripts/install-deps installs them";
   const std::vector<std::string> pages = CopySite(IsHtmlPage);
@@ -89,6 +92,18 @@ TEST_F(PageCorpusCheck, EveryPageReadsTheSameAfterwards) {
     EXPECT_NE(line.find("\"differences\":[]"), std::string::npos) << line;
   }
   EXPECT_EQ(compared.size(), pages.size());
+}
+
+TEST_F(PageCorpusCheck, EveryPageReadsTheSameAfterwards) { ExpectEveryPageReadsTheSame(); }
+
+TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithServerSideIncludeCommentsRemoved) {
+  Prefs().RemoveMacromediaComments.SetValue(true);
+  ExpectEveryPageReadsTheSame();
+}
+
+TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithAllCodeTreatedAsXHTML) {
+  Prefs().AllCodeXHTML.SetValue(true);
+  ExpectEveryPageReadsTheSame();
 }
 
 TEST_F(PageCorpusCheck, EveryImageOutputDecodes) {

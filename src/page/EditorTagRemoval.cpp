@@ -1,0 +1,121 @@
+#include "page/EditorTagRemoval.h"
+
+#include "page/BlockSeparation.h"
+#include "page/KeptItemScan.h"
+#include "page/PageNameTests.h"
+#include "page/StatusLine.h"
+#include "platform/text/Strings.h"
+#include "settings/PrefsSettings.h"
+
+#include <array>
+
+namespace OptimizeModule {
+namespace {
+
+using Platform::CaseMode;
+
+constexpr std::string_view kBlockPlaceholder = "<^7@q3";
+
+bool Holds(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// An element that holds a script or a cut-out block is still in use.
+bool HoldsNoKeepWord(const ScanItem& item) {
+  return !Holds(item.text, "script ") && !Holds(item.text, kBlockPlaceholder);
+}
+
+// The cs elements, searched byte-exact, in this order. The action scan also
+// meets the action items the first scan kept and any "<csactiondict>".
+std::string RemoveCsElements(std::string text) {
+  text = RunKeptItemScan(
+      std::move(text),
+      {.start = "<csactionitem", .end = "/csactionitem>", .mark = "<csactionitem", .removes = HoldsNoKeepWord});
+  text = RunKeptItemScan(std::move(text),
+                         {.start = "<csaction", .end = "/csaction>", .mark = "<csaction", .removes = HoldsNoKeepWord});
+  // The script dictionary's opening tag goes with the first closing tag.
+  text = RunKeptItemScan(std::move(text), {.start = "<csscriptdict",
+                                           .end = ">",
+                                           .mark = "<csscriptdict",
+                                           .removes = HoldsNoKeepWord,
+                                           .alsoRemove = "</csscriptdict>"});
+  text = Platform::ReplaceAllB(text, "<csactiondict>", "");
+  text = Platform::ReplaceAllB(text, "</csactiondict>", "");
+  // A sequencer goes whole, and with it one more closing tag.
+  return RunKeptItemScan(std::move(text), {.start = "<cssequencer ",
+                                           .end = "</cssequencer>",
+                                           .mark = "<cssequencer",
+                                           .removes = HoldsNoKeepWord,
+                                           .alsoRemove = "</cssequencer>"});
+}
+
+std::string RemoveClarisTags(std::string text) {
+  return RunKeptItemScan(std::move(text), {.start = "<X-CLARIS",
+                                           .startCase = CaseMode::IgnoreCase,
+                                           .end = ">",
+                                           .endFrom = 1,
+                                           .mark = "<X-CLARIS",
+                                           .removes = [](const ScanItem& item) {
+                                             return !Holds(item.text, "\r") && item.text.size() < 400;
+                                           }});
+}
+
+// An attribute and its value, never the tag: first where the value reaches
+// the tag's ">", then where a blank follows it. The blank before the
+// attribute stays for the later passes to compact.
+std::string RemoveGridAttribute(std::string text, std::string_view attribute, std::size_t limit) {
+  const auto scan = [&](std::string_view end, std::string_view notInValue) {
+    return KeptItemScan{.start = attribute,
+                        .startCase = CaseMode::IgnoreCase,
+                        .end = end,
+                        .itemTakesEnd = false,
+                        .mark = attribute,
+                        .removes = [=](const ScanItem& item) {
+                          return !Holds(item.text, "\r") && !Holds(item.text, notInValue) && item.text.size() < limit;
+                        }};
+  };
+  text = RunKeptItemScan(std::move(text), scan(">", " "));
+  return RunKeptItemScan(std::move(text), scan(" ", ">"));
+}
+
+std::string RemoveInstanceComments(std::string text) {
+  return RunKeptItemScan(
+      std::move(text),
+      {.start = "<!-- Instance", .end = "-->", .mark = "<!-- Instance", .removes = [](const ScanItem& item) {
+         return !Holds(item.text, kBlockPlaceholder);
+       }});
+}
+
+struct FixedWord {
+  std::string_view find, replacement;
+};
+constexpr std::array<FixedWord, 7> kFixedWords{{
+    {"X-CLARIS-USEIMAGEWIDTH X-CLARIS-USEIMAGEHEIGHT", ""},
+    {"<table cool", "<table"},
+    {"cntrlrow>", ">"},
+    {"showgridx", ""},
+    {"showgridy", ""},
+    {"usegridx", ""},
+    {"usegridy", ""},
+}};
+
+}  // namespace
+
+std::string RemoveRedundantEditorTags(std::string text) {
+  for (std::string_view word : {" NOSAVE", "<csactions>", "</csactions>"}) text = Platform::ReplaceAllB(text, word, "");
+  text = RemoveCsElements(std::move(text));
+  text = Platform::ReplaceAllB(text, "\r\r", "\r");
+  text = RemoveClarisTags(std::move(text));
+  text = RemoveGridAttribute(std::move(text), "gridx=", 15);
+  text = RemoveGridAttribute(std::move(text), "gridy=", 15);
+  text = RemoveGridAttribute(std::move(text), "naturalsizeflag=", 25);
+  text = RemoveInstanceComments(std::move(text));
+  for (const FixedWord& word : kFixedWords) text = Platform::ReplaceAll(text, word.find, word.replacement);
+  return text;
+}
+
+std::string RunEditorTagRemoval(std::string text, const PageCall& call) {
+  if (!PrefsSettings::IsOn("RemoveRedundantTags") || (!isSeparated && PageNameIsCode())) return text;
+  ShowStepStatus(call, "Removing redundant editor tags");
+  return RemoveRedundantEditorTags(std::move(text));
+}
+
+}  // namespace OptimizeModule

@@ -1,0 +1,118 @@
+#include "page/KeptItemScan.h"
+
+#include "page/GapText.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace OptimizeModule {
+namespace {
+
+using Platform::CaseMode;
+using Platform::TextFinder;
+
+constexpr std::size_t npos = GapText::npos;
+constexpr char kMark = '\x0b';
+
+// The first place where an occurrence of a literal of `length` bytes can
+// begin once the text has been joined at `pos`.
+std::size_t BeforeJoin(std::size_t pos, std::size_t length) { return pos >= length - 1 ? pos - (length - 1) : 0; }
+
+class Walk {
+ public:
+  Walk(std::string text, const KeptItemScan& scan)
+      : scan_(scan),
+        text_(std::move(text)),
+        start_(scan.start, scan.startCase),
+        end_(scan.end, scan.startCase),
+        mark_(scan.mark, CaseMode::IgnoreCase),
+        alsoRemove_(scan.alsoRemove.empty() ? std::string_view("\x0b") : scan.alsoRemove, CaseMode::IgnoreCase),
+        markedForm_(kMark + std::string(scan.mark.substr(1))) {}
+
+  std::string Run() && {
+    std::size_t p;
+    while ((p = text_.Find(start_, cursor_)) != npos) {
+      cursor_ = p;
+      const std::size_t end = EndFrom(p + scan_.endFrom);
+      if (end == npos) {
+        Keep(p);
+        continue;
+      }
+      const std::size_t itemEnd = scan_.itemTakesEnd ? end + end_.Length() : end;
+      const std::string item = text_.Slice(p, itemEnd);
+      const int before = p == 0 ? -1 : static_cast<unsigned char>(text_.At(p - 1));
+      if (!scan_.removes(ScanItem{item, before})) {
+        Keep(p);
+        continue;
+      }
+      Erase(p, itemEnd - p);
+      if (!scan_.alsoRemove.empty()) RemoveFirstOfAlso();
+    }
+    const std::string restore = std::string(scan_.mark.substr(0, 1));
+    for (std::size_t mark : marks_) text_.Overwrite(mark, restore);
+    return std::move(text_).Take();
+  }
+
+ private:
+  // Where `end` first stands at or after `from`. Marks never make or break
+  // an end, so the last answer holds until the next removal; once no end
+  // follows, none follows any later item either, as nothing is removed any
+  // more.
+  std::size_t EndFrom(std::size_t from) {
+    if (noEnd_) return npos;
+    if (endKnown_ && endSearchFrom_ <= from && from <= endFound_) return endFound_;
+    endFound_ = text_.Find(end_, from);
+    endSearchFrom_ = from;
+    endKnown_ = endFound_ != npos;
+    noEnd_ = endFound_ == npos;
+    return endFound_;
+  }
+
+  void Keep(std::size_t p) {
+    // The item's own mark literal is unmarked, so an occurrence is found at
+    // p at the latest.
+    const std::size_t m = text_.Find(mark_, std::min(markFrom_, p));
+    text_.Overwrite(m, markedForm_);
+    marks_.insert(std::upper_bound(marks_.begin(), marks_.end(), m), m);
+    markFrom_ = m + 1;
+  }
+
+  void RemoveFirstOfAlso() {
+    const std::size_t found = text_.Find(alsoRemove_, alsoFrom_);
+    if (found == npos) {
+      alsoFrom_ = text_.Size();
+      return;
+    }
+    Erase(found, alsoRemove_.Length());
+  }
+
+  void Erase(std::size_t pos, std::size_t length) {
+    text_.Erase(pos, length);
+    endKnown_ = false;
+    // Marks behind the removal move with the text; a mark inside it goes.
+    auto first = std::lower_bound(marks_.begin(), marks_.end(), pos);
+    auto last = std::lower_bound(first, marks_.end(), pos + length);
+    for (auto it = last; it != marks_.end(); ++it) *it -= length;
+    marks_.erase(first, last);
+    cursor_ = std::min(cursor_, BeforeJoin(pos, start_.Length()));
+    markFrom_ = std::min(markFrom_, BeforeJoin(pos, mark_.Length()));
+    alsoFrom_ = std::min(alsoFrom_, BeforeJoin(pos, alsoRemove_.Length()));
+  }
+
+  const KeptItemScan& scan_;
+  GapText text_;
+  TextFinder start_, end_, mark_, alsoRemove_;
+  std::string markedForm_;
+  std::vector<std::size_t> marks_;
+  // No unmarked occurrence of the item literal, the mark literal or the
+  // literal removed as well begins before these.
+  std::size_t cursor_ = 0, markFrom_ = 0, alsoFrom_ = 0;
+  bool endKnown_ = false, noEnd_ = false;
+  std::size_t endSearchFrom_ = 0, endFound_ = 0;
+};
+
+}  // namespace
+
+std::string RunKeptItemScan(std::string text, const KeptItemScan& scan) { return Walk(std::move(text), scan).Run(); }
+
+}  // namespace OptimizeModule

@@ -1,0 +1,15 @@
+// The page optimizer's tests of the current file's name: a part such as
+// ".js" counts anywhere in GlobalThings::PageName, letter case ignored, so
+// a name ending in .jsp or .json holds ".js".
+#pragma once
+
+#include <string_view>
+
+namespace OptimizeModule {
+
+bool PageNameHolds(std::string_view part);
+
+// The name holds ".js", ".vbs" or ".css": a script or a style sheet.
+bool PageNameIsCode();
+
+}  // namespace OptimizeModule

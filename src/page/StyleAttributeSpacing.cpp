@@ -1,0 +1,79 @@
+#include "page/StyleAttributeSpacing.h"
+
+#include "page/BlockSeparation.h"
+#include "page/StatusLine.h"
+#include "platform/text/Strings.h"
+#include "platform/text/TextFinder.h"
+#include "settings/PrefsSettings.h"
+
+#include <vector>
+
+namespace OptimizeModule {
+namespace {
+
+constexpr std::size_t kLongTag = 300;
+
+// Only the style value changes: a title or alt text in the same tag is
+// shown to the reader as written.
+std::string CompactStyleValue(const std::string& tag, std::size_t valueStart) {
+  std::size_t valueEnd = tag.find('"', valueStart);
+  if (valueEnd == std::string::npos) valueEnd = tag.size() - 1;  // the value runs to the tag's ">"
+  std::string value = tag.substr(valueStart, valueEnd - valueStart);
+  value = Platform::ReplaceAllB(value, ": ", ":");
+  value = Platform::ReplaceAllB(value, "; ", ";");
+  return tag.substr(0, valueStart) + value + tag.substr(valueEnd);
+}
+
+// One element kind. The specified loop marks, for every round, the first
+// occurrence of the tag literal (say "<div style=") that is still unmarked,
+// which is an earlier one written with other quoting when there is one; its
+// next round then treats the same opening tag again. So an opening tag is
+// compacted once, plus once for every such occurrence since the previous
+// opening tag, and every occurrence up to the last opening tag comes back
+// in the pass's own spelling.
+std::string CompactKind(std::string text, std::string_view literal) {
+  const Platform::TextFinder finder(literal, Platform::CaseMode::IgnoreCase);
+  std::string out;
+  out.reserve(text.size());
+  std::vector<std::size_t> waiting;  // places in `out` of occurrences that are no opener
+  std::size_t read = 0;
+  for (std::size_t p; (p = finder.FindIn(text, read)) != std::string::npos;) {
+    out.append(text, read, p - read);
+    read = p + literal.size();
+    if (read >= text.size() || text[read] != '"') {
+      waiting.push_back(out.size());
+      out.append(text, p, literal.size());
+      continue;
+    }
+    const std::size_t rounds = 1 + waiting.size();
+    for (std::size_t at : waiting) out.replace(at, literal.size(), literal);
+    waiting.clear();
+    out.append(literal);
+    const std::size_t close = text.find('>', p);
+    if (close == std::string::npos) continue;
+    std::string tag = text.substr(p, close + 1 - p);
+    for (std::size_t round = 0; round < rounds && tag.size() < kLongTag; ++round)
+      tag = CompactStyleValue(tag, literal.size() + 1);
+    // The compacted tag, never longer, goes back in place ending at its
+    // ">", so that the walk goes on through it.
+    const std::size_t tagStart = close + 1 - tag.size();
+    text.replace(tagStart, tag.size(), tag);
+    read = tagStart + literal.size();
+  }
+  out.append(text, read);
+  return out;
+}
+
+}  // namespace
+
+std::string CompactStyleAttributes(std::string text) {
+  return CompactKind(CompactKind(std::move(text), "<div style="), "<span style=");
+}
+
+std::string RunStyleAttributeSpacing(std::string text, const PageCall& call) {
+  if (!isSeparated || !PrefsSettings::IsOn("RemoveSpace")) return text;
+  ShowStepStatus(call, "Removing waste white space", StepLength::Long);
+  return CompactStyleAttributes(std::move(text));
+}
+
+}  // namespace OptimizeModule

@@ -1,0 +1,30 @@
+#include "page/TemplateComments.h"
+
+#include "page/KeptItemScan.h"
+#include "page/PageNameTests.h"
+#include "page/StatusLine.h"
+#include "platform/text/Strings.h"
+#include "settings/PrefsSettings.h"
+
+namespace OptimizeModule {
+
+std::string RemoveTemplateComments(std::string text, bool removeComments) {
+  if (removeComments) {
+    // The closer is looked for from the "{", so "{*}" is a whole comment.
+    // Comments do not nest: the first "*}" ends one.
+    text = RunKeptItemScan(std::move(text),
+                           {.start = "{*", .end = "*}", .mark = "{*", .removes = [](const ScanItem&) { return true; }});
+    text = Platform::ReplaceAllB(text, "\r\r", "\r");
+  }
+  text = Platform::ReplaceAllB(text, "{ ", "{");
+  return Platform::ReplaceAllB(text, " }", "}");
+}
+
+std::string RunTemplateCommentRemoval(std::string text, const PageCall& call) {
+  if (!PageNameHolds(".tpl")) return text;
+  const bool removeComments = PrefsSettings::IsOn("RemoveCommentsJS");
+  if (removeComments) ShowStepStatus(call, "Removing template comments");
+  return RemoveTemplateComments(std::move(text), removeComments);
+}
+
+}  // namespace OptimizeModule

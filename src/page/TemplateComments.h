@@ -1,0 +1,18 @@
+// Template comment removal for ".tpl" pages: "{*" ... "*}" comments go and
+// doubled line ends merge (both only while single-line script comments are
+// removed), and one blank goes after every "{" and before every "}".
+#pragma once
+
+#include "page/PageCall.h"
+
+#include <string>
+
+namespace OptimizeModule {
+
+std::string RemoveTemplateComments(std::string text, bool removeComments);
+
+// The pipeline's step: on a page whose name holds ".tpl"; comments go while
+// "Remove single-line script comments" is on.
+std::string RunTemplateCommentRemoval(std::string text, const PageCall& call);
+
+}  // namespace OptimizeModule

@@ -1,0 +1,212 @@
+#include "LiteralPagePasses.h"
+
+#include "platform/text/Strings.h"
+
+#include <cstdint>
+#include <functional>
+#include <string_view>
+
+namespace LiteralPagePasses {
+namespace {
+
+using Platform::InStr;
+using Platform::InStrB;
+using Platform::Left;
+using Platform::Len;
+using Platform::Mid;
+using Platform::Replace;
+using Platform::ReplaceAll;
+using Platform::ReplaceAllB;
+
+const std::string VT = "\x0b";
+const std::string CR = "\r";
+
+bool Has(const std::string& text, const std::string& part) { return InStrB(text, part) > 0; }
+
+struct Scan {
+  std::string start;
+  bool exact;
+  std::string end;
+  std::int64_t endFrom;
+  bool takesEnd;
+  std::string mark;
+  std::function<bool(const std::string& item, int before)> removes;
+  std::string alsoRemove;
+};
+
+std::string RunScan(std::string text, const Scan& scan) {
+  const std::string marked = VT + scan.mark.substr(1);
+  for (;;) {
+    const std::int64_t p = scan.exact ? InStrB(text, scan.start) : InStr(text, scan.start);
+    if (p == 0) break;
+    const std::int64_t e =
+        scan.exact ? InStrB(p + scan.endFrom, text, scan.end) : InStr(p + scan.endFrom, text, scan.end);
+    if (e > 0) {
+      const std::int64_t last = scan.takesEnd ? e + Len(scan.end) - 1 : e - 1;
+      const std::string item = Mid(text, p, last - p + 1);
+      const int before = p == 1 ? -1 : static_cast<unsigned char>(text[p - 2]);
+      if (scan.removes(item, before)) {
+        text = Left(text, p - 1) + Mid(text, last + 1);
+        if (!scan.alsoRemove.empty()) text = Replace(text, scan.alsoRemove, "");
+        continue;
+      }
+    }
+    text = Replace(text, scan.mark, marked);
+  }
+  return ReplaceAllB(text, VT, scan.mark.substr(0, 1));
+}
+
+bool NoKeepWord(const std::string& item, int) { return !Has(item, "script ") && !Has(item, "<^7@q3"); }
+
+}  // namespace
+
+std::string RemoveRedundantEditorTags(std::string text) {
+  text = ReplaceAllB(text, " NOSAVE", "");
+  text = ReplaceAllB(text, "<csactions>", "");
+  text = ReplaceAllB(text, "</csactions>", "");
+  text = RunScan(text, {"<csactionitem", true, "/csactionitem>", 0, true, "<csactionitem", NoKeepWord, ""});
+  text = RunScan(text, {"<csaction", true, "/csaction>", 0, true, "<csaction", NoKeepWord, ""});
+  text = RunScan(text, {"<csscriptdict", true, ">", 0, true, "<csscriptdict", NoKeepWord, "</csscriptdict>"});
+  text = ReplaceAllB(text, "<csactiondict>", "");
+  text = ReplaceAllB(text, "</csactiondict>", "");
+  text =
+      RunScan(text, {"<cssequencer ", true, "</cssequencer>", 0, true, "<cssequencer", NoKeepWord, "</cssequencer>"});
+  text = ReplaceAllB(text, CR + CR, CR);
+  text = RunScan(text, {"<X-CLARIS", false, ">", 1, true, "<X-CLARIS",
+                        [](const std::string& item, int) { return !Has(item, CR) && Len(item) < 400; }, ""});
+  for (const auto& [attribute, limit] :
+       {std::pair<std::string, int>{"gridx=", 15}, {"gridy=", 15}, {"naturalsizeflag=", 25}}) {
+    const int shorter = limit;
+    text = RunScan(text, {attribute, false, ">", 0, false, attribute,
+                          [shorter](const std::string& item, int) {
+                            return !Has(item, CR) && !Has(item, " ") && Len(item) < shorter;
+                          },
+                          ""});
+    text = RunScan(text, {attribute, false, " ", 0, false, attribute,
+                          [shorter](const std::string& item, int) {
+                            return !Has(item, CR) && !Has(item, ">") && Len(item) < shorter;
+                          },
+                          ""});
+  }
+  text = RunScan(text, {"<!-- Instance", true, "-->", 0, true, "<!-- Instance",
+                        [](const std::string& item, int) { return !Has(item, "<^7@q3"); }, ""});
+  text = ReplaceAll(text, "X-CLARIS-USEIMAGEWIDTH X-CLARIS-USEIMAGEHEIGHT", "");
+  text = ReplaceAll(text, "<table cool", "<table");
+  text = ReplaceAll(text, "cntrlrow>", ">");
+  for (const char* word : {"showgridx", "showgridy", "usegridx", "usegridy"}) text = ReplaceAll(text, word, "");
+  return text;
+}
+
+std::string StripHTMLComments(std::string text, bool templatePage, bool removeIncludes) {
+  const auto stays = [&](const std::string& c, int before) {
+    if (c == "<!-->") return true;
+    if (Has(c, "<?") || Has(c, "<%")) return true;
+    if (templatePage) return false;
+    if (Has(c, "#") && !removeIncludes) return true;
+    if (Has(c, "[") && !Has(c, "#")) return true;
+    for (const char* word : {"<^7@q3", "Instance", "Template"})
+      if (Has(c, word)) return true;
+    if (InStr(c, "Copyright") > 0) return true;
+    for (const std::string& word : {std::string("{"), ";" + CR, std::string("FIELDVALUE:"), std::string("ERRORMSG:"),
+                                    std::string("VALIDATIONERROR")})
+      if (Has(c, word)) return true;
+    return before != -1 && before != ' ' && before != '\t' && before != '\r' && before != '<' && before != '>';
+  };
+  text = RunScan(text, {"<!--", true, "-->", 0, true, "<!--",
+                        [&](const std::string& c, int before) { return !stays(c, before); }, ""});
+  return ReplaceAllB(text, CR + CR, CR);
+}
+
+std::string CompactStyleAttributes(std::string text) {
+  for (const std::string& literal : {std::string("<div style="), std::string("<span style=")}) {
+    std::int64_t p;
+    while ((p = InStr(text, literal + "\"")) > 0) {
+      const std::int64_t q = InStrB(p, text, ">");
+      if (q > 0) {
+        const std::string tag = Mid(text, p, q - p + 1);
+        if (Len(tag) < 300) {
+          const std::int64_t valueStart = Len(literal) + 2;
+          std::int64_t valueEnd = InStrB(valueStart, tag, "\"");
+          if (valueEnd == 0) valueEnd = Len(tag);
+          std::string value = Mid(tag, valueStart, valueEnd - valueStart);
+          value = ReplaceAllB(ReplaceAllB(value, ": ", ":"), "; ", ";");
+          text = Replace(text, tag, Left(tag, valueStart - 1) + value + Mid(tag, valueEnd));
+        }
+      }
+      text = Replace(text, literal, VT);
+    }
+    text = ReplaceAllB(text, VT, literal);
+  }
+  return text;
+}
+
+namespace {
+
+// A value that a browser reads the same without its quotes.
+bool Plain(const std::string& value, const std::string& after) {
+  if (value.empty()) return false;
+  for (char c : std::string(" \t\r\n\f\"'=<>`", 12))
+    if (value.find(c) != std::string::npos) return false;
+  return after == " " || after == "\t" || after == "\r" || after == "\n" || after == "\f" || after == ">";
+}
+
+bool HasAnyOf(const std::string& text, const std::string& bytes) {
+  for (char c : bytes)
+    if (text.find(c) != std::string::npos) return true;
+  return false;
+}
+
+}  // namespace
+
+std::string RemoveUnneededQuotes(std::string text) {
+  std::int64_t p;
+  while ((p = InStr(text, "<a href=")) > 0) {
+    const std::int64_t q = InStrB(p + 9, text, "\"");
+    if (q > 0) {
+      const std::string candidate = Mid(text, p, q - p + 1);
+      if (Len(candidate) < 300 && !Has(Mid(candidate, 6), " ") && !HasAnyOf(candidate, "%#@?&~{}!/") &&
+          !Has(candidate, "void") && !Has(candidate, "javascript") && Mid(text, p + 8, 1) == "\"" &&
+          Plain(Mid(text, p + 9, q - p - 9), Mid(text, q + 1, 1)))
+        text = Replace(text, candidate, ReplaceAllB(candidate, "\"", ""));
+    }
+    text = Replace(text, "<a href=", VT);
+  }
+  text = ReplaceAllB(text, VT, "<a href=");
+  while ((p = InStr(text, "<img src=")) > 0) {
+    const std::int64_t q = InStrB(p + 10, text, "\"");
+    const std::int64_t g = InStrB(p + 10, text, ">");
+    if (q > 0 && g > 0) {
+      const std::string candidate = Mid(text, p, q - p + 1);
+      std::string tag = Mid(text, p, g - p + 1);
+      for (const char* attributeBytes : {"height=\"", "width=\"", "border=\"", "vspace=\"", "hspace=\""}) {
+        const std::string attribute = attributeBytes;
+        const std::int64_t a = InStr(tag, attribute);
+        if (a == 0) continue;
+        const std::int64_t c = InStrB(a + Len(attribute), tag, "\"");
+        if (c == 0) continue;
+        const std::string attributeText = Mid(tag, a, c - a + 1);
+        if (HasAnyOf(attributeText, "%#") ||
+            !Plain(Mid(tag, a + Len(attribute), c - a - Len(attribute)), Mid(tag, c + 1, 1)))
+          continue;
+        const std::string newTag = Replace(tag, attributeText, ReplaceAllB(attributeText, "\"", ""));
+        text = Replace(text, tag, newTag);
+        tag = newTag;
+      }
+      if (Len(candidate) < 300 && !Has(Mid(candidate, 6), " ") && !HasAnyOf(candidate, "%#@?&~{}!/") &&
+          Mid(text, p + 9, 1) == "\"" && Plain(Mid(text, p + 10, q - p - 10), Mid(text, q + 1, 1)))
+        text = Replace(text, candidate, ReplaceAllB(candidate, "\"", ""));
+    }
+    text = Replace(text, "<img src=", VT);
+  }
+  return ReplaceAllB(text, VT, "<img src=");
+}
+
+std::string RemoveTemplateComments(std::string text, bool removeComments) {
+  if (removeComments) {
+    text = RunScan(text, {"{*", true, "*}", 0, true, "{*", [](const std::string&, int) { return true; }, ""});
+    text = ReplaceAllB(text, CR + CR, CR);
+  }
+  return ReplaceAllB(ReplaceAllB(text, "{ ", "{"), " }", "}");
+}
+
+}  // namespace LiteralPagePasses

@@ -1,0 +1,221 @@
+// The one-scan markup passes give exactly what their loops give when
+// written as they read (search from the start, mark, restore), on random
+// texts built from the passes' own literals and on every corpus page.
+#include "CorpusFiles.h"
+#include "LiteralPagePasses.h"
+#include "page/AttributeUnquoting.h"
+#include "page/EditorTagRemoval.h"
+#include "page/HTMLCommentRemoval.h"
+#include "page/StyleAttributeSpacing.h"
+#include "page/TemplateComments.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Pieces = std::vector<std::string>;
+
+std::string Visible(const std::string& text) {
+  std::string shown;
+  for (unsigned char c : text) {
+    if (c == '\r')
+      shown += "\\r";
+    else if (c < 32)
+      shown += "\\x" + std::to_string(c);
+    else
+      shown += static_cast<char>(c);
+  }
+  return shown;
+}
+
+std::string RandomText(std::mt19937& random, const Pieces& pieces, std::size_t count) {
+  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) text += pieces[pick(random)];
+  return text;
+}
+
+using Pass = std::function<std::string(std::string)>;
+
+void ExpectSameOnRandomTexts(const Pieces& pieces, const Pass& pass, const Pass& literal, unsigned seed) {
+  std::mt19937 random(seed);
+  std::uniform_int_distribution<std::size_t> length(0, 40);
+  for (int i = 0; i < 20000; ++i) {
+    const std::string text = RandomText(random, pieces, length(random));
+    const std::string expected = literal(text);
+    ASSERT_EQ(pass(text), expected) << "text: " << Visible(text);
+  }
+}
+
+const Pieces kEditorPieces{"<csactionitem",
+                           "<CSACTIONITEM",
+                           "/csactionitem>",
+                           "<csaction",
+                           "<csAction",
+                           "/csaction>",
+                           "<csactiondict>",
+                           "</csactiondict>",
+                           "<csscriptdict",
+                           "</csscriptdict>",
+                           "</CSscriptdict>",
+                           "<cssequencer ",
+                           "<cssequencer>",
+                           "<CSSEQUENCER ",
+                           "</cssequencer>",
+                           "<csactions>",
+                           " NOSAVE",
+                           "script ",
+                           "<^7@q3",
+                           "<",
+                           "cs",
+                           "<cs",
+                           "item",
+                           "/cs",
+                           "\r",
+                           "\r\r",
+                           " ",
+                           ">",
+                           "x",
+                           "<X-CLARIS",
+                           "<x-claris ",
+                           "X-CLARIS-USEIMAGEWIDTH X-CLARIS-USEIMAGEHEIGHT",
+                           "gridx=",
+                           "GRIDY=",
+                           "gridy=1",
+                           "naturalsizeflag=",
+                           "12345678",
+                           "g",
+                           "ridx=",
+                           "<!-- Instance",
+                           "<!-- INSTANCE",
+                           "-->",
+                           "--",
+                           "<!--",
+                           "<table cool",
+                           "cntrlrow>",
+                           "showgridx",
+                           "usegridy"};
+
+TEST(EditorTagRemoval, OneScanGivesWhatTheLoopsGive) {
+  ExpectSameOnRandomTexts(kEditorPieces, OptimizeModule::RemoveRedundantEditorTags,
+                          LiteralPagePasses::RemoveRedundantEditorTags, 110);
+}
+
+const Pieces kCommentPieces{"<!--", "-->",     "<!-->",       "<!---",    "--->",   "<!",       "--",
+                            "-",    "<",       ">",           " ",        "\t",     "\r",       "\r\r",
+                            "a",    "[if IE]", "#",           "#include", "<^7@q3", "Instance", "copyright",
+                            "{",    ";\r",     "FIELDVALUE:", "<?",       "<%",     "!",        "<!-"};
+
+TEST(HTMLCommentRemoval, OneScanGivesWhatTheLoopGives) {
+  for (bool templatePage : {false, true}) {
+    for (bool removeIncludes : {false, true}) {
+      ExpectSameOnRandomTexts(
+          kCommentPieces,
+          [&](std::string text) {
+            return OptimizeModule::StripHTMLComments(std::move(text), {templatePage, removeIncludes});
+          },
+          [&](std::string text) {
+            return LiteralPagePasses::StripHTMLComments(std::move(text), templatePage, removeIncludes);
+          },
+          111 + 2 * templatePage + removeIncludes);
+    }
+  }
+}
+
+const Pieces kStylePieces{"<div style=\"",
+                          "<DIV STYLE=\"",
+                          "<div style='",
+                          "<div style=",
+                          "<span style=\"",
+                          "<Span Style=",
+                          "\"",
+                          ">",
+                          ": ",
+                          ":  ",
+                          "; ",
+                          ";",
+                          " ",
+                          "a",
+                          "title=\"x: y\"",
+                          "<",
+                          std::string(120, 'w')};
+
+TEST(StyleAttributeSpacing, OneScanGivesWhatTheLoopGives) {
+  ExpectSameOnRandomTexts(kStylePieces, OptimizeModule::CompactStyleAttributes,
+                          LiteralPagePasses::CompactStyleAttributes, 112);
+}
+
+const Pieces kQuotePieces{"<a href=",
+                          "<A HREF=",
+                          "<img src=",
+                          "<IMG SRC=",
+                          "\"",
+                          "\"",
+                          "\"",
+                          "'",
+                          "page.htm",
+                          "a",
+                          " ",
+                          ">",
+                          "/>",
+                          "/",
+                          "%",
+                          "#",
+                          "@",
+                          "void",
+                          "JavaScript()",
+                          "=",
+                          "<",
+                          "height=\"",
+                          "WIDTH=\"",
+                          "data-border=\"",
+                          "vspace=",
+                          "12",
+                          "\r",
+                          "`",
+                          std::string(140, 'v')};
+
+TEST(AttributeUnquoting, OneScanGivesWhatTheLoopGives) {
+  ExpectSameOnRandomTexts(kQuotePieces, OptimizeModule::RemoveUnneededQuotes, LiteralPagePasses::RemoveUnneededQuotes,
+                          113);
+}
+
+const Pieces kTemplatePieces{"{*", "*}", "{", "}", "*", "{*}", " ", "{ ", " }", "\r", "\r\r", "x", "{{", "**"};
+
+TEST(TemplateComments, OneScanGivesWhatTheLoopGives) {
+  for (bool removeComments : {false, true}) {
+    ExpectSameOnRandomTexts(
+        kTemplatePieces,
+        [&](std::string text) { return OptimizeModule::RemoveTemplateComments(std::move(text), removeComments); },
+        [&](std::string text) { return LiteralPagePasses::RemoveTemplateComments(std::move(text), removeComments); },
+        114 + removeComments);
+  }
+}
+
+TEST(MarkupPasses, OneScanGivesWhatTheLoopsGiveOnEveryCorpusPage) {
+  const auto pages = TestSupport::CorpusTexts({".html", ".htm", ".php", ".css", ".js"});
+  ASSERT_FALSE(pages.empty());
+  for (const auto& page : pages) {
+    const std::string& text = page.text;
+    EXPECT_EQ(OptimizeModule::RemoveRedundantEditorTags(text), LiteralPagePasses::RemoveRedundantEditorTags(text))
+        << page.relativePath;
+    EXPECT_EQ(OptimizeModule::StripHTMLComments(text, {}), LiteralPagePasses::StripHTMLComments(text, false, false))
+        << page.relativePath;
+    EXPECT_EQ(OptimizeModule::StripHTMLComments(text, {false, true}),
+              LiteralPagePasses::StripHTMLComments(text, false, true))
+        << page.relativePath;
+    EXPECT_EQ(OptimizeModule::CompactStyleAttributes(text), LiteralPagePasses::CompactStyleAttributes(text))
+        << page.relativePath;
+    EXPECT_EQ(OptimizeModule::RemoveUnneededQuotes(text), LiteralPagePasses::RemoveUnneededQuotes(text))
+        << page.relativePath;
+    EXPECT_EQ(OptimizeModule::RemoveTemplateComments(text, true), LiteralPagePasses::RemoveTemplateComments(text, true))
+        << page.relativePath;
+  }
+}
+
+}  // namespace
