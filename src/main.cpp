@@ -1,6 +1,7 @@
 // Quillmere's entry point: starts the program in the order its parts rely
 // on and runs the event loop until the program quits.
 #include "app/App.h"
+#include "app/WindowRegistry.h"
 #include "core/ProjectFileTypes.h"
 #include "helpwindows/HelpWindowOpeners.h"
 #include "mainwindow/MainWindow.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   QApplication::setOrganizationName("Quillmere");
 
   ProjectFileTypes::RegisterAll();
+  WindowRegistry::RegisterAll();
   // The bar must be the application's before the first window is built.
   App app;
   app.AddMenuHandlers();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/ui/Window.h"
+#include "platform/ui/WindowAccessors.h"
 
 #include <stdexcept>
 #include <string>
@@ -17,8 +18,10 @@ class NilObjectException : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A registered window that is not live yet is built, as naming its class
+// builds it.
 inline Window& WindowNamed(std::string_view className) {
-  if (Window* window = Window::Named(className)) return *window;
+  if (Window* window = WindowOfClass(className)) return *window;
   throw NilObjectException("no window " + std::string(className));
 }
 

@@ -3,12 +3,15 @@
 #include "platform/ui/ControlLookup.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/SingleWindow.h"
+#include "platform/ui/WindowAccessors.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QMainWindow>
 #include <QTest>
 #include <QTimer>
+
+#include <thread>
 
 using namespace Platform;
 
@@ -162,5 +165,41 @@ TEST(ControlLookup, ReachesALiveWindowsControlsByNameAndReportsNilOtherwise) {
 
   EXPECT_TRUE(window.Close());
   EXPECT_THROW(WindowNamed("Prefs"), NilObjectException) << "a closed window is gone";
+  DeleteDeferredWindows();
+}
+
+class Wizard : public SingleWindow<Wizard> {
+ public:
+  Wizard() : SingleWindow({.className = "Wizard", .title = "Wizard"}, kLayout) {}
+};
+
+TEST(WindowAccessors, NamingARegisteredClassBuildsItsWindowHiddenOnTheInterfacesThreadOnly) {
+  EXPECT_THROW(WindowNamed("Wizard"), NilObjectException) << "nothing registered yet";
+  RegisterWindowAccessor("Wizard", [] () -> Window& { return Wizard::instance(); });
+  EXPECT_TRUE(HasWindowAccessor("Wizard"));
+
+  Window* fromWorker = nullptr;
+  bool workerAsked = false;
+  std::thread worker([&] {
+    fromWorker = WindowOfClass("Wizard");
+    workerAsked = true;
+  });
+  worker.join();
+  ASSERT_TRUE(workerAsked);
+  EXPECT_EQ(fromWorker, nullptr) << "a worker never builds a window";
+  EXPECT_FALSE(Wizard::exists());
+
+  Window& built = WindowNamed("Wizard");
+  EXPECT_TRUE(Wizard::exists());
+  EXPECT_FALSE(built.Visible());
+  EXPECT_EQ(&WindowNamed("Wizard"), &built) << "the live window, not a second one";
+  std::thread reader([&] { fromWorker = WindowOfClass("Wizard"); });
+  reader.join();
+  EXPECT_EQ(fromWorker, &built) << "a live window is reached from any thread";
+
+  EXPECT_TRUE(built.Close());
+  DeleteDeferredWindows();
+  EXPECT_NE(&WindowNamed("Wizard"), nullptr) << "a closed window is built again";
+  WindowNamed("Wizard").Close();
   DeleteDeferredWindows();
 }
