@@ -45,12 +45,22 @@ void MainWindow::BindOwnHandlers() {
   WindowsMenuLine.Open = [this] { WindowsMenuLine_Open(); };
   SelectButton.Action = [this] { SelectButton_Action(); };
   StopProcessButton.Action = [this] { StopProcessButton_Action(); };
+  HideButton.Open = [this] { HideButton_Open(); };
+  HideButton.Action = [this] { HideButton_Action(); };
+  HistoryLogButton.Action = [this] { HistoryLogButton_Action(); };
+  CodeField.Open = [this] { CodeField_Open(); };
+  CodeField.MouseEnter = [this] { CodeField_MouseEnter(); };
+  CodeField.MouseExit = [this] { CodeField_MouseExit(); };
+  CodeField.MouseDown = [this](int x, int y) { return CodeField_MouseDown(x, y); };
 }
 
 void MainWindow::AddMenuHandlers() {
   AddMenuHandler("ConfigureChangeLocationofVeskOutputFolder",
                  [this] { return _ConfigureChangeLocationofVeskOutputFolder_Action(); });
   AddMenuHandler("ConfigureResetPreferencesFile", [this] { return _ConfigureResetPreferencesFile_Action(); });
+  AddMenuHandler("FilePurgeLog", [this] { return _FilePurgeLog_Action(); });
+  AddMenuHandler("FileSaveCurrentLog", [this] { return _FileSaveCurrentLog_Action(); });
+  AddMenuHandler("ExtraShowUpdateSyncLog", [this] { return _ExtraShowUpdateSyncLog_Action(); });
 }
 
 void MainWindow::LogLineCopied_Open() { LogLineCopied.SetTextSize(11); }
