@@ -5,6 +5,7 @@
 #include "core/GlobalThings.h"
 #include "core/MessageModule.h"
 #include "mainwindow/HistoryLogReading.h"
+#include "mainwindow/LogTextSize.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FolderItem.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/Alert.h"
 #include "platform/ui/FileDialogs.h"
 #include "settings/FileNameTests.h"
-#include "settings/PrefsSettings.h"
 
 #include <cstring>
 #include <optional>
@@ -114,12 +114,7 @@ bool MainWindow::_FileSaveCurrentLog_Action() {
 }
 
 void MainWindow::CodeField_Open() {
-  for (const auto& [button, size] : {std::pair{"FontSize12", 12}, {"FontSize11", 11}, {"FontSize10", 10}}) {
-    if (PrefsSettings::IsOn(button)) {
-      CodeField.SetTextSize(size);
-      return;
-    }
-  }
+  if (const std::optional<int> size = LogTextSize::Chosen()) CodeField.SetTextSize(*size);
 }
 
 // The report pane shows the arrow, not a text pointer.

@@ -48,6 +48,16 @@ void MainWindow::BindOwnHandlers() {
   HideButton.Open = [this] { HideButton_Open(); };
   HideButton.Action = [this] { HideButton_Action(); };
   HistoryLogButton.Action = [this] { HistoryLogButton_Action(); };
+  LogList.Open = [this] { LogList_Open(); };
+  LogList.Change = [this] { LogList_Change(); };
+  LogList.DoubleClick = [this] { LogList_DoubleClick(); };
+  LogList.DragRow = [this](Platform::ListBox::DragItem& drag, int row) { return LogList_DragRow(drag, row); };
+  LogList.HeaderPressed = [this](int column) { return LogList_HeaderPressed(column); };
+  LogList.SortColumn = [this](int column) { return LogList_SortColumn(column); };
+  LogList.ConstructContextualMenu = [this](Platform::MenuItem& base, int x, int y) {
+    return LogList_ConstructContextualMenu(base, x, y);
+  };
+  LogList.ContextualMenuAction = [this](Platform::MenuItem& hitItem) { return LogList_ContextualMenuAction(hitItem); };
   CodeField.Open = [this] { CodeField_Open(); };
   CodeField.MouseEnter = [this] { CodeField_MouseEnter(); };
   CodeField.MouseExit = [this] { CodeField_MouseExit(); };

@@ -5,8 +5,16 @@
 #include "WorkFixture.h"
 
 #include "mainwindow/HistoryLogReading.h"
+#include "mainwindow/LogRowKinds.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/MenuItem.h"
+
+#include <QHeaderView>
+#include <QTest>
+#include <QTreeView>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -258,4 +266,161 @@ TEST_F(LogPanes, TheReportPaneComesBackAndAPressOnALogReportGoesToItsStart) {
   main->CodeField.SetSelStart(10);
   main->CodeField.MouseDown(5, 5);
   EXPECT_EQ(main->CodeField.SelStart(), 10);
+}
+
+TEST(LogRowKinds, JudgeARowByItsLabel) {
+  struct Case {
+    const char* label;
+    bool status, shortRow, figure, image, outside;
+  };
+  const Case cases[] = {
+      {"- Aborted by user -", true, false, false, false, false},
+      {" ", false, true, false, false, false},
+      {"", false, true, false, false, false},
+      {"original total size: 10", false, false, true, false, false},
+      {"Orig. Total Size", false, false, true, false, false},
+      {"Average load 3 MB/s", false, false, true, false, false},
+      {"site/images/LOGO.PNG", false, false, false, true, false},
+      {"site/photo.jfif", false, false, false, true, false},
+      {"/home/u/page.html*", false, false, false, false, true},
+      {"*", false, true, false, false, false},
+      {"site/index.html", false, false, false, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(LogRowKinds::IsStatus(c.label), c.status);
+    EXPECT_EQ(LogRowKinds::IsShort(c.label), c.shortRow);
+    EXPECT_EQ(LogRowKinds::IsFigure(c.label), c.figure);
+    EXPECT_EQ(LogRowKinds::IsNonFile(c.label), c.status || c.shortRow || c.figure);
+    EXPECT_EQ(LogRowKinds::IsImage(c.label), c.image);
+    EXPECT_EQ(LogRowKinds::IsOutside(c.label), c.outside);
+  }
+}
+
+namespace {
+
+class LogList : public LogPanes {
+ protected:
+  void AddRow(const std::string& label, const std::string& saved = "", const std::string& percent = "") {
+    main->LogList.AddRow(label);
+    main->LogList.SetCell(main->LogList.LastIndex(), 1, saved);
+    main->LogList.SetCell(main->LogList.LastIndex(), 2, percent);
+  }
+  // A click on the heading, as the user makes it (the window must show).
+  void ClickHeading(int column) {
+    main->Show();
+    auto& view = static_cast<QTreeView&>(*main->LogList.QtWidget());
+    QHeaderView* header = view.header();
+    const QPoint at(header->sectionViewportPosition(column) + header->sectionSize(column) / 2, header->height() / 2);
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, at);
+  }
+  std::vector<std::string> Labels() const {
+    std::vector<std::string> labels;
+    for (int row = 0; row < main->LogList.ListCount(); ++row) labels.push_back(main->LogList.Cell(row, 0));
+    return labels;
+  }
+};
+
+}  // namespace
+
+TEST_F(LogList, ADoubleClickCopiesTheRowAsText) {
+  struct Case {
+    std::string label, saved, percent, clipboard;
+  };
+  const Case cases[] = {
+      {"Site/index.html", "   512", "12", "File:  Site/index.html\rBytes Saved:  512\rPercentage Saved:  12%"},
+      {"Original Total Size: 10000", " 2500", "25", "Total Bytes Saved:  2500\rPercentage Saved:  25%"},
+      {"Average load 3 MB/s", "", "", "Average load 3 MB/s"},
+      {"- Aborted by user -", "", "", "File:  - Aborted by user -\rBytes Saved:  \rPercentage Saved:  %"},
+      {"Orig. Total Size", "1", "2", "unchanged"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    main->LogList.DeleteAllRows();
+    AddRow(c.label, c.saved, c.percent);
+    main->LogList.SetListIndex(0);  // a summary row deselects itself at once
+    Platform::Clipboard::SetText("unchanged");
+    main->LogLineCopied.SetVisible(false);
+    main->LogList.DoubleClick();
+    EXPECT_EQ(Platform::Clipboard::Text(), c.clipboard);
+    EXPECT_TRUE(main->LogLineCopied.Visible());
+    EXPECT_EQ(main->Timer4.Period(), 3000);
+    EXPECT_EQ(main->Timer4.Mode(), Platform::TimerMode::Single);
+  }
+}
+
+TEST_F(LogList, ADraggedRowIsOneLinePaddedToTheLongestFileLabel) {
+  AddRow("Site:a.html", "  10", "5");
+  AddRow("Site:images:logo.png", " 1", "1");
+  AddRow("");
+  AddRow("- Aborted by user, a long status line -");
+  main->LogList.SetListIndex(0);
+  EXPECT_EQ(main->LogList.DraggedText(0), std::optional<std::string>("Site:a.html" + std::string(13, ' ') + "  10" +
+                                                                       "   " + "5"));
+}
+
+TEST_F(LogList, AHeadingClickDropsTheRowsNamingNoFileAndSortsOnlyAfterARun) {
+  const auto fill = [this] {
+    main->LogList.DeleteAllRows();
+    AddRow("site/b.html", " 2", "1");
+    AddRow("- Aborted by user -");
+    AddRow("site/a.html", " 9", "3");
+    AddRow(" ");
+    AddRow("Original Total Size: 9", " 11", "4");
+  };
+  fill();
+  main->HistoryLogVisible = true;
+  ClickHeading(0);
+  EXPECT_EQ(Labels().size(), 5u) << "the History Log is never sorted";
+  EXPECT_EQ(Messages(), std::vector<std::string>{"There is no point in sorting the whole History Log."});
+
+  main->HistoryLogVisible = false;
+  main->LogSorting = false;
+  ClickHeading(0);
+  EXPECT_EQ(Labels(), (std::vector<std::string>{"site/b.html", "site/a.html"}));
+
+  fill();
+  main->LogSorting = true;
+  main->LogList.SetColumnSortDirection(0, Platform::ListBox::SortDirection::Ascending);
+  ClickHeading(0);
+  EXPECT_EQ(Labels(), (std::vector<std::string>{"site/a.html", "site/b.html"}));
+}
+
+TEST_F(LogList, TheSelectionSetsTheViewButtonAndWhereTheFileLies) {
+  AddRow("Original Total Size: 9", " 11", "4");
+  AddRow("site/LOGO.PNG", " 2", "1");
+  AddRow("/home/u/page.html*", " 2", "1");
+  GlobalThings::savePath = GlobalThings::OptimizerOutputPath;
+
+  main->LogList.SetListIndex(0);
+  EXPECT_EQ(main->LogList.SelCount(), 0) << "a figure row deselects itself";
+  EXPECT_FALSE(main->ViewButton.Enabled());
+  EXPECT_TRUE(main->Hints.Enabled());
+  EXPECT_EQ(main->LogList.Heading(0), "File");
+
+  main->LogList.SetListIndex(1);
+  EXPECT_EQ(main->ViewButton.Caption(), "View &Image");
+  EXPECT_TRUE(main->ViewButton.Enabled());
+  EXPECT_FALSE(main->Hints.Enabled());
+  EXPECT_EQ(main->LogList.Heading(0), "File (in duplicate web folder)");
+  GlobalThings::savePath = "/elsewhere/";
+  main->LogList.SetListIndex(-1);
+  main->LogList.SetListIndex(1);
+  EXPECT_EQ(main->LogList.Heading(0), "File (in original web folder)");
+
+  main->LogList.SetListIndex(2);
+  EXPECT_TRUE(main->LogItemOut);
+  EXPECT_EQ(main->ViewButton.Caption(), "View &Page");
+  EXPECT_EQ(main->LogList.Heading(0), "File (in Optimizer Output folder)");
+  Platform::MenuItem base("base", "");
+  EXPECT_TRUE(main->LogList.ConstructContextualMenu(base, 0, 0));
+  ASSERT_EQ(base.Count(), 1);
+  EXPECT_EQ(base.Item(0).Caption(), "View Page");
+
+  main->LogList.SetListIndex(-1);
+  EXPECT_EQ(main->LogItem, "");
+  EXPECT_FALSE(main->ViewButton.Enabled());
+  EXPECT_EQ(main->LogList.Heading(0), "File");
+  Platform::MenuItem none("none", "");
+  EXPECT_FALSE(main->LogList.ConstructContextualMenu(none, 0, 0));
 }
