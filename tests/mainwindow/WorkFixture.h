@@ -44,9 +44,8 @@ class WorkFixture : public ::testing::Test {
       *flag = false;
     GlobalThings::ChosenFile = GlobalThings::ChosenFolder = nullptr;
     PrefsWindow::ConnectLink();
-    // The Preferences window first: the main window's Open handlers read it.
-    prefs = &PrefsWindow::instance();
     main = &MainWindow::instance();
+    prefs = &PrefsWindow::instance();
     // Made after the windows, whose Open would otherwise wait for its Open.
     world_->application = std::make_unique<Platform::Application>();
   }
