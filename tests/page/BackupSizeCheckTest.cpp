@@ -5,17 +5,13 @@
 #include "TestFiles.h"
 #include "core/GlobalThings.h"
 #include "optimizers/RunTotals.h"
-#include "page/OutputWriting.h"
-#include "platform/runtime/ScopedDialogResponder.h"
 
 #include <filesystem>
-#include <stdexcept>
 
 namespace {
 
 using OptimizeModule::Testing::OutputFillers;
 using OptimizeModule::Testing::ScopedOutputFillers;
-using OptimizeModule::Testing::StandardOutputFillers;
 using PageTesting::PageSite;
 namespace fs = std::filesystem;
 
@@ -136,13 +132,7 @@ TEST_F(BackupSizeCheck, AFileThatFailedKeepsItsOldCopySoTheNextRunTakesItAgain) 
   AddFile("b.html", kPage);
   MakeCopy("a.html", "old");
   {
-    Platform::ScopedDialogResponder responder;
-    responder.Answer("An unexpected error occurred while optimizing.", "OK");
-    OutputFillers fillers = StandardOutputFillers();
-    fillers.writeText = [](const Platform::FolderItem&, std::string_view) -> bool {
-      throw std::runtime_error("disk on fire");
-    };
-    ScopedOutputFillers failing(fillers);
+    const PageTesting::ScopedWriteError failing;
     Optimize("a.html");
   }
   EXPECT_TRUE(Rows().empty());

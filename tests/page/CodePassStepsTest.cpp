@@ -1,7 +1,7 @@
 // The code steps of the page pipeline: script comments out of the block
 // stores and code files, the squeezers chosen by block kind and file name,
 // and the named dash and Y-acute references.
-#include "PageSite.h"
+#include "PassStepSite.h"
 #include "core/GlobalThings.h"
 #include "optimizers/CommentRemover.h"
 #include "optimizers/PrepareHandling.h"
@@ -15,35 +15,27 @@
 namespace OptimizeModule {
 namespace {
 
-using PageTesting::PageSite;
-
 // Squeezed as a script "a=b;", as server code it keeps its blanks.
 const std::string kAssignment = "a = b;";
 // Squeezed as a style sheet its blanks go, as server code they stay.
 const std::string kRule = "p { color : red }";
 
-class CodePassSteps : public PageSite {
+class CodePassSteps : public PageTesting::PassStepSite {
  protected:
   void SetUp() override {
-    PageSite::SetUp();
+    PassStepSite::SetUp();
     ClearStores();
   }
   void TearDown() override {
     ClearStores();
     isSeparated = false;
-    PageSite::TearDown();
+    PassStepSite::TearDown();
   }
   static void ClearStores() {
     using namespace PrepareHandling;
     for (std::string* store :
          {&serStr, &scrStr, &appStr, &objStr, &styStr, &preStr, &txaStr, &nooStr, &phpStr, &aspStr, &CFscrStr})
       store->clear();
-  }
-  PageCall Call(const std::string& name, bool separated) {
-    GlobalThings::PageName = name;
-    isSeparated = separated;
-    Main().CurrentProcessString.SetText("");
-    return PageCall{.sourceSize = 10};
   }
 };
 
