@@ -73,14 +73,19 @@ function compiles(code, type) {
 }
 
 // A style attribute is read as declarations: a blank after ":" or ";"
-// changes nothing. A value that is an absolute URL is read as a browser
-// resolves it: a bare host and the same host with "/" are one URL.
+// changes nothing. An absolute URL in an attribute that holds one is read
+// as a browser resolves it: a bare host and the same host with "/" are one
+// URL.
+const kURLAttributes = new Set([
+  'href', 'src', 'action', 'formaction', 'cite', 'background', 'codebase', 'data', 'longdesc', 'poster',
+  'usemap', 'manifest', 'profile', 'classid', 'icon',
+]);
 const kAbsoluteURL = /^[a-z][a-z0-9+.-]*:\/\//i;
 function attributeValue(attribute) {
   if (attribute.name === 'style')
     return csstree.generate(csstree.parse(attribute.value, { context: 'declarationList' }));
   const value = fold(attribute.value);
-  if (!kAbsoluteURL.test(value.trim())) return value;
+  if (!kURLAttributes.has(attribute.name) || !kAbsoluteURL.test(value.trim())) return value;
   try {
     return new URL(value.trim()).href;
   } catch (error) {

@@ -3,6 +3,7 @@
 #include "PageSite.h"
 #include "page/AmpersandsInURLs.h"
 #include "page/URLQualification.h"
+#include "platform/text/Fields.h"
 
 #include <gtest/gtest.h>
 
@@ -83,12 +84,14 @@ TEST(AmpersandsInURLs, QueryAmpersandsInShortQuotedValues) {
       {"a name without =", R"("http://ex.com/?a=1&amp;b")", R"("http://ex.com/?a=1&amp;b")"},
       {"no quote after ://", "x=1&amp;b=2 http://ex.com/?a=1&amp;b=2", "x=1&amp;b=2 http://ex.com/?a=1&amp;b=2"},
       {":// at the end", "\"a=1&amp;b=2\" ://", "\"a=1&amp;b=2\" ://"},
+      {"an unterminated quote", "<a href=\"http://ex.com/?a=1&amp;b=2", "<a href=\"http://ex.com/?a=1&amp;b=2"},
       {"invalid UTF-8 in the value", "\"http://ex.com/\xff?a=1&amp;b=2\xc3\"", "\"http://ex.com/\xff?a=1&b=2\xc3\""},
   };
   for (const Case& c : cases) {
     const std::string result = ReplaceAmpInURLs(c.text);
     EXPECT_EQ(result, c.expected) << c.name;
     EXPECT_EQ(result.find('\x0b'), std::string::npos) << c.name;
+    EXPECT_EQ(Platform::CountFields(result, "://"), Platform::CountFields(c.text, "://")) << c.name;
   }
 }
 
