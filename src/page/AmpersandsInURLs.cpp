@@ -1,5 +1,6 @@
 #include "page/AmpersandsInURLs.h"
 
+#include "platform/text/CharacterClasses.h"
 #include "platform/text/Strings.h"
 #include "platform/text/TextFinder.h"
 #include "settings/PrefsSettings.h"
@@ -13,8 +14,6 @@ namespace {
 
 constexpr std::size_t kLongestValue = 149;
 constexpr std::string_view kAmpEntity = "&amp;";
-
-bool IsLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
 
 // Where the value of the "://" at `at` ends (its closing quote), when it
 // may be cleaned. A longer value fails, so the quote is looked for only
@@ -37,7 +36,7 @@ std::string CleanAmpersands(std::string_view value) {
     out.append(value, read, p - read);
     read = p + kAmpEntity.size();
     std::size_t after = read;
-    while (after < value.size() && IsLetterOrDigit(value[after])) ++after;
+    while (after < value.size() && Platform::IsASCIILetterOrDigit(value[after])) ++after;
     const bool startsAQueryName = after > read && after < value.size() && value[after] == '=';
     if (startsAQueryName)
       out += '&';

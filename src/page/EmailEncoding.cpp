@@ -3,6 +3,7 @@
 #include "optimizers/EmailEntities.h"
 #include "page/BlockSeparation.h"
 #include "page/StatusLine.h"
+#include "platform/text/CharacterClasses.h"
 #include "platform/text/Fields.h"
 #include "platform/text/RegEx.h"
 #include "platform/text/Strings.h"
@@ -23,10 +24,9 @@ constexpr std::size_t kLongestEncoded = 47;
 // The bytes an address can hold. An address, and so every replacement,
 // lies inside one stretch of them; a reference written in its place holds
 // "&", which ends a stretch.
-bool InAddress(char c) {
-  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' || c == '_' ||
-         c == '%' || c == '-' || c == '@';
-}
+bool InDomain(char c) { return Platform::IsASCIILetterOrDigit(c) || c == '.' || c == '-'; }
+
+bool InAddress(char c) { return InDomain(c) || c == '_' || c == '%' || c == '@'; }
 
 class Encoding {
  public:
@@ -83,6 +83,16 @@ class FoundAddresses {
   std::set<std::pair<std::size_t, std::size_t>> shapes_;  // where the "@" stands, and the length
 };
 
+// Whether the bytes after the "@" at `at` begin as the pattern's domain
+// does: one or more domain bytes, then "." and two letters.
+bool HasDomainAfter(const std::string& stretch, std::size_t at) {
+  for (std::size_t i = at + 2; i + 2 < stretch.size() && InDomain(stretch[i - 1]); ++i) {
+    if (stretch[i] == '.' && Platform::IsASCIILetter(stretch[i + 1]) && Platform::IsASCIILetter(stretch[i + 2]))
+      return true;
+  }
+  return false;
+}
+
 const Platform::RegEx& AddressPattern() {
   static const Platform::RegEx pattern = [] {
     Platform::RegEx regEx;
@@ -98,7 +108,19 @@ const Platform::RegEx& AddressPattern() {
 // replaced at once wherever it stands in the stretch.
 std::string EncodeStretch(std::string stretch, const Encoding& encoding, FoundAddresses& found) {
   std::size_t from = 0;
-  while (const std::optional<Platform::RegExMatch> match = AddressPattern().Search(stretch, from)) {
+  for (;;) {
+    // A match holds the first "@" after its start. An "@" with no letter,
+    // digit or ".", "_", "%", "-" before it (after `from`) or without a
+    // domain after it is in none, so the search starts after it, rather than
+    // at every byte of a long run before it.
+    const std::size_t at = stretch.find('@', from);
+    if (at == std::string::npos) break;
+    if (at == from || !HasDomainAfter(stretch, at)) {
+      from = at + 1;
+      continue;
+    }
+    const std::optional<Platform::RegExMatch> match = AddressPattern().Search(stretch, from);
+    if (!match) break;
     const std::string& address = match->SubExpressionString(0);
     const std::size_t start = static_cast<std::size_t>(match->SubExpressionStartB(0));
     if (address.size() > kLongestEncoded) {

@@ -1,5 +1,6 @@
 #include "LiteralAddressPasses.h"
 
+#include "platform/text/CharacterClasses.h"
 #include "platform/text/Fields.h"
 #include "platform/text/RegEx.h"
 #include "platform/text/Strings.h"
@@ -26,8 +27,6 @@ Platform::RegEx Caseless(const std::string& pattern) {
   return regEx;
 }
 
-bool IsLetterOrDigit(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
-
 // Every "&amp;" that a query's "name=" follows inside the value, in one scan.
 std::string CleanValue(const std::string& value) {
   std::string cleaned;
@@ -35,7 +34,7 @@ std::string CleanValue(const std::string& value) {
   for (std::int64_t p; (p = InStr(from, value, "&amp;")) != 0;) {
     cleaned += Mid(value, from, p - from);
     std::int64_t after = p + 5;
-    while (after <= Len(value) && IsLetterOrDigit(value[after - 1])) ++after;
+    while (after <= Len(value) && Platform::IsASCIILetterOrDigit(value[after - 1])) ++after;
     cleaned += after > p + 5 && after <= Len(value) && value[after - 1] == '=' ? "&" : Mid(value, p, 5);
     from = p + 5;
   }
