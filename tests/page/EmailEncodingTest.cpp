@@ -88,8 +88,10 @@ TEST_F(EmailEncodingStep, RunsOnSeparatedPagesWithTheBoxCheckedAndEnabled) {
 
 TEST_F(EmailEncodingStep, AddressesInScriptsAndUnseparatedFilesStayPlain) {
   Prefs().EncodeEmail.SetValue(true);
-  const std::string page = "<html><body><p>jo@ab.de</p><script>var a = 'jo@ab.de';</script></body></html>";
+  const std::string page =
+      "<html>\r<body>\r<p>jo@ab.de</p>\r<script>\rvar a = 'jo@ab.de';\r</script>\r</body>\r</html>";
   const std::string result = OptimizePageText(page, "page.html");
+  ASSERT_FALSE(GlobalThings::isCorrupt);
   EXPECT_NE(result.find("<p>" + Encoded("jo@ab.de") + "</p>"), std::string::npos) << result;
   EXPECT_NE(result.find("'jo@ab.de'"), std::string::npos) << result;
 
