@@ -1,18 +1,21 @@
 #include "page/PagePasses.h"
 
 #include "core/GlobalThings.h"
+#include "page/AmpersandsInURLs.h"
 #include "page/AttributeUnquoting.h"
 #include "page/BlockSeparation.h"
 #include "page/CodeComments.h"
 #include "page/CodeOptimizerDispatch.h"
 #include "page/DelimiterSpacing.h"
 #include "page/EditorTagRemoval.h"
+#include "page/EmailEncoding.h"
 #include "page/FinalPasses.h"
 #include "page/FrameSteps.h"
 #include "page/HTMLCommentRemoval.h"
 #include "page/RecombinedPageFixes.h"
 #include "page/StyleAttributeSpacing.h"
 #include "page/TemplateComments.h"
+#include "page/URLQualification.h"
 #include "page/XHTMLDetection.h"
 #include "platform/text/Strings.h"
 
@@ -20,10 +23,11 @@ namespace OptimizeModule {
 
 std::string RunPagePasses(std::string text, PageCall& call) {
   text = PrepareCodeDelimiters(std::move(text), GlobalThings::PageName);
-  // URL qualification and the ampersand pass come in here, in their order.
+  text = RunURLQualification(std::move(text), call);
+  text = RunAmpersandReplacement(std::move(text));
   text = SeparatePage(std::move(text), call);
   SqueezeObjectStore();
-  // E-mail encoding comes in here.
+  text = RunEmailEncoding(std::move(text), call);
   text = StripCodeComments(std::move(text), call);
   text = OptimizeCodeBlocks(std::move(text), call);
   text = ReplaceEntityNames(std::move(text));
