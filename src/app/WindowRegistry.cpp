@@ -10,6 +10,7 @@
 #include "platform/ui/WindowAccessors.h"
 #include "prefswindow/PrefsWindow.h"
 #include "update/VersionWindow.h"
+#include "update/Welcome.h"
 
 namespace WindowRegistry {
 
@@ -32,6 +33,7 @@ void RegisterAll() {
   Register<ManualWindow>("ManualWindow");
   Register<QuestionsAnswers>("QuestionsAnswers");
   Register<QuickStart>("QuickStart");
+  Register<Welcome>("Welcome");
 }
 
 }  // namespace WindowRegistry
