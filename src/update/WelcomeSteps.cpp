@@ -6,8 +6,6 @@
 #include "mainwindow/LogListColumns.h"
 #include "mainwindow/MainWindow.h"
 
-namespace {}  // namespace
-
 void Welcome::NextButton_Action() {
   switch (PagePanel1.Value()) {
     case 0:
