@@ -9,6 +9,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/ui/WindowAccessors.h"
 #include "prefswindow/PrefsWindow.h"
+#include "update/PNGlevel.h"
 #include "update/VersionWindow.h"
 #include "update/Welcome.h"
 
@@ -34,6 +35,7 @@ void RegisterAll() {
   Register<QuestionsAnswers>("QuestionsAnswers");
   Register<QuickStart>("QuickStart");
   Register<Welcome>("Welcome");
+  Register<PNGlevel>("PNGlevel");
 }
 
 }  // namespace WindowRegistry
