@@ -1,7 +1,11 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/GlobalThings.h"
+#include "mainwindow/LogListColumns.h"
 #include "mainwindow/MainWindowLayout.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/ControlLookup.h"
+#include "platform/ui/WindowAccessors.h"
 
 #include <utility>
 
@@ -107,12 +111,20 @@ void MainWindow::OutputPathString_MouseEnter() {
 
 void MainWindow::WindowsMenuLine_Open() { WindowsMenuLine.SetVisible(false); }
 
-// Runs after the application's Open, which may have started a quit. The
-// rest of the window's start-up (the duplicate web folder check, the
-// configuration wizard in place of the window when no web folder is
-// configured) comes with its own work; until then the window shows itself.
+// Runs after the application's Open, which may have started a quit. With
+// no web folder configured the configuration wizard is shown in its place
+// (when the program has one). The rest of the window's start-up (the
+// duplicate web folder check) comes with its own work.
 void MainWindow::Event_Open() {
   if (GlobalThings::isQuitting) return;
+  LogListColumns::Apply(LogList);
+  if (Platform::InStrB(GlobalThings::thisWebFolderPath, GlobalThings::sep) == 0 &&
+      Platform::HasWindowAccessor("Welcome")) {
+    Hide();
+    Platform::WindowNamed("Welcome").Show();
+    GlobalThings::WelcomeVisible = true;
+    return;
+  }
   Show();
   GlobalThings::MainWindowVisible = true;
 }
