@@ -7,6 +7,7 @@
 #include "platform/system/MouseCursor.h"
 #include "platform/text/Fields.h"
 #include "platform/text/Strings.h"
+#include "prefswindow/HelpTagTexts.h"
 #include "prefswindow/PrefsWindow.h"
 
 #include <initializer_list>
@@ -36,7 +37,6 @@ constexpr const char* kNoItemSelectedTag = "Currently disabled because no item h
 constexpr const char* kNoReturnsTag = "Currently disabled because the Remove Returns checkbox has not been checked.";
 constexpr const char* kNoSpaceTag =
     "Currently disabled because the Remove Waste White Space and Tabs checkbox has not been checked.";
-constexpr const char* kXHTMLTag = "Currently disabled because 'Treat all code as XHTML' has been checked.";
 
 bool KeepsItsTag(const Platform::Control& control) {
   const Platform::ControlKind kind = control.Kind();
@@ -118,10 +118,7 @@ void PrefsWindow::RemoveMacromediaComments_MouseEnter() {
 }
 
 void PrefsWindow::RemoveOptionalEndTags_MouseEnter() {
-  ShowStateTag(RemoveOptionalEndTags,
-               "Remove end tags that are not strictly required. X(HT)ML code always requires end tags and is not "
-               "touched.",
-               kXHTMLTag);
+  ShowStateTag(RemoveOptionalEndTags, HelpTagTexts::kEndTags, HelpTagTexts::kDisabledByXHTML);
 }
 
 void PrefsWindow::AllReturns_MouseEnter() {
@@ -148,7 +145,7 @@ void PrefsWindow::RemoveQuotes_MouseEnter() {
   ShowStateTag(RemoveQuotes,
                "Remove unneeded quotation marks from attribute values and hyperlink strings. X(HT)ML code always "
                "requires quotation marks and is not touched.",
-               kXHTMLTag);
+               HelpTagTexts::kDisabledByXHTML);
 }
 
 void PrefsWindow::CreatorTypeList_MouseEnter() { ShowCreatorTypeListTag(); }
@@ -157,7 +154,7 @@ void PrefsWindow::ShowCreatorTypeListTag() {
   ShowStateTag(CreatorTypeList,
                "Select a creator type. The menu populates itself with the relevant applications currently available "
                "on your computer.",
-               kCreatorTypeDisabledTag);
+               HelpTagTexts::kCreatorTypeDisabled);
 }
 
 // The flag tells CheckUpdate_Action that a change comes from the pointer;

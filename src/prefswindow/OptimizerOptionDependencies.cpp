@@ -7,6 +7,7 @@
 #include "core/GlobalThings.h"
 #include "platform/text/Fields.h"
 #include "platform/text/Strings.h"
+#include "prefswindow/HelpTagTexts.h"
 #include "prefswindow/PrefsWindow.h"
 #include "settings/SettingsCatalogue.h"
 
@@ -15,9 +16,6 @@
 
 namespace {
 
-constexpr const char* kDisabledByXHTMLTag = "Currently disabled because 'Treat all code as XHTML' has been checked.";
-constexpr const char* kEndTagsTag =
-    "Remove end tags that are not strictly required. X(HT)ML code always requires end tags and is not touched.";
 constexpr const char* kQuotesTag =
     "Remove unneeded quotes from attribute values and hyperlink strings.  X(HT)ML code always requires quotes and "
     "is not touched.";
@@ -59,8 +57,8 @@ void PrefsWindow::AllCodeXHTML_Action() {
     RemoveOptionalEndTags.SetValue(false);
     RemoveQuotes.SetEnabled(false);
     RemoveQuotes.SetValue(false);
-    if (HelpInfo.Value()) Canvas3.SetHelpTag(kDisabledByXHTMLTag);
-    if (HelpInfo.Value()) Canvas6.SetHelpTag(kDisabledByXHTMLTag);
+    if (HelpInfo.Value()) Canvas3.SetHelpTag(HelpTagTexts::kDisabledByXHTML);
+    if (HelpInfo.Value()) Canvas6.SetHelpTag(HelpTagTexts::kDisabledByXHTML);
     return;
   }
   RemoveOptionalEndTags.SetEnabled(true);
@@ -72,7 +70,7 @@ void PrefsWindow::AllCodeXHTML_Action() {
     ApplyRecordField(RemoveQuotes, fields);
   }
   if (HelpInfo.Value()) {
-    Canvas3.SetHelpTag(kEndTagsTag);
+    Canvas3.SetHelpTag(HelpTagTexts::kEndTags);
     Canvas6.SetHelpTag(kQuotesTag);
   }
 }

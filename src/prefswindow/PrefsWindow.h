@@ -287,8 +287,6 @@ class PrefsWindow : public Platform::SingleWindow<PrefsWindow> {
   void GroupBox14_MouseMove(int x, int y);
 
   // Various Options and Finishing (VariousOptionsHandlers.cpp).
-  static constexpr const char* kCreatorTypeDisabledTag =
-      "Currently disabled because the Change Creator Type checkbox has not been checked.";
   void CapDupWebFolderName_Action();
   void CreatorType_Action();
 

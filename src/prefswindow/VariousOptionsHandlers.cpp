@@ -6,6 +6,7 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/files/FolderItem.h"
 #include "platform/text/Strings.h"
+#include "prefswindow/HelpTagTexts.h"
 #include "prefswindow/PrefsWindow.h"
 
 #include <string>
@@ -52,6 +53,6 @@ void PrefsWindow::CreatorType_Action() {
     if (HelpInfo.Value()) CreatorType.SetHelpTag("Attach a different creator type to your optimized files.");
   } else {
     CreatorTypeList.SetEnabled(false);
-    if (HelpInfo.Value()) CreatorTypeList.SetHelpTag(kCreatorTypeDisabledTag);
+    if (HelpInfo.Value()) CreatorTypeList.SetHelpTag(HelpTagTexts::kCreatorTypeDisabled);
   }
 }
