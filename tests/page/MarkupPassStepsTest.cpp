@@ -95,6 +95,7 @@ TEST_F(MarkupPassSteps, StyleSpacingXhtmlAndUnquotingRunOnSeparatedPagesOnly) {
   EXPECT_TRUE(call.isXHTML);
   EXPECT_EQ(RunAttributeUnquoting(text, call), text);
   Prefs().AllCodeXHTML.SetValue(false);
+  Prefs().RemoveQuotes.SetValue(true);  // no saved record of the web folder gives it back
   RunXHTMLDetection(text, call);
   EXPECT_FALSE(call.isXHTML);
   EXPECT_EQ(RunAttributeUnquoting(RunStyleAttributeSpacing(text, call), call), "<div style=\"a:b\"><a href=x.htm>");
