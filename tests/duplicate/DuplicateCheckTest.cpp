@@ -4,6 +4,7 @@
 #include "DuplicateFixture.h"
 #include "core/GlobalThings.h"
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -110,6 +111,28 @@ TEST_F(DuplicateCheck, TrimsBlanksOffNamesWithoutReplacingAnything) {
   EXPECT_EQ(tree().Names(kBackup), " news.html,about.html,images,news.html");
   ASSERT_GE(main->LogList.ListCount(), 1);
   EXPECT_EQ(main->LogList.Cell(0, 1), "(not renamed)");
+  EXPECT_TRUE(Messages().empty());
+}
+
+// A backup left from before keeps its copies up to date: one older than
+// its original is replaced (bytes and date), one as new is left.
+TEST_F(DuplicateCheck, ReplacesOlderBackupCopiesOnly) {
+  namespace fs = std::filesystem;
+  tree().MakeFile("home/website/site/index.html", "<html>new</html>");
+  tree().MakeFile("home/website/site/about.html", "<html>about</html>");
+  tree().MakeFile("home/config/Quillmere Backup/site/index.html", "old");
+  tree().MakeFile("home/config/Quillmere Backup/site/about.html", "kept");
+  const auto originalDate = fs::last_write_time(Path("website/site/index.html"));
+  fs::last_write_time(Path("config/Quillmere Backup/site/index.html"), originalDate - std::chrono::hours(24));
+  fs::last_write_time(Path("config/Quillmere Backup/site/about.html"),
+                      fs::last_write_time(Path("website/site/about.html")));
+
+  RunOperation();
+
+  EXPECT_EQ(tree().Contents(std::string(kBackup) + "/index.html"), "<html>new</html>");
+  EXPECT_EQ(fs::last_write_time(tree().PathOf(std::string(kBackup) + "/index.html")), originalDate);
+  EXPECT_EQ(tree().Contents(std::string(kBackup) + "/about.html"), "kept");
+  EXPECT_EQ(tree().Names(kBackup), "about.html,index.html");
   EXPECT_TRUE(Messages().empty());
 }
 
