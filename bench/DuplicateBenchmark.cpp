@@ -3,38 +3,20 @@
 // folders: the walk (listing, name trimming, progress display) must cost
 // little beside the copies themselves, within 1.2 times their time.
 #include <benchmark/benchmark.h>
-#include <QApplication>
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "CorpusFiles.h"
+#include "ProgramWindows.h"
 #include "TemporaryTree.h"
 #include "core/GlobalThings.h"
-#include "core/PrefFileItem.h"
 #include "duplicate/DupWebFolderThread.h"
-#include "mainwindow/MainWindow.h"
-#include "prefswindow/PrefsWindow.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-void StartProgram() {
-  static int argc = 1;
-  static char name[] = "duplicate_benchmark";
-  static char* argv[] = {name, nullptr};
-  if (QApplication::instance() != nullptr) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(argc, argv);
-  static PrefFileItem store;
-  GlobalThings::AppPrefs = &store;
-  GlobalThings::sep = "/";
-  GlobalThings::brk = "\r";
-  MainWindow::instance();
-  PrefsWindow::instance();
-}
 
 const TestSupport::TemporaryTree& CorpusCopy() {
   static const TestSupport::TemporaryTree copy;
@@ -50,7 +32,7 @@ const TestSupport::TemporaryTree& CorpusCopy() {
 void EmptyOutputFolder(const TestSupport::TemporaryTree& site) { fs::remove_all(site.PathOf("Optimizer Output/site")); }
 
 void DuplicateWebFolder(benchmark::State& state) {
-  StartProgram();
+  StartProgramWithWindows();
   const TestSupport::TemporaryTree& site = CorpusCopy();
   GlobalThings::CopyHiddenFiles = true;
   const Platform::FolderItemPtr source = site.Item("site");
@@ -67,7 +49,7 @@ void DuplicateWebFolder(benchmark::State& state) {
 // The same folders made and the same files copied, from a list taken
 // beforehand.
 void CopyFilesOneByOne(benchmark::State& state) {
-  StartProgram();
+  StartProgramWithWindows();
   const TestSupport::TemporaryTree& site = CorpusCopy();
   const fs::path root = site.PathOf("site");
   std::vector<std::string> folders{""}, files;
