@@ -169,6 +169,7 @@ void DupWebFolderThread::RunRefresh() {
   window.CurrentProcessString.SetText("Deleting your duplicate web folder");
   GlobalThings::CountedWebFolderItems = 0;
   GlobalThings::TotalWebFolderItems = 0;
+  removalIncomplete_ = false;
   RemoveDuplicateWebFolder(namesake_);
   CountWebFolderItems(f2);
   window.ProgressBar1.SetMaximum(GlobalThings::TotalWebFolderItems);
@@ -179,9 +180,13 @@ void DupWebFolderThread::RunRefresh() {
   GlobalThings::CountedWebFolderItems = 0;
   GlobalThings::TotalWebFolderItems = 0;
   DuplicateWebFolder(f2, dest1);
+  const bool copiedAll = !copyFailed_;
   CapitaliseDuplicate(dest2);
-  SyncLog::AppendLine("Deleted the old duplicate web folder.");
-  SyncLog::AppendLine("Created a new duplicate web folder in the Optimizer Output folder.");
+  // A stop is no failure: the lines are those of a refresh that went on.
+  SyncLog::AppendLine(removalIncomplete_ ? "Could not delete all of the old duplicate web folder."
+                                         : "Deleted the old duplicate web folder.");
+  SyncLog::AppendLine(copiedAll ? "Created a new duplicate web folder in the Optimizer Output folder."
+                                : "Could not copy all of your web folder into the new duplicate web folder.");
   CountDuplicateFiles();
   GlobalThings::CountedWebFolderFiles = 0;
   DeleteResForks(dest2);

@@ -14,6 +14,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -39,7 +40,12 @@ class DupWebFolderThread : public Platform::Thread {
   // Item and file counts of a folder tree, all levels, neither counting nor
   // entering links; each ends early on a stop request.
   void CountDupWebFolderItems(const Platform::FolderItemPtr& folder);
-  // Deletes the folder with everything in it (the refresh operation).
+  // Deletes the old duplicate with everything in it (the refresh
+  // operation), bottom-up, unlocking each item and taking links as
+  // themselves; it ignores a stop request. Only a folder that
+  // IsRemovableDuplicate accepts is touched. Rounds over a folder repeat
+  // only while the last one deleted something; each item that stays is
+  // reported.
   void RemoveDuplicateWebFolder(const Platform::FolderItemPtr& folder);
   // Counts the files into GlobalThings::CountedWebFolderFiles, showing each
   // on the progress display; a stack overflow is reported and ends only the
@@ -48,7 +54,8 @@ class DupWebFolderThread : public Platform::Thread {
   void CountWebFolderItems(const Platform::FolderItemPtr& folder);
   void CountWebFolderFiles(const Platform::FolderItemPtr& folder);
   // Removes the resource forks of the folder's files, all levels, keeping
-  // their dates.
+  // their dates, and reports outside a refresh each fork that held
+  // resources. A stop request ends it.
   void DeleteResForks(const Platform::FolderItemPtr& folder);
   // The passes of the synchronise operation over f2, dest1 and dest2.
   void SynchronizeDupWebFolder();
@@ -98,6 +105,16 @@ class DupWebFolderThread : public Platform::Thread {
   bool ReportCopyError(int code);
   void TrimItemNames(const Platform::FolderItem& folder);
 
+  // The removal's levels (DuplicateRemoval.cpp); RemoveItemsOnce answers
+  // whether it deleted anything.
+  void RemoveFolder(const Platform::FolderItemPtr& folder);
+  bool RemoveItemsOnce(const Platform::FolderItem& folder);
+  void DeleteItem(Platform::FolderItem& item, bool& deleted);
+  void ReportUndeletable();
+
+  // One file of DeleteResForks (ResourceForkRemoval.cpp).
+  void RemoveForkOf(const Platform::FolderItemPtr& file);
+
   // The counting walks' levels (CountingWalks.cpp).
   void CountItemsIn(const Platform::FolderItemPtr& folder, std::int32_t& counter);
   void CountFilesIn(const Platform::FolderItemPtr& folder, std::int32_t& counter, bool shown);
@@ -108,4 +125,10 @@ class DupWebFolderThread : public Platform::Thread {
   std::optional<Platform::Date> startTime_;
   // A full disk, quota or file-size limit ended the copy walk at every level.
   bool copyAbandoned_ = false;
+  // The copy walk left something uncopied after an error.
+  bool copyFailed_ = false;
+  // The old duplicate could not be deleted whole.
+  bool removalIncomplete_ = false;
+  // Items whose deletion failed, by path, with the error.
+  std::map<std::string, int> undeletable_;
 };

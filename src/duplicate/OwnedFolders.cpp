@@ -85,3 +85,11 @@ OwnedFolders FindOwnedFolders() {
   if (owned.refusal.empty()) owned.refusal = CheckBackup(owned);
   return owned;
 }
+
+bool IsRemovableDuplicate(const Platform::FolderItem& folder) {
+  if (folder.Alias() || !folder.Directory()) return false;
+  const std::optional<std::string> real = Platform::RealPath(folder.NativePath());
+  const std::optional<std::string> output = Platform::RealPath(GlobalThings::OptimizerOutputPath);
+  const std::optional<std::string> web = Platform::RealPath(GlobalThings::thisWebFolderPath);
+  return real && output && web && Platform::ParentPath(*real) == *output && !Overlap(*real, *web);
+}

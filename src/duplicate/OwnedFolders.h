@@ -26,3 +26,8 @@ inline constexpr const char* kBackupFolderName = "Quillmere Backup";
 
 // Needs both configured folders to have passed the main window's checks.
 OwnedFolders FindOwnedFolders();
+
+// Whether the folder may be deleted as the old duplicate: a real folder
+// (no link) directly inside the Optimizer Output folder, which neither is,
+// holds nor lies inside the web folder.
+bool IsRemovableDuplicate(const Platform::FolderItem& folder);

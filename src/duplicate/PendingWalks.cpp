@@ -1,10 +1,5 @@
-// The walks of the refresh and synchronise operations that come with the
-// work that owns them. Until then they change nothing: a refresh duplicates
-// over the old duplicate, leaving what it holds as it is.
+// The passes of the synchronise operation, which come with the work that
+// owns them. Until then a synchronise changes nothing in the duplicate.
 #include "duplicate/DupWebFolderThread.h"
-
-void DupWebFolderThread::RemoveDuplicateWebFolder(const Platform::FolderItemPtr&) {}
-
-void DupWebFolderThread::DeleteResForks(const Platform::FolderItemPtr&) {}
 
 void DupWebFolderThread::SynchronizeDupWebFolder() {}

@@ -23,6 +23,8 @@ std::string EscapeLineBreaks(const std::string& path) {
 
 const std::string kRule(68, '-');
 
+bool HoldsReport() { return Platform::InStrB(Pane().Text(), kHeadingMark) > 0; }
+
 void AppendHeading(const std::string& title, const Platform::Date& start) {
   const std::string& brk = GlobalThings::brk;
   Append(title + start.ShortDate() + " - " + start.LongTime() + brk + brk);
@@ -48,7 +50,7 @@ void AppendClosingLines(bool stopped) {
   if (GlobalThings::writeToEventLog) {
     GlobalThings::writeToEventLog = false;
     if (stopped) Append(" " + brk + "Aborted by user." + brk);
-  } else if (Platform::InStrB(Pane().Text(), kHeadingMark) > 0) {
+  } else if (HoldsReport()) {
     Append(" " + brk + (stopped ? "Aborted by user. No actions were required so far." : "No actions were required.") +
            brk);
   }

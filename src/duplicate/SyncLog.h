@@ -11,6 +11,9 @@
 
 namespace SyncLog {
 
+// Whether the pane holds a report (a heading).
+bool HoldsReport();
+
 // The report's line of 68 "-".
 extern const std::string kRule;
 

@@ -58,6 +58,7 @@ void DupWebFolderThread::CreateBackupFolder(const Platform::FolderItemPtr& sourc
 void DupWebFolderThread::CopyTree(const Platform::FolderItemPtr& source,
                                   const Platform::FolderItemPtr& destinationParent, TreeCopy kind) {
   copyAbandoned_ = false;
+  copyFailed_ = false;
   CopyFolder(source, destinationParent, kind);
 }
 
@@ -88,9 +89,11 @@ void DupWebFolderThread::CopyFolder(const Platform::FolderItemPtr& source,
       Platform::Thread::Yield();
     }
   } catch (const Platform::StackOverflowException&) {
+    copyFailed_ = true;
     Platform::MsgBox(StackOverflowMessage(kind == TreeCopy::Duplicate));
   } catch (...) {
     Platform::RethrowIfUnwinding();
+    copyFailed_ = true;
     Platform::MsgBox(kind == TreeCopy::Duplicate ? "An unexpected error type P6 occurred."
                                                  : "An unexpected error type P8 occurred.");
   }
@@ -128,6 +131,7 @@ bool DupWebFolderThread::ReplaceOlderCopy(const Platform::FolderItem& file, Plat
 
 // Always false: the folder's walk ends.
 bool DupWebFolderThread::ReportCopyError(int code) {
+  copyFailed_ = true;
   // A full disk, quota or file-size limit fails every copy that follows.
   if (code == ENOSPC || code == EDQUOT || code == EFBIG) copyAbandoned_ = true;
   MessageModule::Message("An error of type " + Platform::Str(code) + " occurred while duplicating your web folder.", "",

@@ -14,7 +14,12 @@
 
 #include <QCoreApplication>
 
+#include <grp.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -130,6 +135,27 @@ class DuplicateFixture : public WorkFixture {
     std::vector<std::string> messages;
     for (const Platform::DialogRequest& request : dialogs().Requests()) messages.push_back(request.message);
     return messages;
+  }
+
+  // Root reads and deletes everything: a test that needs an ordinary
+  // user's rights runs again in a child process with them (uid and gid
+  // 65534), with one more environment variable, and passes when the child
+  // does.
+  static bool RanAsUnprivilegedChild(const std::string& testName, const std::string& variable = "",
+                                     const std::string& value = "") {
+    constexpr uid_t kUnprivileged = 65534;
+    const pid_t child = fork();
+    if (child == 0) {
+      unsetenv("XDG_RUNTIME_DIR");
+      if (!variable.empty()) setenv(variable.c_str(), value.c_str(), 1);
+      if (setgroups(0, nullptr) != 0 || setgid(kUnprivileged) != 0 || setuid(kUnprivileged) != 0) _exit(3);
+      const std::string filter = "--gtest_filter=" + testName;
+      execl("/proc/self/exe", "duplicate_tests", filter.c_str(), static_cast<char*>(nullptr));
+      _exit(4);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
   }
 
   // Another preferences folder for one case.

@@ -5,13 +5,10 @@
 #include "FileSizeLimit.h"
 #include "core/GlobalThings.h"
 
-#include <grp.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -20,26 +17,8 @@ namespace {
 using HostileTrees = DuplicateFixture;
 
 constexpr const char* kDuplicate = "home/Optimizer Output/site";
-constexpr uid_t kUnprivileged = 65534;
-
 std::string CopyError(int code) {
   return "An error of type " + std::to_string(code) + " occurred while duplicating your web folder.";
-}
-
-// Root reads everything: the test runs again in a child process with the
-// rights of an ordinary user, and passes when the child does.
-bool RanAsUnprivilegedChild(const char* testName) {
-  const pid_t child = fork();
-  if (child == 0) {
-    unsetenv("XDG_RUNTIME_DIR");
-    if (setgroups(0, nullptr) != 0 || setgid(kUnprivileged) != 0 || setuid(kUnprivileged) != 0) _exit(3);
-    const std::string filter = std::string("--gtest_filter=") + testName;
-    execl("/proc/self/exe", "duplicate_tests", filter.c_str(), static_cast<char*>(nullptr));
-    _exit(4);
-  }
-  int status = 0;
-  waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
 TEST_F(HostileTrees, ReportsUnreadableItemsAndCopiesTheRest) {
@@ -87,6 +66,37 @@ TEST_F(HostileTrees, AFullDiskEndsTheWholeCopy) {
   EXPECT_EQ(Messages().front(), CopyError(EFBIG));
   // One message for the duplicate, one for the backup.
   EXPECT_EQ(Messages().size(), 2u);
+  EXPECT_EQ(TreeState(Path("website/site")), webBefore);
+}
+
+// A refresh that fills the disk names the failure in its report, leaves no
+// half file and returns the window to idle; once there is room again, the
+// next refresh completes the duplicate.
+TEST_F(HostileTrees, ARefreshOntoAFullDiskSaysSoAndTheNextOneCompletes) {
+  tree().MakeFile("home/website/site/a.html", "small");
+  tree().MakeFile("home/website/site/big.html", std::string(200000, 'x'));
+  tree().MakeFile("home/website/site/sub/c.html", "small");
+  tree().MakeFile("home/Optimizer Output/site/old.html", "old");
+  const auto webBefore = TreeState(Path("website/site"));
+  main->RefreshDupWebFolder = true;
+
+  {
+    const TestSupport::FileSizeLimit limit(100000);
+    RunOperation();
+  }
+
+  EXPECT_EQ(tree().Names(kDuplicate), "a.html");
+  EXPECT_NE(main->CodeField.Text().find("Deleted the old duplicate web folder.\rCould not copy all of your web folder "
+                                        "into the new duplicate web folder.\r"),
+            std::string::npos);
+  EXPECT_FALSE(GlobalThings::IsProcessing);
+  EXPECT_EQ(main->CurrentProcessString.Text(), "Finished");
+  EXPECT_EQ(TreeState(Path("website/site")), webBefore);
+
+  main->RefreshDupWebFolder = true;
+  RunOperation();
+  EXPECT_EQ(tree().Names(kDuplicate), "a.html,big.html,sub");
+  EXPECT_EQ(tree().Contents(std::string(kDuplicate) + "/big.html"), std::string(200000, 'x'));
   EXPECT_EQ(TreeState(Path("website/site")), webBefore);
 }
 
