@@ -12,7 +12,6 @@ namespace {
 
 using DuplicateCheck = DuplicateFixture;
 
-constexpr const char* kDuplicate = "home/Optimizer Output/site";
 constexpr const char* kBackup = "home/config/Quillmere Backup/site";
 
 TEST_F(DuplicateCheck, MakesAMissingDuplicateAndItsBackupLeavingTheWebFolderAsItWas) {

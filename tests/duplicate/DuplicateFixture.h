@@ -29,6 +29,9 @@
 
 class DuplicateFixture : public WorkFixture {
  protected:
+  // Where the duplicate of the web folder "site" belongs.
+  static constexpr const char* kDuplicate = "home/Optimizer Output/site";
+
   void SetUp() override {
     WorkFixture::SetUp();
     std::filesystem::remove(Path("Optimizer Output/site"));

@@ -16,8 +16,6 @@ namespace {
 
 using DuplicateRemoval = DuplicateFixture;
 
-constexpr const char* kDuplicate = "home/Optimizer Output/site";
-
 TEST_F(DuplicateRemoval, DeletesTheDuplicateBottomUpAndNothingElse) {
   struct Case {
     const char* name;

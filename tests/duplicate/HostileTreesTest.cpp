@@ -16,7 +16,6 @@ namespace {
 
 using HostileTrees = DuplicateFixture;
 
-constexpr const char* kDuplicate = "home/Optimizer Output/site";
 std::string CopyError(int code) {
   return "An error of type " + std::to_string(code) + " occurred while duplicating your web folder.";
 }
