@@ -1,11 +1,11 @@
 // The page optimizer over a site's pages at the factory settings, in bytes
 // of page per second: the whole text road page by page and over all pages
 // joined into one, its parts apart (block protection, the code optimizers
-// over the cut-out scripts and style sheets, the page's own markup passes),
-// and OptimizeFile over a copy of the site with its writes. The site is the
-// shared corpus, or the folder QUILLMERE_PAGE_SITE names. The real windows
-// are built hidden, offscreen, since the passes read their settings and
-// write their status there.
+// over the cut-out scripts and style sheets, the page's own markup passes,
+// the delimiter and entity replacements), and OptimizeFile over a copy of
+// the site with its writes. The site is the shared corpus, or the folder
+// QUILLMERE_PAGE_SITE names. The real windows are built hidden, offscreen,
+// since the passes read their settings and write their status there.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 
@@ -25,6 +25,8 @@
 #include "optimizers/Squeezers.h"
 #include "page/AttributeUnquoting.h"
 #include "page/BlockSeparation.h"
+#include "page/CodeOptimizerDispatch.h"
+#include "page/DelimiterSpacing.h"
 #include "page/EditorTagRemoval.h"
 #include "page/FinalPasses.h"
 #include "page/HTMLCommentRemoval.h"
@@ -158,6 +160,18 @@ void BM_TagAndCommentPasses(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TotalBytes(Pages()));
 }
 BENCHMARK(BM_TagAndCommentPasses)->Unit(benchmark::kMillisecond);
+
+// The whole-text replacements: delimiter spacing before the cut, the
+// entity fixes after it.
+void BM_DelimiterAndEntityPasses(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const Page& page : Pages())
+      benchmark::DoNotOptimize(
+          OptimizeModule::ReplaceEntityNames(OptimizeModule::PrepareCodeDelimiters(page.text, page.name)));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TotalBytes(Pages()));
+}
+BENCHMARK(BM_DelimiterAndEntityPasses)->Unit(benchmark::kMillisecond);
 
 // A copy of the site as web folder beside an Optimizer Output folder with
 // its duplicate's folders, every text page of it optimized and written.

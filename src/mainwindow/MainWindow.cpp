@@ -45,12 +45,32 @@ void MainWindow::BindOwnHandlers() {
   WindowsMenuLine.Open = [this] { WindowsMenuLine_Open(); };
   SelectButton.Action = [this] { SelectButton_Action(); };
   StopProcessButton.Action = [this] { StopProcessButton_Action(); };
+  HideButton.Open = [this] { HideButton_Open(); };
+  HideButton.Action = [this] { HideButton_Action(); };
+  HistoryLogButton.Action = [this] { HistoryLogButton_Action(); };
+  LogList.Open = [this] { LogList_Open(); };
+  LogList.Change = [this] { LogList_Change(); };
+  LogList.DoubleClick = [this] { LogList_DoubleClick(); };
+  LogList.DragRow = [this](Platform::ListBox::DragItem& drag, int row) { return LogList_DragRow(drag, row); };
+  LogList.HeaderPressed = [this](int column) { return LogList_HeaderPressed(column); };
+  LogList.SortColumn = [this](int column) { return LogList_SortColumn(column); };
+  LogList.ConstructContextualMenu = [this](Platform::MenuItem& base, int x, int y) {
+    return LogList_ConstructContextualMenu(base, x, y);
+  };
+  LogList.ContextualMenuAction = [this](Platform::MenuItem& hitItem) { return LogList_ContextualMenuAction(hitItem); };
+  CodeField.Open = [this] { CodeField_Open(); };
+  CodeField.MouseEnter = [this] { CodeField_MouseEnter(); };
+  CodeField.MouseExit = [this] { CodeField_MouseExit(); };
+  CodeField.MouseDown = [this](int x, int y) { return CodeField_MouseDown(x, y); };
 }
 
 void MainWindow::AddMenuHandlers() {
   AddMenuHandler("ConfigureChangeLocationofVeskOutputFolder",
                  [this] { return _ConfigureChangeLocationofVeskOutputFolder_Action(); });
   AddMenuHandler("ConfigureResetPreferencesFile", [this] { return _ConfigureResetPreferencesFile_Action(); });
+  AddMenuHandler("FilePurgeLog", [this] { return _FilePurgeLog_Action(); });
+  AddMenuHandler("FileSaveCurrentLog", [this] { return _FileSaveCurrentLog_Action(); });
+  AddMenuHandler("ExtraShowUpdateSyncLog", [this] { return _ExtraShowUpdateSyncLog_Action(); });
 }
 
 void MainWindow::LogLineCopied_Open() { LogLineCopied.SetTextSize(11); }

@@ -3,6 +3,9 @@
 #include "core/GlobalThings.h"
 #include "page/AttributeUnquoting.h"
 #include "page/BlockSeparation.h"
+#include "page/CodeComments.h"
+#include "page/CodeOptimizerDispatch.h"
+#include "page/DelimiterSpacing.h"
 #include "page/EditorTagRemoval.h"
 #include "page/FinalPasses.h"
 #include "page/FrameSteps.h"
@@ -16,9 +19,14 @@
 namespace OptimizeModule {
 
 std::string RunPagePasses(std::string text, PageCall& call) {
+  text = PrepareCodeDelimiters(std::move(text), GlobalThings::PageName);
+  // URL qualification and the ampersand pass come in here, in their order.
   text = SeparatePage(std::move(text), call);
   SqueezeObjectStore();
-  // E-mail encoding and the code passes come in here, in their order.
+  // E-mail encoding comes in here.
+  text = StripCodeComments(std::move(text), call);
+  text = OptimizeCodeBlocks(std::move(text), call);
+  text = ReplaceEntityNames(std::move(text));
   text = RunEditorTagRemoval(std::move(text), call);
   text = RunHTMLCommentRemoval(std::move(text), call);
   text = RunStyleAttributeSpacing(std::move(text), call);

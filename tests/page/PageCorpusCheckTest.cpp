@@ -106,6 +106,21 @@ TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithAllCodeTreatedAsXHTML) {
   ExpectEveryPageReadsTheSame();
 }
 
+TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithScriptCommentsKept) {
+  Prefs().RemoveCommentsJS.SetValue(false);
+  ExpectEveryPageReadsTheSame();
+}
+
+TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithScriptCodeNotSqueezed) {
+  Prefs().OptimizeJS.SetValue(false);
+  ExpectEveryPageReadsTheSame();
+}
+
+TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithStyleSheetCommentsRemoved) {
+  Prefs().RemoveCSScomments.SetValue(true);
+  ExpectEveryPageReadsTheSame();
+}
+
 TEST_F(PageCorpusCheck, EveryImageOutputDecodes) {
   const std::vector<std::string> images = CopySite(IsImage);
   ASSERT_GT(images.size(), 100u);
