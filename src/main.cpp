@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/WindowRegistry.h"
 #include "core/ProjectFileTypes.h"
+#include "duplicate/DupWebFolderThread.h"
 #include "helpwindows/HelpWindowOpeners.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/runtime/TerminationSignals.h"
@@ -27,6 +28,9 @@ int main(int argc, char** argv) {
   // The windows below the help windows learn how to open them.
   HelpWindowOpeners::Connect();
   PrefsWindow::ConnectLink();
+  // The main window and the wizard start operations on the duplicate web
+  // folder through this.
+  DupWebFolderThread::InstallStarter();
   // Built hidden; its Open waits for the application's Open.
   UpdateCheck::TakeMainWindowTimers(MainWindow::instance());
   // The desktop's request to end the program is the Quit command.
