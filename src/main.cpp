@@ -2,6 +2,7 @@
 // on and runs the event loop until the program quits.
 #include "app/App.h"
 #include "app/WindowRegistry.h"
+#include "core/DupWebFolderStart.h"
 #include "core/ProjectFileTypes.h"
 #include "duplicate/DupWebFolderThread.h"
 #include "helpwindows/HelpWindowOpeners.h"
@@ -11,6 +12,7 @@
 #include "platform/webview/BrowserEngine.h"
 #include "prefswindow/PrefsWindow.h"
 #include "update/CheckForUpdate.h"
+#include "update/Welcome.h"
 
 #include <QApplication>
 
@@ -31,6 +33,7 @@ int main(int argc, char** argv) {
   // The main window and the wizard start operations on the duplicate web
   // folder through this.
   DupWebFolderThread::InstallStarter();
+  Welcome::StartDupWebFolderThread = [] { return DupWebFolderStart::Start(); };
   // Built hidden; its Open waits for the application's Open.
   UpdateCheck::TakeMainWindowTimers(MainWindow::instance());
   // The desktop's request to end the program is the Quit command.
