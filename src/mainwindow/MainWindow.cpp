@@ -21,6 +21,7 @@ constexpr int kCounterTextSize = 10;
 MainWindow::MainWindow() : SingleWindow(MainWindowLayout::Settings(), MainWindowLayout::Controls()) {
   SetTimerPeriods();
   BindOwnHandlers();
+  BindTimerActions();
   AddMenuHandlers();
 }
 

@@ -153,6 +153,7 @@ class MainWindow : public Platform::SingleWindow<MainWindow>, public MainWindowS
   MainWindow();
 
   void BindOwnHandlers();
+  void BindTimerActions();
   void SetTimerPeriods();
   // Rewrites the preferences file from the store, reporting a failure.
   void SavePrefsFile();

@@ -19,4 +19,12 @@ extern std::int64_t webSize;
 // entered last.
 extern std::int32_t totalLevels;
 
+// Whole percentages of the last run that finished with Log rows: the bytes
+// saved of the original size, and of the size of the files handed on.
+extern std::int32_t totalPercent;
+extern std::int32_t totalWebPercent;
+// The PNG compression-level offer was answered with a level test since the
+// last run finished; the finish puts the level back to the middle one.
+extern bool levelTest;
+
 }  // namespace OptimizeModule

@@ -58,4 +58,8 @@ class ProcessThread : public Platform::Thread {
  private:
   void CountFolder(const Platform::FolderItemPtr& folder, bool countsFiles);
   void HandleFile(const Platform::FolderItemPtr& file);
+  // Reads a text file into FileText (an image, by isJpegPng, stays
+  // unread). A file that is gone or cannot be read gets its Log row, and
+  // the answer is false.
+  bool ReadFileText(const Platform::FolderItemPtr& file);
 };
