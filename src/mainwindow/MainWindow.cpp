@@ -22,6 +22,7 @@ MainWindow::MainWindow() : SingleWindow(MainWindowLayout::Settings(), MainWindow
   SetTimerPeriods();
   BindOwnHandlers();
   BindTimerActions();
+  BindInputKindHandlers();
   AddMenuHandlers();
 }
 

@@ -154,6 +154,8 @@ class MainWindow : public Platform::SingleWindow<MainWindow>, public MainWindowS
 
   void BindOwnHandlers();
   void BindTimerActions();
+  void BindInputKindHandlers();
+  void ShowSmartHandlingInForce();
   void SetTimerPeriods();
   // Rewrites the preferences file from the store, reporting a failure.
   void SavePrefsFile();
