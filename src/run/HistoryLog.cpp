@@ -2,8 +2,8 @@
 
 #include "core/ConfirmModule.h"
 #include "core/GlobalThings.h"
+#include "core/LogFolder.h"
 #include "core/MainWindowShared.h"
-#include "platform/files/SpecialFolder.h"
 #include "platform/files/TextOutputStream.h"
 #include "platform/runtime/Thread.h"
 #include "platform/text/Strings.h"
@@ -52,17 +52,10 @@ std::string RowLine(const Platform::ListBox& log, int row, std::int64_t width) {
 
 // The log folder is gone: the user may have it made again, for the next run.
 void OfferNewLogFolder() {
-  if (!ConfirmModule::Confirm(
+  if (ConfirmModule::Confirm(
           "Could not append the current Log to the History Log. Do you want to create a new History Log folder?", "",
           "Create", "Cancel", 0)) {
-    return;
-  }
-  const Platform::FolderItemPtr preferences = Platform::SpecialFolder::Preferences();
-  if (!preferences) return;
-  GlobalThings::LogPath = preferences->AbsolutePath() + GlobalThings::logFolderName + GlobalThings::sep;
-  if (const Platform::FolderItemPtr folder = preferences->Child(GlobalThings::logFolderName);
-      folder && !folder->Exists()) {
-    folder->CreateAsFolder();
+    GlobalThings::UseLogFolder();
   }
 }
 
