@@ -7,6 +7,7 @@
 
 #include "core/DialogIcons.h"
 #include "core/GlobalThings.h"
+#include "core/LogFolder.h"
 #include "core/Menu.h"
 #include "core/MessageModule.h"
 #include "core/PrefFileItem.h"
@@ -84,14 +85,7 @@ void App::Event_Open() {
 
     LoadPreferences(*prefs_);
 
-    const Platform::FolderItemPtr preferencesFolder = Platform::SpecialFolder::Preferences();
-    if (!preferencesFolder) return;
-    GlobalThings::LogPath = preferencesFolder->AbsolutePath() + GlobalThings::logFolderName + GlobalThings::sep;
-    // A log folder that cannot be made is reported when the History Log is written.
-    if (const Platform::FolderItemPtr logFolder = preferencesFolder->Child(GlobalThings::logFolderName);
-        logFolder && !logFolder->Exists()) {
-      logFolder->CreateAsFolder();
-    }
+    if (!GlobalThings::UseLogFolder()) return;
 
     const Platform::FolderItemPtr desktop = Platform::SpecialFolder::Desktop();
     const Platform::FolderItemPtr onDesktop = desktop ? desktop->Child("Quillmere.app") : nullptr;

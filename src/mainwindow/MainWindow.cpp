@@ -25,6 +25,8 @@ constexpr int kCounterTextSize = 10;
 MainWindow::MainWindow() : SingleWindow(MainWindowLayout::Settings(), MainWindowLayout::Controls()) {
   SetTimerPeriods();
   BindOwnHandlers();
+  BindTimerActions();
+  BindInputKindHandlers();
   AddMenuHandlers();
 }
 

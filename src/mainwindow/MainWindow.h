@@ -153,6 +153,9 @@ class MainWindow : public Platform::SingleWindow<MainWindow>, public MainWindowS
   MainWindow();
 
   void BindOwnHandlers();
+  void BindTimerActions();
+  void BindInputKindHandlers();
+  void ShowSmartHandlingInForce();
   void SetTimerPeriods();
   // The Log row selected last, also when its selection was taken back (a
   // summary row deselects itself), so a double-click still copies it.

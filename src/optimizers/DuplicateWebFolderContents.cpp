@@ -1,10 +1,8 @@
 #include "optimizers/DuplicateWebFolderContents.h"
 
-#include "core/GlobalThings.h"
 #include "core/MainWindowShared.h"
-#include "platform/runtime/StackCheck.h"
+#include "optimizers/FolderTreeStep.h"
 #include "platform/runtime/Thread.h"
-#include "platform/ui/Alert.h"
 #include "platform/ui/ControlLookup.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/StaticText.h"
@@ -50,17 +48,9 @@ void MirrorFolder(const Platform::FolderItem& source, const Platform::FolderItem
 
 void Mirror(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination, Mirroring mirroring) {
   if (!source || !destination) return;
-  try {
-    MirrorFolder(*source, *destination, mirroring);
-  } catch (const Platform::StackOverflowException&) {
-    // Every level of a too deep tree ends here in turn.
-    Platform::MsgBox("An unexpected error occurred." + GlobalThings::brk +
-                     "(Please note that it could be necessary to click OK several times)");
-  } catch (...) {
-    // A failure ends the walk of this folder; the caller goes on with its
-    // next item, and the optimizers cope with a copy or folder still missing.
-    Platform::RethrowIfUnwinding();
-  }
+  // A failure ends the walk of this folder; the caller goes on with its
+  // next item, and the optimizers cope with a copy or folder still missing.
+  GuardTreeStep([&] { MirrorFolder(*source, *destination, mirroring); });
 }
 
 }  // namespace

@@ -106,6 +106,9 @@ void CopyIntoPngFolder(ImageCall& call) {
   if (!copy) return;
   if (copy->Exists()) copy->Delete();
   if (!call.source->CopyFileTo(*pngFolder)) return;
+  // The copy keeps the source's permissions; a read-only one would outlive
+  // the image, and every later image of its name would find it in place.
+  copy->SetLocked(false);
   call.pngFolderCopy = copy;
   if (GlobalThings::OptFile && call.source->NativePath() == GlobalThings::OptFile->NativePath()) call.original = copy;
 }
@@ -200,7 +203,7 @@ void KeepOutputNoLargerThanOriginal(ImageCall& call, std::int64_t originalLength
   if (!output || !call.original || output->Length() <= originalLength) return;
   if (call.jpegInput != call.source) {
     isMask = true;
-    if (RunPngOptimizer(call, *call.original)) return;
+    if (RunPngOptimizer(call, *call.original) && output->Length() <= originalLength) return;
   }
   RestoreOriginal(call);
 }

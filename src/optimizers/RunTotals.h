@@ -18,11 +18,12 @@ extern std::int64_t webSize;
 // each time the counting walk enters a folder deeper than the one it
 // entered last.
 extern std::int32_t totalLevels;
-// The whole-number percentage of bytes saved over the web files of the
-// last run, set when the run ends.
+// Whole percentages of the last run that finished with Log rows: the bytes
+// saved of the original size, and of the size of the files handed on.
+extern std::int32_t totalPercent;
 extern std::int32_t totalWebPercent;
-// The PNG compression-level offer was answered: the end of the next run
-// puts the PNG level back.
+// The PNG compression-level offer was answered with a level test since the
+// last run finished; the finish puts the level back to the middle one.
 extern bool levelTest;
 
 }  // namespace OptimizeModule

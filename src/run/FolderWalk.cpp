@@ -20,6 +20,7 @@
 #include "run/FileTest.h"
 #include "run/PageOptimizerCall.h"
 #include "run/ProcessThread.h"
+#include "run/RunItems.h"
 #include "run/WebFolderPath.h"
 
 #include <cerrno>
@@ -32,46 +33,22 @@ bool WalkMustStop() {
   return window.StopButtonPressed || window.SaveOptFileError;
 }
 
-std::vector<Platform::FolderItemPtr> ItemsOf(const Platform::FolderItem& folder) {
-  std::vector<Platform::FolderItemPtr> items;
-  const std::int32_t count = folder.Count();
-  items.reserve(static_cast<std::size_t>(count));
-  for (std::int32_t index = 1; index <= count; ++index) {
-    if (auto item = folder.TrueItem(index)) items.push_back(std::move(item));
-  }
-  return items;
-}
-
 // The walks' own name rules, before the file test: an invisible name and,
 // while the special names are not optimized, a special name.
 bool PassedOverByName(const std::string& name) {
   return Platform::Left(name, 1) == "." || OptimizeModule::IsSpecialName(name);
 }
 
-// A row of the Log for a file the walk met but could not hand on.
-void AddFileRow(const Platform::FolderItem& file, const std::string& outcome) {
-  Platform::ListBox& log = Platform::ControlOf<Platform::ListBox>("MainWindow", "LogList");
-  log.AddRow(OptimizeModule::LogLabel(file));
-  log.SetCell(log.LastIndex(), 1, outcome);
-}
-
 // Blanks trimmed off the names of the folder's items on disk. A rename
 // never replaces an item: one whose trimmed name is taken keeps its name,
 // and its row says so.
 void TrimItemNames(const Platform::FolderItem& folder) {
-  for (const Platform::FolderItemPtr& item : ItemsOf(folder)) {
+  for (const Platform::FolderItemPtr& item : RunItems::StoredItems(folder)) {
     if (WalkMustStop()) return;
     const std::string name = item->Name();
     const std::string trimmed = Platform::Trim(name);
-    if (trimmed != name && !item->SetName(trimmed)) AddFileRow(*item, "(not renamed)");
+    if (trimmed != name && !item->SetName(trimmed)) RunItems::AddFileRow(*item, "(not renamed)");
   }
-}
-
-bool IsImageName(const std::string& name) {
-  for (const char* extension : {".jpg", ".jpeg", ".jpe", ".jfif", ".jif", ".png"}) {
-    if (Platform::InStr(name, extension) > 0) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -82,7 +59,7 @@ void ProcessThread::CountFolder(const Platform::FolderItemPtr& folder, bool coun
   Platform::CheckStack();
   if (WalkMustStop()) return;
   TrimItemNames(*folder);
-  for (const Platform::FolderItemPtr& item : ItemsOf(*folder)) {
+  for (const Platform::FolderItemPtr& item : RunItems::StoredItems(*folder)) {
     if (WalkMustStop()) return;
     if (item->Directory()) {
       if (item->Count() > 0) {
@@ -107,7 +84,7 @@ void ProcessThread::CountFolder(const Platform::FolderItemPtr& folder, bool coun
 
 void ProcessThread::HandleFiles(const Platform::FolderItemPtr& folder) {
   Platform::CheckStack();
-  for (const Platform::FolderItemPtr& item : ItemsOf(*folder)) {
+  for (const Platform::FolderItemPtr& item : RunItems::StoredItems(*folder)) {
     if (WalkMustStop()) return;
     if (item->Directory()) {
       if (GlobalThings::recursiveFolder && item->Count() > 0) HandleFiles(item);
@@ -116,6 +93,22 @@ void ProcessThread::HandleFiles(const Platform::FolderItemPtr& folder) {
     }
     Platform::Thread::Yield();
   }
+}
+
+bool ProcessThread::ReadFileText(const Platform::FolderItemPtr& file) {
+  if (!file->Exists()) {
+    RunItems::AddFileRow(*file, "(not found)");
+    return false;
+  }
+  if (isJpegPng) return true;
+  textStream = Platform::TextInputStream::Open(*file);
+  if (!textStream) {
+    RunItems::AddFileRow(*file, file->LastErrorCode() == ENOENT ? "(not found)" : "(not readable)");
+    return false;
+  }
+  FileText = textStream->ReadAll();
+  textStream->Close();
+  return true;
 }
 
 void ProcessThread::HandleFile(const Platform::FolderItemPtr& file) {
@@ -133,16 +126,10 @@ void ProcessThread::HandleFile(const Platform::FolderItemPtr& file) {
   Platform::ControlOf<Platform::StaticText>("MainWindow", "van").SetVisible(true);
 
   im = file->Name();
-  isJpegPng = IsImageName(im);
+  isJpegPng = RunItems::IsImageName(im);
   // A file gone since the folder was listed, or one that cannot be read,
   // gets its row and counts in no total; the walk goes on.
-  if (!file->Exists()) return AddFileRow(*file, "(not found)");
-  if (!isJpegPng) {
-    textStream = Platform::TextInputStream::Open(*file);
-    if (!textStream) return AddFileRow(*file, file->LastErrorCode() == ENOENT ? "(not found)" : "(not readable)");
-    FileText = textStream->ReadAll();
-    textStream->Close();
-  }
+  if (!ReadFileText(file)) return;
   OptimizeModule::origSize += size;
   OptimizeModule::webSize += size;
 

@@ -56,6 +56,25 @@ class ProcessThread : public Platform::Thread {
   void Event_Run() override;
 
  private:
+  // How a branch of the run ended.
+  enum class BranchEnd { Gathered, Aborted, Finished };
+  void RunSteps();
+  void WaitForEmptyPngFolder();
+  void BuildBackupFolder();
+  void ResetRun();
+  BranchEnd RunFileList();
+  BranchEnd HandleListItem(const Platform::FolderItemPtr& item, std::int32_t index, std::int32_t count);
+  BranchEnd RunChosenFolder();
+  BranchEnd RunWebFolder();
+  void AbortedReset();
+  void HandleRunError();
   void CountFolder(const Platform::FolderItemPtr& folder, bool countsFiles);
   void HandleFile(const Platform::FolderItemPtr& file);
+  // Reads a text file into FileText (an image, by isJpegPng, stays
+  // unread). A file that is gone or cannot be read gets its Log row, and
+  // the answer is false.
+  bool ReadFileText(const Platform::FolderItemPtr& file);
+
+  bool aborted_ = false;   // the run cannot go on: it ends through the aborted reset
+  bool listLeft_ = false;  // the user chose to skip the rest of the file list
 };

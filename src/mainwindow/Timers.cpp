@@ -1,0 +1,82 @@
+// The actions of the timers through which a run hands work back to the
+// user-interface thread: the notice of a copied Log line, the PNG
+// compression-level offer, the emptying of the temporary PNG folder, a new
+// run after the duplicate's tree was rebuilt, and the drop spot. Each
+// single-shot timer reads Off once its action has returned.
+#include "core/GlobalThings.h"
+#include "core/PrefFileItem.h"
+#include "mainwindow/MainWindow.h"
+#include "optimizers/ImageOptimizer.h"
+#include "optimizers/PngFolder.h"
+#include "platform/runtime/Thread.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/ControlLookup.h"
+#include "platform/ui/WindowAccessors.h"
+#include "settings/PrefsSettings.h"
+
+namespace {
+
+constexpr const char* kStartingUp = "Starting Up";
+constexpr const char* kLevelMessage = "LevelMessage";
+constexpr int kTimer4Period = 300;
+
+}  // namespace
+
+void MainWindow::BindTimerActions() {
+  Timer4.SetAction([this] { Timer4_Action(); });
+  Timer7.SetAction([this] { Timer7_Action(); });
+  Timer8.SetAction([this] { Timer8_Action(); });
+  Timer11.SetAction([this] { Timer11_Action(); });
+  Timer12.SetAction([this] { Timer12_Action(); });
+}
+
+void MainWindow::Timer4_Action() {
+  if (LogLineCopied.Visible()) LogLineCopied.SetVisible(false);
+  Timer4.SetPeriod(kTimer4Period);
+  Timer4.SetMode(Platform::TimerMode::Off);
+}
+
+// The offer of a stronger PNG compression level, made once: after a plain
+// run over the entire web folder that met more than 100 PNGs while the
+// middle level was chosen. Until the program has its offer window, nothing
+// is shown and nothing recorded, so the offer comes after a later run.
+void MainWindow::Timer7_Action() {
+  const std::string stored = GlobalThings::AppPrefs ? GlobalThings::AppPrefs->readItem(kStartingUp, kLevelMessage) : "";
+  firstRun = !Platform::SameText(stored, "false");
+  if (firstRun && OptimizeModule::hasPNGs && SelectWebFolder.Value() && !PrefsSettings::IsOn("CompressVeryHigh") &&
+      !PrefsSettings::IsOn("CompressLow") && !SmartHandlingOn.Value() && Platform::HasWindowAccessor("PNGlevel")) {
+    firstRun = false;
+    Platform::WindowNamed("PNGlevel").ShowModal();
+    if (GlobalThings::AppPrefs) GlobalThings::AppPrefs->writeItemBoolean(kStartingUp, kLevelMessage, false);
+  }
+  Timer7.SetMode(Platform::TimerMode::Off);
+}
+
+// Deletes what the image optimizer left in "pngfolder": every item that is
+// not locked, a link as a link, a folder only when empty. Nothing is
+// reported.
+void MainWindow::Timer8_Action() {
+  if (const Platform::FolderItemPtr folder = OptimizeModule::PngFolder()) {
+    for (std::int32_t index = folder->Count(); index >= 1; --index) {
+      if (const Platform::FolderItemPtr item = folder->TrueItem(index); item && !item->Locked()) item->Delete();
+      Platform::Thread::Yield();
+    }
+  }
+  Timer8.SetMode(Platform::TimerMode::Off);
+}
+
+// A new run over the current input, once the run that asked for it has
+// ended: while any worker lives, the timer waits another period.
+void MainWindow::Timer11_Action() {
+  if (Worker.Busy()) {
+    Timer11.SetMode(Platform::TimerMode::Single);
+    return;
+  }
+  SelectProcess();
+  Timer11.SetMode(Platform::TimerMode::Off);
+}
+
+void MainWindow::Timer12_Action() {
+  Hints.SetVisible(true);
+  Timer12.SetMode(Platform::TimerMode::Off);
+}

@@ -1,0 +1,123 @@
+// The duplicate web folder's and the backup folder's trees kept in step
+// with the web folder: folders made, letter case carried over, links left
+// alone, a stop, an item in error, too deep a tree, and nothing made or
+// renamed outside the two trees.
+#include "RunFixture.h"
+#include "platform/runtime/ScopedDialogResponder.h"
+#include "platform/runtime/Thread.h"
+#include "run/ProcessThread.h"
+
+#include <QCoreApplication>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class OutputFolderTrees : public RunFixture {
+ protected:
+  // Also called by a table's rows, each over an empty tree.
+  void SetUp() override {
+    for (const auto& entry : std::filesystem::directory_iterator(tree.PathOf(""))) {
+      std::filesystem::remove_all(entry.path());
+    }
+    RunFixture::SetUp();
+    tree.MakeFolder("backup");
+    prefs->Find<Platform::CheckBox>("ConsiderCase").SetValue(false);
+    prefs->Find<Platform::CheckBox>("CapDupWebFolderName").SetValue(false);
+    main->StopButtonPressed = false;
+  }
+
+  void Mirror() { thread.UpdateDupWebFolderDirectory(tree.Item("website/site"), tree.Item("Optimizer Output")); }
+  void Backup() { thread.CreateTempFolder(tree.Item("website/site"), tree.Item("backup")); }
+
+  ProcessThread thread;
+  Platform::ScopedDialogResponder dialogs;
+};
+
+TEST_F(OutputFolderTrees, BothTreesFollowTheWebFolder) {
+  struct Case {
+    const char* name;
+    bool considerCase, capitalise;
+    std::string duplicateTop, duplicateSub, backupSub;  // names afterwards
+  };
+  const Case cases[] = {
+      {"case kept", false, false, "site", "images", "images"},
+      {"case carried over", true, false, "site", "Images", "images"},
+      {"case carried over, duplicate capitalised", true, true, "SITE", "Images", "images"},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    prefs->Find<Platform::CheckBox>("ConsiderCase").SetValue(c.considerCase);
+    prefs->Find<Platform::CheckBox>("CapDupWebFolderName").SetValue(c.capitalise);
+    tree.MakeFolder(Web("Images"));
+    tree.MakeFile(Web("Images/a.png"), "x");
+    tree.MakeFolder(Web("news/2024"));
+    tree.MakeFolder(Web(".hidden"));
+    tree.MakeFolder(Web(" padded "));
+    tree.MakeFolder(Web("Site"));  // named like the web folder: keeps its case
+    tree.MakeLink(Web("linked"), tree.PathOf("website/site/news"));
+    tree.MakeFolder(Duplicate("images"));
+    tree.MakeFolder(Duplicate("site"));
+    tree.MakeFolder("backup/site/images");
+    tree.MakeFolder("backup/site/site");
+
+    Mirror();
+    Backup();
+
+    EXPECT_EQ(tree.Names("Optimizer Output"), c.duplicateTop) << c.name;
+    const std::string duplicate = "Optimizer Output/" + c.duplicateTop + "/";
+    EXPECT_EQ(tree.Names(duplicate), ".hidden," + c.duplicateSub + ",news,padded,site") << c.name;
+    EXPECT_EQ(tree.Names(duplicate + "news"), "2024") << c.name;
+    EXPECT_EQ(tree.Names(duplicate + c.duplicateSub), "") << c.name;
+    EXPECT_EQ(tree.Names("backup/site"), ".hidden," + c.backupSub + ",news,padded,site") << c.name;
+    EXPECT_EQ(tree.Names("backup/site/news"), "2024") << c.name;
+    // The web folder lost only the blanks around a folder's name.
+    EXPECT_EQ(tree.Names("website/site"), ".hidden,Images,Site,linked,news,padded") << c.name;
+    EXPECT_EQ(tree.Names("website"), "site") << c.name;
+    EXPECT_EQ(tree.Names(""), "Optimizer Output,backup,website") << c.name;
+    EXPECT_TRUE(dialogs.Requests().empty()) << c.name;
+  }
+}
+
+TEST_F(OutputFolderTrees, APaddedNameThatIsTakenKeepsItsBlanks) {
+  tree.MakeFolder(Web("news"));
+  tree.MakeFolder(Web("news "));
+  Mirror();
+  EXPECT_EQ(tree.Names("website/site"), "news,news ");
+  EXPECT_EQ(tree.Names("Optimizer Output/site"), "news,news ");
+}
+
+TEST_F(OutputFolderTrees, StopDuringTheBackupLeavesItPartlyBuilt) {
+  tree.MakeFolder(Web("a/b"));
+  main->StopButtonPressed = true;
+  Backup();
+  EXPECT_EQ(tree.Names("backup"), "site");
+  EXPECT_EQ(tree.Names("backup/site"), "");
+}
+
+TEST_F(OutputFolderTrees, TooDeepATreeIsReportedAndTheWalkGoesOn) {
+  std::string deep = Web("");
+  for (int level = 0; level < 300; ++level) deep += "d/";
+  tree.MakeFolder(deep);
+  tree.MakeFolder(Web("e"));
+  dialogs.Answer("An unexpected error occurred.\r(Please note that it could be necessary to click OK several times)",
+                 "OK");
+  bool ended = false;
+  Platform::Thread worker([&] {
+    Mirror();
+    ended = true;
+  });
+  worker.SetStackSize(Platform::Thread::MinimumStackSize);
+  ASSERT_TRUE(worker.Run());
+  while (worker.State() != Platform::ThreadState::NotRunning) QCoreApplication::processEvents();
+
+  EXPECT_TRUE(ended);
+  ASSERT_FALSE(dialogs.Requests().empty());
+  EXPECT_EQ(dialogs.Requests()[0].message,
+            "An unexpected error occurred.\r(Please note that it could be necessary to click OK several times)");
+  EXPECT_EQ(tree.Names("Optimizer Output/site"), "d,e");
+}
+
+}  // namespace

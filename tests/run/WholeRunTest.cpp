@@ -1,0 +1,465 @@
+// Whole runs through the real windows and optimizers, started by clicking
+// the main window's buttons: over a copy of the corpus (or of the small
+// fixture site) whose parent folder's name holds the web folder's, with
+// the Optimizer Output folder, the log folder and the XDG folders in a
+// temporary home. Every run leaves the web folder exactly as it was.
+#include "CorpusFiles.h"
+#include "TemporaryTree.h"
+#include "core/GlobalThings.h"
+#include "core/PrefFileItem.h"
+#include "mainwindow/MainWindow.h"
+#include "optimizers/PngFolder.h"
+#include "page/OptimizeFile.h"
+#include "platform/runtime/Application.h"
+#include "platform/runtime/ScopedDialogResponder.h"
+#include "platform/ui/FileDialogs.h"
+#include "prefswindow/PrefsWindow.h"
+#include "run/PageOptimizerCall.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QEvent>
+#include <QMainWindow>
+#include <QTimer>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kWebFolderName = "web-folder";
+
+std::string ReadBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+// Every item below `root`: its kind, mode, size, modification time and
+// the SHA-256 of its content, by relative path. Links are not followed.
+std::map<std::string, std::string> Snapshot(const fs::path& root, const std::set<std::string>& leftOut = {}) {
+  std::map<std::string, std::string> items;
+  if (!fs::exists(root)) return items;
+  for (auto it = fs::recursive_directory_iterator(root); it != fs::recursive_directory_iterator(); ++it) {
+    const std::string relative = fs::relative(it->path(), root).string();
+    if (leftOut.contains(relative)) {
+      if (it->is_directory()) it.disable_recursion_pending();
+      continue;
+    }
+    struct stat status {};
+    lstat(it->path().c_str(), &status);
+    std::string record = std::to_string(status.st_mode) + " " + std::to_string(status.st_size) + " " +
+                         std::to_string(status.st_mtim.tv_sec) + "." + std::to_string(status.st_mtim.tv_nsec);
+    if (S_ISREG(status.st_mode)) {
+      const std::string bytes = ReadBytes(it->path());
+      record +=
+          " " +
+          QCryptographicHash::hash(QByteArray::fromStdString(bytes), QCryptographicHash::Sha256).toHex().toStdString();
+    }
+    items[relative] = record;
+  }
+  return items;
+}
+
+bool IsVisiblePath(const std::string& relative) {
+  for (const auto& part : fs::path(relative)) {
+    if (part.string().starts_with(".")) return false;
+  }
+  return true;
+}
+
+// The visible files the default extension list takes, as the Log labels them.
+std::set<std::string> WebFileLabels(const fs::path& webFolder, const fs::path& below = {}) {
+  static const std::set<std::string> taken = {".html", ".css", ".js", ".json", ".php", ".jpg", ".png"};
+  std::set<std::string> labels;
+  for (const auto& entry : fs::recursive_directory_iterator(webFolder / below)) {
+    const std::string relative = fs::relative(entry.path(), webFolder).string();
+    if (!entry.is_regular_file() || entry.is_symlink() || !IsVisiblePath(relative)) continue;
+    std::string extension = entry.path().extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(), ::tolower);
+    if (taken.contains(extension)) labels.insert(std::string(kWebFolderName) + "/" + relative);
+  }
+  return labels;
+}
+
+std::vector<std::string> SplitCR(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end; (end = text.find('\r', start)) != std::string::npos; start = end + 1) {
+    lines.push_back(text.substr(start, end - start));
+  }
+  if (start < text.size()) lines.push_back(text.substr(start));
+  return lines;
+}
+
+void Click(Platform::Window& window, const std::string& caption) {
+  for (QAbstractButton* button : window.QtWindow()->findChildren<QAbstractButton*>()) {
+    if (button->text().toStdString() == caption) return button->click();
+  }
+  FAIL() << "no button " << caption;
+}
+
+class WholeRun : public ::testing::Test {
+ public:
+  // Also called by a table's rows, each in a fresh place of its own.
+  void SetUp() override {
+    ++place;
+    // A responder puts back the one before it when it goes, so the old
+    // ones go first.
+    dialogResponder.reset();
+    fileDialogResponder.reset();
+    dialogResponder = std::make_unique<Platform::ScopedDialogResponder>();
+    fileDialogResponder = std::make_unique<Platform::ScopedFileDialogResponder>();
+    tree.MakeFolder("home/config/Quillmere Logs");
+    tree.MakeFolder(Own("Optimizer Output"));
+    tree.MakeFolder(Own("logs"));
+    tree.MakeFolder("home/data");
+    tree.MakeFolder("runtime");
+    chmod(tree.PathOf("runtime").c_str(), 0700);
+    GlobalThings::sep = "/";
+    GlobalThings::brk = "\r";
+    GlobalThings::AppPrefs = &store;
+    GlobalThings::logFolderName = "Quillmere Logs";
+    GlobalThings::LogPath = tree.PathOf(Own("logs")) + "/";
+    GlobalThings::WebFolderName = kWebFolderName;
+    GlobalThings::OptimizerOutputPath = tree.PathOf(Own("Optimizer Output")) + "/";
+    GlobalThings::savePath = GlobalThings::OptimizerOutputPath;
+    GlobalThings::ExcludedFilesFolders.clear();
+    for (bool* flag : {&GlobalThings::isQuitting, &GlobalThings::FilesDropped, &GlobalThings::draggingItems,
+                       &GlobalThings::IsProcessing, &GlobalThings::isDupSmartHandling}) {
+      *flag = false;
+    }
+    GlobalThings::DroppedFiles.clear();
+    GlobalThings::ChosenFile = GlobalThings::ChosenFolder = nullptr;
+    PrefsWindow::ConnectLink();
+    main = &MainWindow::instance();
+    prefs = &PrefsWindow::instance();
+    application = std::make_unique<Platform::Application>();
+    QCoreApplication::processEvents();
+  }
+
+  void TearDown() override {
+    application.reset();
+    if (MainWindow::exists()) delete &MainWindow::built();
+    if (PrefsWindow::exists()) PrefsWindow::built().Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    GlobalThings::AppPrefs = nullptr;
+  }
+
+  // A copy of `source` as the web folder, in a folder whose name holds the
+  // web folder's.
+  void UseWebFolder(const std::string& source) {
+    webFolder = tree.PathOf(Own(std::string(kWebFolderName) + " sites/" + kWebFolderName));
+    fs::create_directories(webFolder.parent_path());
+    fs::copy(source, webFolder, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    GlobalThings::thisWebFolderPath = webFolder.string() + "/";
+    before = Snapshot(webFolder);
+  }
+
+  fs::path Duplicate() const { return fs::path(GlobalThings::OptimizerOutputPath) / kWebFolderName; }
+  std::string HistoryLog() const { return ReadBytes(GlobalThings::LogPath + "OptimizerLog"); }
+
+  // Clicks the input kind and Start, and lets the event loop run until the
+  // run and the timers it armed are done.
+  void Run(const std::string& inputKind) {
+    Click(*main, inputKind);
+    Click(*main, main->SelectButton.Caption());
+    main->Worker.WaitUntilFree();
+    while (main->Timer8.Mode() != Platform::TimerMode::Off) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  }
+
+  std::vector<std::string> Row(int row) const {
+    return {main->LogList.Cell(row, 0), main->LogList.Cell(row, 1), main->LogList.Cell(row, 2)};
+  }
+
+  std::multiset<std::string> FileRowLabels(int skippedAtEnd) const {
+    std::multiset<std::string> labels;
+    for (int row = 0; row < main->LogList.ListCount() - skippedAtEnd; ++row) labels.insert(main->LogList.Cell(row, 0));
+    return labels;
+  }
+
+  void ExpectIdle() const {
+    EXPECT_FALSE(main->Worker.Busy());
+    EXPECT_FALSE(GlobalThings::IsProcessing);
+    EXPECT_TRUE(main->SelectButton.Enabled());
+    EXPECT_FALSE(main->StopProcessButton.Enabled());
+  }
+
+  // A place of its own in the home folder for each SetUp.
+  std::string Own(const std::string& relative) const { return "home/run" + std::to_string(place) + "/" + relative; }
+  Platform::ScopedDialogResponder& dialogs() const { return *dialogResponder; }
+  Platform::ScopedFileDialogResponder& fileDialogs() const { return *fileDialogResponder; }
+
+  int place = 0;
+  TestSupport::TemporaryTree tree;
+  TestSupport::ScopedEnvironment home{"HOME", tree.PathOf("home")};
+  TestSupport::ScopedEnvironment config{"XDG_CONFIG_HOME", tree.PathOf("home/config")};
+  TestSupport::ScopedEnvironment data{"XDG_DATA_HOME", tree.PathOf("home/data")};
+  TestSupport::ScopedEnvironment runtime{"XDG_RUNTIME_DIR", tree.PathOf("runtime")};
+  std::unique_ptr<Platform::ScopedDialogResponder> dialogResponder;
+  std::unique_ptr<Platform::ScopedFileDialogResponder> fileDialogResponder;
+  PrefFileItem store;
+  std::unique_ptr<Platform::Application> application;
+  MainWindow* main = nullptr;
+  PrefsWindow* prefs = nullptr;
+  fs::path webFolder;
+  std::map<std::string, std::string> before;
+};
+
+TEST_F(WholeRun, EntireWebFolderOptimizesEveryWebFileAndLeavesTheWebFolderAlone) {
+  QUILLMERE_SKIP_WITHOUT_CORPUS();
+  UseWebFolder(TestSupport::CorpusFolder());
+  fs::create_directories(webFolder / "an empty folder");
+  before = Snapshot(webFolder);
+  const auto outsideBefore = Snapshot(tree.PathOf("home"), {"run1"});
+
+  // Events the event loop handles while the run is active.
+  int timerShots = 0, helpTagClicks = 0, risingProgress = 0, lastProgress = 0;
+  QTimer::singleShot(0, [&] { ++timerShots; });
+  const bool helpTags = main->HelpWindowInfo.Value();
+  QTimer::singleShot(0, [&] {
+    Click(*main, "Enable Help Tags");
+    if (main->HelpWindowInfo.Value() != helpTags) ++helpTagClicks;
+  });
+  QTimer sampler;
+  QObject::connect(&sampler, &QTimer::timeout, [&] {
+    if (main->ProgressBar1.Value() > lastProgress) ++risingProgress;
+    lastProgress = main->ProgressBar1.Value();
+  });
+  sampler.start(0);
+  Run("Entire &Web Folder");
+  sampler.stop();
+  EXPECT_EQ(timerShots, 1);
+  EXPECT_EQ(helpTagClicks, 1);
+  EXPECT_GT(risingProgress, 1);
+
+  EXPECT_EQ(Snapshot(webFolder), before);
+  const std::set<std::string> webFiles = WebFileLabels(webFolder);
+  ASSERT_GT(main->LogList.ListCount(), 5);
+  const std::multiset<std::string> rows = FileRowLabels(5);
+  EXPECT_EQ(rows, std::multiset<std::string>(webFiles.begin(), webFiles.end()));
+  for (int row = 0; row < main->LogList.ListCount() - 5; ++row) {
+    const std::string relative = Row(row)[0].substr(std::string(kWebFolderName).size() + 1);
+    ASSERT_TRUE(fs::exists(Duplicate() / relative)) << relative;
+    EXPECT_LE(fs::file_size(Duplicate() / relative), fs::file_size(webFolder / relative)) << relative;
+  }
+  const int summary = main->LogList.ListCount() - 5;
+  EXPECT_EQ(Row(summary), (std::vector<std::string>{"", "", ""}));
+  EXPECT_TRUE(Row(summary + 1)[0].starts_with("Original Total Size (Web Files): ")) << Row(summary + 1)[0];
+  EXPECT_TRUE(Row(summary + 3)[0].starts_with("Average load and display time of your site is ")) << Row(summary + 3)[0];
+  EXPECT_EQ(main->CurrentProcessString.Text(), "Finished");
+  EXPECT_EQ(main->CurrentProcess.Text(), "Status:");
+  EXPECT_TRUE(dialogs().Requests().empty()) << dialogs().Requests().front().message;
+
+  // Every visible file has its counterpart in the duplicate, the empty
+  // folder too, and nothing else changed outside the Optimizer Output folder.
+  for (const auto& [relative, record] : before) {
+    if (IsVisiblePath(relative)) {
+      EXPECT_TRUE(fs::exists(Duplicate() / relative)) << relative;
+    }
+  }
+  EXPECT_TRUE(fs::is_directory(Duplicate() / "an empty folder"));
+  const auto outsideAfter = Snapshot(tree.PathOf("home"), {"run1"});
+  EXPECT_EQ(Snapshot(tree.PathOf(Own("")), {"Optimizer Output", kWebFolderName + std::string(" sites")}).size(), 2u);
+  EXPECT_EQ(outsideAfter, outsideBefore);
+
+  // One History Log block whose row lines are the Log's rows.
+  const std::vector<std::string> lines = SplitCR(HistoryLog());
+  ASSERT_EQ(lines.size(), static_cast<std::size_t>(main->LogList.ListCount()) + 4);
+  EXPECT_TRUE(lines[0].starts_with("- LOG  ")) << lines[0];
+  EXPECT_EQ(lines[1], "");
+  for (int row = 0; row < main->LogList.ListCount(); ++row) {
+    EXPECT_TRUE(lines[2 + row].starts_with(main->LogList.Cell(row, 0))) << lines[2 + row];
+    EXPECT_TRUE(lines[2 + row].ends_with("\t" + main->LogList.Cell(row, 1) + "\t" + main->LogList.Cell(row, 2)));
+  }
+  EXPECT_EQ(lines[lines.size() - 2], std::string(74, '-'));
+  EXPECT_EQ(lines.back(), " ");
+  EXPECT_EQ(main->printInfo.size() > 0, true);
+
+  const Platform::FolderItemPtr pngFolder = OptimizeModule::PngFolder();
+  ASSERT_TRUE(pngFolder && pngFolder->Exists());
+  EXPECT_EQ(pngFolder->Count(), 0);
+  ExpectIdle();
+  EXPECT_EQ(main->Timer7.Mode(), Platform::TimerMode::Single);
+
+  // A second run straight after adds a second block of the same length.
+  const std::string firstLog = HistoryLog();
+  Run("Entire &Web Folder");
+  EXPECT_EQ(Snapshot(webFolder), before);
+  EXPECT_EQ(main->CurrentProcessString.Text(), "Finished");
+  EXPECT_EQ(SplitCR(HistoryLog()).size(), 2 * lines.size());
+  EXPECT_TRUE(HistoryLog().starts_with(firstLog));
+  ExpectIdle();
+}
+
+TEST_F(WholeRun, StopAtTheTwentiethFileEndsAborted) {
+  QUILLMERE_SKIP_WITHOUT_CORPUS();
+  UseWebFolder(TestSupport::CorpusFolder());
+  int handed = 0;
+  OptimizeModule::ScopedPageOptimizer stopper(
+      [&](const Platform::FolderItemPtr& file, const std::string& text, const std::string& level) {
+        OptimizeModule::OptimizeFile(file, text, level);
+        if (++handed == 20) Click(*main, "S&top");
+      });
+  Run("Entire &Web Folder");
+
+  EXPECT_EQ(handed, 20);
+  EXPECT_EQ(main->CurrentProcessString.Text(), "Aborted");
+  const int last = main->LogList.ListCount() - 1;
+  EXPECT_EQ(Row(last)[0], "- Aborted by user -");
+  EXPECT_TRUE(main->LogList.CellBold(last, 0));
+  const std::vector<std::string> lines = SplitCR(HistoryLog());
+  ASSERT_GE(lines.size(), 4u);
+  EXPECT_EQ(lines[lines.size() - 3], "- Aborted by user -");
+  EXPECT_FALSE(main->StopButtonPressed);
+  EXPECT_EQ(Snapshot(webFolder), before);
+  ExpectIdle();
+}
+
+TEST_F(WholeRun, VariantsOverTheFixtureSite) {
+  struct Case {
+    const char* name;
+    std::function<void(WholeRun&)> prepare;
+    const char* inputKind;
+    std::function<void(WholeRun&)> check;
+  };
+  const fs::path pages = "html/introduction-to-html/the-html-head";
+  const Case cases[] = {
+      {"folder with its sub-folders",
+       [](WholeRun& run) {
+         run.main->doRecursive.SetValue(true);
+         run.fileDialogs().Answer({run.webFolder.string() + "/html/"});
+       },
+       "Fo&lder -",
+       [](WholeRun& run) {
+         const auto labels = WebFileLabels(run.webFolder, "html");
+         EXPECT_EQ(run.FileRowLabels(0), std::multiset<std::string>(labels.begin(), labels.end()));
+         EXPECT_EQ(run.main->CurrentProcessString.Text(), "Finished");
+       }},
+      {"folder without its sub-folders finds no web file",
+       [](WholeRun& run) {
+         run.main->doRecursive.SetValue(false);
+         run.fileDialogs().Answer({run.webFolder.string() + "/html/"});
+       },
+       "Fo&lder -",
+       [](WholeRun& run) {
+         EXPECT_EQ(run.Row(0)[0], "- No web files were found -");
+         EXPECT_EQ(run.main->CurrentProcessString.Text(), "Aborted");
+       }},
+      {"one page",
+       [pages](WholeRun& run) { run.fileDialogs().Answer({(run.webFolder / pages / "meta-example.html").string()}); },
+       "F&ile",
+       [pages](WholeRun& run) {
+         ASSERT_EQ(run.main->LogList.ListCount(), 1);
+         EXPECT_EQ(run.Row(0)[0], std::string(kWebFolderName) + "/" + (pages / "meta-example.html").string());
+         EXPECT_TRUE(fs::exists(run.Duplicate() / pages / "meta-example.html"));
+         EXPECT_EQ(run.main->CurrentProcessString.Text(), "Finished");
+       }},
+      {"excluded web folder", [](WholeRun&) { GlobalThings::ExcludedFilesFolders = kWebFolderName; },
+       "Entire &Web Folder",
+       [](WholeRun& run) {
+         ASSERT_EQ(run.dialogs().Requests().size(), 1u);
+         EXPECT_EQ(run.dialogs().Requests()[0].message, "Your web folder has been excluded in Preferences.");
+         EXPECT_EQ(run.main->CurrentProcessString.Text(), "Aborted");
+         EXPECT_EQ(run.main->LogList.ListCount(), 0);
+         EXPECT_TRUE(run.HistoryLog().empty());
+       }},
+      {"a page that cannot be read",
+       [pages](WholeRun& run) {
+         // Bound by its name from inside its folder: a socket's path is short.
+         const fs::path home = fs::current_path();
+         fs::current_path(run.webFolder / pages);
+         const int socketFile = socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un address{};
+         address.sun_family = AF_UNIX;
+         std::strncpy(address.sun_path, "unreadable.html", sizeof(address.sun_path) - 1);
+         const int bound = bind(socketFile, reinterpret_cast<sockaddr*>(&address), sizeof(address));
+         close(socketFile);
+         fs::current_path(home);
+         ASSERT_EQ(bound, 0);
+         run.before = Snapshot(run.webFolder);
+       },
+       "Entire &Web Folder",
+       [pages](WholeRun& run) {
+         const std::string label = std::string(kWebFolderName) + "/" + (pages / "unreadable.html").string();
+         bool found = false;
+         for (int row = 0; row < run.main->LogList.ListCount(); ++row) {
+           if (run.Row(row)[0] == label) {
+             found = true;
+             EXPECT_EQ(run.Row(row)[1], "(not readable)");
+           }
+         }
+         EXPECT_TRUE(found);
+         EXPECT_EQ(run.main->CurrentProcessString.Text(), "Finished");
+       }},
+      {"a link to the web folder inside it",
+       [](WholeRun& run) {
+         fs::create_directory_symlink(run.webFolder, run.webFolder / "loop");
+         run.before = Snapshot(run.webFolder);
+       },
+       "Entire &Web Folder",
+       [](WholeRun& run) {
+         const auto labels = WebFileLabels(run.webFolder);
+         EXPECT_EQ(run.FileRowLabels(5), std::multiset<std::string>(labels.begin(), labels.end()));
+         EXPECT_FALSE(fs::exists(run.Duplicate() / "loop"));
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    UseWebFolder(TestSupport::FixtureSite());
+    c.prepare(*this);
+    Run(c.inputKind);
+    c.check(*this);
+    EXPECT_EQ(Snapshot(webFolder), before);
+    ExpectIdle();
+  }
+}
+
+TEST_F(WholeRun, APageDeletedDuringTheRunGetsNoErrorAndTheRunFinishes) {
+  QUILLMERE_SKIP_WITHOUT_CORPUS();
+  UseWebFolder(TestSupport::CorpusFolder());
+  const auto pages = WebFileLabels(webFolder);
+  // The last web file in the walk's order is gone before the walk gets there.
+  int handed = 0;
+  fs::path deleted;
+  OptimizeModule::ScopedPageOptimizer deleter(
+      [&](const Platform::FolderItemPtr& file, const std::string& text, const std::string& level) {
+        OptimizeModule::OptimizeFile(file, text, level);
+        if (++handed == 10) {
+          deleted = webFolder / pages.rbegin()->substr(std::string(kWebFolderName).size() + 1);
+          fs::remove(deleted);
+        }
+      });
+  Run("Entire &Web Folder");
+  EXPECT_TRUE(dialogs().Requests().empty());
+  EXPECT_EQ(main->CurrentProcessString.Text(), "Finished");
+  // The page and its folder's time are the only change.
+  before.erase(fs::relative(deleted, webFolder).string());
+  before.erase(fs::relative(deleted.parent_path(), webFolder).string());
+  auto after = Snapshot(webFolder);
+  after.erase(fs::relative(deleted.parent_path(), webFolder).string());
+  EXPECT_EQ(after, before);
+  ExpectIdle();
+}
+
+}  // namespace
