@@ -1,11 +1,11 @@
 // The page optimizer over a site's pages at the factory settings, in bytes
 // of page per second: the whole text road page by page and over all pages
 // joined into one, its parts apart (block protection, the code optimizers
-// over the cut-out scripts and style sheets, the page's own markup passes),
-// and OptimizeFile over a copy of the site with its writes. The site is the
-// shared corpus, or the folder QUILLMERE_PAGE_SITE names. The real windows
-// are built hidden, offscreen, since the passes read their settings and
-// write their status there.
+// over the cut-out scripts and style sheets, the page's own markup passes,
+// the white-space and return passes), and OptimizeFile over a copy of the
+// site with its writes. The site is the shared corpus, or the folder
+// QUILLMERE_PAGE_SITE names. The real windows are built hidden, offscreen,
+// since the passes read their settings and write their status there.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 
@@ -24,14 +24,19 @@
 #include "optimizers/PrepareHandling.h"
 #include "optimizers/Squeezers.h"
 #include "page/AttributeUnquoting.h"
+#include "page/BlankRunCompaction.h"
 #include "page/BlockSeparation.h"
 #include "page/EditorTagRemoval.h"
+#include "page/EndTagRemoval.h"
 #include "page/FinalPasses.h"
 #include "page/HTMLCommentRemoval.h"
 #include "page/OptimizeFile.h"
 #include "page/PagePasses.h"
 #include "page/RecombinedPageFixes.h"
+#include "page/ReturnRemoval.h"
 #include "page/StyleAttributeSpacing.h"
+#include "page/TabRemoval.h"
+#include "page/TagSpacing.h"
 #include "page/TemplateComments.h"
 #include "page/XHTMLDetection.h"
 #include "prefswindow/PrefsWindow.h"
@@ -158,6 +163,21 @@ void BM_TagAndCommentPasses(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TotalBytes(Pages()));
 }
 BENCHMARK(BM_TagAndCommentPasses)->Unit(benchmark::kMillisecond);
+
+// Blank and tab compaction, tag spacing, end tags and return removal over
+// the cut pages, at the factory settings.
+void BM_WhiteSpaceAndReturnPasses(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const CutPage& page : CutPages()) {
+      std::string text = OptimizeModule::CompactBlankRuns(page.separated, false);
+      text = OptimizeModule::DeletePageTabs(text);
+      text = OptimizeModule::StripEndTags(OptimizeModule::TightenTagSpacing(text), true);
+      benchmark::DoNotOptimize(OptimizeModule::StripReturns(std::move(text), {}));
+    }
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TotalBytes(Pages()));
+}
+BENCHMARK(BM_WhiteSpaceAndReturnPasses)->Unit(benchmark::kMillisecond);
 
 // A copy of the site as web folder beside an Optimizer Output folder with
 // its duplicate's folders, every text page of it optimized and written.

@@ -31,16 +31,19 @@ std::string RewriteRuns(std::string_view text, char byte, char next, LengthAfter
   return result;
 }
 
-std::size_t HalvedTenTimes(std::size_t length, char /*before*/, char /*after*/) {
-  if (length < 2) return length;
-  constexpr std::size_t kRoundsFactor = 1024;  // 2 to the 10th
-  return (length + kRoundsFactor - 1) / kRoundsFactor;
-}
-
 }  // namespace
 
+std::string HalveRuns(std::string_view text, char byte, int rounds) {
+  return RewriteRuns(text, byte, '\0', [rounds](std::size_t length, char /*before*/, char /*after*/) {
+    // Each round turns a run of n into n / 2 rounded up.
+    for (int round = 0; round < rounds && length > 1; ++round) length = (length + 1) / 2;
+    return length;
+  });
+}
+
 std::string HalveTabAndReturnRuns(std::string_view text) {
-  return RewriteRuns(RewriteRuns(text, '\t', '\0', HalvedTenTimes), '\r', '\0', HalvedTenTimes);
+  constexpr int kRounds = 10;
+  return HalveRuns(HalveRuns(text, '\t', kRounds), '\r', kRounds);
 }
 
 std::string SqueezeBlanksBeforeTags(std::string_view text, char next) {
@@ -53,11 +56,11 @@ std::string SqueezeBlanksBeforeTags(std::string_view text, char next) {
   });
 }
 
-std::string SqueezeBlankRuns(std::string_view text) {
-  return RewriteRuns(text, ' ', '\0', [](std::size_t length, char /*before*/, char /*after*/) {
+std::string SqueezeBlankRuns(std::string_view text, std::size_t longestRound) {
+  return RewriteRuns(text, ' ', '\0', [longestRound](std::size_t length, char /*before*/, char /*after*/) {
     if (length < 2) return length;
     // Each group of n blanks becomes one; the rest of the run stays.
-    for (std::size_t n = 24; n >= 2; --n) length = length / n + length % n;
+    for (std::size_t n = longestRound; n >= 2; --n) length = length / n + length % n;
     return length;
   });
 }

@@ -106,6 +106,31 @@ TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithAllCodeTreatedAsXHTML) {
   ExpectEveryPageReadsTheSame();
 }
 
+TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithOnlyWasteTabs) {
+  Prefs().WasteTabs.SetValue(true);
+  ExpectEveryPageReadsTheSame();
+}
+
+TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithOnlyWasteReturns) {
+  Prefs().WasteReturns.SetValue(true);
+  ExpectEveryPageReadsTheSame();
+}
+
+TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithWasteWhiteSpaceKept) {
+  Prefs().RemoveSpace.SetValue(false);
+  ExpectEveryPageReadsTheSame();
+}
+
+TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithReturnsKept) {
+  Prefs().RemoveReturns.SetValue(false);
+  ExpectEveryPageReadsTheSame();
+}
+
+TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithOptionalEndTagsKept) {
+  Prefs().RemoveOptionalEndTags.SetValue(false);
+  ExpectEveryPageReadsTheSame();
+}
+
 TEST_F(PageCorpusCheck, EveryImageOutputDecodes) {
   const std::vector<std::string> images = CopySite(IsImage);
   ASSERT_GT(images.size(), 100u);

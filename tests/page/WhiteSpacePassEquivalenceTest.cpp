@@ -1,0 +1,92 @@
+// The grouped scans of end-tag removal and return removal give exactly what
+// their replace-alls give one at a time, on random texts built from the
+// rows' literals and on every corpus page.
+#include "CorpusFiles.h"
+#include "LiteralWhiteSpacePasses.h"
+#include "page/EndTagRemoval.h"
+#include "page/ReturnRemoval.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Pieces = std::vector<std::string>;
+
+std::string Visible(const std::string& text) {
+  std::string shown;
+  for (unsigned char c : text) {
+    if (c == '\r')
+      shown += "\\r";
+    else if (c < 32)
+      shown += "\\x" + std::to_string(c);
+    else
+      shown += static_cast<char>(c);
+  }
+  return shown;
+}
+
+std::string RandomText(std::mt19937& random, const Pieces& pieces) {
+  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
+  const std::size_t count = std::uniform_int_distribution<std::size_t>(0, 40)(random);
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) text += pieces[pick(random)];
+  return text;
+}
+
+const Pieces kEndTagPieces{"</AREA>",     "</area>",  "</BASE>", "</BASEFONT>", "</br>",    "</COL>",   "</col>",
+                           "</COLGROUP>", "</FRAME>", "</HR>",   "</IMG>",      "</Input>", "</LINK>",  "</ISINDEX>",
+                           "</META>",     "</PARAM>", "</DD>",   "</dt>",       "</TBODY>", "</tfoot>", "</THEAD>",
+                           "</",          "<",        ">",       "AR",          "EA>",      "</AR",     "BA",
+                           "SE>",         "</D",      "D>",      "</COL",       "GROUP>",   "x",        " ",
+                           "</DD >",      "<br>"};
+
+TEST(EndTagRemoval, OneScanGivesWhatTheRowsGive) {
+  std::mt19937 random(116);
+  for (int i = 0; i < 20000; ++i) {
+    const std::string text = RandomText(random, kEndTagPieces);
+    for (bool removeOptional : {false, true})
+      ASSERT_EQ(OptimizeModule::StripEndTags(text, removeOptional),
+                LiteralWhiteSpacePasses::StripEndTags(text, removeOptional))
+          << "text: " << Visible(text) << " optional: " << removeOptional;
+  }
+}
+
+const Pieces kReturnPieces{" <BR>",  " <br>",     "<BR> ",     "<br> ", " <BR />", "<br /> ", "<BR />",       "\r",
+                           "\r",     "\r\r",      "\r\r\r",    " ",     "  ",      "\t",      "\x0b",         "\x0c",
+                           ">",      "<",         "a>",        "A>",    "span>",   "SPAN>",   "nobr>",        "NOBR>",
+                           "<a",     "<A",        "<img",      "<IMG",  "<input",  "<INPUT",  "<table",       "<TABLE",
+                           "</",     "</p>",      "</P>",      "}",     "{",       "&nbsp;",  "<meta",        "<META",
+                           "}<meta", "<!doctype", "<!DOCTYPE", "<csp:", "x",       "<p>",     "<^7@q3cderst3"};
+
+TEST(ReturnRemoval, GroupedScansGiveWhatTheRowsGive) {
+  std::mt19937 random(117);
+  for (int i = 0; i < 20000; ++i) {
+    const std::string text = RandomText(random, kReturnPieces);
+    for (int mode = 0; mode < 8; ++mode) {
+      const bool allReturns = mode & 1, templatePage = mode & 2, removeSpace = mode & 4;
+      ASSERT_EQ(OptimizeModule::StripReturns(text, {allReturns, templatePage, removeSpace}),
+                LiteralWhiteSpacePasses::StripReturns(text, allReturns, templatePage, removeSpace))
+          << "text: " << Visible(text) << " mode: " << mode;
+    }
+  }
+}
+
+TEST(WhiteSpacePasses, GroupedScansGiveWhatTheRowsGiveOnEveryCorpusPage) {
+  const auto pages = TestSupport::CorpusTexts({".html", ".htm", ".php", ".tpl"});
+  ASSERT_FALSE(pages.empty());
+  for (const auto& page : pages) {
+    const std::string& text = page.text;
+    EXPECT_EQ(OptimizeModule::StripEndTags(text, true), LiteralWhiteSpacePasses::StripEndTags(text, true))
+        << page.relativePath;
+    for (bool allReturns : {false, true})
+      EXPECT_EQ(OptimizeModule::StripReturns(text, {allReturns, false, true}),
+                LiteralWhiteSpacePasses::StripReturns(text, allReturns, false, true))
+          << page.relativePath;
+  }
+}
+
+}  // namespace
