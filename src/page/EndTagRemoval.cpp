@@ -19,15 +19,27 @@ constexpr std::array<std::string_view, 12> kEmptyElementEndTags{"</AREA>",  "</B
 constexpr std::array<std::string_view, 6> kOptionalEndTags{"</DD>",    "</DT>",    "</TBODY>",
                                                            "</TFOOT>", "</THEAD>", "</COLGROUP>"};
 
+constexpr std::size_t kLongestTag = 11;  // "</BASEFONT>" and "</COLGROUP>"
+
+// Letter case ignored, as the tags' letters are all ASCII.
+bool SameTag(std::string_view written, std::string_view tag) {
+  if (written.size() != tag.size()) return false;
+  for (std::size_t i = 0; i < tag.size(); ++i)
+    if (written[i] != tag[i] && (!IsAsciiLetter(tag[i]) || (written[i] | 0x20) != (tag[i] | 0x20))) return false;
+  return true;
+}
+
+// The listed end tag written at `at`, or nothing.
 std::string_view ListedTagAt(std::string_view text, std::size_t at, bool removeOptional) {
-  const auto matches = [&](std::string_view tag) {
-    return text.size() - at >= tag.size() && Platform::SameText(text.substr(at, tag.size()), tag);
-  };
+  const std::string_view head = text.substr(at, kLongestTag);
+  const std::size_t close = head.find('>');
+  if (close == std::string_view::npos) return {};
+  const std::string_view written = head.substr(0, close + 1);
   for (std::string_view tag : kEmptyElementEndTags)
-    if (matches(tag)) return tag;
+    if (SameTag(written, tag)) return tag;
   if (removeOptional)
     for (std::string_view tag : kOptionalEndTags)
-      if (matches(tag)) return tag;
+      if (SameTag(written, tag)) return tag;
   return {};
 }
 
