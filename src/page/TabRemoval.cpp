@@ -21,19 +21,8 @@ std::array<std::string*, 4> TabStores() {
 }  // namespace
 
 std::string DeletePageTabs(std::string_view text) {
-  std::string result;
-  result.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    if (text[i] != '\t') {
-      result.push_back(text[i++]);
-      continue;
-    }
-    const std::size_t start = i;
-    while (i < text.size() && text[i] == '\t') ++i;
-    if (start > 0 && i < text.size() && !IsHtmlWhiteSpace(text[start - 1]) && !IsHtmlWhiteSpace(text[i]))
-      result.push_back(' ');
-  }
-  return result;
+  return SqueezerPasses::DeleteTabs(
+      text, [](char before, char after) { return !IsHtmlWhiteSpace(before) && !IsHtmlWhiteSpace(after); });
 }
 
 std::string SqueezeTabRuns(std::string_view text) {

@@ -2,10 +2,8 @@
 // two tab modes in the page and in the stores, and the steps' gates and
 // status texts.
 #include "PageSite.h"
-#include "core/GlobalThings.h"
 #include "optimizers/PrepareHandling.h"
 #include "page/BlankRunCompaction.h"
-#include "page/BlockSeparation.h"
 #include "page/TabRemoval.h"
 
 #include <string>
@@ -70,16 +68,13 @@ TEST(SqueezeTabRuns, TenRoundsOfHalving) {
 class BlankAndTabSteps : public PageSite {
  protected:
   PageCall Call(const std::string& name, bool separated, std::int64_t size = 10) {
-    GlobalThings::PageName = name;
-    isSeparated = separated;
-    Main().CurrentProcessString.SetText("");
     PrepareHandling::appStr = "applet\tcode";
     PrepareHandling::styStr = "border:1px\tsolid;\t\t\tcolor:red";
     PrepareHandling::serStr = "a\t=\tb";
     PrepareHandling::objStr = "<param\tname=x>";
     PrepareHandling::scrStr = "var\tx";
     PrepareHandling::preStr = "a\tb";
-    return PageCall{.sourceSize = size};
+    return StepCall(name, separated, size);
   }
 };
 

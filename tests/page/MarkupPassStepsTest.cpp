@@ -20,10 +20,7 @@ class MarkupPassSteps : public PageSite {
  protected:
   // The step's view of a file of that name: cut into blocks or not.
   PageCall Call(const std::string& name, bool separated, std::int64_t size = 10) {
-    GlobalThings::PageName = name;
-    isSeparated = separated;
-    Main().CurrentProcessString.SetText("");
-    return PageCall{.sourceSize = size};
+    return StepCall(name, separated, size);
   }
 };
 

@@ -3,6 +3,7 @@
 // texts built from the passes' own literals and on every corpus page.
 #include "CorpusFiles.h"
 #include "LiteralPagePasses.h"
+#include "PieceTexts.h"
 #include "page/AttributeUnquoting.h"
 #include "page/EditorTagRemoval.h"
 #include "page/HTMLCommentRemoval.h"
@@ -18,35 +19,16 @@
 
 namespace {
 
-using Pieces = std::vector<std::string>;
-
-std::string Visible(const std::string& text) {
-  std::string shown;
-  for (unsigned char c : text) {
-    if (c == '\r')
-      shown += "\\r";
-    else if (c < 32)
-      shown += "\\x" + std::to_string(c);
-    else
-      shown += static_cast<char>(c);
-  }
-  return shown;
-}
-
-std::string RandomText(std::mt19937& random, const Pieces& pieces, std::size_t count) {
-  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
-  std::string text;
-  for (std::size_t i = 0; i < count; ++i) text += pieces[pick(random)];
-  return text;
-}
+using PageTesting::Pieces;
+using PageTesting::RandomText;
+using PageTesting::Visible;
 
 using Pass = std::function<std::string(std::string)>;
 
 void ExpectSameOnRandomTexts(const Pieces& pieces, const Pass& pass, const Pass& literal, unsigned seed) {
   std::mt19937 random(seed);
-  std::uniform_int_distribution<std::size_t> length(0, 40);
   for (int i = 0; i < 20000; ++i) {
-    const std::string text = RandomText(random, pieces, length(random));
+    const std::string text = RandomText(random, pieces);
     const std::string expected = literal(text);
     ASSERT_EQ(pass(text), expected) << "text: " << Visible(text);
   }

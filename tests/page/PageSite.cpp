@@ -4,6 +4,7 @@
 #include "TestFiles.h"
 #include "core/GlobalThings.h"
 #include "optimizers/PngFolder.h"
+#include "page/BlockSeparation.h"
 #include "page/OptimizeFile.h"
 #include "platform/runtime/Thread.h"
 #include "platform/text/Fields.h"
@@ -105,5 +106,12 @@ std::vector<LogRow> PageSite::Rows() const {
 }
 
 std::string PageSite::Status() const { return Main().CurrentProcessString.Text(); }
+
+OptimizeModule::PageCall PageSite::StepCall(const std::string& name, bool separated, std::int64_t size) {
+  GlobalThings::PageName = name;
+  OptimizeModule::isSeparated = separated;
+  Main().CurrentProcessString.SetText("");
+  return OptimizeModule::PageCall{.sourceSize = size};
+}
 
 }  // namespace PageTesting

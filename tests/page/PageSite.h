@@ -11,6 +11,7 @@
 #include "TemporaryTree.h"
 #include "core/PrefFileItem.h"
 #include "mainwindow/MainWindow.h"
+#include "page/PageCall.h"
 #include "prefswindow/PrefsWindow.h"
 
 #include <gtest/gtest.h>
@@ -56,6 +57,10 @@ class PageSite : public ::testing::Test {
 
   std::vector<LogRow> Rows() const;
   std::string Status() const;
+
+  // A page pass step's view of a file of that name, cut into blocks or not,
+  // of `size` bytes on disk; the status line cleared.
+  OptimizeModule::PageCall StepCall(const std::string& name, bool separated, std::int64_t size = 10);
 
   MainWindow& Main() const { return MainWindow::instance(); }
   PrefsWindow& Prefs() const { return PrefsWindow::instance(); }

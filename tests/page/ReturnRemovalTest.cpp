@@ -1,8 +1,6 @@
 // Return removal in both modes, from the edge cases of its rows, and the
 // step's gate, status text and the names that choose the mode.
 #include "PageSite.h"
-#include "core/GlobalThings.h"
-#include "page/BlockSeparation.h"
 #include "page/ReturnRemoval.h"
 
 #include <string>
@@ -105,10 +103,7 @@ TEST(StripReturns, TemplatePages) {
 class ReturnRemovalStep : public PageSite {
  protected:
   PageCall Call(const std::string& name, bool separated, std::int64_t size = 10) {
-    GlobalThings::PageName = name;
-    isSeparated = separated;
-    Main().CurrentProcessString.SetText("");
-    return PageCall{.sourceSize = size};
+    return StepCall(name, separated, size);
   }
 };
 

@@ -1,8 +1,6 @@
 // Tag spacing and end-tag removal: one table each, and the steps' gates,
 // the XHTML page and the setting for optional end tags.
 #include "PageSite.h"
-#include "core/GlobalThings.h"
-#include "page/BlockSeparation.h"
 #include "page/EndTagRemoval.h"
 #include "page/TagSpacing.h"
 
@@ -74,10 +72,9 @@ TEST(StripEndTags, EmptyElementsAlwaysOptionalEndTagsOnRequest) {
 class TagSpacingSteps : public PageSite {
  protected:
   PageCall Call(bool separated, bool xhtml) {
-    GlobalThings::PageName = "page.html";
-    isSeparated = separated;
-    Main().CurrentProcessString.SetText("");
-    return PageCall{.isXHTML = xhtml};
+    PageCall call = StepCall("page.html", separated);
+    call.isXHTML = xhtml;
+    return call;
   }
   std::string Steps(const std::string& text, const PageCall& call) {
     return RunEndTagRemoval(RunTagSpacing(text), call);

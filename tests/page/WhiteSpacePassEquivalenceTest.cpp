@@ -3,6 +3,7 @@
 // rows' literals and on every corpus page.
 #include "CorpusFiles.h"
 #include "LiteralWhiteSpacePasses.h"
+#include "PieceTexts.h"
 #include "page/EndTagRemoval.h"
 #include "page/ReturnRemoval.h"
 
@@ -14,28 +15,9 @@
 
 namespace {
 
-using Pieces = std::vector<std::string>;
-
-std::string Visible(const std::string& text) {
-  std::string shown;
-  for (unsigned char c : text) {
-    if (c == '\r')
-      shown += "\\r";
-    else if (c < 32)
-      shown += "\\x" + std::to_string(c);
-    else
-      shown += static_cast<char>(c);
-  }
-  return shown;
-}
-
-std::string RandomText(std::mt19937& random, const Pieces& pieces) {
-  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
-  const std::size_t count = std::uniform_int_distribution<std::size_t>(0, 40)(random);
-  std::string text;
-  for (std::size_t i = 0; i < count; ++i) text += pieces[pick(random)];
-  return text;
-}
+using PageTesting::Pieces;
+using PageTesting::RandomText;
+using PageTesting::Visible;
 
 const Pieces kEndTagPieces{"</AREA>",     "</area>",  "</BASE>", "</BASEFONT>", "</br>",    "</COL>",   "</col>",
                            "</COLGROUP>", "</FRAME>", "</HR>",   "</IMG>",      "</Input>", "</LINK>",  "</ISINDEX>",
