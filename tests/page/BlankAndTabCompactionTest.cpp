@@ -1,7 +1,7 @@
 // Blank run compaction and tab removal: run lengths, ColdFusion pages, the
 // two tab modes in the page and in the stores, and the steps' gates and
 // status texts.
-#include "PageSite.h"
+#include "PassStepSite.h"
 #include "optimizers/PrepareHandling.h"
 #include "page/BlankRunCompaction.h"
 #include "page/TabRemoval.h"
@@ -10,8 +10,6 @@
 
 namespace OptimizeModule {
 namespace {
-
-using PageTesting::PageSite;
 
 std::string Blanks(std::size_t count) { return std::string(count, ' '); }
 std::string Tabs(std::size_t count) { return std::string(count, '\t'); }
@@ -65,7 +63,7 @@ TEST(SqueezeTabRuns, TenRoundsOfHalving) {
     EXPECT_EQ(SqueezeTabRuns("a" + Tabs(length) + "b"), "a" + Tabs(left) + "b") << length;
 }
 
-class BlankAndTabSteps : public PageSite {
+class BlankAndTabSteps : public PageTesting::PassStepSite {
  protected:
   PageCall Call(const std::string& name, bool separated, std::int64_t size = 10) {
     PrepareHandling::appStr = "applet\tcode";
@@ -74,7 +72,7 @@ class BlankAndTabSteps : public PageSite {
     PrepareHandling::objStr = "<param\tname=x>";
     PrepareHandling::scrStr = "var\tx";
     PrepareHandling::preStr = "a\tb";
-    return StepCall(name, separated, size);
+    return PassStepSite::Call(name, separated, size);
   }
 };
 

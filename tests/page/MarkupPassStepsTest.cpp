@@ -1,6 +1,6 @@
 // The markup passes as pipeline steps: their gates, settings and status
 // texts, and a template page that loses a cut-out block with a comment.
-#include "PageSite.h"
+#include "PassStepSite.h"
 #include "core/GlobalThings.h"
 #include "page/AttributeUnquoting.h"
 #include "page/BlockSeparation.h"
@@ -14,15 +14,7 @@
 namespace OptimizeModule {
 namespace {
 
-using PageTesting::PageSite;
-
-class MarkupPassSteps : public PageSite {
- protected:
-  // The step's view of a file of that name: cut into blocks or not.
-  PageCall Call(const std::string& name, bool separated, std::int64_t size = 10) {
-    return StepCall(name, separated, size);
-  }
-};
+using MarkupPassSteps = PageTesting::PassStepSite;
 
 TEST_F(MarkupPassSteps, EditorTagsGoFromPagesAndServerCodeButNotFromScriptsAndStyleSheets) {
   const std::string text = "<td gridx=1 usegridx>";

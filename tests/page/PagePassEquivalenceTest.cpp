@@ -3,7 +3,7 @@
 // texts built from the passes' own literals and on every corpus page.
 #include "CorpusFiles.h"
 #include "LiteralPagePasses.h"
-#include "PieceTexts.h"
+#include "RandomTexts.h"
 #include "page/AttributeUnquoting.h"
 #include "page/EditorTagRemoval.h"
 #include "page/HTMLCommentRemoval.h"
@@ -12,27 +12,12 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <random>
 #include <string>
-#include <vector>
 
 namespace {
 
+using PageTesting::ExpectSameOnRandomTexts;
 using PageTesting::Pieces;
-using PageTesting::RandomText;
-using PageTesting::Visible;
-
-using Pass = std::function<std::string(std::string)>;
-
-void ExpectSameOnRandomTexts(const Pieces& pieces, const Pass& pass, const Pass& literal, unsigned seed) {
-  std::mt19937 random(seed);
-  for (int i = 0; i < 20000; ++i) {
-    const std::string text = RandomText(random, pieces);
-    const std::string expected = literal(text);
-    ASSERT_EQ(pass(text), expected) << "text: " << Visible(text);
-  }
-}
 
 const Pieces kEditorPieces{"<csactionitem",
                            "<CSACTIONITEM",

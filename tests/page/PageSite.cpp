@@ -4,7 +4,6 @@
 #include "TestFiles.h"
 #include "core/GlobalThings.h"
 #include "optimizers/PngFolder.h"
-#include "page/BlockSeparation.h"
 #include "page/OptimizeFile.h"
 #include "platform/runtime/Thread.h"
 #include "platform/text/Fields.h"
@@ -14,6 +13,7 @@
 #include <QEvent>
 
 #include <exception>
+#include <stdexcept>
 
 namespace PageTesting {
 namespace {
@@ -35,6 +35,22 @@ void RunOnThread(std::function<void()> work) {
   ASSERT_TRUE(thread.Run());
   ASSERT_TRUE(WaitUntil([&] { return thread.State() == Platform::ThreadState::NotRunning; }));
   if (const std::exception_ptr failure = thread.UncaughtException()) std::rethrow_exception(failure);
+}
+
+namespace {
+
+OptimizeModule::Testing::OutputFillers ThrowingWrites() {
+  OptimizeModule::Testing::OutputFillers fillers = OptimizeModule::Testing::StandardOutputFillers();
+  fillers.writeText = [](const Platform::FolderItem&, std::string_view) -> bool {
+    throw std::runtime_error("disk on fire");
+  };
+  return fillers;
+}
+
+}  // namespace
+
+ScopedWriteError::ScopedWriteError() : fillers_(ThrowingWrites()) {
+  responder_.Answer("An unexpected error occurred while optimizing.", "OK");
 }
 
 void PageSite::SetUp() {
@@ -106,12 +122,5 @@ std::vector<LogRow> PageSite::Rows() const {
 }
 
 std::string PageSite::Status() const { return Main().CurrentProcessString.Text(); }
-
-OptimizeModule::PageCall PageSite::StepCall(const std::string& name, bool separated, std::int64_t size) {
-  GlobalThings::PageName = name;
-  OptimizeModule::isSeparated = separated;
-  Main().CurrentProcessString.SetText("");
-  return OptimizeModule::PageCall{.sourceSize = size};
-}
 
 }  // namespace PageTesting

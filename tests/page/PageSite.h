@@ -11,7 +11,8 @@
 #include "TemporaryTree.h"
 #include "core/PrefFileItem.h"
 #include "mainwindow/MainWindow.h"
-#include "page/PageCall.h"
+#include "page/OutputWriting.h"
+#include "platform/runtime/ScopedDialogResponder.h"
 #include "prefswindow/PrefsWindow.h"
 
 #include <gtest/gtest.h>
@@ -32,6 +33,18 @@ std::ostream& operator<<(std::ostream& out, const LogRow& row);
 
 // Runs `work` on a cooperative thread, as the run's worker, until it ends.
 void RunOnThread(std::function<void()> work);
+
+// While it lives every text write throws, as an unexpected error would,
+// and the message the page optimizer then shows is answered.
+class ScopedWriteError {
+ public:
+  ScopedWriteError();
+  const Platform::ScopedDialogResponder& Responder() const { return responder_; }
+
+ private:
+  Platform::ScopedDialogResponder responder_;
+  OptimizeModule::Testing::ScopedOutputFillers fillers_;
+};
 
 class PageSite : public ::testing::Test {
  protected:
@@ -57,10 +70,6 @@ class PageSite : public ::testing::Test {
 
   std::vector<LogRow> Rows() const;
   std::string Status() const;
-
-  // A page pass step's view of a file of that name, cut into blocks or not,
-  // of `size` bytes on disk; the status line cleared.
-  OptimizeModule::PageCall StepCall(const std::string& name, bool separated, std::int64_t size = 10);
 
   MainWindow& Main() const { return MainWindow::instance(); }
   PrefsWindow& Prefs() const { return PrefsWindow::instance(); }

@@ -1,14 +1,12 @@
 // Return removal in both modes, from the edge cases of its rows, and the
 // step's gate, status text and the names that choose the mode.
-#include "PageSite.h"
+#include "PassStepSite.h"
 #include "page/ReturnRemoval.h"
 
 #include <string>
 
 namespace OptimizeModule {
 namespace {
-
-using PageTesting::PageSite;
 
 std::string Returns(std::size_t count) { return std::string(count, '\r'); }
 
@@ -100,12 +98,7 @@ TEST(StripReturns, TemplatePages) {
   for (const Case& c : cases) EXPECT_EQ(StripReturns(c.text, mode), c.expected) << c.name;
 }
 
-class ReturnRemovalStep : public PageSite {
- protected:
-  PageCall Call(const std::string& name, bool separated, std::int64_t size = 10) {
-    return StepCall(name, separated, size);
-  }
-};
+using ReturnRemovalStep = PageTesting::PassStepSite;
 
 TEST_F(ReturnRemovalStep, RunsOnSeparatedPagesWithRemoveReturnsOn) {
   const std::string text = "<td> <br>\r</td>";

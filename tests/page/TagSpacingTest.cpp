@@ -1,6 +1,6 @@
 // Tag spacing and end-tag removal: one table each, and the steps' gates,
 // the XHTML page and the setting for optional end tags.
-#include "PageSite.h"
+#include "PassStepSite.h"
 #include "page/EndTagRemoval.h"
 #include "page/TagSpacing.h"
 
@@ -8,8 +8,6 @@
 
 namespace OptimizeModule {
 namespace {
-
-using PageTesting::PageSite;
 
 TEST(TightenTagSpacing, TakesTheBlanksInsideTagsOnly) {
   const struct {
@@ -69,10 +67,10 @@ TEST(StripEndTags, EmptyElementsAlwaysOptionalEndTagsOnRequest) {
   for (const auto& c : cases) EXPECT_EQ(StripEndTags(c.text, c.optional), c.expected) << c.name;
 }
 
-class TagSpacingSteps : public PageSite {
+class TagSpacingSteps : public PageTesting::PassStepSite {
  protected:
   PageCall Call(bool separated, bool xhtml) {
-    PageCall call = StepCall("page.html", separated);
+    PageCall call = PassStepSite::Call("page.html", separated);
     call.isXHTML = xhtml;
     return call;
   }

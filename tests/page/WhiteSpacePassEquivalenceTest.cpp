@@ -3,7 +3,7 @@
 // rows' literals and on every corpus page.
 #include "CorpusFiles.h"
 #include "LiteralWhiteSpacePasses.h"
-#include "PieceTexts.h"
+#include "RandomTexts.h"
 #include "page/EndTagRemoval.h"
 #include "page/ReturnRemoval.h"
 
@@ -15,9 +15,8 @@
 
 namespace {
 
+using PageTesting::ExpectSameOnRandomTexts;
 using PageTesting::Pieces;
-using PageTesting::RandomText;
-using PageTesting::Visible;
 
 const Pieces kEndTagPieces{"</AREA>",     "</area>",  "</BASE>", "</BASEFONT>", "</br>",    "</COL>",   "</col>",
                            "</COLGROUP>", "</FRAME>", "</HR>",   "</IMG>",      "</Input>", "</LINK>",  "</ISINDEX>",
@@ -27,14 +26,11 @@ const Pieces kEndTagPieces{"</AREA>",     "</area>",  "</BASE>", "</BASEFONT>", 
                            "</DD >",      "<br>"};
 
 TEST(EndTagRemoval, OneScanGivesWhatTheRowsGive) {
-  std::mt19937 random(116);
-  for (int i = 0; i < 20000; ++i) {
-    const std::string text = RandomText(random, kEndTagPieces);
-    for (bool removeOptional : {false, true})
-      ASSERT_EQ(OptimizeModule::StripEndTags(text, removeOptional),
-                LiteralWhiteSpacePasses::StripEndTags(text, removeOptional))
-          << "text: " << Visible(text) << " optional: " << removeOptional;
-  }
+  for (bool removeOptional : {false, true})
+    ExpectSameOnRandomTexts(
+        kEndTagPieces, [&](std::string text) { return OptimizeModule::StripEndTags(text, removeOptional); },
+        [&](std::string text) { return LiteralWhiteSpacePasses::StripEndTags(std::move(text), removeOptional); },
+        116 + removeOptional);
 }
 
 const Pieces kReturnPieces{" <BR>",  " <br>",     "<BR> ",     "<br> ", " <BR />", "<br /> ", "<BR />",       "\r",
@@ -45,15 +41,17 @@ const Pieces kReturnPieces{" <BR>",  " <br>",     "<BR> ",     "<br> ", " <BR />
                            "}<meta", "<!doctype", "<!DOCTYPE", "<csp:", "x",       "<p>",     "<^7@q3cderst3"};
 
 TEST(ReturnRemoval, GroupedScansGiveWhatTheRowsGive) {
-  std::mt19937 random(117);
-  for (int i = 0; i < 20000; ++i) {
-    const std::string text = RandomText(random, kReturnPieces);
-    for (int mode = 0; mode < 8; ++mode) {
-      const bool allReturns = mode & 1, templatePage = mode & 2, removeSpace = mode & 4;
-      ASSERT_EQ(OptimizeModule::StripReturns(text, {allReturns, templatePage, removeSpace}),
-                LiteralWhiteSpacePasses::StripReturns(text, allReturns, templatePage, removeSpace))
-          << "text: " << Visible(text) << " mode: " << mode;
-    }
+  for (int mode = 0; mode < 8; ++mode) {
+    const bool allReturns = mode & 1, templatePage = mode & 2, removeSpace = mode & 4;
+    ExpectSameOnRandomTexts(
+        kReturnPieces,
+        [&](std::string text) {
+          return OptimizeModule::StripReturns(std::move(text), {allReturns, templatePage, removeSpace});
+        },
+        [&](std::string text) {
+          return LiteralWhiteSpacePasses::StripReturns(std::move(text), allReturns, templatePage, removeSpace);
+        },
+        117 + 2 * mode);
   }
 }
 
