@@ -3,10 +3,10 @@
 // passes and the e-mail encoding on) and over all pages joined into one,
 // its parts apart (block protection, the code optimizers over the cut-out
 // scripts and style sheets, the page's own markup passes, the delimiter and
-// entity replacements), and OptimizeFile over a copy of the site with its
-// writes. The site is the shared corpus, or the folder QUILLMERE_PAGE_SITE
-// names. The real windows are built hidden, offscreen, since the passes read
-// their settings and write their status there.
+// entity replacements, the white-space and return passes), and
+// OptimizeFile over a copy of the site with its writes. The site is the
+// shared corpus, or the folder QUILLMERE_PAGE_SITE names. The real windows are built hidden, offscreen, since the
+// passes read their settings and write their status there.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 
@@ -27,17 +27,22 @@
 #include "optimizers/Squeezers.h"
 #include "page/AmpersandsInURLs.h"
 #include "page/AttributeUnquoting.h"
+#include "page/BlankRunCompaction.h"
 #include "page/BlockSeparation.h"
 #include "page/CodeOptimizerDispatch.h"
 #include "page/DelimiterSpacing.h"
 #include "page/EditorTagRemoval.h"
 #include "page/EmailEncoding.h"
+#include "page/EndTagRemoval.h"
 #include "page/FinalPasses.h"
 #include "page/HTMLCommentRemoval.h"
 #include "page/OptimizeFile.h"
 #include "page/PagePasses.h"
 #include "page/RecombinedPageFixes.h"
+#include "page/ReturnRemoval.h"
 #include "page/StyleAttributeSpacing.h"
+#include "page/TabRemoval.h"
+#include "page/TagSpacing.h"
 #include "page/TemplateComments.h"
 #include "page/URLQualification.h"
 #include "page/XHTMLDetection.h"
@@ -196,6 +201,21 @@ void BM_TagAndCommentPasses(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TotalBytes(Pages()));
 }
 BENCHMARK(BM_TagAndCommentPasses)->Unit(benchmark::kMillisecond);
+
+// Blank and tab compaction, tag spacing, end tags and return removal over
+// the cut pages, at the factory settings.
+void BM_WhiteSpaceAndReturnPasses(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const CutPage& page : CutPages()) {
+      std::string text = OptimizeModule::CompactBlankRuns(page.separated, false);
+      text = OptimizeModule::DeletePageTabs(text);
+      text = OptimizeModule::StripEndTags(OptimizeModule::TightenTagSpacing(text), true);
+      benchmark::DoNotOptimize(OptimizeModule::StripReturns(std::move(text), {}));
+    }
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TotalBytes(Pages()));
+}
+BENCHMARK(BM_WhiteSpaceAndReturnPasses)->Unit(benchmark::kMillisecond);
 
 // The whole-text replacements: delimiter spacing before the cut, the
 // entity fixes after it.

@@ -17,7 +17,9 @@ bool WouldJoin(char left, char right) {
   return (IsWordByte(left) && IsWordByte(right)) || (left == '+' && right == '+');
 }
 
-std::string DeleteTabs(std::string_view text) {
+std::string DeleteTabs(std::string_view text) { return DeleteTabs(text, WouldJoin); }
+
+std::string DeleteTabs(std::string_view text, bool (*keepsApart)(char before, char after)) {
   std::string result;
   result.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
@@ -26,7 +28,7 @@ std::string DeleteTabs(std::string_view text) {
       continue;
     }
     while (i < text.size() && text[i] == '\t') ++i;
-    if (!result.empty() && i < text.size() && WouldJoin(result.back(), text[i])) result.push_back(' ');
+    if (!result.empty() && i < text.size() && keepsApart(result.back(), text[i])) result.push_back(' ');
   }
   return result;
 }

@@ -20,6 +20,10 @@ bool WouldJoin(char left, char right);
 // becomes one blank.
 std::string DeleteTabs(std::string_view text);
 
+// Every TAB deleted; a run of TABs between two bytes for which
+// `keepsApart(before, after)` holds becomes one blank.
+std::string DeleteTabs(std::string_view text, bool (*keepsApart)(char before, char after));
+
 // ReplaceAllB for a `replacement` that drops a blank at the start or the
 // end of `find`, except that an occurrence whose dropped blank keeps two
 // tokens apart stays as it is.

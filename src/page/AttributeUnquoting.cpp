@@ -1,6 +1,7 @@
 #include "page/AttributeUnquoting.h"
 
 #include "page/BlockSeparation.h"
+#include "page/HtmlBytes.h"
 #include "page/StatusLine.h"
 #include "platform/text/TextFinder.h"
 #include "settings/PrefsSettings.h"
@@ -22,14 +23,12 @@ bool HoldsAnyOf(std::string_view text, std::string_view bytes) {
   return text.find_first_of(bytes) != std::string_view::npos;
 }
 
-bool IsWhiteSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
-
 // A value a browser reads the same without its quotes: not empty, nothing
 // in it that would end it or start another attribute, and white space or
 // the tag's end after its closing quote (a "/" there would join the value).
 bool StandsUnquoted(std::string_view value, char afterClosingQuote) {
   return !value.empty() && !HoldsAnyOf(value, std::string_view(" \t\r\n\f\"'=<>`", 12)) &&
-         (IsWhiteSpace(afterClosingQuote) || afterClosingQuote == '>');
+         (IsHtmlWhiteSpace(afterClosingQuote) || afterClosingQuote == '>');
 }
 
 // The tests of a link value or an image source, on the candidate: the text

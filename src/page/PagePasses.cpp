@@ -3,17 +3,22 @@
 #include "core/GlobalThings.h"
 #include "page/AmpersandsInURLs.h"
 #include "page/AttributeUnquoting.h"
+#include "page/BlankRunCompaction.h"
 #include "page/BlockSeparation.h"
 #include "page/CodeComments.h"
 #include "page/CodeOptimizerDispatch.h"
 #include "page/DelimiterSpacing.h"
 #include "page/EditorTagRemoval.h"
 #include "page/EmailEncoding.h"
+#include "page/EndTagRemoval.h"
 #include "page/FinalPasses.h"
 #include "page/FrameSteps.h"
 #include "page/HTMLCommentRemoval.h"
 #include "page/RecombinedPageFixes.h"
+#include "page/ReturnRemoval.h"
 #include "page/StyleAttributeSpacing.h"
+#include "page/TabRemoval.h"
+#include "page/TagSpacing.h"
 #include "page/TemplateComments.h"
 #include "page/URLQualification.h"
 #include "page/XHTMLDetection.h"
@@ -37,8 +42,11 @@ std::string RunPagePasses(std::string text, PageCall& call) {
   RunXHTMLDetection(text, call);
   text = RunAttributeUnquoting(std::move(text), call);
   text = RunTemplateCommentRemoval(std::move(text), call);
-  // Blank compaction, tag spacing and return removal come in here, in
-  // their order.
+  text = RunBlankRunCompaction(std::move(text), call);
+  text = RunTabRemoval(std::move(text), call);
+  text = RunTagSpacing(std::move(text));
+  text = RunEndTagRemoval(std::move(text), call);
+  text = RunReturnRemoval(std::move(text), call);
   if (isSeparated) text = FinishSeparatedPage(std::move(text), call);
   text = FixRecombinedPage(std::move(text));
   return RepairPHPOpeners(RestoreLineEnds(std::move(text), call), call);

@@ -1,5 +1,7 @@
 #include "page/WhiteSpaceRounds.h"
 
+#include "platform/text/TextFinder.h"
+
 #include <cstddef>
 
 namespace OptimizeModule {
@@ -8,12 +10,17 @@ namespace {
 // Rewrites every maximal run of `byte` in one scan: `lengthAfter` gets the
 // run's length and the bytes before and after it (0 at either end) and
 // gives the length it ends with.
-// Runs that keep their length are copied with the text around them.
+// Runs that keep their length are copied with the text around them; with
+// `singlesStay`, single bytes are not even looked at.
 template <typename LengthAfter>
-std::string RewriteRuns(std::string_view text, char byte, char next, LengthAfter lengthAfter) {
+std::string RewriteRuns(std::string_view text, char byte, char next, LengthAfter lengthAfter,
+                        bool singlesStay = false) {
+  const char pair[2] = {byte, byte};
+  const std::string_view runStart(pair, singlesStay ? 2 : 1);
+  const Platform::TextFinder finder(runStart, Platform::CaseMode::Exact);
   std::string result;
   std::size_t done = 0;
-  for (std::size_t start = text.find(byte); start != std::string_view::npos;) {
+  for (std::size_t start = finder.FindIn(text); start != std::string_view::npos;) {
     std::size_t end = text.find_first_not_of(byte, start);
     if (end == std::string_view::npos) end = text.size();
     const char before = start == 0 ? '\0' : text[start - 1];
@@ -25,41 +32,53 @@ std::string RewriteRuns(std::string_view text, char byte, char next, LengthAfter
       result.append(length, byte);
       done = end;
     }
-    start = text.find(byte, end);
+    start = finder.FindIn(text, end);
   }
   result.append(text.substr(done));
   return result;
 }
 
-std::size_t HalvedTenTimes(std::size_t length, char /*before*/, char /*after*/) {
-  if (length < 2) return length;
-  constexpr std::size_t kRoundsFactor = 1024;  // 2 to the 10th
-  return (length + kRoundsFactor - 1) / kRoundsFactor;
-}
-
 }  // namespace
 
+std::string HalveRuns(std::string_view text, char byte, int rounds) {
+  return RewriteRuns(
+      text, byte, '\0',
+      [rounds](std::size_t length, char /*before*/, char /*after*/) {
+        // Each round turns a run of n into n / 2 rounded up.
+        for (int round = 0; round < rounds && length > 1; ++round) length = (length + 1) / 2;
+        return length;
+      },
+      true);
+}
+
 std::string HalveTabAndReturnRuns(std::string_view text) {
-  return RewriteRuns(RewriteRuns(text, '\t', '\0', HalvedTenTimes), '\r', '\0', HalvedTenTimes);
+  constexpr int kRounds = 10;
+  return HalveRuns(HalveRuns(text, '\t', kRounds), '\r', kRounds);
 }
 
 std::string SqueezeBlanksBeforeTags(std::string_view text, char next) {
-  return RewriteRuns(text, ' ', next, [](std::size_t length, char /*before*/, char after) {
-    if (after != '<' || length < 2) return length;
-    // The round of n blanks finds the last n of the run and leaves one.
-    for (std::size_t n = 50; n >= 2; --n)
-      if (length >= n) length = length - n + 1;
-    return length;
-  });
+  return RewriteRuns(
+      text, ' ', next,
+      [](std::size_t length, char /*before*/, char after) {
+        if (after != '<' || length < 2) return length;
+        // The round of n blanks finds the last n of the run and leaves one.
+        for (std::size_t n = 50; n >= 2; --n)
+          if (length >= n) length = length - n + 1;
+        return length;
+      },
+      true);
 }
 
-std::string SqueezeBlankRuns(std::string_view text) {
-  return RewriteRuns(text, ' ', '\0', [](std::size_t length, char /*before*/, char /*after*/) {
-    if (length < 2) return length;
-    // Each group of n blanks becomes one; the rest of the run stays.
-    for (std::size_t n = 24; n >= 2; --n) length = length / n + length % n;
-    return length;
-  });
+std::string SqueezeBlankRuns(std::string_view text, std::size_t longestRound) {
+  return RewriteRuns(
+      text, ' ', '\0',
+      [longestRound](std::size_t length, char /*before*/, char /*after*/) {
+        if (length < 2) return length;
+        // Each group of n blanks becomes one; the rest of the run stays.
+        for (std::size_t n = longestRound; n >= 2; --n) length = length / n + length % n;
+        return length;
+      },
+      true);
 }
 
 std::string DeleteBlanksBetweenTags(std::string_view text) {

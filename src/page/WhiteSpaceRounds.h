@@ -4,10 +4,15 @@
 // run's end length follows from its own length alone.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace OptimizeModule {
+
+// `rounds` rounds of `byte` `byte` to `byte`: a run of n ends as n / 2 to
+// the power of `rounds`, rounded up.
+std::string HalveRuns(std::string_view text, char byte, int rounds);
 
 // Ten rounds of TAB TAB to TAB, then CR CR to CR: a run of n TABs, or of
 // n CRs, ends as n / 1024 rounded up.
@@ -19,9 +24,10 @@ std::string HalveTabAndReturnRuns(std::string_view text);
 // which decides for a run at its end.
 std::string SqueezeBlanksBeforeTags(std::string_view text, char next = 0);
 
-// For n from 24 down to 2, every n blanks (taken from the left, without
-// overlap) become one: every run of two or more blanks ends as one.
-std::string SqueezeBlankRuns(std::string_view text);
+// For n from `longestRound` down to 2, every n blanks (taken from the left,
+// without overlap) become one: with 24 or 49 rounds every run of two or
+// more blanks ends as one.
+std::string SqueezeBlankRuns(std::string_view text, std::size_t longestRound = 24);
 
 // For n from 50 down to 1, every ">" + n blanks + "<" becomes "><": the
 // blanks between two tags go, unless there are more than 50 of them.

@@ -20,13 +20,18 @@ std::string HalveTabAndReturnRuns(std::string text) {
   return text;
 }
 
+std::string HalveRuns(std::string text, char byte, int rounds) {
+  for (int round = 1; round <= rounds; ++round) text = ReplaceAllB(text, std::string(2, byte), std::string(1, byte));
+  return text;
+}
+
 std::string SqueezeBlanksBeforeTags(std::string text) {
   for (int n = 50; n >= 2; --n) text = ReplaceAllB(text, Blanks(n) + "<", " <");
   return text;
 }
 
-std::string SqueezeBlankRuns(std::string text) {
-  for (int n = 24; n >= 2; --n) text = ReplaceAllB(text, Blanks(n), " ");
+std::string SqueezeBlankRuns(std::string text, int longestRound) {
+  for (int n = longestRound; n >= 2; --n) text = ReplaceAllB(text, Blanks(n), " ");
   return text;
 }
 

@@ -8,8 +8,9 @@
 namespace LiteralPageRounds {
 
 std::string HalveTabAndReturnRuns(std::string text);
+std::string HalveRuns(std::string text, char byte, int rounds);
 std::string SqueezeBlanksBeforeTags(std::string text);
-std::string SqueezeBlankRuns(std::string text);
+std::string SqueezeBlankRuns(std::string text, int longestRound = 24);
 std::string DeleteBlanksBetweenTags(std::string text);
 
 }  // namespace LiteralPageRounds

@@ -115,6 +115,31 @@ TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithAllCodeTreatedAsXHTML) {
   ExpectEveryPageReadsTheSame();
 }
 
+TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithOnlyWasteTabs) {
+  Prefs().WasteTabs.SetValue(true);
+  ExpectEveryPageReadsTheSame();
+}
+
+TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithOnlyWasteReturns) {
+  Prefs().WasteReturns.SetValue(true);
+  ExpectEveryPageReadsTheSame();
+}
+
+TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithWasteWhiteSpaceKept) {
+  Prefs().RemoveSpace.SetValue(false);
+  ExpectEveryPageReadsTheSame();
+}
+
+TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithReturnsKept) {
+  Prefs().RemoveReturns.SetValue(false);
+  ExpectEveryPageReadsTheSame();
+}
+
+TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithOptionalEndTagsKept) {
+  Prefs().RemoveOptionalEndTags.SetValue(false);
+  ExpectEveryPageReadsTheSame();
+}
+
 TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithScriptCommentsKept) {
   Prefs().RemoveCommentsJS.SetValue(false);
   ExpectEveryPageReadsTheSame();

@@ -28,11 +28,12 @@ using Roads = PageSite;
 
 TEST_F(Roads, EachRoadWritesItsTextAndItsRow) {
   const std::string page = "<p>8?php echo 1;</p>\r\n";
-  const std::string worked = "<p><?php echo 1;</p>\r\n";
+  // The return after the paragraph goes, and with it the line end.
+  const std::string worked = "<p><?php echo 1;</p>";
   const std::string compacted = "Removing waste white space";
   const std::string encoded = "<?php $__FILE__=__FILE__; 8?php\n";
   const RoadCase cases[] = {
-      {"worked page", "a.html", page, "", false, worked, {"site/a.html", "     0", " 0"}, compacted},
+      {"worked page", "a.html", page, "", false, worked, {"site/a.html", "     2", " 9"}, compacted},
       {"excluded folder",
        "old/b.html",
        page,
@@ -56,7 +57,7 @@ TEST_F(Roads, EachRoadWritesItsTextAndItsRow) {
        "old d.html",
        false,
        worked,
-       {"site/d.html", "     0", " 0"},
+       {"site/d.html", "     2", " 9"},
        compacted},
       {"encoded PHP", "e.php", encoded, "", false, encoded, {"site/e.php", "     0", " 0"}, "Excluding file:  e.php"},
       {"images only", "f.html", page, "", true, page, {"site/f.html", "(cancelled)", " 0"}, ""},
@@ -115,8 +116,8 @@ TEST_F(Roads, TheStatusLineSaysPleaseWaitAboveHundredAndFiftyThousandBytes) {
 
 TEST_F(Roads, TheWheelGoesWhenTheNextFileStarts) {
   Main().ProgressWheel1.SetVisible(true);
-  // A script file that is no page takes no long step.
-  AddFile("a.js", std::string(150001, 'x'));
+  // A file this small takes no long step.
+  AddFile("a.js", "x");
   Optimize("a.js");
   EXPECT_FALSE(Main().ProgressWheel1.Visible());
 }

@@ -1,0 +1,149 @@
+#include "page/ReturnRemoval.h"
+
+#include "page/BlockSeparation.h"
+#include "page/PageNameTests.h"
+#include "page/StatusLine.h"
+#include "page/WhiteSpaceRounds.h"
+#include "platform/text/Strings.h"
+#include "settings/PrefsSettings.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <utility>
+
+namespace OptimizeModule {
+namespace {
+
+using Row = std::pair<std::string_view, std::string_view>;
+
+constexpr std::array<Row, 8> kBlanksAroundLineBreaks{{
+    {" <BR>", "<BR>"},
+    {" <br>", "<br>"},
+    {"<BR> ", "<BR>"},
+    {"<br> ", "<br>"},
+    {" <BR />", "<BR />"},
+    {" <br />", "<br />"},
+    {"<BR /> ", "<BR />"},
+    {"<br /> ", "<br />"},
+}};
+
+constexpr std::array<Row, 11> kFurtherJoins{{
+    {">\r <", "><"},
+    {"> \r <", "><"},
+    {" \r", " "},
+    {"\r ", " "},
+    {"\r</", "</"},
+    {"<br />\r", "<br />"},
+    {"<BR />\r", "<BR />"},
+    {"<br>\r", "<br>"},
+    {"<BR>\r", "<BR>"},
+    {"</p>\r", "</p>"},
+    {"</P>\r", "</P>"},
+}};
+
+constexpr std::array<Row, 6> kTemplateReturnsBeforeTags{{
+    {"}<meta", "}\r<meta"},
+    {"}<META", "}\r<META"},
+    {"}<input", "}\r<input"},
+    {"}<INPUT", "}\r<INPUT"},
+    {"}<table", "}\r<table"},
+    {"}<TABLE", "}\r<TABLE"},
+}};
+
+// The tags before which "All returns" keeps a return, and the end tags
+// after which a return before a tag stays.
+constexpr std::array<std::string_view, 6> kGuardedTags{"<img", "<IMG", "<input", "<INPUT", "<table", "<TABLE"};
+constexpr std::array<std::string_view, 6> kKeptAfter{"a>", "span>", "nobr>", "A>", "SPAN>", "NOBR>"};
+
+constexpr char kKeptMark = '\x0b';
+constexpr char kGuardMark = '\x0c';
+
+std::string ReplaceEachRow(std::string text, std::span<const Row> rows) {
+  for (const auto& [find, replacement] : rows) text = Platform::ReplaceAllB(text, find, replacement);
+  return text;
+}
+
+bool IsGuardedTagAt(std::string_view text, std::size_t at) {
+  return std::any_of(kGuardedTags.begin(), kGuardedTags.end(),
+                     [&](std::string_view tag) { return text.substr(at).starts_with(tag); });
+}
+
+// The return at `at`, between ">" and "<", is one that "All returns" keeps
+// marked while it joins tags.
+bool IsKeptReturnAt(std::string_view text, std::size_t at) {
+  const std::string_view before = text.substr(0, at);
+  if (std::any_of(kKeptAfter.begin(), kKeptAfter.end(), [&](std::string_view tag) { return before.ends_with(tag); }))
+    return true;
+  return at + 2 < text.size() && (text[at + 2] == 'a' || text[at + 2] == 'A');
+}
+
+// The marking, guarding and joining of "All returns" in one scan: a return
+// between ">" and "<" goes unless it is kept or a guarded tag follows, as
+// does a return and TAB between ">" and "<". The marks are the bytes
+// character 11 and 12; both go, a page's own included.
+std::string JoinTagsAcrossReturns(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == kGuardMark) continue;
+    if (c != '\r' || i == 0 || text[i - 1] != '>' || i + 1 == text.size()) {
+      result.push_back(c);
+      continue;
+    }
+    if (text[i + 1] == '<') {
+      if (IsKeptReturnAt(text, i) || IsGuardedTagAt(text, i + 1)) result.push_back(c);
+    } else if (text[i + 1] == '\t' && i + 2 < text.size() && text[i + 2] == '<' && !IsGuardedTagAt(text, i + 2)) {
+      ++i;
+    } else {
+      result.push_back(c);
+    }
+  }
+  return result;
+}
+
+std::string JoinAllReturns(std::string text, bool templatePage) {
+  using Platform::ReplaceAllB;
+  if (templatePage) {
+    text = ReplaceAllB(ReplaceAllB(text, "}\r", "}"), "}\r", "}");
+    text = ReplaceAllB(ReplaceAllB(text, ">\r{", ">{"), "&nbsp;\r{", "&nbsp;{");
+  }
+  text.erase(std::remove(text.begin(), text.end(), kKeptMark), text.end());
+  return ReplaceEachRow(JoinTagsAcrossReturns(text), kFurtherJoins);
+}
+
+// Nine halvings of the runs of returns, with blank-only lines taken out
+// after the first and the blank pairs squeezed once.
+std::string SqueezeEmptyLines(std::string text, bool removeSpace) {
+  using Platform::ReplaceAllB;
+  text = ReplaceAllB(HalveRuns(text, '\r', 1), "\r \r", "\r");
+  // Blank pairs and runs of returns never touch, so the pair squeeze can
+  // go before the rounds of returns that follow it.
+  if (removeSpace && Platform::InStr(text, "<csp:") == 0) text = ReplaceAllB(text, "  ", " ");
+  constexpr int kLaterHalvings = 8;
+  text = HalveRuns(text, '\r', kLaterHalvings);
+  return ReplaceAllB(ReplaceAllB(text, "\r  \r", "\r"), "\r \r", "\r");
+}
+
+}  // namespace
+
+std::string StripReturns(std::string text, const ReturnRemovalMode& mode) {
+  text = ReplaceEachRow(std::move(text), kBlanksAroundLineBreaks);
+  if (mode.allReturns) text = JoinAllReturns(std::move(text), mode.templatePage);
+  text = SqueezeEmptyLines(std::move(text), mode.removeSpace);
+  text = Platform::ReplaceAllB(Platform::ReplaceAllB(text, "><meta", ">\r<meta"), "><META", ">\r<META");
+  if (mode.templatePage) text = ReplaceEachRow(std::move(text), kTemplateReturnsBeforeTags);
+  return Platform::ReplaceAll(text, "\r<!DOCTYPE", "<!DOCTYPE");
+}
+
+std::string RunReturnRemoval(std::string text, const PageCall& call) {
+  if (!isSeparated || !PrefsSettings::IsOn("RemoveReturns")) return text;
+  ShowStepStatus(call, "Removing returns", StepLength::Long);
+  const bool markupPage = !PageNameHolds(".xml") && !PageNameHolds(".plist");
+  return StripReturns(std::move(text), {.allReturns = PrefsSettings::IsOn("AllReturns") && markupPage,
+                                        .templatePage = PageNameHolds(".tpl"),
+                                        .removeSpace = PrefsSettings::IsOn("RemoveSpace")});
+}
+
+}  // namespace OptimizeModule

@@ -1,0 +1,47 @@
+#include "page/TabRemoval.h"
+
+#include "optimizers/PrepareHandling.h"
+#include "optimizers/TokenJoins.h"
+#include "page/BlockSeparation.h"
+#include "page/HtmlBytes.h"
+#include "page/StatusLine.h"
+#include "page/WhiteSpaceRounds.h"
+#include "settings/PrefsSettings.h"
+
+#include <array>
+
+namespace OptimizeModule {
+namespace {
+
+// The stores whose TABs go with the page's, in the order they are treated.
+std::array<std::string*, 4> TabStores() {
+  return {&PrepareHandling::appStr, &PrepareHandling::styStr, &PrepareHandling::serStr, &PrepareHandling::objStr};
+}
+
+}  // namespace
+
+std::string DeletePageTabs(std::string_view text) {
+  return SqueezerPasses::DeleteTabs(
+      text, [](char before, char after) { return !IsHtmlWhiteSpace(before) && !IsHtmlWhiteSpace(after); });
+}
+
+std::string SqueezeTabRuns(std::string_view text) {
+  constexpr int kRounds = 10;
+  return HalveRuns(text, '\t', kRounds);
+}
+
+std::string RunTabRemoval(std::string text, const PageCall& call) {
+  if (!PrefsSettings::IsOn("RemoveSpace")) return text;
+  if (PrefsSettings::IsOn("AllTabs")) {
+    ShowStepStatus(call, "Removing all tabs", StepLength::Long);
+    text = isSeparated ? DeletePageTabs(text) : SqueezerPasses::DeleteTabs(text);
+    for (std::string* store : TabStores()) *store = SqueezerPasses::DeleteTabs(*store);
+    return text;
+  }
+  ShowStepStatus(call, "Removing waste tabs");
+  text = SqueezeTabRuns(text);
+  for (std::string* store : TabStores()) *store = SqueezeTabRuns(*store);
+  return text;
+}
+
+}  // namespace OptimizeModule

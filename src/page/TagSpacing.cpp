@@ -1,0 +1,124 @@
+#include "page/TagSpacing.h"
+
+#include "page/BlockSeparation.h"
+#include "page/HtmlBytes.h"
+#include "platform/text/Strings.h"
+
+#include <array>
+#include <utility>
+
+namespace OptimizeModule {
+namespace {
+
+// Applied in this order, each to every occurrence in a stretch of a tag.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kRows{{
+    {" >", ">"},
+    {"HREF =", "HREF="},
+    {"href =", "href="},
+    {"HREF= ", "HREF="},
+    {"href= ", "href="},
+    {"SRC =", "SRC="},
+    {"src =", "src="},
+    {"SRC= ", "SRC="},
+    {"src= ", "src="},
+    {"DATA =", "DATA="},
+    {"data =", "data="},
+    {"DATA= ", "DATA="},
+    {"data= ", "data="},
+}};
+
+// A stretch of a tag outside its quoted values, with the rows applied;
+// most stretches have no blank that a row takes and are copied.
+void AppendTightened(std::string& result, std::string_view stretch) {
+  const bool blankBeforeClose = stretch.ends_with(" >");
+  const bool blankBesideEquals =
+      stretch.find(" =") != std::string_view::npos || stretch.find("= ") != std::string_view::npos;
+  if (!blankBeforeClose && !blankBesideEquals) {
+    result.append(stretch);
+    return;
+  }
+  std::string changed(stretch);
+  for (const auto& [find, replacement] : kRows) changed = Platform::ReplaceAllB(changed, find, replacement);
+  result.append(changed);
+}
+
+// Where a tag opens at `open` (a "<" that a letter, or "/" and a letter,
+// follows), the offset just past its closing ">", or the text's end; the
+// stretches outside quoted values are tightened into `result`, the values
+// copied.
+std::size_t AppendTag(std::string& result, std::string_view text, std::size_t open) {
+  std::size_t stretchStart = open;
+  char lastCode = '\0';  // the last byte outside values that is not white space
+  for (std::size_t i = open + 1; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '>') {
+      AppendTightened(result, text.substr(stretchStart, i + 1 - stretchStart));
+      return i + 1;
+    }
+    if ((c == '"' || c == '\'') && lastCode == '=') {
+      AppendTightened(result, text.substr(stretchStart, i - stretchStart));
+      const std::size_t close = text.find(c, i + 1);
+      if (close == std::string_view::npos) {
+        result.append(text.substr(i));
+        return text.size();
+      }
+      result.append(text.substr(i, close + 1 - i));
+      stretchStart = close + 1;
+      i = close;
+      lastCode = c;
+      continue;
+    }
+    if (!IsHtmlWhiteSpace(c)) lastCode = c;
+  }
+  // A tag the text ends in: the browser drops it, so it may as well stay.
+  result.append(text.substr(stretchStart));
+  return text.size();
+}
+
+// Where what opens at `open` is no tag, the offset to go on from: past a
+// comment's end, a declaration's or processing instruction's ">", or the
+// "<" itself.
+std::size_t SkipNonTag(std::string_view text, std::size_t open) {
+  const std::string_view rest = text.substr(open);
+  std::size_t end = std::string_view::npos;
+  if (rest.starts_with("<!--")) {
+    if (rest.substr(4).starts_with(">")) return open + 5;
+    if (rest.substr(4).starts_with("->")) return open + 6;
+    end = text.find("-->", open + 4);
+    return end == std::string_view::npos ? text.size() : end + 3;
+  }
+  if (rest.starts_with("<!") || rest.starts_with("<?")) {
+    end = text.find('>', open + 2);
+    return end == std::string_view::npos ? text.size() : end + 1;
+  }
+  return open + 1;
+}
+
+bool OpensTag(std::string_view text, std::size_t open) {
+  if (open + 1 < text.size() && IsAsciiLetter(text[open + 1])) return true;
+  return open + 2 < text.size() && text[open + 1] == '/' && IsAsciiLetter(text[open + 2]);
+}
+
+}  // namespace
+
+std::string TightenTagSpacing(std::string_view text) {
+  std::string result;
+  result.reserve(text.size());
+  std::size_t done = 0;
+  for (std::size_t open = text.find('<'); open != std::string_view::npos; open = text.find('<', done)) {
+    if (OpensTag(text, open)) {
+      result.append(text.substr(done, open - done));
+      done = AppendTag(result, text, open);
+    } else {
+      const std::size_t next = SkipNonTag(text, open);
+      result.append(text.substr(done, next - done));
+      done = next;
+    }
+  }
+  result.append(text.substr(done));
+  return result;
+}
+
+std::string RunTagSpacing(std::string text) { return isSeparated ? TightenTagSpacing(text) : text; }
+
+}  // namespace OptimizeModule

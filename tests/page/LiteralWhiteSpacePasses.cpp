@@ -1,0 +1,87 @@
+#include "LiteralWhiteSpacePasses.h"
+
+#include "platform/text/Strings.h"
+
+#include <utility>
+#include <vector>
+
+namespace LiteralWhiteSpacePasses {
+
+using Platform::ReplaceAll;
+using Platform::ReplaceAllB;
+
+namespace {
+
+using Rows = std::vector<std::pair<std::string, std::string>>;
+
+std::string ReplaceRows(std::string text, const Rows& rows) {
+  for (const auto& [find, replacement] : rows) text = ReplaceAllB(text, find, replacement);
+  return text;
+}
+
+const std::string CR = "\r";
+const std::string kKept(1, '\x0b');
+const std::string kGuard(1, '\x0c');
+
+}  // namespace
+
+std::string StripEndTags(std::string text, bool removeOptional) {
+  for (const char* tag : {"</AREA>", "</BASE>", "</BASEFONT>", "</COL>", "</FRAME>", "</HR>", "</IMG>", "</INPUT>",
+                          "</LINK>", "</ISINDEX>", "</META>", "</PARAM>"})
+    text = ReplaceAll(text, tag, "");
+  if (!removeOptional) return text;
+  for (const char* tag : {"</DD>", "</DT>", "</TBODY>", "</TFOOT>", "</THEAD>", "</COLGROUP>"})
+    text = ReplaceAll(text, tag, "");
+  return text;
+}
+
+std::string StripReturns(std::string text, bool allReturns, bool templatePage, bool removeSpace) {
+  text = ReplaceRows(text, {{" <BR>", "<BR>"},
+                            {" <br>", "<br>"},
+                            {"<BR> ", "<BR>"},
+                            {"<br> ", "<br>"},
+                            {" <BR />", "<BR />"},
+                            {" <br />", "<br />"},
+                            {"<BR /> ", "<BR />"},
+                            {"<br /> ", "<br />"}});
+  if (allReturns) {
+    if (templatePage) {
+      text = ReplaceAllB(text, "}" + CR, "}");
+      text = ReplaceAllB(text, "}" + CR, "}");
+      text = ReplaceAllB(text, ">" + CR + "{", ">{");
+      text = ReplaceAllB(text, "&nbsp;" + CR + "{", "&nbsp;{");
+    }
+    text = ReplaceAllB(text, kKept, "");
+    for (const char* end : {"a>", "span>", "nobr>"}) text = ReplaceAllB(text, end + CR + "<", end + kKept + "<");
+    text = ReplaceAllB(text, ">" + CR + "<a", ">" + kKept + "<a");
+    for (const char* end : {"A>", "SPAN>", "NOBR>"}) text = ReplaceAllB(text, end + CR + "<", end + kKept + "<");
+    text = ReplaceAllB(text, ">" + CR + "<A", ">" + kKept + "<A");
+    for (const char* tag : {"<img", "<IMG", "<input", "<INPUT", "<table", "<TABLE"})
+      text = ReplaceAllB(text, tag, kGuard + tag);
+    text = ReplaceAllB(text, ">" + CR + "<", "><");
+    text = ReplaceAllB(text, ">" + CR + "\t<", "><");
+    text = ReplaceAllB(text, kKept, CR);
+    text = ReplaceAllB(text, kGuard, "");
+    text = ReplaceRows(text, {{">\r <", "><"},
+                              {"> \r <", "><"},
+                              {" \r", " "},
+                              {"\r ", " "},
+                              {"\r</", "</"},
+                              {"<br />\r", "<br />"},
+                              {"<BR />\r", "<BR />"},
+                              {"<br>\r", "<br>"},
+                              {"<BR>\r", "<BR>"},
+                              {"</p>\r", "</p>"},
+                              {"</P>\r", "</P>"}});
+  }
+  text = ReplaceRows(text, {{"\r\r", "\r"}, {"\r \r", "\r"}, {"\r\r", "\r"}});
+  if (removeSpace && Platform::InStr(text, "<csp:") == 0) text = ReplaceAllB(text, "  ", " ");
+  for (int round = 1; round <= 7; ++round) text = ReplaceAllB(text, "\r\r", "\r");
+  text = ReplaceRows(text, {{"\r  \r", "\r"}, {"\r \r", "\r"}, {"><meta", ">\r<meta"}, {"><META", ">\r<META"}});
+  if (templatePage)
+    for (const char* tag : {"meta", "META", "input", "INPUT", "table", "TABLE"})
+      text = ReplaceAllB(text, std::string("}<") + tag, "}\r<" + std::string(tag));
+  return ReplaceAll(text, CR + "<!DOCTYPE", "<!DOCTYPE");
+}
+
+}  // namespace LiteralWhiteSpacePasses

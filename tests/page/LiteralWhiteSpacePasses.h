@@ -1,0 +1,15 @@
+// End-tag removal and return removal written as they read: one replace-all
+// of the whole text at a time, in order, and for "All returns" the kept
+// returns marked with character 11 and the guarded tags with character 12.
+// They keep "</BR>", as the pass does. The tests hold the grouped scans to
+// them.
+#pragma once
+
+#include <string>
+
+namespace LiteralWhiteSpacePasses {
+
+std::string StripEndTags(std::string text, bool removeOptional);
+std::string StripReturns(std::string text, bool allReturns, bool templatePage, bool removeSpace);
+
+}  // namespace LiteralWhiteSpacePasses
