@@ -45,6 +45,7 @@ void MainWindow::BindOwnHandlers() {
   WindowsMenuLine.Open = [this] { WindowsMenuLine_Open(); };
   SelectButton.Action = [this] { SelectButton_Action(); };
   StopProcessButton.Action = [this] { StopProcessButton_Action(); };
+  PrefButton.Action = [this] { PrefButton_Action(); };
 }
 
 void MainWindow::AddMenuHandlers() {

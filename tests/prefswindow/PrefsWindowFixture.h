@@ -36,6 +36,8 @@ class PrefsWindowFixture : public ::testing::Test {
   }
 
   void TearDown() override {
+    // A shown window would take the close for the Quit command.
+    if (PrefsWindow::exists()) PrefsWindow::built().Hide();
     if (PrefsWindow::exists()) PrefsWindow::built().Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     GlobalThings::AppPrefs = nullptr;
