@@ -27,6 +27,11 @@ std::string App::GetUserName(bool shortName) { return AppUserName::GetUserName(s
 void App::AddMenuHandlers() {
   Platform::ApplicationMenus::AddHandler("FileQuit", [this] { return _FileQuit_Action(); });
   Platform::ApplicationMenus::AddHandler("AppleCheckforUpdate", [this] { return _AppleCheckforUpdate_Action(); });
+  Platform::ApplicationMenus::AddHandler("AppleAboutQM", [this] { return _AppleAboutQM_Action(); });
+  Platform::ApplicationMenus::AddHandler("HelpQuickStart", [this] { return _HelpQuickStart_Action(); });
+  Platform::ApplicationMenus::AddHandler("HelpShowManual", [this] { return _HelpShowManual_Action(); });
+  Platform::ApplicationMenus::AddHandler("HelpCustomerSupport", [this] { return _HelpCustomerSupport_Action(); });
+  Platform::ApplicationMenus::AddHandler("FilePrintManual", [this] { return _FilePrintManual_Action(); });
 }
 
 // The items whose actions belong to the main window are enabled by its

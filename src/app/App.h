@@ -31,6 +31,18 @@ class App : public Platform::Application {
 
   bool _FileQuit_Action();
   bool _AppleCheckforUpdate_Action();
+  bool _AppleAboutQM_Action();
+  bool _HelpQuickStart_Action();
+  bool _HelpShowManual_Action();
+  bool _HelpCustomerSupport_Action();
+  bool _FilePrintManual_Action();
+
+  // Shows the print dialog and prints the manual, page by page.
+  void PrintManual();
+
+  // The page setup the user last confirmed, as its setup string; empty at
+  // launch and kept for this run only.
+  std::string PageSetup;
 
   // The application's one version-check socket; none until the first check.
   static inline std::unique_ptr<Platform::TCPSocket>& vs = VersionSocketSlot::vs;

@@ -15,6 +15,8 @@ const char kWebHost[] = "www.qm.example";
 
 std::string WebSiteURL() { return std::string("http://") + kWebHost + "/"; }
 
+std::string SupportPageURL() { return WebSiteURL() + "support/"; }
+
 std::string SystemVersionText(std::optional<int> version) {
   if (!version) return "";
   const std::string digits = Platform::Hex(static_cast<std::uint64_t>(*version));

@@ -23,6 +23,8 @@ extern const char kWebHost[];
 
 // The web site's root page.
 std::string WebSiteURL();
+// The support page: a contact form and answers to frequent questions.
+std::string SupportPageURL();
 
 // The system version as the mail subject gives it: the query's value in
 // hexadecimal digits, read as the first two digits, ".", the third, "." and

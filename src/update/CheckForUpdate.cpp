@@ -26,6 +26,7 @@ constexpr int kStopIcon = 2;
 void CheckForUpdate() {
   using VersionSocketSlot::vs;
   try {
+    if (!GlobalThings::IsProcessing) MainWindow::instance().CheckTextLogCodeField();
     const std::string code = HTVCPText::VersionCode(GlobalThings::thisVersionNumber);
     if (!vs) vs.reset(new (std::nothrow) VersionSocket);
     auto* socket = dynamic_cast<HTVCPSocket*>(vs.get());

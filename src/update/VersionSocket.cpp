@@ -56,10 +56,16 @@ void VersionSocket::EndRetry() {
   MainWindow::instance().Timer3.SetMode(Platform::TimerMode::Off);
 }
 
+bool VersionSocket::EndProgressDisplay() {
+  if (GlobalThings::IsProcessing) return false;
+  MainWindow::instance().StopProcess();
+  return true;
+}
+
 void VersionSocket::CheckComplete(const std::string& result) {
   EndRetry();
-  if (GlobalThings::ManualUpdateCheck && !GlobalThings::IsProcessing)
-    MainWindow::instance().CurrentProcessString.SetText("");
+  // The stop operation's "Aborted" does not remain.
+  if (GlobalThings::ManualUpdateCheck && EndProgressDisplay()) MainWindow::instance().CurrentProcessString.SetText("");
   if (FirstLine(result) == "1") {
     ShowNewVersion(result);
   } else if (GlobalThings::ManualUpdateCheck) {
@@ -99,7 +105,7 @@ void VersionSocket::CheckError() {
 
 void VersionSocket::CheckUnreadable() {
   EndRetry();
-  if (!GlobalThings::IsProcessing) MainWindow::instance().CurrentProcessString.SetText("");
+  if (EndProgressDisplay()) MainWindow::instance().CurrentProcessString.SetText("");
 }
 
 void VersionSocket::SocketError() {
@@ -110,6 +116,10 @@ void VersionSocket::SocketError() {
     if (MadeNoConnection(code) && PrefsWindow::instance().directConnect.Value()) {
       if (manual) {
         ShowConnectionError(code);
+        if (!EndProgressDisplay()) {
+          GlobalThings::searchForUpdate = false;
+          VersionSocketSlot::vs.reset();
+        }
       } else {
         // Nobody asked: the check ends without a trace.
         GlobalThings::searchForUpdate = false;
@@ -125,6 +135,7 @@ void VersionSocket::SocketError() {
       if (GlobalThings::IsProcessing) return;
       window.StopProcessButton.SetEnabled(true);
       window.ProgressBar1.SetMaximum(0);
+      GlobalThings::DisableControls();
       return;
     }
     if (manual && code != Platform::SocketErrorCode::LostConnection) ShowConnectionError(code);

@@ -21,5 +21,8 @@ class VersionSocket : public HTVCPSocket {
 
  private:
   void EndRetry();
+  // The main window's stop operation ends the check's progress display,
+  // unless a run owns the display; false then.
+  bool EndProgressDisplay();
   void ShowNewVersion(const std::string& result);
 };

@@ -57,7 +57,6 @@ TEST_F(VersionSocketTest, ANewerVersionShowsTheWindowForBothKindsOfCheck) {
     SCOPED_TRACE(manual ? "manual" : "automatic");
     server.answer = HttpAnswer(
         VersionPage("01008.019000", " X-HTVCP-LINK=https://www.velmorra.example/qm X-HTVCP-CHANGED=Faster&br;Smaller"));
-    MainWindow::instance().CurrentProcessString.SetText("before");
     Check(manual, [] { return VersionWindow::exists() && VersionWindow::built().Visible(); });
     VersionWindow& window = VersionWindow::built();
     EXPECT_EQ(window.VersionText.Text(), "10.8.1");
@@ -65,7 +64,7 @@ TEST_F(VersionSocketTest, ANewerVersionShowsTheWindowForBothKindsOfCheck) {
     EXPECT_EQ(window.NewLink, "https://www.velmorra.example/qm");
     EXPECT_TRUE(window.DownloadVers.Enabled());
     EXPECT_EQ(window.ChangeField.Text(), "Faster\rSmaller");
-    EXPECT_EQ(MainWindow::instance().CurrentProcessString.Text(), manual ? "" : "before");
+    EXPECT_EQ(MainWindow::instance().CurrentProcessString.Text(), "");
     EXPECT_FALSE(vs) << "a completed check drops its socket";
     EXPECT_TRUE(Messages().empty());
     window.Close();
@@ -128,12 +127,10 @@ TEST_F(VersionSocketTest, AServerThatCannotBeReachedIsNeverReportedAsUpToDate) {
 TEST_F(VersionSocketTest, AnAutomaticCheckThatCannotConnectStaysQuiet) {
   server.Stop();
   MainWindow& window = MainWindow::instance();
-  window.CurrentProcessString.SetText("idle");
-  window.ProgressBar1.SetMaximum(7);
   Check(false, CheckDone);
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(window.CurrentProcessString.Text(), "idle");
-  EXPECT_EQ(window.ProgressBar1.Maximum(), 7);
+  EXPECT_EQ(window.CurrentProcessString.Text(), "") << "no \"Aborted\" at launch";
+  EXPECT_EQ(window.ProgressBar1.Maximum(), 1);
 }
 
 TEST_F(VersionSocketTest, ALostConnectionEndsAManualCheckWithoutAMessage) {
@@ -184,4 +181,38 @@ TEST_F(VersionSocketTest, AnActiveRunKeepsTheMainWindowsDisplay) {
   EXPECT_EQ(window.CurrentProcessString.Text(), "Optimizing");
   EXPECT_EQ(window.ProgressBar1.Maximum(), 40);
   EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(VersionSocketTest, AManualCheckReturnsTheMainWindowToIdleHoweverItEnds) {
+  struct Row {
+    const char* name;
+    bool serverUp;
+    std::string answer;
+    std::string status;
+  };
+  const Row rows[] = {
+      {"up to date", true, HttpAnswer(VersionPage("01008.009000")), ""},
+      {"no record", true, HttpAnswer("<html></html>"), ""},
+      {"server unreachable", false, "", "Aborted"},
+  };
+  MainWindow& window = MainWindow::instance();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Platform::ScopedDialogResponder own;
+    if (row.serverUp) {
+      server.answer = row.answer;
+    } else {
+      server.Stop();
+    }
+    GlobalThings::ManualUpdateCheck = true;
+    UpdateCheck::CheckForUpdate();
+    EXPECT_EQ(window.CurrentProcessString.Text(), "Checking for update");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !own.Requests().empty(); }, 20000));
+    QTest::qWait(50);
+    EXPECT_EQ(window.ProgressBar1.Maximum(), 1) << "the bar stops turning";
+    EXPECT_FALSE(window.StopProcessButton.Enabled());
+    EXPECT_EQ(window.CurrentProcess.Text(), "Status:");
+    EXPECT_EQ(window.CurrentProcessString.Text(), row.status);
+    EXPECT_FALSE(GlobalThings::searchForUpdate);
+  }
 }

@@ -1,6 +1,7 @@
 // Page setup and print dialogs answered by the responder, a setup string
 // that carries a setup from one dialog to the next, and a styled field's
 // text paginated into a PDF.
+#include "PdfPages.h"
 #include "StyledFieldWindow.h"
 
 #include "platform/ui/PrintDialogs.h"
@@ -10,10 +11,8 @@
 
 #include <gtest/gtest.h>
 #include <QAbstractTextDocumentLayout>
-#include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -22,6 +21,7 @@
 #include <string>
 
 using namespace StyledFieldTest;
+using TestSupport::PdfPageCount;
 
 namespace {
 
@@ -30,15 +30,6 @@ void ChooseLetterLandscape(QPrinter& printer) {
       QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(18, 24, 18, 24), QPageLayout::Point));
 }
 
-// The number of pages a PDF written by Qt declares in its page tree.
-int PdfPageCount(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return -1;
-  const QRegularExpressionMatch match =
-      QRegularExpression(QStringLiteral("/Type /Pages\\s*/Kids\\s*\\[[^\\]]*\\]\\s*/Count (\\d+)"))
-          .match(QString::fromLatin1(file.readAll()));
-  return match.hasMatch() ? match.captured(1).toInt() : -1;
-}
 
 // The print loop for a styled field: blocks at (36, 36) of `height`, a new
 // page between them.
