@@ -6,10 +6,7 @@
 #include "platform/runtime/Application.h"
 #include "platform/system/MouseCursor.h"
 #include "platform/ui/Alert.h"
-
-#include <QEvent>
-#include <QMainWindow>
-#include <QObject>
+#include "platform/ui/CloseRequests.h"
 
 #include <exception>
 #include <utility>
@@ -18,24 +15,6 @@ namespace ViewerCommon {
 namespace {
 
 const char* const kBlankPageName = "qm_temp.html";
-
-// Takes the frame's close events before the frame sees them.
-class CloseRequestFilter : public QObject {
- public:
-  CloseRequestFilter(QObject* frame, std::function<void()> closeSequence)
-      : QObject(frame), closeSequence_(std::move(closeSequence)) {}
-
- protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
-    event->ignore();
-    closeSequence_();
-    return true;
-  }
-
- private:
-  std::function<void()> closeSequence_;
-};
 
 }  // namespace
 
@@ -63,7 +42,7 @@ void RunCloseSequence(Platform::Window& window, Platform::HTMLViewer& viewer, bo
 }
 
 void RunOnCloseRequests(Platform::Window& window, std::function<void()> closeSequence) {
-  window.QtWindow()->installEventFilter(new CloseRequestFilter(window.QtWindow(), std::move(closeSequence)));
+  Platform::InterceptCloseRequests(window, std::move(closeSequence));
 }
 
 void BindPathField(Platform::EditField& pathField, Platform::StaticText& label) {

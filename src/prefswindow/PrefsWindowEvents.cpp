@@ -3,39 +3,10 @@
 // back; a click on the background clears the lists' selections; closing
 // the shown window is the Quit command.
 #include "core/GlobalThings.h"
+#include "platform/ui/CloseRequests.h"
 #include "platform/ui/MenuCommands.h"
 #include "prefswindow/PrefsWindow.h"
 #include "settings/SmartHandlingDate.h"
-
-#include <QEvent>
-#include <QMainWindow>
-#include <QObject>
-
-#include <functional>
-#include <utility>
-
-namespace {
-
-// The window has no close box, but this platform's window managers can
-// still ask to close it: the request goes to the window's close handler
-// instead of hiding it unasked.
-class CloseRequests : public QObject {
- public:
-  CloseRequests(QObject* window, std::function<void()> requested) : QObject(window), requested_(std::move(requested)) {}
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() != QEvent::Close) return false;
-    event->ignore();
-    requested_();
-    return true;
-  }
-
- private:
-  std::function<void()> requested_;
-};
-
-}  // namespace
 
 void PrefsWindow::Event_Open() {
   const Platform::Date today = Platform::Date::Now();
@@ -45,7 +16,10 @@ void PrefsWindow::Event_Open() {
   SetDateControls(SmartHandlingDate::Yesterday(today));
   ParseTheDate();
   PlaceBelowMainWindow();
-  QtWindow()->installEventFilter(new CloseRequests(QtWindow(), [this] { Close(); }));
+  // The window has no close box, but this platform's window managers can
+  // still ask to close it: the request goes to the close handler instead
+  // of hiding the window unasked.
+  Platform::InterceptCloseRequests(*this, [this] { Close(); });
 }
 
 void PrefsWindow::Event_Activate() {

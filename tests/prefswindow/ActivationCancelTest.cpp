@@ -19,26 +19,8 @@ const std::string kFactoryHead =
     "true\ttrue\ttrue\ttrue\ttrue\tfalse\ttrue\ttrue\ttrue\tfalse\ttrue\ttrue\tfalse\ttrue\ttrue";
 const std::string kFactoryTail = "false\ttrue\ttrue\ttrue\tfalse\tfalse\tfalse\tfalse\tfalse";
 
-class ActivationCancelTest : public PrefsWindowFixture {
+class ActivationCancelTest : public WebFolderPrefsFixture {
  protected:
-  void SetUp() override {
-    PrefsWindowFixture::SetUp();
-    GlobalThings::WebFolderName = "site";
-    GlobalThings::pref3Str.clear();
-    GlobalThings::ExcludedFilesFolders.clear();
-    main = &MainWindow::instance();
-  }
-
-  void TearDown() override {
-    if (MainWindow::exists()) MainWindow::built().Close();
-    GlobalThings::WebFolderName.clear();
-    GlobalThings::pref3Str.clear();
-    GlobalThings::ExcludedFilesFolders.clear();
-    GlobalThings::ResetPrefs = false;
-    GlobalThings::isQuitting = false;
-    PrefsWindowFixture::TearDown();
-  }
-
   PrefsWindow& Prefs() { return PrefsWindow::instance(); }
   std::string Field(int n) { return Platform::NthFieldB(Prefs().controlValueList, "\t", n); }
   std::string Date() {
@@ -55,7 +37,6 @@ class ActivationCancelTest : public PrefsWindowFixture {
   Platform::ScopedCurrentDate today{Platform::Date(2024, 3, 1, 9, 0, 0)};
   Platform::ScopedLocaleDateFormat monthFirst{"%m/%d/%Y"};
   Platform::ScopedDialogResponder dialogs;
-  MainWindow* main = nullptr;
 };
 
 TEST_F(ActivationCancelTest, TheSnapshotOfTheFactoryWindow) {

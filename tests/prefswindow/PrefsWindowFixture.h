@@ -7,6 +7,7 @@
 #include "TestFiles.h"
 #include "core/GlobalThings.h"
 #include "core/PrefFileItem.h"
+#include "mainwindow/MainWindow.h"
 #include "prefswindow/PrefsWindow.h"
 
 #include <gtest/gtest.h>
@@ -61,4 +62,29 @@ class PrefsWindowFixture : public ::testing::Test {
   QTemporaryDir folder;
   PrefFileItem store;
   std::string savedPath;
+};
+
+// The same, beside the main window (Save and Cancel give it its controls
+// back), for a web folder named "site" that has no options stored yet.
+class WebFolderPrefsFixture : public PrefsWindowFixture {
+ protected:
+  void SetUp() override {
+    PrefsWindowFixture::SetUp();
+    GlobalThings::WebFolderName = "site";
+    GlobalThings::pref3Str.clear();
+    GlobalThings::ExcludedFilesFolders.clear();
+    main = &MainWindow::instance();
+  }
+
+  void TearDown() override {
+    if (MainWindow::exists()) MainWindow::built().Close();
+    GlobalThings::WebFolderName.clear();
+    GlobalThings::pref3Str.clear();
+    GlobalThings::ExcludedFilesFolders.clear();
+    GlobalThings::ResetPrefs = false;
+    GlobalThings::isQuitting = false;
+    PrefsWindowFixture::TearDown();
+  }
+
+  MainWindow* main = nullptr;
 };

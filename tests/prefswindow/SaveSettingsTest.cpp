@@ -13,28 +13,15 @@
 
 namespace {
 
-class SaveSettingsTest : public PrefsWindowFixture {
+class SaveSettingsTest : public WebFolderPrefsFixture {
  protected:
   void SetUp() override {
-    PrefsWindowFixture::SetUp();
-    GlobalThings::WebFolderName = "site";
-    GlobalThings::pref3Str.clear();
-    GlobalThings::ExcludedFilesFolders.clear();
-    main = &MainWindow::instance();
+    WebFolderPrefsFixture::SetUp();
     prefs = &PrefsWindow::instance();
-  }
-
-  void TearDown() override {
-    if (MainWindow::exists()) MainWindow::built().Close();
-    GlobalThings::WebFolderName.clear();
-    GlobalThings::pref3Str.clear();
-    GlobalThings::ExcludedFilesFolders.clear();
-    PrefsWindowFixture::TearDown();
   }
 
   Platform::ScopedCurrentDate today{Platform::Date(2024, 3, 1, 9, 0, 0)};
   Platform::ScopedDialogResponder dialogs;
-  MainWindow* main = nullptr;
   PrefsWindow* prefs = nullptr;
 };
 
