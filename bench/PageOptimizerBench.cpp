@@ -1,11 +1,12 @@
 // The page optimizer over a site's pages at the factory settings, in bytes
-// of page per second: the whole text road page by page and over all pages
-// joined into one, its parts apart (block protection, the code optimizers
-// over the cut-out scripts and style sheets, the page's own markup passes),
-// and OptimizeFile over a copy of the site with its writes. The site is the
-// shared corpus, or the folder QUILLMERE_PAGE_SITE names. The real windows
-// are built hidden, offscreen, since the passes read their settings and
-// write their status there.
+// of page per second: the whole text road page by page (also with the URL
+// passes and the e-mail encoding on) and over all pages joined into one,
+// its parts apart (block protection, the code optimizers over the cut-out
+// scripts and style sheets, the page's own markup passes, the delimiter and
+// entity replacements), and OptimizeFile over a copy of the site with its
+// writes. The site is the shared corpus, or the folder QUILLMERE_PAGE_SITE
+// names. The real windows are built hidden, offscreen, since the passes read
+// their settings and write their status there.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 
@@ -21,11 +22,16 @@
 #include "core/PrefFileItem.h"
 #include "mainwindow/MainWindow.h"
 #include "optimizers/CommentRemover.h"
+#include "optimizers/EmailEntities.h"
 #include "optimizers/PrepareHandling.h"
 #include "optimizers/Squeezers.h"
+#include "page/AmpersandsInURLs.h"
 #include "page/AttributeUnquoting.h"
 #include "page/BlockSeparation.h"
+#include "page/CodeOptimizerDispatch.h"
+#include "page/DelimiterSpacing.h"
 #include "page/EditorTagRemoval.h"
+#include "page/EmailEncoding.h"
 #include "page/FinalPasses.h"
 #include "page/HTMLCommentRemoval.h"
 #include "page/OptimizeFile.h"
@@ -33,6 +39,7 @@
 #include "page/RecombinedPageFixes.h"
 #include "page/StyleAttributeSpacing.h"
 #include "page/TemplateComments.h"
+#include "page/URLQualification.h"
 #include "page/XHTMLDetection.h"
 #include "prefswindow/PrefsWindow.h"
 
@@ -72,6 +79,37 @@ void BM_TextRoadOneLargePage(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(large.size()));
 }
 BENCHMARK(BM_TextRoadOneLargePage)->Unit(benchmark::kMillisecond);
+
+void SetAddressPasses(bool on) {
+  PrefsWindow& prefs = PrefsWindow::instance();
+  for (Platform::CheckBox* box : {&prefs.QualifyURLS, &prefs.ReplaceAmp, &prefs.EncodeEmail}) box->SetValue(on);
+}
+
+// The text road with URL qualification, ampersands in URLs and e-mail
+// encoding switched on.
+void BM_TextRoadCorpusPagesWithAddressPasses(benchmark::State& state) {
+  SetAddressPasses(true);
+  BM_TextRoadCorpusPages(state);
+  SetAddressPasses(false);
+}
+BENCHMARK(BM_TextRoadCorpusPagesWithAddressPasses)->Unit(benchmark::kMillisecond);
+
+// The two URL passes and the e-mail encoding over all pages joined into
+// one: the time must stay linear.
+void BM_AddressPassesOneLargePage(benchmark::State& state) {
+  std::string large;
+  for (const Page& page : Pages()) large += page.text;
+  SetAddressPasses(true);
+  const std::string entities = OptimizeModule::ASCIIChars64to122();
+  SetAddressPasses(false);
+  for (auto _ : state) {
+    std::string text = OptimizeModule::QualifyURLs(large);
+    text = OptimizeModule::ReplaceAmpInURLs(std::move(text));
+    benchmark::DoNotOptimize(OptimizeModule::EncodeEmailAddresses(text, entities));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(large.size()));
+}
+BENCHMARK(BM_AddressPassesOneLargePage)->Unit(benchmark::kMillisecond);
 
 void BM_BlockProtection(benchmark::State& state) {
   for (auto _ : state) {
@@ -158,6 +196,18 @@ void BM_TagAndCommentPasses(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TotalBytes(Pages()));
 }
 BENCHMARK(BM_TagAndCommentPasses)->Unit(benchmark::kMillisecond);
+
+// The whole-text replacements: delimiter spacing before the cut, the
+// entity fixes after it.
+void BM_DelimiterAndEntityPasses(benchmark::State& state) {
+  for (auto _ : state) {
+    for (const Page& page : Pages())
+      benchmark::DoNotOptimize(
+          OptimizeModule::ReplaceEntityNames(OptimizeModule::PrepareCodeDelimiters(page.text, page.name)));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TotalBytes(Pages()));
+}
+BENCHMARK(BM_DelimiterAndEntityPasses)->Unit(benchmark::kMillisecond);
 
 // A copy of the site as web folder beside an Optimizer Output folder with
 // its duplicate's folders, every text page of it optimized and written.

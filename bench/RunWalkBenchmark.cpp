@@ -12,12 +12,11 @@
 #include <utility>
 
 #include "CorpusFiles.h"
+#include "ProgramWindows.h"
 #include "TemporaryTree.h"
 #include "core/GlobalThings.h"
-#include "core/PrefFileItem.h"
 #include "mainwindow/MainWindow.h"
 #include "optimizers/RunTotals.h"
-#include "prefswindow/PrefsWindow.h"
 #include "run/PageOptimizerCall.h"
 #include "run/ProcessThread.h"
 
@@ -26,20 +25,9 @@ namespace {
 namespace fs = std::filesystem;
 
 void StartProgram() {
-  static int argc = 1;
-  static char name[] = "run_walk_benchmark";
-  static char* argv[] = {name, nullptr};
-  if (QApplication::instance() != nullptr) return;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  new QApplication(argc, argv);
-  static PrefFileItem store;
-  GlobalThings::AppPrefs = &store;
-  GlobalThings::sep = "/";
-  GlobalThings::brk = "\r";
+  if (!StartProgramWithWindows()) return;
   GlobalThings::notOptimize_Files = true;
   GlobalThings::recursiveFolder = true;
-  MainWindow::instance();
-  PrefsWindow::instance();
 }
 
 // A site of `pages` pages, `perFolder` to a folder, built once per shape.
@@ -69,8 +57,8 @@ void WalkSite(benchmark::State& state, const TestSupport::TemporaryTree& site) {
   GlobalThings::thisWebFolderPath = site.PathOf("site") + "/";
   GlobalThings::WebFolderName = "site";
   GlobalThings::OptimizerOutputPath = site.PathOf("Optimizer Output") + "/";
-  OptimizeModule::ScopedPageOptimizer nothing([](const Platform::FolderItemPtr&, const std::string&,
-                                                 const std::string&) {});
+  OptimizeModule::ScopedPageOptimizer nothing(
+      [](const Platform::FolderItemPtr&, const std::string&, const std::string&) {});
   const Platform::FolderItemPtr root = site.Item("site");
   std::int64_t files = 0;
   for (auto _ : state) {

@@ -2,7 +2,9 @@
 // on and runs the event loop until the program quits.
 #include "app/App.h"
 #include "app/WindowRegistry.h"
+#include "core/DupWebFolderStart.h"
 #include "core/ProjectFileTypes.h"
+#include "duplicate/DupWebFolderThread.h"
 #include "helpwindows/HelpWindowOpeners.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/runtime/TerminationSignals.h"
@@ -10,6 +12,7 @@
 #include "platform/webview/BrowserEngine.h"
 #include "prefswindow/PrefsWindow.h"
 #include "update/CheckForUpdate.h"
+#include "update/Welcome.h"
 
 #include <QApplication>
 
@@ -27,6 +30,10 @@ int main(int argc, char** argv) {
   // The windows below the help windows learn how to open them.
   HelpWindowOpeners::Connect();
   PrefsWindow::ConnectLink();
+  // The main window and the wizard start operations on the duplicate web
+  // folder through this.
+  DupWebFolderThread::InstallStarter();
+  Welcome::StartDupWebFolderThread = [] { return DupWebFolderStart::Start(); };
   // Built hidden; its Open waits for the application's Open.
   UpdateCheck::TakeMainWindowTimers(MainWindow::instance());
   // The desktop's request to end the program is the Quit command.

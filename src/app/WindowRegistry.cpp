@@ -9,7 +9,9 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/ui/WindowAccessors.h"
 #include "prefswindow/PrefsWindow.h"
+#include "update/PNGlevel.h"
 #include "update/VersionWindow.h"
+#include "update/Welcome.h"
 
 namespace WindowRegistry {
 
@@ -32,6 +34,8 @@ void RegisterAll() {
   Register<ManualWindow>("ManualWindow");
   Register<QuestionsAnswers>("QuestionsAnswers");
   Register<QuickStart>("QuickStart");
+  Register<Welcome>("Welcome");
+  Register<PNGlevel>("PNGlevel");
 }
 
 }  // namespace WindowRegistry

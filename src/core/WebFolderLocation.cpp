@@ -3,6 +3,7 @@
 #include "core/GlobalThings.h"
 #include "platform/files/NameFolding.h"
 #include "platform/files/PosixPath.h"
+#include "platform/files/SpecialFolder.h"
 
 #include <algorithm>
 
@@ -47,5 +48,14 @@ std::string DuplicateWebFolderPath() {
 }
 
 bool IsInsideDuplicateWebFolder(std::string_view path) { return PathLiesInFolder(path, DuplicateWebFolderPath()); }
+
+std::string VolumeOf(std::string_view path) {
+  std::string volume;
+  for (const Platform::FolderItemPtr& candidate : Platform::SpecialFolder::Volumes()) {
+    const std::string& mountPoint = candidate->NativePath();
+    if (mountPoint.size() > volume.size() && PathLiesInFolder(path, mountPoint)) volume = mountPoint;
+  }
+  return volume;
+}
 
 }  // namespace GlobalThings

@@ -22,4 +22,8 @@ std::string DuplicateWebFolderPath();
 // True when `path` is the duplicate web folder or lies below it.
 bool IsInsideDuplicateWebFolder(std::string_view path);
 
+// The volume an absolute path lies on: the deepest mount point that holds
+// it ("/" for the boot volume). Two paths lie on one volume when these match.
+std::string VolumeOf(std::string_view path);
+
 }  // namespace GlobalThings

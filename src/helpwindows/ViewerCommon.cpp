@@ -42,7 +42,7 @@ void RunCloseSequence(Platform::Window& window, Platform::HTMLViewer& viewer, bo
 }
 
 void RunOnCloseRequests(Platform::Window& window, std::function<void()> closeSequence) {
-  Platform::InterceptCloseRequests(window, std::move(closeSequence));
+  Platform::RunOnCloseRequests(window, std::move(closeSequence));
 }
 
 void BindPathField(Platform::EditField& pathField, Platform::StaticText& label) {

@@ -46,16 +46,6 @@ Platform::FolderItemPtr ChooseFolder(const std::string& prompt, const std::strin
   return IsFolder(folder) ? folder : nullptr;
 }
 
-// The mount point that holds an absolute path: the deepest volume it lies in.
-std::string VolumeOf(const std::string& path) {
-  std::string volume;
-  for (const Platform::FolderItemPtr& candidate : Platform::SpecialFolder::Volumes()) {
-    const std::string& mountPoint = candidate->NativePath();
-    if (mountPoint.size() > volume.size() && GlobalThings::PathLiesInFolder(path, mountPoint)) volume = mountPoint;
-  }
-  return volume;
-}
-
 void GiveUpConfiguration(const std::string& message, const std::string& explanation) {
   MessageModule::Message(message, explanation, "OK", kCautionIcon);
   GlobalThings::ResetPrefs = true;
@@ -173,7 +163,7 @@ void MainWindow::RelocateOutputFolder() {
       }
       if (refusal == nullptr) {
         if (!IsFolder(current)) throw std::runtime_error("no Optimizer Output folder to move");
-        if (VolumeOf(chosen->NativePath()) != VolumeOf(current->NativePath())) {
+        if (GlobalThings::VolumeOf(chosen->NativePath()) != GlobalThings::VolumeOf(current->NativePath())) {
           MessageModule::Message("You may not move the Optimizer Output folder to another volume.", "", "OK",
                                  kStopIcon);
           return;

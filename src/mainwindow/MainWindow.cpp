@@ -1,7 +1,11 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/GlobalThings.h"
+#include "mainwindow/LogListColumns.h"
 #include "mainwindow/MainWindowLayout.h"
+#include "platform/text/Strings.h"
+#include "platform/ui/ControlLookup.h"
+#include "platform/ui/WindowAccessors.h"
 
 #include <utility>
 
@@ -46,12 +50,32 @@ void MainWindow::BindOwnHandlers() {
   SelectButton.Action = [this] { SelectButton_Action(); };
   StopProcessButton.Action = [this] { StopProcessButton_Action(); };
   PrefButton.Action = [this] { PrefButton_Action(); };
+  HideButton.Open = [this] { HideButton_Open(); };
+  HideButton.Action = [this] { HideButton_Action(); };
+  HistoryLogButton.Action = [this] { HistoryLogButton_Action(); };
+  LogList.Open = [this] { LogList_Open(); };
+  LogList.Change = [this] { LogList_Change(); };
+  LogList.DoubleClick = [this] { LogList_DoubleClick(); };
+  LogList.DragRow = [this](Platform::ListBox::DragItem& drag, int row) { return LogList_DragRow(drag, row); };
+  LogList.HeaderPressed = [this](int column) { return LogList_HeaderPressed(column); };
+  LogList.SortColumn = [this](int column) { return LogList_SortColumn(column); };
+  LogList.ConstructContextualMenu = [this](Platform::MenuItem& base, int x, int y) {
+    return LogList_ConstructContextualMenu(base, x, y);
+  };
+  LogList.ContextualMenuAction = [this](Platform::MenuItem& hitItem) { return LogList_ContextualMenuAction(hitItem); };
+  CodeField.Open = [this] { CodeField_Open(); };
+  CodeField.MouseEnter = [this] { CodeField_MouseEnter(); };
+  CodeField.MouseExit = [this] { CodeField_MouseExit(); };
+  CodeField.MouseDown = [this](int x, int y) { return CodeField_MouseDown(x, y); };
 }
 
 void MainWindow::AddMenuHandlers() {
   AddMenuHandler("ConfigureChangeLocationofVeskOutputFolder",
                  [this] { return _ConfigureChangeLocationofVeskOutputFolder_Action(); });
   AddMenuHandler("ConfigureResetPreferencesFile", [this] { return _ConfigureResetPreferencesFile_Action(); });
+  AddMenuHandler("FilePurgeLog", [this] { return _FilePurgeLog_Action(); });
+  AddMenuHandler("FileSaveCurrentLog", [this] { return _FileSaveCurrentLog_Action(); });
+  AddMenuHandler("ExtraShowUpdateSyncLog", [this] { return _ExtraShowUpdateSyncLog_Action(); });
 }
 
 void MainWindow::LogLineCopied_Open() { LogLineCopied.SetTextSize(11); }
@@ -88,12 +112,20 @@ void MainWindow::OutputPathString_MouseEnter() {
 
 void MainWindow::WindowsMenuLine_Open() { WindowsMenuLine.SetVisible(false); }
 
-// Runs after the application's Open, which may have started a quit. The
-// rest of the window's start-up (the duplicate web folder check, the
-// configuration wizard in place of the window when no web folder is
-// configured) comes with its own work; until then the window shows itself.
+// Runs after the application's Open, which may have started a quit. With
+// no web folder configured the configuration wizard is shown in its place
+// (when the program has one). The rest of the window's start-up (the
+// duplicate web folder check) comes with its own work.
 void MainWindow::Event_Open() {
   if (GlobalThings::isQuitting) return;
+  LogListColumns::Apply(LogList);
+  if (Platform::InStrB(GlobalThings::thisWebFolderPath, GlobalThings::sep) == 0 &&
+      Platform::HasWindowAccessor("Welcome")) {
+    Hide();
+    Platform::WindowNamed("Welcome").Show();
+    GlobalThings::WelcomeVisible = true;
+    return;
+  }
   Show();
   GlobalThings::MainWindowVisible = true;
 }

@@ -154,6 +154,10 @@ class MainWindow : public Platform::SingleWindow<MainWindow>, public MainWindowS
 
   void BindOwnHandlers();
   void SetTimerPeriods();
+  // The Log row selected last, also when its selection was taken back (a
+  // summary row deselects itself), so a double-click still copies it.
+  int logRowSelectedLast_ = -1;
+  bool deselectingLogRow_ = false;
   // Rewrites the preferences file from the store, reporting a failure.
   void SavePrefsFile();
   // Sizes the output-path label to its text.

@@ -21,6 +21,9 @@ inline constexpr const char* kClassName = "MainWindow";
 inline constexpr const char* kDropSpotHint =
     "Select a file, a folder or the entire web folder. Or drag your stuff to this DROP SPOT.";
 
+// The drop spot's text while the Log list shows rows that can be viewed.
+inline constexpr const char* kViewHint = "Select the line in the Log that refers to the file you want to view.";
+
 const Platform::WindowSettings& Settings();
 std::span<const Platform::ControlSpec> Controls();
 

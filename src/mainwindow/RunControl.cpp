@@ -7,6 +7,7 @@
 #include "core/PrefsWindowLink.h"
 #include "core/RunControls.h"
 #include "core/VersionSocketSlot.h"
+#include "mainwindow/LogPaneCaptions.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/MainWindowLayout.h"
 #include "mainwindow/QuitRequest.h"
@@ -22,13 +23,7 @@
 
 namespace {
 
-// A caption of HideButton that names no pane.
-constexpr const char* kNoPane = "Hide/Show";
-
-void ShowNoPane(Platform::PushButton& hideButton) {
-  hideButton.SetCaption(kNoPane);
-  hideButton.SetEnabled(false);
-}
+using LogPaneCaptions::ShowNoPane;
 
 // The item of a dialog's first answer; null when it was cancelled.
 Platform::FolderItemPtr Answer(const Platform::FileDialogRequest& request) {
@@ -62,8 +57,7 @@ void MainWindow::CheckTextLogCodeField() {
     CodeField.SetVisible(false);
     LogList.SetVisible(true);
     if (LogList.ListCount() > 0) {
-      HideButton.SetCaption("Hi&de Current Log");
-      HideButton.SetEnabled(true);
+      LogPaneCaptions::ShowPane(HideButton, LogPaneCaptions::kHideCurrentLog);
     } else {
       ShowNoPane(HideButton);
     }

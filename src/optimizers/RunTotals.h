@@ -18,5 +18,11 @@ extern std::int64_t webSize;
 // each time the counting walk enters a folder deeper than the one it
 // entered last.
 extern std::int32_t totalLevels;
+// The whole-number percentage of bytes saved over the web files of the
+// last run, set when the run ends.
+extern std::int32_t totalWebPercent;
+// The PNG compression-level offer was answered: the end of the next run
+// puts the PNG level back.
+extern bool levelTest;
 
 }  // namespace OptimizeModule

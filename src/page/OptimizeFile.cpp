@@ -4,6 +4,7 @@
 #include "core/MainWindowShared.h"
 #include "core/RunControls.h"
 #include "optimizers/DuplicateWebFolderContents.h"
+#include "page/BackupSizeCheck.h"
 #include "page/CallSetUp.h"
 #include "page/FrameSteps.h"
 #include "page/ImageDispatch.h"
@@ -43,6 +44,7 @@ void RunSteps(PageCall& call) {
   SetUpCall(call);
   ClassifyFile(call);
   KeepSourceAttributes(call);
+  if (BackupSizeCheckIsOn() && !CheckBackupSize(call)) return;
   call.pageText = NormalizeLineEnds(std::move(call.pageText), call);
   if (!TestExclusion(call)) {
     call.pageText =
@@ -62,6 +64,7 @@ void RunSteps(PageCall& call) {
     }
     SetOutputAttributes(call);
     AddLogRow(call);
+    UpdateBackupCopy(call);
   }
   DeleteStrayOutput();
 }

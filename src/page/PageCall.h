@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace OptimizeModule {
 
@@ -56,6 +57,10 @@ struct PageCall {
   OutputOutcome outcome = OutputOutcome::Written;
   // The call that runs again after the missing output folders were made.
   bool isRetry = false;
+
+  // Smart Handling by file size: the folders below "Quillmere Backup"
+  // that are to receive the file's copy once its output is written.
+  std::optional<std::vector<std::string>> backupFolder{};
 };
 
 }  // namespace OptimizeModule

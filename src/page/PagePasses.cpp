@@ -1,24 +1,36 @@
 #include "page/PagePasses.h"
 
 #include "core/GlobalThings.h"
+#include "page/AmpersandsInURLs.h"
 #include "page/AttributeUnquoting.h"
 #include "page/BlockSeparation.h"
+#include "page/CodeComments.h"
+#include "page/CodeOptimizerDispatch.h"
+#include "page/DelimiterSpacing.h"
 #include "page/EditorTagRemoval.h"
+#include "page/EmailEncoding.h"
 #include "page/FinalPasses.h"
 #include "page/FrameSteps.h"
 #include "page/HTMLCommentRemoval.h"
 #include "page/RecombinedPageFixes.h"
 #include "page/StyleAttributeSpacing.h"
 #include "page/TemplateComments.h"
+#include "page/URLQualification.h"
 #include "page/XHTMLDetection.h"
 #include "platform/text/Strings.h"
 
 namespace OptimizeModule {
 
 std::string RunPagePasses(std::string text, PageCall& call) {
+  text = PrepareCodeDelimiters(std::move(text), GlobalThings::PageName);
+  text = RunURLQualification(std::move(text), call);
+  text = RunAmpersandReplacement(std::move(text));
   text = SeparatePage(std::move(text), call);
   SqueezeObjectStore();
-  // E-mail encoding and the code passes come in here, in their order.
+  text = RunEmailEncoding(std::move(text), call);
+  text = StripCodeComments(std::move(text), call);
+  text = OptimizeCodeBlocks(std::move(text), call);
+  text = ReplaceEntityNames(std::move(text));
   text = RunEditorTagRemoval(std::move(text), call);
   text = RunHTMLCommentRemoval(std::move(text), call);
   text = RunStyleAttributeSpacing(std::move(text), call);

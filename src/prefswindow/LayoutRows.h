@@ -37,4 +37,10 @@ inline Platform::ControlSpec RadioButtonRow(const char* name, const char* captio
   return controlSpec;
 }
 
+// A row with the help tag it is built with.
+inline Platform::ControlSpec Tagged(Platform::ControlSpec controlSpec, const char* helpTag) {
+  controlSpec.helpTag = helpTag;
+  return controlSpec;
+}
+
 }  // namespace PrefsWindowLayout

@@ -31,21 +31,31 @@ ControlSpec Label(const char* name, const char* text, Bounds bounds, Alignment a
 
 const ControlSpec kMiscellaneousTab[] = {
     Group("GroupBox10", "Various Options", {40, 108, 280, 125}),
-    CheckBoxRow("AlwaysDropRecursive", "Always handle a dropped folder recursively", {55, 178, 258, 20}, 0,
-                "GroupBox10"),
-    CheckBoxRow("CapDupWebFolderName", "Capitalize duplicate web folder name", {55, 154, 250, 20}, 0, "GroupBox10"),
-    CheckBoxRow("ViewPageInBrowser", "View web page in Safari", {55, 130, 217, 20}, 1, "GroupBox10"),
+    Tagged(CheckBoxRow("AlwaysDropRecursive", "Always handle a dropped folder recursively", {55, 178, 258, 20}, 0,
+                       "GroupBox10"),
+           "Always handle a folder that is being dragged to the drop spot recursively, overriding an unchecked "
+           "'Recursive' checkbox on the Main Window."),
+    Tagged(
+        CheckBoxRow("CapDupWebFolderName", "Capitalize duplicate web folder name", {55, 154, 250, 20}, 0, "GroupBox10"),
+        "Distinguish the duplicate web folder name from the original web folder name by using capitals."),
+    Tagged(CheckBoxRow("ViewPageInBrowser", "View web page in Safari", {55, 130, 217, 20}, 1, "GroupBox10"),
+           "If you deselect this option you will view a web page in the built-in HTML Viewer."),
 
     Group("GroupBox5", "Finishing", {40, 243, 280, 104}),
-    CheckBoxRow("LiveScroll", "Live-scroll listings", {55, 265, 130, 20}, 1, "GroupBox5"),
-    CheckBoxRow("WriteToHistoryLog", "Write data to the History Log", {55, 289, 187, 20}, 1, "GroupBox5"),
-    CheckBoxRow("CreatorType", "Change creator type:", {55, 314, 140, 20}, 0, "GroupBox5"),
+    Tagged(CheckBoxRow("LiveScroll", "Live-scroll listings", {55, 265, 130, 20}, 1, "GroupBox5"),
+           "Get listings in the log automatically scrolled down."),
+    Tagged(CheckBoxRow("WriteToHistoryLog", "Write data to the History Log", {55, 289, 187, 20}, 1, "GroupBox5"),
+           "Write optimizing data to the History Log."),
+    Tagged(CheckBoxRow("CreatorType", "Change creator type:", {55, 314, 140, 20}, 0, "GroupBox5"),
+           "Attach a different creator type to your optimized web pages."),
     // Its rows are the applications found when the window opens.
     {.kind = ControlKind::PopupMenu,
      .name = "CreatorTypeList",
      .bounds = {213, 315, 82, 20},
      .parent = "GroupBox5",
-     .text = {.size = 11}},
+     .text = {.size = 11},
+     .helpTag = "Select a customized creator type for your processed web pages. The menu populates itself with the "
+                "relevant applications currently available on your computer."},
 
     Group("GroupBox11", "Font Size of Main Window Logs", {345, 108, 250, 50}),
     RadioButtonRow("FontSize10", "10 Point", {359, 130, 70, 20}, 0, "GroupBox11"),
@@ -61,7 +71,9 @@ const ControlSpec kMiscellaneousTab[] = {
      .minimum = 40,
      .maximum = 100,
      .lineStep = 1,
-     .pageStep = 10},
+     .pageStep = 10,
+     .helpTag = "Specify the image quality when optimizing JPEG images and PNG images without a mask. Default is "
+                "70%. 100% Quality means no optimization."},
     Label("StaticText24", "Low", {360, 189, 40, 15}, Alignment::Left),
     Label("StaticText25", "Moderate", {398, 189, 70, 15}, Alignment::Center),
     Label("StaticText35", "High", {475, 189, 40, 15}, Alignment::Center),
@@ -77,11 +89,15 @@ const ControlSpec kMiscellaneousTab[] = {
      .edit = {.readOnly = true, .border = false, .maxLength = 3},
      .backColor = Color{229, 229, 229}},
     Label("StaticText27", "%", {464, 228, 13, 18}, Alignment::Left),
-    CheckBoxRow("ConvertPNG", "Convert PNGs without a mask or with a useless mask to JPEGs", {359, 254, 232, 30}, 1,
-                "GroupBox14"),
+    Tagged(CheckBoxRow("ConvertPNG", "Convert PNGs without a mask or with a useless mask to JPEGs", {359, 254, 232, 30},
+                       1, "GroupBox14"),
+           "Converting PNGs without masks to JPEGs will result in higher savings in bytes. PNGs with a useless mask "
+           "will also be converted. The image will keep its png extension."),
 
     Group("GroupBox7", "Internet Connection", {345, 48, 250, 50}),
-    CheckBoxRow("directConnect", "Cable/ADSL/VDSL/T1/T3", {360, 70, 180, 20}, 1, "GroupBox7"),
+    Tagged(CheckBoxRow("directConnect", "Cable/ADSL/VDSL/T1/T3", {360, 70, 180, 20}, 1, "GroupBox7"),
+           "This checkbox must be checked if you are permanently connected to the Internet via Cable, ADSL, VDSL, T1 "
+           "or T3. Do not check it if you have a dialup connection."),
 
     Group("GroupBox15", "PNG Compression Level", {345, 304, 250, 111}),
     // Never shown: its row is the level the PNG optimizer uses, set by the
@@ -108,10 +124,14 @@ const ControlSpec kMiscellaneousTab[] = {
     RadioButtonRow("CompressVeryHigh", "Level 3", {359, 385, 62, 20}, 0, "GroupBox15"),
 
     // Created late, but it lies in "Various Options".
-    CheckBoxRow("OptimizeOnlyImages", "Optimize only JPEG and PNG images", {55, 202, 235, 20}, 0, "GroupBox10"),
+    Tagged(CheckBoxRow("OptimizeOnlyImages", "Optimize only JPEG and PNG images", {55, 202, 235, 20}, 0, "GroupBox10"),
+           "Use this option if you want to keep the code of your web pages as is. You will still get a faster loading "
+           "website because your optimized images contribute most to saving bytes."),
 
     Group("GroupBox9", "Starting Up", {40, 48, 280, 50}),
-    CheckBoxRow("CheckUpdate", "Check for update of Quillmere", {55, 70, 255, 20}, 1, "GroupBox9"),
+    Tagged(CheckBoxRow("CheckUpdate", "Check for update of Quillmere", {55, 70, 255, 20}, 1, "GroupBox9"),
+           "Automatically check for an update of Quillmere when you launch the program. Works only if you have a "
+           "permanent Internet connection."),
 };
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "platform/text/Date.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -156,6 +157,15 @@ class PrefsWindow : public Platform::SingleWindow<PrefsWindow> {
   int monthIndex = 0;
   int dayIndex = 0;
 
+  // The help tags (HelpTagHandlers.cpp). The tags of the check boxes, radio
+  // buttons and popups at the last switch-off, TAB-joined in window order.
+  std::string controlHelpTagList;
+  // Made by the first run of HelpInfo_Action and never filled: it marks
+  // that the switch has acted in this run.
+  std::optional<std::vector<std::string>> controlList;
+  // The pointer is over CheckUpdate.
+  bool checkUpdateEntered = false;
+
   // Prepares the hidden window before it is shown, and before the first
   // run of a launch: its place below the main window, the snapshot, and
   // the current web folder's options and excluded names.
@@ -275,6 +285,68 @@ class PrefsWindow : public Platform::SingleWindow<PrefsWindow> {
   void CompressVeryHigh_Open();
   // A level button turned on by its stored value also sets the level in force.
   void LoadCompressionLevel(Platform::RadioButton& button, int levelIndex);
+
+  // The advanced-settings switch (AdvancedSettingsSwitch.cpp).
+  void ShowAdvancedControls_Action();
+  void ApplyAdvancedControlsState();
+
+  // The Special Handling options (SpecialHandlingHandlers.cpp).
+  void NotCopyInvisibleFiles_Action();
+  void NotOptimizeSpecialFiles_Action();
+
+  // The Optimizer options that depend on another (OptimizerOptionDependencies.cpp).
+  void RemoveBlockCommentsJS_Action();
+  void RemoveCommentsHTML_Action();
+  void EnableDependentBox(const Platform::CheckBox& parent, Platform::CheckBox& dependent);
+  void RemoveReturns_Action();
+  void RemoveSpace_Action();
+  void AllCodeXHTML_Action();
+  void OptimizeJPEGimages_Open();
+  void OptimizeJPEGimages_Action();
+  void OptimizePNGimages_Action();
+
+  // The image settings (ImageSettingsHandlers.cpp).
+  void JPEGquality_ValueChanged();
+  void CompressLow_Action();
+  void CompressHigh_Action();
+  void CompressVeryHigh_Action();
+  void UseLevelWhenOn(const Platform::RadioButton& button, int levelIndex);
+
+  // The size of the main window's logs (LogFontSizeHandlers.cpp).
+  void FontSize10_Action();
+  void FontSize11_Action();
+  void FontSize12_Action();
+  void SizeLogsWhenOn(const Platform::RadioButton& button, int points);
+
+  // The help tags (HelpTagHandlers.cpp).
+  void HelpInfo_Action();
+  void SwitchHelpTagsOff();
+  void SwitchHelpTagsOn();
+  // Sets the control's tag by its enabled state while tags are on.
+  void ShowStateTag(Platform::Control& control, const char* enabledTag, const char* disabledTag);
+  void RemoveCSScomments_MouseEnter();
+  void RemoveMacromediaComments_MouseEnter();
+  void RemoveOptionalEndTags_MouseEnter();
+  void AllReturns_MouseEnter();
+  void WasteReturns_MouseEnter();
+  void AllTabs_MouseEnter();
+  void WasteTabs_MouseEnter();
+  void RemoveQuotes_MouseEnter();
+  void CreatorTypeList_MouseEnter();
+  void ShowCreatorTypeListTag();
+  void CheckUpdate_MouseEnter();
+  void CheckUpdate_MouseExit();
+  void QualityValue_MouseEnter();
+  void QualityValue_MouseExit();
+  void GroupBox14_MouseMove(int x, int y);
+
+  // Various Options and Finishing (VariousOptionsHandlers.cpp).
+  void CapDupWebFolderName_Action();
+  void CreatorType_Action();
+
+  // The connection and the update check (ConnectionSettingsHandlers.cpp).
+  void directConnect_Action();
+  void CheckUpdate_Action();
 
   // The Smart Handling mode (SmartHandlingModeHandlers.cpp).
   void DateTime_Action();

@@ -19,7 +19,7 @@ void PrefsWindow::Event_Open() {
   // The window has no close box, but this platform's window managers can
   // still ask to close it: the request goes to the close handler instead
   // of hiding the window unasked.
-  Platform::InterceptCloseRequests(*this, [this] { Close(); });
+  Platform::RunOnCloseRequests(*this, [this] { Close(); });
 }
 
 void PrefsWindow::Event_Activate() {

@@ -12,7 +12,12 @@ using SettingsCatalogue::LoadStoredValue;
 
 void PrefsWindow::HelpInfo_Open() { LoadStoredValue("HelpInfo"); }
 
-void PrefsWindow::ShowAdvancedControls_Open() { LoadStoredValue("ShowAdvancedControls"); }
+// The layout shows the advanced settings, so the state is applied even
+// when loading leaves the box as it was.
+void PrefsWindow::ShowAdvancedControls_Open() {
+  LoadStoredValue("ShowAdvancedControls");
+  ApplyAdvancedControlsState();
+}
 
 void PrefsWindow::NotCopyInvisibleFiles_Open() {
   LoadStoredValue("NotCopyInvisibleFiles");
@@ -48,7 +53,13 @@ void PrefsWindow::WriteToHistoryLog_Open() {
   WriteToHistoryLog.SetTextSize(11);
 }
 
-void PrefsWindow::CreatorType_Open() { LoadStoredValue("CreatorType"); }
+// The popup is enabled exactly while the box is on, also when loading
+// leaves the box as the layout made it.
+void PrefsWindow::CreatorType_Open() {
+  const bool before = CreatorType.Value();
+  LoadStoredValue("CreatorType");
+  if (CreatorType.Value() == before) CreatorType_Action();
+}
 
 // The rows are the applications installed now; the stored value is a row
 // position, kept when the popup has such a row.
@@ -57,6 +68,7 @@ void PrefsWindow::CreatorTypeList_Open() {
   for (const std::string& row : CreatorTypeCandidates::InstalledRows()) CreatorTypeList.AddRow(row);
   if (CreatorTypeList.ListCount() > 0) CreatorTypeList.SetListIndex(0);
   LoadStoredValue("CreatorTypeList");
+  ShowCreatorTypeListTag();
   CreatorTypeList.SetTextSize(12);
 }
 
@@ -83,7 +95,7 @@ void PrefsWindow::ConvertPNG_Open() { LoadStoredValue("ConvertPNG"); }
 
 void PrefsWindow::LoadCompressionLevel(Platform::RadioButton& button, int levelIndex) {
   LoadStoredValue(button.Name());
-  if (button.Value()) PNGcompressionLevel.SetListIndex(levelIndex);
+  UseLevelWhenOn(button, levelIndex);
 }
 
 void PrefsWindow::CompressLow_Open() { LoadCompressionLevel(CompressLow, 0); }

@@ -19,6 +19,10 @@ bool IsOn(const std::string& controlName) {
   throw Platform::NilObjectException(controlName + " is neither a check box nor a radio button");
 }
 
+bool IsEnabled(const std::string& controlName) {
+  return Platform::ControlOf<Platform::Control>(kPrefsWindow, controlName).Enabled();
+}
+
 int SliderValue(const std::string& controlName) {
   return Platform::ControlOf<Platform::Slider>(kPrefsWindow, controlName).Value();
 }

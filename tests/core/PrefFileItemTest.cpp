@@ -1,5 +1,6 @@
 // The preferences store, byte for byte: how sections and keys are found
 // and written in the text, and what the file holds on disk.
+#include "FileSizeLimit.h"
 #include "TestFiles.h"
 #include "core/GlobalThings.h"
 #include "core/PrefFileItem.h"
@@ -7,33 +8,14 @@
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <csignal>
 #include <filesystem>
 
 using TestSupport::CRLines;
 
 namespace {
 
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    previousHandler_ = signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  sighandler_t previousHandler_;
-};
+using TestSupport::FileSizeLimit;
 
 class PrefStore : public ::testing::Test {
  protected:

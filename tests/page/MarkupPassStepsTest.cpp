@@ -1,6 +1,6 @@
 // The markup passes as pipeline steps: their gates, settings and status
 // texts, and a template page that loses a cut-out block with a comment.
-#include "PageSite.h"
+#include "PassStepSite.h"
 #include "core/GlobalThings.h"
 #include "page/AttributeUnquoting.h"
 #include "page/BlockSeparation.h"
@@ -14,18 +14,7 @@
 namespace OptimizeModule {
 namespace {
 
-using PageTesting::PageSite;
-
-class MarkupPassSteps : public PageSite {
- protected:
-  // The step's view of a file of that name: cut into blocks or not.
-  PageCall Call(const std::string& name, bool separated, std::int64_t size = 10) {
-    GlobalThings::PageName = name;
-    isSeparated = separated;
-    Main().CurrentProcessString.SetText("");
-    return PageCall{.sourceSize = size};
-  }
-};
+using MarkupPassSteps = PageTesting::PassStepSite;
 
 TEST_F(MarkupPassSteps, EditorTagsGoFromPagesAndServerCodeButNotFromScriptsAndStyleSheets) {
   const std::string text = "<td gridx=1 usegridx>";
@@ -106,6 +95,7 @@ TEST_F(MarkupPassSteps, StyleSpacingXhtmlAndUnquotingRunOnSeparatedPagesOnly) {
   EXPECT_TRUE(call.isXHTML);
   EXPECT_EQ(RunAttributeUnquoting(text, call), text);
   Prefs().AllCodeXHTML.SetValue(false);
+  Prefs().RemoveQuotes.SetValue(true);  // no saved record of the web folder gives it back
   RunXHTMLDetection(text, call);
   EXPECT_FALSE(call.isXHTML);
   EXPECT_EQ(RunAttributeUnquoting(RunStyleAttributeSpacing(text, call), call), "<div style=\"a:b\"><a href=x.htm>");

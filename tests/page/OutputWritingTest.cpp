@@ -5,10 +5,8 @@
 #include "TestFiles.h"
 #include "core/GlobalThings.h"
 #include "page/OutputWriting.h"
-#include "platform/runtime/ScopedDialogResponder.h"
 
 #include <filesystem>
-#include <stdexcept>
 
 namespace {
 
@@ -104,18 +102,12 @@ TEST_F(OutputWriting, AnUnexpectedErrorShowsOneMessageAddsNoRowAndStopsTheRun) {
   AddFile("a.html", "first");
   AddFile("b.html", "second");
   Main().SelectButton.SetEnabled(false);
-  Platform::ScopedDialogResponder responder;
-  responder.Answer("An unexpected error occurred while optimizing.", "OK");
-  OutputFillers fillers = StandardOutputFillers();
-  fillers.writeText = [](const Platform::FolderItem&, std::string_view) -> bool {
-    throw std::runtime_error("disk on fire");
-  };
-  ScopedOutputFillers failing(fillers);
+  const PageTesting::ScopedWriteError failing;
   // As the run does: the next file only while no file failed.
   for (const char* file : {"a.html", "b.html"})
     if (!Main().SaveOptFileError) Optimize(file);
-  ASSERT_EQ(responder.Requests().size(), 1u);
-  EXPECT_TRUE(responder.Unanswered().empty());
+  ASSERT_EQ(failing.Responder().Requests().size(), 1u);
+  EXPECT_TRUE(failing.Responder().Unanswered().empty());
   EXPECT_TRUE(Rows().empty());
   EXPECT_TRUE(Main().SaveOptFileError);
   EXPECT_FALSE(GlobalThings::IsProcessing);

@@ -5,7 +5,8 @@
 //
 // Elements must agree in name and order, attributes in their decoded
 // values with white-space runs folded (a style attribute in the
-// declarations css-tree reads in it), text with white-space runs folded
+// declarations css-tree reads in it, an absolute URL as a browser resolves
+// it), text with white-space runs folded
 // (white space at a text's ends and white-space-only texts do not count,
 // except inside pre and textarea, where text must agree exactly).
 // Comments and the doctype do not count. A script of a JavaScript type
@@ -72,10 +73,24 @@ function compiles(code, type) {
 }
 
 // A style attribute is read as declarations: a blank after ":" or ";"
-// changes nothing.
+// changes nothing. An absolute URL in an attribute that holds one is read
+// as a browser resolves it: a bare host and the same host with "/" are one
+// URL.
+const kURLAttributes = new Set([
+  'href', 'src', 'action', 'formaction', 'cite', 'background', 'codebase', 'data', 'longdesc', 'poster',
+  'usemap', 'manifest', 'profile', 'classid', 'icon',
+]);
+const kAbsoluteURL = /^[a-z][a-z0-9+.-]*:\/\//i;
 function attributeValue(attribute) {
-  if (attribute.name !== 'style') return fold(attribute.value);
-  return csstree.generate(csstree.parse(attribute.value, { context: 'declarationList' }));
+  if (attribute.name === 'style')
+    return csstree.generate(csstree.parse(attribute.value, { context: 'declarationList' }));
+  const value = fold(attribute.value);
+  if (!kURLAttributes.has(attribute.name) || !kAbsoluteURL.test(value.trim())) return value;
+  try {
+    return new URL(value.trim()).href;
+  } catch (error) {
+    return value;
+  }
 }
 
 function attributes(element) {

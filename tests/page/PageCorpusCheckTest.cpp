@@ -65,15 +65,24 @@ class PageCorpusCheck : public SiteDriver {
     return node.readAllStandardOutput().toStdString();
   }
 
-  void ExpectEveryPageReadsTheSame();
+  void ExpectEveryPageReadsTheSame(const std::string& extraPages = "");
 };
 
-// Every HTML page driven through the page optimizer reads the same.
-void PageCorpusCheck::ExpectEveryPageReadsTheSame() {
+// Every HTML page driven through the page optimizer reads the same; the
+// pages of the folder `extraPages` of tests/page/fixtures are driven along.
+void PageCorpusCheck::ExpectEveryPageReadsTheSame(const std::string& extraPages) {
   if (QStandardPaths::findExecutable("node").isEmpty() || !fs::exists(ParseModules() + "/parse5"))
     GTEST_SKIP() << "Node.js or parse5 is missing: scripts/install-deps installs them";
-  const std::vector<std::string> pages = CopySite(IsHtmlPage);
+  std::vector<std::string> pages = CopySite(IsHtmlPage);
   ASSERT_GT(pages.size(), 500u);
+  if (!extraPages.empty()) {
+    fs::create_directories(WebPath(extraPages));
+    fs::create_directories(DuplicatePath(extraPages));
+    for (const auto& entry : fs::directory_iterator(QUILLMERE_SOURCE_DIR "/tests/page/fixtures/" + extraPages)) {
+      fs::copy_file(entry.path(), WebPath(extraPages + "/" + entry.path().filename().string()));
+      pages.push_back(extraPages + "/" + entry.path().filename().string());
+    }
+  }
   const auto before = Snapshot(WebPath(""));
   Drive(pages);
   KeepWhenAsked();
@@ -104,6 +113,38 @@ TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithServerSideIncludeCommentsRemove
 TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithAllCodeTreatedAsXHTML) {
   Prefs().AllCodeXHTML.SetValue(true);
   ExpectEveryPageReadsTheSame();
+}
+
+TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithScriptCommentsKept) {
+  Prefs().RemoveCommentsJS.SetValue(false);
+  ExpectEveryPageReadsTheSame();
+}
+
+TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithScriptCodeNotSqueezed) {
+  Prefs().OptimizeJS.SetValue(false);
+  ExpectEveryPageReadsTheSame();
+}
+
+TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithStyleSheetCommentsRemoved) {
+  Prefs().RemoveCSScomments.SetValue(true);
+  ExpectEveryPageReadsTheSame();
+}
+
+// The fixture pages hold what the corpus has little of: bare-host links,
+// query strings, mail addresses in text, attributes and mailto links.
+TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithURLsQualifiedAmpersandsReplacedAndAddressesEncoded) {
+  Prefs().QualifyURLS.SetValue(true);
+  Prefs().ReplaceAmp.SetValue(true);
+  Prefs().EncodeEmail.SetValue(true);
+  ExpectEveryPageReadsTheSame("address-pages");
+  if (HasFailure() || IsSkipped()) return;
+  const std::string links = TestSupport::ReadFile(DuplicatePath("address-pages/links.html"));
+  EXPECT_EQ(links.find("//example.com\""), std::string::npos);
+  EXPECT_EQ(links.find("//example.com>"), std::string::npos);
+  EXPECT_NE(links.find("q=harbour&zoom=12&layer=t"), std::string::npos);
+  const std::string mail = TestSupport::ReadFile(DuplicatePath("address-pages/mail.html"));
+  EXPECT_EQ(mail.find("mailto:jo.smith"), std::string::npos);
+  EXPECT_NE(mail.find("\"jo.smith@example.com\";"), std::string::npos);
 }
 
 TEST_F(PageCorpusCheck, EveryImageOutputDecodes) {

@@ -91,7 +91,8 @@ TEST_F(DamagedPage, AScriptFileThatIsNotCutLeavesSeparationOff) {
   AddFile("a.js", "var a = 1;\r\n");
   Optimize("a.js");
   EXPECT_FALSE(isSeparated);
-  EXPECT_EQ(ReadFile(DuplicatePath("a.js")), "var a = 1;\r\n");
+  // Squeezed whole as a script file.
+  EXPECT_EQ(ReadFile(DuplicatePath("a.js")), "var a=1;");
 }
 
 TEST(ObjectStore, LosesTheBlanksAroundEqualsSignsOneScanEach) {

@@ -3,6 +3,7 @@
 // texts built from the passes' own literals and on every corpus page.
 #include "CorpusFiles.h"
 #include "LiteralPagePasses.h"
+#include "RandomTexts.h"
 #include "page/AttributeUnquoting.h"
 #include "page/EditorTagRemoval.h"
 #include "page/HTMLCommentRemoval.h"
@@ -11,46 +12,12 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-#include <random>
 #include <string>
-#include <vector>
 
 namespace {
 
-using Pieces = std::vector<std::string>;
-
-std::string Visible(const std::string& text) {
-  std::string shown;
-  for (unsigned char c : text) {
-    if (c == '\r')
-      shown += "\\r";
-    else if (c < 32)
-      shown += "\\x" + std::to_string(c);
-    else
-      shown += static_cast<char>(c);
-  }
-  return shown;
-}
-
-std::string RandomText(std::mt19937& random, const Pieces& pieces, std::size_t count) {
-  std::uniform_int_distribution<std::size_t> pick(0, pieces.size() - 1);
-  std::string text;
-  for (std::size_t i = 0; i < count; ++i) text += pieces[pick(random)];
-  return text;
-}
-
-using Pass = std::function<std::string(std::string)>;
-
-void ExpectSameOnRandomTexts(const Pieces& pieces, const Pass& pass, const Pass& literal, unsigned seed) {
-  std::mt19937 random(seed);
-  std::uniform_int_distribution<std::size_t> length(0, 40);
-  for (int i = 0; i < 20000; ++i) {
-    const std::string text = RandomText(random, pieces, length(random));
-    const std::string expected = literal(text);
-    ASSERT_EQ(pass(text), expected) << "text: " << Visible(text);
-  }
-}
+using PageTesting::ExpectSameOnRandomTexts;
+using PageTesting::Pieces;
 
 const Pieces kEditorPieces{"<csactionitem",
                            "<CSACTIONITEM",

@@ -13,6 +13,7 @@
 #include <QEvent>
 
 #include <exception>
+#include <stdexcept>
 
 namespace PageTesting {
 namespace {
@@ -34,6 +35,22 @@ void RunOnThread(std::function<void()> work) {
   ASSERT_TRUE(thread.Run());
   ASSERT_TRUE(WaitUntil([&] { return thread.State() == Platform::ThreadState::NotRunning; }));
   if (const std::exception_ptr failure = thread.UncaughtException()) std::rethrow_exception(failure);
+}
+
+namespace {
+
+OptimizeModule::Testing::OutputFillers ThrowingWrites() {
+  OptimizeModule::Testing::OutputFillers fillers = OptimizeModule::Testing::StandardOutputFillers();
+  fillers.writeText = [](const Platform::FolderItem&, std::string_view) -> bool {
+    throw std::runtime_error("disk on fire");
+  };
+  return fillers;
+}
+
+}  // namespace
+
+ScopedWriteError::ScopedWriteError() : fillers_(ThrowingWrites()) {
+  responder_.Answer("An unexpected error occurred while optimizing.", "OK");
 }
 
 void PageSite::SetUp() {

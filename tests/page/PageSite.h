@@ -11,6 +11,8 @@
 #include "TemporaryTree.h"
 #include "core/PrefFileItem.h"
 #include "mainwindow/MainWindow.h"
+#include "page/OutputWriting.h"
+#include "platform/runtime/ScopedDialogResponder.h"
 #include "prefswindow/PrefsWindow.h"
 
 #include <gtest/gtest.h>
@@ -31,6 +33,18 @@ std::ostream& operator<<(std::ostream& out, const LogRow& row);
 
 // Runs `work` on a cooperative thread, as the run's worker, until it ends.
 void RunOnThread(std::function<void()> work);
+
+// While it lives every text write throws, as an unexpected error would,
+// and the message the page optimizer then shows is answered.
+class ScopedWriteError {
+ public:
+  ScopedWriteError();
+  const Platform::ScopedDialogResponder& Responder() const { return responder_; }
+
+ private:
+  Platform::ScopedDialogResponder responder_;
+  OptimizeModule::Testing::ScopedOutputFillers fillers_;
+};
 
 class PageSite : public ::testing::Test {
  protected:

@@ -4,6 +4,8 @@
 #include "SiteDriver.h"
 #include "TestFiles.h"
 #include "core/GlobalThings.h"
+#include "optimizers/RunTotals.h"
+#include "platform/text/Fields.h"
 
 #include <QEventLoop>
 
@@ -56,6 +58,27 @@ TEST_F(SiteDriver, InImagesOnlyModeEveryOutputEqualsItsSource) {
     EXPECT_EQ(ReadFile(DuplicatePath(file)), source.empty() ? "\r" : source) << file;
   }
   for (const LogRow& row : Rows()) EXPECT_EQ(row.saved, "(cancelled)") << row.file;
+}
+
+TEST_F(SiteDriver, ASecondRunByFileSizeAddsNoRow) {
+  const std::vector<std::string> files = CopySite();
+  tree.MakeFolder("config/Quillmere Backup");
+  TestSupport::ScopedEnvironment config("XDG_CONFIG_HOME", tree.PathOf("config"));
+  Main().SmartHandlingOn.SetValue(true);
+  Prefs().FileSize.SetValue(true);
+  // As the run counts them: every folder level of the site.
+  OptimizeModule::totalLevels = 1;
+  for (const std::string& file : files)
+    OptimizeModule::totalLevels = std::max<std::int32_t>(OptimizeModule::totalLevels,
+                                                         static_cast<std::int32_t>(Platform::CountFields(file, "/")));
+  Drive(files);
+  EXPECT_EQ(Rows().size(), files.size());
+  Drive(files);
+  OptimizeModule::totalLevels = 0;
+  EXPECT_FALSE(Main().SaveOptFileError);
+  EXPECT_EQ(Rows().size(), files.size());
+  for (const std::string& file : files)
+    EXPECT_EQ(ReadFile(tree.PathOf("config/Quillmere Backup/site/" + file)), ReadFile(WebPath(file))) << file;
 }
 
 TEST_F(SiteDriver, ShowsTheLogWhenAsked) {

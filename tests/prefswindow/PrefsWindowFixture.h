@@ -1,5 +1,5 @@
 // A Preferences window built over a preferences text of the test's
-// choosing, on a computer whose only installed applications are the
+// choosing (with the main window its handlers reach), on a computer whose only installed applications are the
 // programs the test puts on PATH. The window goes again after each test,
 // so the next one builds it afresh.
 #pragma once
@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
+#include <QEnterEvent>
 #include <QEvent>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <sys/stat.h>
 
@@ -40,6 +42,7 @@ class PrefsWindowFixture : public ::testing::Test {
     // A shown window would take the close for the Quit command.
     if (PrefsWindow::exists()) PrefsWindow::built().Hide();
     if (PrefsWindow::exists()) PrefsWindow::built().Close();
+    if (MainWindow::exists()) MainWindow::built().Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     GlobalThings::AppPrefs = nullptr;
     setenv("PATH", savedPath.c_str(), 1);
@@ -49,6 +52,16 @@ class PrefsWindowFixture : public ::testing::Test {
 
   // The store's text, with "\n" written for its CR line ends.
   void Store(const std::string& text) { store.PrefText = TestSupport::CRLines(text); }
+
+  // The pointer entering and leaving a control, enabled or not.
+  static void PointerEnters(const Platform::Control& control) {
+    QEnterEvent event(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QCoreApplication::sendEvent(control.QtWidget(), &event);
+  }
+  static void PointerLeaves(const Platform::Control& control) {
+    QEvent event(QEvent::Leave);
+    QCoreApplication::sendEvent(control.QtWidget(), &event);
+  }
 
   // Programs that make the application finder answer for them.
   void Install(std::initializer_list<const char*> programs) {

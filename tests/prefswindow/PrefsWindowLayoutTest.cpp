@@ -230,7 +230,10 @@ TEST_F(PrefsWindowLayout, EachTabShowsOnlyItsOwnControlsBesideTheWindowLevelOnes
     window.TabPanel1.SetValue(tab);
     EXPECT_EQ(window.DefaultPrefButton.Caption(), captions[tab]);
     for (const Control* control : window.Controls()) {
-      const bool laidOutVisible = control->Visible();
+      // Its own flag and those of the controls it lies in (the advanced
+      // settings are hidden while their switch is off).
+      bool laidOutVisible = true;
+      for (const Control* c = control; c != nullptr; c = c->Parent()) laidOutVisible = laidOutVisible && c->Visible();
       EXPECT_EQ(control->IsShown(), laidOutVisible && (tabOf(*control) == -1 || tabOf(*control) == tab))
           << control->Name();
     }

@@ -1,7 +1,5 @@
 #include "platform/ui/CloseRequests.h"
 
-#include "platform/ui/Window.h"
-
 #include <QEvent>
 #include <QMainWindow>
 #include <QObject>
@@ -9,31 +7,29 @@
 #include <utility>
 
 namespace Platform {
+
 namespace {
 
-// Takes the frame's close events before the frame sees them; it lives as
-// long as the frame.
 class CloseRequestFilter : public QObject {
  public:
-  CloseRequestFilter(QObject* frame, std::function<void()> onRequest)
-      : QObject(frame), onRequest_(std::move(onRequest)) {}
+  CloseRequestFilter(QObject* frame, std::function<void()> answer) : QObject(frame), answer_(std::move(answer)) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() != QEvent::Close) return QObject::eventFilter(watched, event);
     event->ignore();
-    onRequest_();
+    answer_();
     return true;
   }
 
  private:
-  std::function<void()> onRequest_;
+  std::function<void()> answer_;
 };
 
 }  // namespace
 
-void InterceptCloseRequests(Window& window, std::function<void()> onRequest) {
-  window.QtWindow()->installEventFilter(new CloseRequestFilter(window.QtWindow(), std::move(onRequest)));
+void RunOnCloseRequests(Window& window, std::function<void()> answer) {
+  window.QtWindow()->installEventFilter(new CloseRequestFilter(window.QtWindow(), std::move(answer)));
 }
 
 }  // namespace Platform

@@ -1,15 +1,14 @@
-// A window's close requests from the window manager (its close box, a
-// keyboard shortcut of the desktop) taken before the frame acts on them, so
-// the window can run its own close sequence instead.
+// A close that the window manager asks for (the frame's close button, Alt+F4)
+// taken before the frame sees it: the window runs its own answer instead of
+// closing. Closes from the program itself, and the quit, still close it.
 #pragma once
+
+#include "platform/ui/Window.h"
 
 #include <functional>
 
 namespace Platform {
 
-class Window;
-
-// From now on each close request runs `onRequest` and nothing else.
-void InterceptCloseRequests(Window& window, std::function<void()> onRequest);
+void RunOnCloseRequests(Window& window, std::function<void()> answer);
 
 }  // namespace Platform

@@ -1,10 +1,7 @@
 // Text streams: read whole or by lines, create (atomically) or append.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
-
+#include "FileSizeLimit.h"
 #include "TemporaryTree.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/TextInputStream.h"
@@ -111,26 +108,7 @@ TEST(TextOutputStream, AppendCreatesAMissingFileAndAddsToAnExistingOne) {
   EXPECT_EQ(tree.Contents("History Log"), "first\rsecond\r");
 }
 
-// Lets a test make writes to files fail: beyond the limit they fail with
-// EFBIG (the signal that would end the process is ignored meanwhile).
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &saved_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &saved_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit saved_{};
-  void (*oldHandler_)(int);
-};
+using TestSupport::FileSizeLimit;
 
 TEST(AtomicFile, AFailedWriteLeavesTheOldFileAndNoTemporary) {
   TemporaryTree tree;

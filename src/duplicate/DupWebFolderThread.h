@@ -1,0 +1,134 @@
+// The worker of one operation on the duplicate web folder, the copy of the
+// web folder inside the Optimizer Output folder into which runs write the
+// optimized files: the duplicate check (the duplicate and its backup made
+// when missing), the synchronise operation and the refresh operation, as
+// the main window's request flags choose. One object per operation: the
+// start function makes it and runs it through the main window's one-worker
+// guard, and it lives until its body has returned.
+#pragma once
+
+#include "duplicate/OwnedFolders.h"
+#include "platform/files/FolderItem.h"
+#include "platform/runtime/Thread.h"
+#include "platform/text/Date.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+
+class DupWebFolderThread : public Platform::Thread {
+ public:
+  static constexpr std::size_t kStackSize = 524288;
+
+  DupWebFolderThread();
+
+  // Installs the start function the main window and the wizard call
+  // (DupWebFolderStart::Start): it waits, with the event loop running, until
+  // no other worker is alive, then starts a new operation; false when its
+  // thread cannot be made. Called once at program start.
+  static void InstallStarter();
+
+  // The operation's walks, in the order of the class's method table.
+  // The copy of `source` made inside `destinationParent` under the source's
+  // name, with every folder and file but links (hidden files only while
+  // GlobalThings::CopyHiddenFiles is set). Trims blanks off the names of the
+  // source's items on disk first, folder by folder; an item already in the
+  // copy is left as it is.
+  void DuplicateWebFolder(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destinationParent);
+  // Item and file counts of a folder tree, all levels, neither counting nor
+  // entering links; each ends early on a stop request.
+  void CountDupWebFolderItems(const Platform::FolderItemPtr& folder);
+  // Deletes the old duplicate with everything in it (the refresh
+  // operation), bottom-up, unlocking each item and taking links as
+  // themselves; it ignores a stop request. Only a folder that
+  // IsRemovableDuplicate accepts is touched. Rounds over a folder repeat
+  // only while the last one deleted something; each item that stays is
+  // reported.
+  void RemoveDuplicateWebFolder(const Platform::FolderItemPtr& folder);
+  // Counts the files into GlobalThings::CountedWebFolderFiles, showing each
+  // on the progress display; a stack overflow is reported and ends only the
+  // level it happened in.
+  void CountWebFiles(const Platform::FolderItemPtr& folder);
+  void CountWebFolderItems(const Platform::FolderItemPtr& folder);
+  void CountWebFolderFiles(const Platform::FolderItemPtr& folder);
+  // Removes the resource forks of the folder's files, all levels, keeping
+  // their dates, and reports outside a refresh each fork that held
+  // resources. A stop request ends it.
+  void DeleteResForks(const Platform::FolderItemPtr& folder);
+  // The passes of the synchronise operation over f2, dest1 and dest2.
+  void SynchronizeDupWebFolder();
+  // The copy of the source's optimizable files (GlobalThings::ThisFileOK)
+  // inside `destination`, in folders mirroring the source's, with the same
+  // name trimming as DuplicateWebFolder; a copy older than its original is
+  // replaced.
+  void CreateBackupFolder(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination);
+
+  // The fields, in the order of declaration.
+  std::int32_t TotalDupWebFolderItems = 0;    // items of the duplicate counted for a clean-up pass
+  std::int32_t CountedDupWebFolderItems = 0;  // items of the duplicate visited by a clean-up pass
+  std::int32_t TotalWebFolderFiles = 0;       // files counted by CountWebFolderFiles
+  std::string ExclFolder;                     // GlobalThings::ExcludedFilesFolders as the operation started
+  Platform::FolderItemPtr f2;                 // the web folder
+  Platform::FolderItemPtr dest1;              // the Optimizer Output folder
+  Platform::FolderItemPtr dest2;              // the duplicate web folder, named GlobalThings::WebFolderName
+  std::string tempCode;                       // the report entry a walk is building
+  std::int32_t levelCount = 0;                // folder depth measured by the synchronise passes
+
+ protected:
+  void Event_Run() override;
+
+ private:
+  enum class Operation { DuplicateCheck, Synchronise, Refresh };
+  enum class TreeCopy { Duplicate, Backup };
+
+  // Event_Run's stages (DupWebFolderThread.cpp, OperationEnd.cpp).
+  void SetUp(Operation operation, const OwnedFolders& owned);
+  void RunDuplicateCheck();
+  void RunSynchronise();
+  void RunRefresh();
+  void CountDuplicateFiles();
+  void CapitaliseDuplicate(const Platform::FolderItemPtr& duplicate);
+  void End(Operation operation);
+  void OfferToOptimize();
+  void RestoreSmartHandlingMode();
+  void ResetCounters();
+
+  // The walk behind DuplicateWebFolder and CreateBackupFolder (TreeCopy.cpp).
+  void CopyTree(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destinationParent, TreeCopy kind);
+  void CopyFolder(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destinationParent,
+                  TreeCopy kind);
+  // False when the folder's walk must end.
+  bool CopyFile(const Platform::FolderItemPtr& file, const Platform::FolderItemPtr& target, TreeCopy kind);
+  bool ReplaceOlderCopy(const Platform::FolderItem& file, Platform::FolderItem& copy);
+  bool ReportCopyError(int code);
+  void TrimItemNames(const Platform::FolderItem& folder);
+
+  // The removal's levels (DuplicateRemoval.cpp); RemoveItemsOnce answers
+  // whether it deleted anything.
+  void RemoveFolder(const Platform::FolderItemPtr& folder);
+  bool RemoveItemsOnce(const Platform::FolderItem& folder);
+  void DeleteItem(Platform::FolderItem& item, bool& deleted);
+  void ReportUndeletable();
+
+  // One file of DeleteResForks (ResourceForkRemoval.cpp).
+  void RemoveForkOf(const Platform::FolderItemPtr& file);
+
+  // The counting walks' levels (CountingWalks.cpp).
+  void CountItemsIn(const Platform::FolderItemPtr& folder, std::int32_t& counter);
+  void CountFilesIn(const Platform::FolderItemPtr& folder, std::int32_t& counter, bool shown);
+  void CountFileLevel(const Platform::FolderItemPtr& folder, std::int32_t& counter, bool shown);
+
+  Platform::FolderItemPtr namesake_;  // dest1's item named like the web folder on disk
+  Platform::FolderItemPtr backup_;    // "Quillmere Backup"; null when it has no place
+  std::optional<Platform::Date> startTime_;
+  // A full disk, quota or file-size limit ended the copy walk at every level.
+  bool copyAbandoned_ = false;
+  // The copy walk left something uncopied after an error.
+  bool copyFailed_ = false;
+  // The old duplicate could not be deleted whole.
+  bool removalIncomplete_ = false;
+  // Items whose deletion failed, by path, with the error.
+  std::map<std::string, int> undeletable_;
+};

@@ -1,0 +1,76 @@
+#include "duplicate/SyncLog.h"
+
+#include "core/GlobalThings.h"
+#include "mainwindow/MainWindow.h"
+#include "platform/text/Strings.h"
+
+namespace SyncLog {
+namespace {
+
+constexpr const char* kHeadingMark = " LOG  ";
+
+Platform::EditField& Pane() { return MainWindow::instance().CodeField; }
+
+// Appending costs the length of the new text, not of the report so far.
+void Append(const std::string& text) { Pane().AppendText(text); }
+
+// A line break inside a name would split the entry into lines of its own.
+std::string EscapeLineBreaks(const std::string& path) {
+  return Platform::ReplaceAllB(Platform::ReplaceAllB(path, "\r", "\\r"), "\n", "\\n");
+}
+
+}  // namespace
+
+const std::string kRule(68, '-');
+
+bool HoldsReport() { return Platform::InStrB(Pane().Text(), kHeadingMark) > 0; }
+
+void AppendHeading(const std::string& title, const Platform::Date& start) {
+  const std::string& brk = GlobalThings::brk;
+  Append(title + start.ShortDate() + " - " + start.LongTime() + brk + brk);
+}
+
+void AppendEntry(const std::string& lead, const std::string& path) {
+  const std::string shown = Platform::Replace(EscapeLineBreaks(path), GlobalThings::OptimizerOutputPath,
+                                              "Optimizer Output" + GlobalThings::sep);
+  AppendLine(lead + shown);
+}
+
+void AppendLine(const std::string& line) {
+  GlobalThings::writeToEventLog = true;
+  Append(line + GlobalThings::brk);
+}
+
+void AppendClosingLines(bool stopped) {
+  const std::string& brk = GlobalThings::brk;
+  if (GlobalThings::needsOptimizing) {
+    Append(" " + brk + brk + "ATTENTION: Files indicated as to be optimized yet should be optimized now," + brk +
+           "by selecting 'Entire Web Folder' and 'Smart Handling' in Date + Time mode." + brk);
+  }
+  if (GlobalThings::writeToEventLog) {
+    GlobalThings::writeToEventLog = false;
+    if (stopped) Append(" " + brk + "Aborted by user." + brk);
+  } else if (HoldsReport()) {
+    Append(" " + brk + (stopped ? "Aborted by user. No actions were required so far." : "No actions were required.") +
+           brk);
+  }
+  if (!Pane().Text().empty()) Append(" " + brk + kRule + brk);
+}
+
+void AppendOptimizedAtOnce() {
+  const std::string& brk = GlobalThings::brk;
+  Append(" " + brk + "ATTENTION: Files that needed to be optimized have been optimized right away." + brk + kRule +
+         brk);
+}
+
+void ClearWhenUnreadable() {
+  const std::string text = Pane().Text();
+  for (const char* mark : {"<", "{", "-rw"}) {
+    if (Platform::InStrB(text, mark) > 0) {
+      Pane().SetText("");
+      return;
+    }
+  }
+}
+
+}  // namespace SyncLog

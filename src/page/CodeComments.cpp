@@ -1,0 +1,34 @@
+#include "page/CodeComments.h"
+
+#include "core/GlobalThings.h"
+#include "optimizers/CommentRemover.h"
+#include "optimizers/PrepareHandling.h"
+#include "page/BlockSeparation.h"
+#include "page/PageNameTests.h"
+#include "page/StatusLine.h"
+#include "settings/PrefsSettings.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace OptimizeModule {
+namespace {
+
+constexpr std::array<std::string_view, 6> kCodeFileExtensions = {".js", ".vbs", ".php", ".las", ".asp", ".css"};
+
+}  // namespace
+
+std::string StripCodeComments(std::string text, const PageCall& call) {
+  if (!PrefsSettings::IsOn("RemoveCommentsJS")) return text;
+  ShowStepStatus(call, "Removing script comments");
+  using namespace PrepareHandling;
+  for (std::string* store : {&serStr, &scrStr, &phpStr, &styStr, &aspStr, &CFscrStr}) {
+    if (!store->empty()) *store = RemoveScriptComments(std::move(*store), GlobalThings::PageName);
+  }
+  const bool isCodeFile = std::any_of(kCodeFileExtensions.begin(), kCodeFileExtensions.end(), PageNameHolds);
+  if (!isSeparated && isCodeFile && !text.empty()) text = RemoveScriptComments(std::move(text), GlobalThings::PageName);
+  return text;
+}
+
+}  // namespace OptimizeModule

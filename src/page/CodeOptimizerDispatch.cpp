@@ -1,0 +1,85 @@
+#include "page/CodeOptimizerDispatch.h"
+
+#include "core/GlobalThings.h"
+#include "optimizers/PrepareHandling.h"
+#include "optimizers/Squeezers.h"
+#include "page/BlockSeparation.h"
+#include "page/PageNameTests.h"
+#include "page/StatusLine.h"
+#include "platform/text/Strings.h"
+#include "settings/PrefsSettings.h"
+
+#include <array>
+#include <string_view>
+
+namespace OptimizeModule {
+namespace {
+
+using Squeezer = std::string (*)(std::string_view, std::string_view);
+
+struct StoreSqueezer {
+  std::string* store;
+  Squeezer squeeze;
+  bool handedOver = true;
+};
+
+// The squeezer whose kind the name's extensions give, the last extension
+// of the order ".js", ".vbs", ".php", ".asp", ".las", ".css" winning; none
+// for a name without any of them.
+Squeezer SqueezerForName() {
+  struct ExtensionSqueezer {
+    std::string_view extension;
+    Squeezer squeeze;
+  };
+  constexpr std::array<ExtensionSqueezer, 6> kByName = {{
+      {".js", OptimizeScript},
+      {".vbs", OptimizeScript},
+      {".php", OptimizePHP},
+      {".asp", OptimizePHP},
+      {".las", OptimizePHP},
+      {".css", OptimizeCSS},
+  }};
+  Squeezer chosen = nullptr;
+  for (const ExtensionSqueezer& entry : kByName) {
+    if (PageNameHolds(entry.extension)) chosen = entry.squeeze;
+  }
+  return chosen;
+}
+
+}  // namespace
+
+std::string OptimizeCodeBlocks(std::string text, const PageCall& call) {
+  if (!PrefsSettings::IsOn("OptimizeJS")) return text;
+  ShowStepStatus(call, "Optimizing script code");
+  using namespace PrepareHandling;
+  const std::string& name = GlobalThings::PageName;
+  // The style store goes over whole, all its blocks, once any of them
+  // declares style-sheet code.
+  const bool styleDeclared = Platform::InStr(styStr, "text/css") != 0;
+  const std::array<StoreSqueezer, 7> stores = {{
+      {&serStr, OptimizePHP},
+      {&scrStr, OptimizeScript},
+      {&appStr, OptimizePHP},
+      {&styStr, OptimizeCSS, styleDeclared},
+      {&phpStr, OptimizePHP},
+      {&aspStr, OptimizePHP},
+      {&CFscrStr, OptimizeScript},
+  }};
+  for (const StoreSqueezer& entry : stores) {
+    if (entry.handedOver && !entry.store->empty()) *entry.store = entry.squeeze(*entry.store, name);
+  }
+  if (isSeparated || text.empty()) return text;
+  // Only the winning kind is worked out: the squeezers have no effect but
+  // their result, so the dropped results would change nothing.
+  if (const Squeezer squeeze = SqueezerForName()) text = squeeze(text, name);
+  return text;
+}
+
+std::string ReplaceEntityNames(std::string text) {
+  if (Platform::InStr(text, "<X-CLARIS") != 0) text = Platform::ReplaceAll(text, "&Yacute;", "&#134;");
+  // Numeric references count in Unicode: 8211 and 8212 are the dashes.
+  text = Platform::ReplaceAll(text, "&endash;", "&#8211;");
+  return Platform::ReplaceAll(text, "&emdash;", "&#8212;");
+}
+
+}  // namespace OptimizeModule

@@ -1,0 +1,25 @@
+// The code squeezers run over the code of the current file, and three named
+// character references become numeric ones.
+#pragma once
+
+#include "page/PageCall.h"
+
+#include <string>
+
+namespace OptimizeModule {
+
+// The pipeline's step, gated by "Optimize script code". Each block store
+// that holds code goes to the squeezer of its kind: server, applet, PHP and
+// ASP code to OptimizePHP, script and cfscript code to OptimizeScript, the
+// style store to OptimizeCSS only when it mentions "text/css" somewhere.
+// The text of a page that was not separated is squeezed by its name; a
+// name holding extensions of several kinds is squeezed as the kind of the
+// last one in the order ".js", ".vbs", ".php", ".asp", ".las", ".css".
+std::string OptimizeCodeBlocks(std::string text, const PageCall& call);
+
+// On the page text only, whatever the settings: "&endash;" and "&emdash;"
+// become "&#8211;" and "&#8212;", and on a page holding "<X-CLARIS"
+// "&Yacute;" becomes "&#134;", all matched ignoring letter case.
+std::string ReplaceEntityNames(std::string text);
+
+}  // namespace OptimizeModule

@@ -1,0 +1,17 @@
+// The first text pass over every page and code file: the white space right
+// after server-code delimiters and comment markers settled, script tags
+// moved to the start of a line (block separation finds them there), and
+// the control characters 11 and 12 deleted, so that later passes can use
+// them as marks.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace OptimizeModule {
+
+// `name` is the file's name; a name holding ".js" keeps the blank before a
+// script tag and gets "var" + TAB turned into "var ".
+std::string PrepareCodeDelimiters(std::string text, std::string_view name);
+
+}  // namespace OptimizeModule

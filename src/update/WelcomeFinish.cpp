@@ -1,0 +1,46 @@
+// The connection method chosen on page 3, and Finish, which hands over to
+// the main window and starts the duplication of the web folder.
+#include "update/Welcome.h"
+
+#include "core/GlobalThings.h"
+#include "mainwindow/LogListColumns.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/QuitRequest.h"
+#include "platform/ui/Alert.h"
+#include "prefswindow/PrefsWindow.h"
+
+void Welcome::RadioButton1_Action() { ChooseConnection(RadioButton1, true, "Permanent"); }
+void Welcome::RadioButton2_Action() { ChooseConnection(RadioButton2, false, "Dialup"); }
+void Welcome::RadioButton3_Action() { ChooseConnection(RadioButton3, false, "None"); }
+
+// The Preferences window's boxes take the choice at once: directConnect
+// first, since its own handler sets CheckUpdate's state.
+void Welcome::ChooseConnection(Platform::RadioButton& radio, bool direct, const char* method) {
+  if (!radio.Value()) return;
+  PrefsWindow& prefs = PrefsWindow::instance();
+  prefs.directConnect.SetValue(direct);
+  prefs.CheckUpdate.SetValue(direct);
+  connectionMethod = method;
+  StaticText2.SetVisible(&radio == &RadioButton2);
+}
+
+bool Welcome::StartDuplication() {
+  if (!StartDupWebFolderThread || StartDupWebFolderThread()) return true;
+  Platform::MsgBox("Error:  Not enough memory to duplicate your web folder.");
+  MainWindowQuit::RequestQuit();
+  return false;
+}
+
+// Finish: the wizard goes, the main window takes over and duplicates the
+// web folder.
+void Welcome::Finish() {
+  Close();
+  GlobalThings::WelcomeVisible = false;
+  MainWindow& mainWindow = MainWindow::instance();
+  mainWindow.Show();
+  GlobalThings::MainWindowVisible = true;
+  if (!StartDuplication()) return;
+  LogListColumns::Apply(mainWindow.LogList);
+  mainWindow.OutputPathString.SetText(GlobalThings::OptimizerOutputPath);
+  mainWindow.Hints.SetText("Select a file, a folder or the entire web folder. Or drag your stuff to this DROP SPOT.");
+}

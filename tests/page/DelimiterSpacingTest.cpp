@@ -1,0 +1,49 @@
+// The delimiter spacing pass that runs first over every text file.
+#include "page/DelimiterSpacing.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(DelimiterSpacing, Table) {
+  struct Case {
+    const char* what;
+    std::string name;
+    std::string input;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"PHP opener and TAB", "a.php", "<?php\techo 1;", "<?php\recho 1;"},
+      {"PHP opener in capitals, blank and CR", "a.php", "<?PHP \recho 1;", "<?php\recho 1;"},
+      {"closer and blank at a line end only", "a.php", "a ?> \rb ?> c", "a ?>\rb ?> c"},
+      {"comment markers and TAB", "a.php", "//\tx #\ty", "// x # y"},
+      {"ASP closer and blank at a line end", "a.asp", "<% x %> \r", "<% x %>\r"},
+      {"TAB before a script tag", "a.html", "a\t<script>b\t<SCRIPT>", "a\r<script>b\r<SCRIPT>"},
+      {"mixed-case tag keeps what stands before", "a.html", "a\t<Script> <Script>", "a\t<Script> <Script>"},
+      {"blank before a script tag in a page", "a.html", "a <script> <SCRIPT>", "a\r<script>\r<SCRIPT>"},
+      {"blank before a script tag in a .js name", "a.js", "a <script> <SCRIPT>", "a <script> <SCRIPT>"},
+      {"blank kept in a .jsp name too", "a.jsp", "a <script>", "a <script>"},
+      {"TAB before a script tag in a .js name", "a.js", "a\t<script>", "a\r<script>"},
+      {"tag before a script tag", "a.js", "<b><script><i><SCRIPT>", "<b>\r<script><i>\r<SCRIPT>"},
+      {"comment TAB turned blank, then a break", "a.html", "//\t<script>", "//\r<script>"},
+      {"comment TAB turned blank in a .js name", "a.js", "//\t<script>", "// <script>"},
+      {"text beginning with a script tag", "a.html", "<script>x</script>", "\r<script>x</script>"},
+      {"text beginning <SCRIPT holding a later <script", "a.html", "<SCRIPT>x</SCRIPT>\r<script>",
+       "\r<SCRIPT>x</SCRIPT>\r\r<script>"},
+      {"text beginning <Script", "a.html", "<Script>x\r<SCRIPT>", "<Script>x\r\r<SCRIPT>"},
+      {"var and TAB in a .js name", "data.json", "var\tx", "var x"},
+      {"var and TAB in a page", "a.html", "var\tx", "var\tx"},
+      {"characters 11 and 12 deleted", "a.html",
+       "a\x0B"
+       "b\x0C"
+       "c\x0B\x0C",
+       "abc"},
+      {"nothing to do", "a.html", "plain <p>text</p>", "plain <p>text</p>"},
+      {"empty text", "a.html", "", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(OptimizeModule::PrepareCodeDelimiters(c.input, c.name), c.expected) << c.what;
+}
+
+}  // namespace
