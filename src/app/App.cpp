@@ -1,11 +1,15 @@
 #include "app/App.h"
 
+#include "core/ConfirmModule.h"
 #include "core/GlobalThings.h"
 #include "core/Menu.h"
 #include "core/PrefFileItem.h"
 #include "core/UserName.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/ApplicationMenus.h"
 #include "prefswindow/PrefsWindow.h"
+#include "settings/ControlSnapshot.h"
+#include "settings/FileNameTests.h"
 #include "update/CheckForUpdate.h"
 
 App::App() {
@@ -46,9 +50,22 @@ void App::Event_EnableMenuItems() {
   bar.Item("FileCloseMainWindow").SetEnabled(GlobalThings::MainWindowVisible && !prefsVisible);
 }
 
-// Answers false, so that the quit goes on through every window's close
-// handler; the main window's sees GlobalThings::isQuitting.
+// Settings changed in the shown Preferences window are saved or given up
+// first. Answers false, so that the quit goes on through every window's
+// close handler; the main window's sees GlobalThings::isQuitting.
 bool App::_FileQuit_Action() {
+  if (PrefsWindow::exists() && PrefsWindow::built().Visible()) {
+    PrefsWindow& prefs = PrefsWindow::built();
+    if (!Platform::SameText(ControlSnapshot::Take(prefs), prefs.controlValueList)) {
+      if (ConfirmModule::Confirm("Do you want to save your settings in " + GlobalThings::Prefs() + "?", "", "Save",
+                                 "Don't Save", 1)) {
+        prefs.SavePrefButton.Push();
+      } else {
+        prefs.CancelPrefButton.Push();
+      }
+    }
+    prefs.Hide();
+  }
   GlobalThings::isQuitting = true;
   return false;
 }

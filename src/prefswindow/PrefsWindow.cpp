@@ -54,6 +54,7 @@ void PrefsWindow::ConnectLink() {
 PrefsWindow::PrefsWindow() : SingleWindow(PrefsWindowSettings(), PrefsWindowLayout::All()) {
   BindHandlers();
   BindSmartHandlingHandlers();
+  BindSettingsHandlers();
   SetupBindings();
 }
 

@@ -27,6 +27,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class PrefsWindow : public Platform::SingleWindow<PrefsWindow> {
@@ -149,6 +150,12 @@ class PrefsWindow : public Platform::SingleWindow<PrefsWindow> {
   // Raised by the Cancel button before it restores the settings; lowered
   // at the end of ActivatePrefs.
   bool CancelButtonPressed = false;
+  // The values of the window's check boxes, radio buttons, edit fields and
+  // popup menus when it was last activated (ControlSnapshot.h).
+  std::string controlValueList;
+  // The date popups' rows when the window last became active.
+  int monthIndex = 0;
+  int dayIndex = 0;
 
   // The help tags (HelpTagHandlers.cpp). The tags of the check boxes, radio
   // buttons and popups at the last switch-off, TAB-joined in window order.
@@ -160,8 +167,21 @@ class PrefsWindow : public Platform::SingleWindow<PrefsWindow> {
   bool checkUpdateEntered = false;
 
   // Prepares the hidden window before it is shown, and before the first
-  // run of a launch: places it below the main window's stored position.
+  // run of a launch: its place below the main window, the snapshot, and
+  // the current web folder's options and excluded names.
   void ActivatePrefs();
+  // The web folder's options at their factory values (OptimizeOnlyImages
+  // kept), the excluded names emptied.
+  void AllDefaults();
+  void DefaultPrefButton_Action();
+  void CancelPrefButton_Action();
+
+  // The window's events (PrefsWindowEvents.cpp).
+  void Event_Open() override;
+  void Event_Activate() override;
+  bool Event_MouseDown(int x, int y) override;
+  // Closing the shown window outside a quit runs the Quit command.
+  bool Event_CancelClose(bool appQuitting) override;
 
   // Set and cleared again within JPEGquality_Open: the one-time reset of
   // the JPEG quality is due.
@@ -187,9 +207,43 @@ class PrefsWindow : public Platform::SingleWindow<PrefsWindow> {
   static inline std::function<void()> ShowQuestionsAnswers{};
   void FAQs_Action();
 
+  // Saving the settings (SaveSettings.cpp).
+  std::string FileExtensionStrings;  // the extension rows joined by TAB, as last saved
+  int PrefsTabValue = 0;             // the tab shown at the last Save; the next showing shows it
+  void SavePrefButton_Action();
+
+  // The file extension list (ExtensionListHandlers.cpp).
+  bool extensionWarning = false;  // the check against the factory list ran in this launch
+  // Asks once per launch to restore a list that is not the factory one.
+  void SetDefaultFileExtensions();
+  // Clears the selections of both lists of the Filters tab.
+  void ResetExtensionList();
+  void FileExtensions_Open();
+  void FileExtensions_Change();
+  void RemoveExtension_Action();
+
+  // The excluded files and folders (ExclusionHandlers.cpp).
+  void ExcludeFileButton_Action();
+  void ExcludeFolderButton_Action();
+  void RemoveItem_Action();
+  void ExcludedItems_Change();
+  void ExcludeFileButton_Open();
+  void ExcludeFileButton_MouseEnter();
+  void RemoveItem_Open();
+  void RemoveItem_MouseEnter();
+
  private:
   void BindHandlers();
   void BindSmartHandlingHandlers();
+  void BindSettingsHandlers();
+  void RemoveExtension_Open();
+  void RemoveExtension_MouseEnter();
+  void SetRemoveExtensionHelpTag();
+  void SetRemoveItemHelpTag(const std::string& enabledTag);
+  void PlaceBelowMainWindow();
+  void SetSwitches(const std::vector<std::pair<const char*, bool>>& switches);
+  void RestoreStoredQuality();
+
   void SetupBindings();
 
   // The frame.

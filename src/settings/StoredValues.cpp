@@ -69,6 +69,9 @@ void ApplyToPopupMenu(Platform::PopupMenu& popup, const std::string& text) {
 
 }  // namespace
 
+std::string StoredSection(const std::string& control) { return Section(Find(control)); }
+std::string StoredKey(const std::string& control) { return Key(Find(control)); }
+
 std::string StoredText(const std::string& control) {
   const Setting& setting = Find(control);
   const std::string section = Section(setting);
@@ -96,6 +99,25 @@ void LoadStoredValue(const std::string& control) {
     ApplyToPopupMenu(*popup, text);
   } else {
     throw std::logic_error(control + " has its own loader");
+  }
+}
+
+void WriteStoredValue(const std::string& control) {
+  const Setting& setting = Find(control);
+  Platform::Control& source = PrefsControl<Platform::Control>(control);
+  const std::string section = Section(setting);
+  const std::string key = Key(setting);
+  PrefFileItem& store = *GlobalThings::AppPrefs;
+  if (auto* checkBox = dynamic_cast<Platform::CheckBox*>(&source)) {
+    store.writeItemBoolean(section, key, checkBox->Value());
+  } else if (auto* radioButton = dynamic_cast<Platform::RadioButton*>(&source)) {
+    store.writeItemBoolean(section, key, radioButton->Value());
+  } else if (auto* slider = dynamic_cast<Platform::Slider*>(&source)) {
+    store.writeItemString(section, key, Platform::Str(slider->Value()));
+  } else if (auto* popup = dynamic_cast<Platform::PopupMenu*>(&source)) {
+    store.writeItemString(section, key, Platform::Str(popup->ListIndex()));
+  } else {
+    throw std::logic_error(control + " has its own writer");
   }
 }
 

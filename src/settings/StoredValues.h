@@ -14,11 +14,19 @@
 
 namespace SettingsCatalogue {
 
+// The section and key under which that control's setting is stored, read
+// from the controls' captions now.
+std::string StoredSection(const std::string& control);
+std::string StoredKey(const std::string& control);
 // The stored text of the setting held by that control, after the older
 // places; empty when nothing is stored.
 std::string StoredText(const std::string& control);
 // Gives that control its stored value. Throws Platform::NilObjectException
 // when the Preferences window or the control does not exist.
 void LoadStoredValue(const std::string& control);
+// Writes that control's value into the store under its section and key,
+// read from the controls now: "true" or "false" for a check box or radio
+// button, the number as decimal text for a slider or a popup menu's row.
+void WriteStoredValue(const std::string& control);
 
 }  // namespace SettingsCatalogue

@@ -85,7 +85,11 @@ int RunUntilQuit(App& app, const std::function<void()>& action) {
 
 TEST_F(AppMenus, ControlQInThePreferencesWindowQuitsThroughEveryWindow) {
   const int exitCode = RunUntilQuit(*app, [] {
+    // Opened and activated as the Preferences button shows it, so that no
+    // setting counts as changed.
     PrefsWindow& prefs = PrefsWindow::built();
+    prefs.Open();
+    prefs.ActivatePrefs();
     prefs.Show();
     QTest::keyClick(prefs.QtContent(), Qt::Key_Q, Qt::ControlModifier);
   });

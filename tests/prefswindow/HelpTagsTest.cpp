@@ -21,6 +21,10 @@ using Platform::Control;
 constexpr const char* kCreatorTypeDisabled =
     "Currently disabled because the Change Creator Type checkbox has not been checked.";
 constexpr const char* kNoItemSelected = "Currently disabled because no item has been selected in the list.";
+constexpr const char* kExcludeAnyItem =
+    "To select more than one item, hold down the Command key (Apple key) while selecting.";
+constexpr const char* kExcludeFiles =
+    "To select more than one file, hold down the Command key (Apple key) while selecting.";
 constexpr const char* kRemoveItemEnabled =
     "Remove selected item(s) from the list. Hold down the Command key (Apple key) for multiple selections.";
 
@@ -54,6 +58,10 @@ TEST_F(HelpTags, TheStoredSwitchGivesEveryControlItsTagOrNone) {
   };
   std::map<std::string, std::string> onTags = LayoutTags();
   onTags["CreatorTypeList"] = kCreatorTypeDisabled;  // CreatorType is off
+  // Set when the buttons open: nothing is selected yet.
+  onTags["ExcludeFileButton"] = kExcludeAnyItem;
+  onTags["RemoveExtension"] = "Currently disabled because no file extension has been selected in the list.";
+  onTags["RemoveItem"] = kNoItemSelected;
   std::map<std::string, std::string> offTags = onTags;
   for (auto& [name, tag] : offTags) tag.clear();
   for (const Case& c : cases) {
@@ -86,6 +94,7 @@ TEST_F(HelpTags, OffThenOnRestoresTheKeptTagsAndSetsTheFixedTexts) {
       "Remove a selected file extension from the list. To select a file extension, you click on it. If you click "
       "outside the list, you deselect it.";
   expected["Canvas3"] = "";
+  expected["ExcludeFileButton"] = kExcludeFiles;
   expected["Canvas6"] = "";
   expected["RemoveItem"] = kNoItemSelected;
   EXPECT_EQ(Tags(window), expected);

@@ -39,6 +39,8 @@ class PrefsWindowFixture : public ::testing::Test {
   }
 
   void TearDown() override {
+    // A shown window would take the close for the Quit command.
+    if (PrefsWindow::exists()) PrefsWindow::built().Hide();
     if (PrefsWindow::exists()) PrefsWindow::built().Close();
     if (MainWindow::exists()) MainWindow::built().Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -73,4 +75,29 @@ class PrefsWindowFixture : public ::testing::Test {
   QTemporaryDir folder;
   PrefFileItem store;
   std::string savedPath;
+};
+
+// The same, beside the main window (Save and Cancel give it its controls
+// back), for a web folder named "site" that has no options stored yet.
+class WebFolderPrefsFixture : public PrefsWindowFixture {
+ protected:
+  void SetUp() override {
+    PrefsWindowFixture::SetUp();
+    GlobalThings::WebFolderName = "site";
+    GlobalThings::pref3Str.clear();
+    GlobalThings::ExcludedFilesFolders.clear();
+    main = &MainWindow::instance();
+  }
+
+  void TearDown() override {
+    if (MainWindow::exists()) MainWindow::built().Close();
+    GlobalThings::WebFolderName.clear();
+    GlobalThings::pref3Str.clear();
+    GlobalThings::ExcludedFilesFolders.clear();
+    GlobalThings::ResetPrefs = false;
+    GlobalThings::isQuitting = false;
+    PrefsWindowFixture::TearDown();
+  }
+
+  MainWindow* main = nullptr;
 };

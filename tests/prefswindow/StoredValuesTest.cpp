@@ -56,6 +56,8 @@ TEST_F(PrefsWindowStoredValues, AFreshStoreGivesEverySettingItsFactoryDefault) {
     SCOPED_TRACE(name);
     const Control& control = window.Find(name);
     EXPECT_EQ(control.Kind(), ControlKindOf(setting.kind));
+    // The window's Open gives the Smart Handling date yesterday's date.
+    if (setting.control == "DateMonth" || setting.control == "DateDay" || setting.control == "DateYear") continue;
     if (setting.control == "FileExtensions") {
       const auto& list = dynamic_cast<const ListBox&>(control);
       ASSERT_EQ(list.ListCount(), 28);
