@@ -125,12 +125,12 @@ void MainWindow::ShowSmartHandlingInForce() {
   }
 }
 
-// The Preferences window opens inside the main window, whose controls stay
-// disabled until its Save or Cancel.
+// The Preferences window opens over the main window, whose controls stay
+// disabled until its Save or Cancel hides it; the button returns at once.
 void MainWindow::PrefButton_Action() {
   GlobalThings::PrefsWindowVisible = true;
   if (!CurrentProcess.Visible()) CurrentProcessString.SetText("");
   PrefsWindowLink::ActivatePrefs();
+  PrefsWindowLink::Window().Show();
   GlobalThings::DisableControls();
-  Platform::WindowNamed("PrefsWindow").ShowModalWithin(*this);
 }

@@ -51,7 +51,6 @@ void MainWindow::BindOwnHandlers() {
   WindowsMenuLine.Open = [this] { WindowsMenuLine_Open(); };
   SelectButton.Action = [this] { SelectButton_Action(); };
   StopProcessButton.Action = [this] { StopProcessButton_Action(); };
-  PrefButton.Action = [this] { PrefButton_Action(); };
   HideButton.Open = [this] { HideButton_Open(); };
   HideButton.Action = [this] { HideButton_Action(); };
   HistoryLogButton.Action = [this] { HistoryLogButton_Action(); };
