@@ -49,8 +49,6 @@ TEST_F(OutputFolderTrees, BothTreesFollowTheWebFolder) {
   for (const Case& c : cases) {
     TearDown();
     SetUp();
-    prefs->Find<Platform::CheckBox>("ConsiderCase").SetValue(c.considerCase);
-    prefs->Find<Platform::CheckBox>("CapDupWebFolderName").SetValue(c.capitalise);
     tree.MakeFolder(Web("Images"));
     tree.MakeFile(Web("Images/a.png"), "x");
     tree.MakeFolder(Web("news/2024"));
@@ -62,6 +60,9 @@ TEST_F(OutputFolderTrees, BothTreesFollowTheWebFolder) {
     tree.MakeFolder(Duplicate("site"));
     tree.MakeFolder("backup/site/images");
     tree.MakeFolder("backup/site/site");
+    // Set once the duplicate exists: the box's own handler renames it.
+    prefs->Find<Platform::CheckBox>("ConsiderCase").SetValue(c.considerCase);
+    prefs->Find<Platform::CheckBox>("CapDupWebFolderName").SetValue(c.capitalise);
 
     Mirror();
     Backup();

@@ -180,7 +180,8 @@ class WholeRun : public ::testing::Test {
   // Clicks the input kind and Start, and lets the event loop run until the
   // run and the timers it armed are done.
   void Run(const std::string& inputKind) {
-    Click(*main, inputKind);
+    // The folder kind reads "Fo&lder" while the advanced settings are hidden.
+    Click(*main, inputKind == "Fo&lder -" ? main->SelectAFolder.Caption() : inputKind);
     Click(*main, main->SelectButton.Caption());
     main->Worker.WaitUntilFree();
     while (main->Timer8.Mode() != Platform::TimerMode::Off) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
