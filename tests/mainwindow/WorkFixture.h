@@ -4,6 +4,7 @@
 // temporary tree, and an application object takes the quit requests.
 #pragma once
 
+#include "ProgramWorld.h"
 #include "TemporaryTree.h"
 #include "core/GlobalThings.h"
 #include "core/PrefFileItem.h"
@@ -64,16 +65,7 @@ class WorkFixture : public ::testing::Test {
   std::string Path(const std::string& belowHome) const { return tree().PathOf("home/" + belowHome); }
 
  private:
-  struct World {
-    TestSupport::TemporaryTree tree;
-    TestSupport::ScopedEnvironment home{"HOME", tree.PathOf("home")};
-    TestSupport::ScopedEnvironment config{"XDG_CONFIG_HOME", tree.PathOf("home/config")};
-    TestSupport::ScopedEnvironment data{"XDG_DATA_HOME", tree.PathOf("home/data")};
-    Platform::ScopedDialogResponder dialogs;
-    Platform::ScopedFileDialogResponder fileDialogs;
-    PrefFileItem store;
-    std::unique_ptr<Platform::Application> application;
-  };
+  using World = TestSupport::ProgramWorld;
   std::unique_ptr<World> world_;
 
  protected:

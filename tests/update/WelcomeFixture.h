@@ -6,6 +6,7 @@
 // folder synchroniser that counts its starts.
 #pragma once
 
+#include "ProgramWorld.h"
 #include "TemporaryTree.h"
 #include "core/GlobalThings.h"
 #include "core/PrefFileItem.h"
@@ -94,15 +95,6 @@ class WelcomeFixture : public ::testing::Test {
   int threadsStarted = 0;
 
  private:
-  struct World {
-    TestSupport::TemporaryTree tree;
-    TestSupport::ScopedEnvironment home{"HOME", tree.PathOf("home")};
-    TestSupport::ScopedEnvironment config{"XDG_CONFIG_HOME", tree.PathOf("home/config")};
-    TestSupport::ScopedEnvironment data{"XDG_DATA_HOME", tree.PathOf("home/data")};
-    Platform::ScopedDialogResponder dialogs;
-    Platform::ScopedFileDialogResponder fileDialogs;
-    PrefFileItem store;
-    std::unique_ptr<Platform::Application> application;
-  };
+  using World = TestSupport::ProgramWorld;
   std::unique_ptr<World> world_;
 };
