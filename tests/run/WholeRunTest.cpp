@@ -257,6 +257,174 @@ TEST_F(WholeRun, VariantsOverTheFixtureSite) {
   }
 }
 
+// The notices of runs that end aborted, with the dialog each shows (or
+// none), how many pages reached the page optimizer and how many Log rows
+// stay. A list run is started as a drop starts it.
+TEST_F(WholeRun, NoticesOfRunsThatEndAborted) {
+  using Platform::DialogIcon;
+  struct Notice {
+    std::string message, explanation;
+    std::vector<std::string> buttons;
+    DialogIcon icon;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(WholeRun&)> prepare;
+    const char* inputKind;  // empty: the items listed in DroppedFiles are dropped
+    std::vector<Notice> notices;
+    int handed;
+    int rows;
+  };
+  const fs::path pages = "html/introduction-to-html/the-html-head";
+  const std::string filters = "In Advanced Preferences, under the Filters tab, you have selected to ";
+  const auto oneFile = [pages](const std::string& name) {
+    return [pages, name](WholeRun& run) {
+      std::ofstream(run.webFolder / pages / name) << "<p>text</p>";
+      run.before = Snapshot(run.webFolder);
+      run.prefs->NotOptimizeSpecialFiles.SetValue(true);
+      run.fileDialogs().Answer({(run.webFolder / pages / name).string()});
+    };
+  };
+  const auto dropped = [pages](std::vector<std::string> relatives, bool inDuplicate, std::string answer) {
+    return [pages, relatives, inDuplicate, answer](WholeRun& run) {
+      if (inDuplicate) {
+        fs::create_directories(run.Duplicate() / pages);
+        for (const char* name : {"meta-example.html", "css-and-js.html"}) {
+          fs::copy_file(run.webFolder / pages / name, run.Duplicate() / pages / name);
+        }
+      }
+      for (const std::string& relative : relatives) {
+        const bool duplicate = relative.starts_with("dup:");
+        const fs::path path =
+            (duplicate ? run.Duplicate() : run.webFolder) / pages / relative.substr(duplicate ? 4 : 0);
+        GlobalThings::DroppedFiles.push_back(path.string());
+      }
+      if (!answer.empty()) run.dialogs().Answer("You should not drag files from your duplicate web folder.", answer);
+    };
+  };
+  const Notice duplicateQuestion{
+      "You should not drag files from your duplicate web folder.", "", {"Cancel", "Skip Alerts"}, DialogIcon::Note};
+  const Case cases[] = {
+      {"empty web folder",
+       [](WholeRun& run) {
+         fs::remove_all(run.webFolder);
+         fs::create_directory(run.webFolder);
+         run.before = Snapshot(run.webFolder);
+       },
+       "Entire &Web Folder",
+       {{"This folder is empty.", "", {"OK"}, DialogIcon::Note}},
+       0,
+       0},
+      {"empty chosen folder",
+       [](WholeRun& run) {
+         fs::create_directory(run.webFolder / "empty");
+         run.before = Snapshot(run.webFolder);
+         run.fileDialogs().Answer({(run.webFolder / "empty").string() + "/"});
+       },
+       "Fo&lder -",
+       {{"This folder is empty.", "", {"OK"}, DialogIcon::Note}},
+       0,
+       0},
+      {"chosen folder outside the web folder",
+       [](WholeRun& run) {
+         run.tree.MakeFile(run.Own("elsewhere/page.html"), "<p>text</p>");
+         run.fileDialogs().Answer({run.tree.PathOf(run.Own("elsewhere")) + "/"});
+       },
+       "Fo&lder -",
+       {{"This folder does not belong to your web folder.", "", {"Cancel"}, DialogIcon::Note}},
+       0,
+       0},
+      {"one file whose name starts with an underscore",
+       oneFile("_notes.html"),
+       "F&ile",
+       {{"The name of the file \"_notes.html\" starts with an underscore.",
+         filters + "not handle files whose name starts with an underscore.",
+         {"Cancel"},
+         DialogIcon::Caution}},
+       0,
+       0},
+      {"one file whose name starts with a hyphen",
+       oneFile("-notes.html"),
+       "F&ile",
+       {{"The name of the file \"-notes.html\" starts with a hyphen.",
+         filters + "not handle files whose name starts with a hyphen.",
+         {"Cancel"},
+         DialogIcon::Caution}},
+       0,
+       0},
+      {"one file of an extension not in the list",
+       oneFile("notes.txt"),
+       "F&ile",
+       {{"The file extension of the file \"notes.txt\" is not included in the 'File Extensions' list in Advanced "
+         "Preferences.",
+         "",
+         {"Cancel"},
+         DialogIcon::Caution}},
+       0,
+       0},
+      {"one hidden file is refused without a notice", oneFile(".notes.html"), "F&ile", {}, 0, 0},
+      {"a folder in a list: the items after it are not handed on",
+       dropped({"meta-example.html", "../the-html-head", "css-and-js.html"}, false, ""),
+       "",
+       {},
+       1,
+       1},
+      {"items of the duplicate answered Cancel: each asks, none after the first is handed on",
+       dropped({"meta-example.html", "dup:meta-example.html", "css-and-js.html", "dup:css-and-js.html"}, true,
+               "Cancel"),
+       "",
+       {duplicateQuestion, duplicateQuestion},
+       1,
+       1},
+      {"items of the duplicate answered Skip Alerts: the list ends",
+       dropped({"meta-example.html", "dup:meta-example.html", "css-and-js.html", "dup:css-and-js.html"}, true,
+               "Skip Alerts"),
+       "",
+       {duplicateQuestion},
+       1,
+       1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    UseWebFolder(TestSupport::FixtureSite());
+    int handed = 0;
+    OptimizeModule::ScopedPageOptimizer counter(
+        [&](const Platform::FolderItemPtr& file, const std::string& text, const std::string& level) {
+          ++handed;
+          OptimizeModule::OptimizeFile(file, text, level);
+        });
+    c.prepare(*this);
+    if (std::string(c.inputKind).empty()) {
+      GlobalThings::FilesDropped = GlobalThings::draggingItems = true;
+      main->StartProcess();
+      main->Worker.WaitUntilFree();
+      while (main->Timer8.Mode() != Platform::TimerMode::Off) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+      }
+      GlobalThings::draggingItems = false;
+    } else {
+      Run(c.inputKind);
+    }
+    ASSERT_EQ(dialogs().Requests().size(), c.notices.size());
+    for (std::size_t i = 0; i < c.notices.size(); ++i) {
+      const Platform::DialogRequest& shown = dialogs().Requests()[i];
+      EXPECT_EQ(shown.message, c.notices[i].message);
+      EXPECT_EQ(shown.explanation, c.notices[i].explanation);
+      EXPECT_EQ(std::multiset<std::string>(shown.buttons.begin(), shown.buttons.end()),
+                std::multiset<std::string>(c.notices[i].buttons.begin(), c.notices[i].buttons.end()));
+      EXPECT_EQ(shown.icon, c.notices[i].icon);
+    }
+    EXPECT_EQ(handed, c.handed);
+    EXPECT_EQ(main->LogList.ListCount(), c.rows);
+    EXPECT_EQ(main->CurrentProcessString.Text(), "Aborted");
+    EXPECT_TRUE(HistoryLog().empty());
+    EXPECT_EQ(Snapshot(webFolder), before);
+    ExpectIdle();
+  }
+}
+
 TEST_F(WholeRun, APageDeletedDuringTheRunGetsNoErrorAndTheRunFinishes) {
   QUILLMERE_SKIP_WITHOUT_CORPUS();
   UseWebFolder(TestSupport::CorpusFolder());
