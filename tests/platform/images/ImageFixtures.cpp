@@ -21,7 +21,7 @@ void NoFlush(png_structp) {}
 
 }  // namespace
 
-Bytes WritePng(const PngSpec& pngSpec) {
+Bytes WritePng(const PngPlan& plan) {
   Bytes out;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png_create_info_struct(png);
@@ -30,30 +30,30 @@ Bytes WritePng(const PngSpec& pngSpec) {
     throw std::runtime_error("fixture PNG could not be written");
   }
   png_set_write_fn(png, &out, AppendToBytes, NoFlush);
-  png_set_IHDR(png, info, pngSpec.width, pngSpec.height, pngSpec.bitDepth, pngSpec.colorType,
-               pngSpec.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+  png_set_IHDR(png, info, plan.width, plan.height, plan.bitDepth, plan.colorType,
+               plan.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                PNG_FILTER_TYPE_DEFAULT);
   std::vector<png_color> palette;
-  for (std::size_t i = 0; i + 2 < pngSpec.palette.size(); i += 3)
-    palette.push_back({pngSpec.palette[i], pngSpec.palette[i + 1], pngSpec.palette[i + 2]});
+  for (std::size_t i = 0; i + 2 < plan.palette.size(); i += 3)
+    palette.push_back({plan.palette[i], plan.palette[i + 1], plan.palette[i + 2]});
   if (!palette.empty()) png_set_PLTE(png, info, palette.data(), static_cast<int>(palette.size()));
-  if (!pngSpec.transparency.empty()) {
+  if (!plan.transparency.empty()) {
     png_color_16 key{};
-    if (pngSpec.colorType == PNG_COLOR_TYPE_GRAY)
-      key.gray = static_cast<png_uint_16>((pngSpec.transparency[0] << 8) | pngSpec.transparency[1]);
-    if (pngSpec.colorType == PNG_COLOR_TYPE_RGB) {
-      key.red = static_cast<png_uint_16>((pngSpec.transparency[0] << 8) | pngSpec.transparency[1]);
-      key.green = static_cast<png_uint_16>((pngSpec.transparency[2] << 8) | pngSpec.transparency[3]);
-      key.blue = static_cast<png_uint_16>((pngSpec.transparency[4] << 8) | pngSpec.transparency[5]);
+    if (plan.colorType == PNG_COLOR_TYPE_GRAY)
+      key.gray = static_cast<png_uint_16>((plan.transparency[0] << 8) | plan.transparency[1]);
+    if (plan.colorType == PNG_COLOR_TYPE_RGB) {
+      key.red = static_cast<png_uint_16>((plan.transparency[0] << 8) | plan.transparency[1]);
+      key.green = static_cast<png_uint_16>((plan.transparency[2] << 8) | plan.transparency[3]);
+      key.blue = static_cast<png_uint_16>((plan.transparency[4] << 8) | plan.transparency[5]);
     }
-    png_set_tRNS(png, info, pngSpec.transparency.data(),
-                 pngSpec.colorType == PNG_COLOR_TYPE_PALETTE ? static_cast<int>(pngSpec.transparency.size()) : 0, &key);
+    png_set_tRNS(png, info, plan.transparency.data(),
+                 plan.colorType == PNG_COLOR_TYPE_PALETTE ? static_cast<int>(plan.transparency.size()) : 0, &key);
   }
-  std::vector<png_unknown_chunk> unknown(pngSpec.chunks.size());
-  for (std::size_t i = 0; i < pngSpec.chunks.size(); ++i) {
-    std::memcpy(unknown[i].name, pngSpec.chunks[i].first.c_str(), 5);
-    unknown[i].data = const_cast<png_bytep>(pngSpec.chunks[i].second.data());
-    unknown[i].size = pngSpec.chunks[i].second.size();
+  std::vector<png_unknown_chunk> unknown(plan.chunks.size());
+  for (std::size_t i = 0; i < plan.chunks.size(); ++i) {
+    std::memcpy(unknown[i].name, plan.chunks[i].first.c_str(), 5);
+    unknown[i].data = const_cast<png_bytep>(plan.chunks[i].second.data());
+    unknown[i].size = plan.chunks[i].second.size();
     unknown[i].location = PNG_HAVE_PLTE;
   }
   if (!unknown.empty()) {
@@ -62,7 +62,7 @@ Bytes WritePng(const PngSpec& pngSpec) {
   }
   png_write_info(png, info);
   std::vector<png_bytep> rows;
-  for (const Bytes& row : pngSpec.rows) rows.push_back(const_cast<png_bytep>(row.data()));
+  for (const Bytes& row : plan.rows) rows.push_back(const_cast<png_bytep>(row.data()));
   png_write_image(png, rows.data());
   png_write_end(png, info);
   png_destroy_write_struct(&png, &info);

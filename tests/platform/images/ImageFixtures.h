@@ -16,7 +16,7 @@ namespace ImageFixtures {
 
 using Platform::Bytes;
 
-struct PngSpec {
+struct PngPlan {
   int width = 16;
   int height = 16;
   int colorType = 6;
@@ -30,21 +30,21 @@ struct PngSpec {
   std::vector<std::pair<std::string, Bytes>> chunks;
 };
 
-Bytes WritePng(const PngSpec& pngSpec);
+Bytes WritePng(const PngPlan& plan);
 
 // An 8-bit RGBA image of `width` x `height` whose samples come from f(x, y, channel).
 template <typename Sample>
-PngSpec RgbaPng(int width, int height, Sample sample) {
-  PngSpec pngSpec;
-  pngSpec.width = width;
-  pngSpec.height = height;
+PngPlan RgbaPng(int width, int height, Sample sample) {
+  PngPlan plan;
+  plan.width = width;
+  plan.height = height;
   for (int y = 0; y < height; ++y) {
     Bytes row;
     for (int x = 0; x < width; ++x)
       for (int c = 0; c < 4; ++c) row.push_back(static_cast<std::uint8_t>(sample(x, y, c)));
-    pngSpec.rows.push_back(row);
+    plan.rows.push_back(row);
   }
-  return pngSpec;
+  return plan;
 }
 
 // Noise that no compressor squeezes: makes work long and files large.

@@ -92,16 +92,16 @@ Bytes IccpPayload(const Bytes& profile) {
 }
 
 // Gray with a smooth ramp, large enough to be worth reducing.
-PngSpec GrayRamp() {
-  PngSpec spec;
-  spec.width = spec.height = 64;
-  spec.colorType = 0;
-  for (int y = 0; y < spec.height; ++y) {
+PngPlan GrayRamp() {
+  PngPlan plan;
+  plan.width = plan.height = 64;
+  plan.colorType = 0;
+  for (int y = 0; y < plan.height; ++y) {
     Bytes row;
-    for (int x = 0; x < spec.width; ++x) row.push_back(static_cast<std::uint8_t>((x / 16) * 85));
-    spec.rows.push_back(row);
+    for (int x = 0; x < plan.width; ++x) row.push_back(static_cast<std::uint8_t>((x / 16) * 85));
+    plan.rows.push_back(row);
   }
-  return spec;
+  return plan;
 }
 
 Bytes Header(std::uint32_t width, std::uint32_t height, int bitDepth, int colorType) {
@@ -177,17 +177,17 @@ TEST(HostilePng, ABitFlippedInTheImageDataIsRefused) {
 // A 1-bit image of 4000 x 4000 is 2 MB of scanlines in a few kilobytes of
 // file; its RGBA samples are 64 MB. The optimizer holds them once.
 TEST(HostilePng, TheOptimizerHoldsALargeImagesPixelsOnce) {
-  PngSpec spec;
-  spec.width = spec.height = 4000;
-  spec.colorType = 0;
-  spec.bitDepth = 1;
-  for (int y = 0; y < spec.height; ++y) {
+  PngPlan plan;
+  plan.width = plan.height = 4000;
+  plan.colorType = 0;
+  plan.bitDepth = 1;
+  for (int y = 0; y < plan.height; ++y) {
     Bytes row(500, 0);
     row[static_cast<std::size_t>(y % 500)] = 0x80;
-    spec.rows.push_back(row);
+    plan.rows.push_back(row);
   }
   Folder folder;
-  const std::string input = folder.Write("in.png", WritePng(spec));
+  const std::string input = folder.Write("in.png", WritePng(plan));
   const long long decodedBytes = 4000ll * 4000 * 4;
   for (int level : {0, 1}) {
     Platform::PNGOptimizerMBS optimizer;
@@ -265,10 +265,10 @@ TEST(HostilePng, TheReaderCarriesTheProfileAndOrientation) {
   const Bytes profile(icc.begin(), icc.end());
   ASSERT_FALSE(profile.empty());
   const Bytes exif = {'M', 'M', 0, 42, 0, 0, 0, 8, 0, 1, 0x01, 0x12, 0, 3, 0, 0, 0, 1, 0, 6, 0, 0, 0, 0, 0, 0};
-  auto spec = RgbaPng(16, 16, [](int x, int y, int c) { return c == 3 ? 255 : x * 16 + y + c; });
-  spec.colorType = 6;
-  spec.chunks = {{"iCCP", IccpPayload(profile)}, {"eXIf", exif}};
-  const auto picture = Platform::PNGu::PictureFromPngBytes(WritePng(spec));
+  auto plan = RgbaPng(16, 16, [](int x, int y, int c) { return c == 3 ? 255 : x * 16 + y + c; });
+  plan.colorType = 6;
+  plan.chunks = {{"iCCP", IccpPayload(profile)}, {"eXIf", exif}};
+  const auto picture = Platform::PNGu::PictureFromPngBytes(WritePng(plan));
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->Metadata().iccProfile, profile);
   EXPECT_EQ(picture->Metadata().orientation, 6);

@@ -41,42 +41,42 @@ std::vector<std::pair<std::string, Platform::Bytes>> EditorChunks() {
 
 // An 8-bit RGBA image as an editor saves it, with the padding chunks.
 template <typename Sample>
-PngSpec EditorRgbaPng(int width, int height, Sample sample) {
-  PngSpec pngSpec = RgbaPng(width, height, sample);
-  pngSpec.chunks = EditorChunks();
-  return pngSpec;
+PngPlan EditorRgbaPng(int width, int height, Sample sample) {
+  PngPlan plan = RgbaPng(width, height, sample);
+  plan.chunks = EditorChunks();
+  return plan;
 }
 
-PngSpec FewColours(int colours) {
+PngPlan FewColours(int colours) {
   return EditorRgbaPng(64, 64,
                        [colours](int x, int y, int c) { return c == 3 ? 255 : ((x / 4 + y / 4) % colours) * 13 + c; });
 }
 
-PngSpec GrayLevels(int step) {
+PngPlan GrayLevels(int step) {
   return EditorRgbaPng(64, 64, [step](int x, int, int c) { return c == 3 ? 255 : (x % 4) * step; });
 }
 
-PngSpec Opaque16Bit(bool reducible) {
-  PngSpec pngSpec;
-  pngSpec.width = pngSpec.height = 32;
-  pngSpec.colorType = 2;
-  pngSpec.bitDepth = 16;
+PngPlan Opaque16Bit(bool reducible) {
+  PngPlan plan;
+  plan.width = plan.height = 32;
+  plan.colorType = 2;
+  plan.bitDepth = 16;
   for (int y = 0; y < 32; ++y) {
     Platform::Bytes row;
     for (int x = 0; x < 32 * 3; ++x) {
       const auto high = static_cast<std::uint8_t>(x * 2 + y);
       row.insert(row.end(), {high, reducible ? high : Noise(x, y, 0)});
     }
-    pngSpec.rows.push_back(row);
+    plan.rows.push_back(row);
   }
-  pngSpec.chunks = EditorChunks();
-  return pngSpec;
+  plan.chunks = EditorChunks();
+  return plan;
 }
 
 TEST(PNGOptimizerMBS, ReducesAsTheFlagsAllowAndKeepsThePixels) {
   struct Case {
     const char* name;
-    PngSpec input;
+    PngPlan input;
     Flags flags;
     int colorType;  // -1: whichever compresses best
     int bitDepth;
@@ -113,12 +113,12 @@ TEST(PNGOptimizerMBS, ReducesAsTheFlagsAllowAndKeepsThePixels) {
 
 TEST(PNGOptimizerMBS, KeepsTheChunksThatChangeTheLookAndDropsTheRest) {
   Folder folder;
-  auto pngSpec = RgbaPng(40, 40, [](int x, int y, int c) { return (x * 7 + y * 3 + c * 40) % 256; });
-  pngSpec.chunks = {{"gAMA", {0, 0, 0xB1, 0x8F}},       {"sRGB", {0}},
+  auto plan = RgbaPng(40, 40, [](int x, int y, int c) { return (x * 7 + y * 3 + c * 40) % 256; });
+  plan.chunks = {{"gAMA", {0, 0, 0xB1, 0x8F}},       {"sRGB", {0}},
                     {"cHRM", Platform::Bytes(32, 1)},   {"tEXt", Platform::Bytes(200, 'x')},
                     {"tIME", {7, 0xD0, 1, 1, 0, 0, 0}}, {"pHYs", {0, 0, 0x0B, 0x13, 0, 0, 0x0B, 0x13, 1}},
                     {"mkBT", Platform::Bytes(500, 3)}};
-  const std::string input = folder.Write("in.png", WritePng(pngSpec));
+  const std::string input = folder.Write("in.png", WritePng(plan));
   ASSERT_TRUE(Optimize(input, folder.Path("out.png")));
   const auto types = ReadHeader(folder.Read("out.png")).chunkTypes;
   for (const char* kept : {"gAMA", "sRGB", "cHRM", "IDAT", "IEND"})
@@ -141,7 +141,7 @@ TEST(PNGOptimizerMBS, AnswersFalseAndWritesNothingForBadOrUnshrinkableInput) {
   const std::size_t idat = ChunkOffset(good, "IDAT"), ihdr = ChunkOffset(good, "IHDR");
   Platform::Bytes badCrc = good;
   badCrc[idat + 10] ^= 0xFF;
-  PngSpec animated = FewColours(4);
+  PngPlan animated = FewColours(4);
   animated.chunks.push_back({"acTL", {0, 0, 0, 1, 0, 0, 0, 0}});
   const std::vector<std::pair<std::string, Platform::Bytes>> cases = {
       {"zero bytes", {}},
@@ -188,10 +188,10 @@ class RecordingOptimizer : public Platform::PNGOptimizerMBS {
 TEST(PNGOptimizerMBS, DeliversEventsAndYieldsOnTheCallingThread) {
   Folder folder;
   // Zopfli over a large noisy image takes far longer than one tick.
-  const auto pngSpec =
+  const auto plan =
       EditorRgbaPng(400, 400, [](int x, int y, int c) { return c == 3 ? 255 : Noise(x / 2, y, c) % 64; });
   RecordingOptimizer optimizer;
-  optimizer.InputFile = folder.Write("in.png", WritePng(pngSpec));
+  optimizer.InputFile = folder.Write("in.png", WritePng(plan));
   optimizer.OutputFile = folder.Path("out.png");
   optimizer.OptimizationLevel = 2;
   optimizer.YieldTicks = 1;

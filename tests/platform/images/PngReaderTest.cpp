@@ -9,29 +9,29 @@ namespace {
 
 using namespace ImageFixtures;
 
-PngSpec PalettePng(const Platform::Bytes& transparency, std::uint8_t usedIndices) {
-  PngSpec pngSpec;
-  pngSpec.colorType = 3;
-  pngSpec.palette = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
-  pngSpec.transparency = transparency;
-  for (int y = 0; y < pngSpec.height; ++y) {
+PngPlan PalettePng(const Platform::Bytes& transparency, std::uint8_t usedIndices) {
+  PngPlan plan;
+  plan.colorType = 3;
+  plan.palette = {0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+  plan.transparency = transparency;
+  for (int y = 0; y < plan.height; ++y) {
     Platform::Bytes row;
-    for (int x = 0; x < pngSpec.width; ++x) row.push_back(static_cast<std::uint8_t>((x + y) % usedIndices));
-    pngSpec.rows.push_back(row);
+    for (int x = 0; x < plan.width; ++x) row.push_back(static_cast<std::uint8_t>((x + y) % usedIndices));
+    plan.rows.push_back(row);
   }
-  return pngSpec;
+  return plan;
 }
 
 TEST(OpenAsPictureWithMask, HasAMaskExactlyForAnAlphaChannelOrUsedTransparency) {
   struct Case {
     const char* name;
-    PngSpec pngSpec;
+    PngPlan plan;
     bool mask;
   };
-  PngSpec gray;
+  PngPlan gray;
   gray.colorType = 0;
   gray.rows.assign(16, Platform::Bytes(16, 90));
-  PngSpec rgb = RgbaPng(16, 16, [](int x, int, int) { return x * 10; });
+  PngPlan rgb = RgbaPng(16, 16, [](int x, int, int) { return x * 10; });
   rgb.colorType = 2;
   for (auto& row : rgb.rows) row.resize(16 * 3);
   const std::vector<Case> cases = {
@@ -44,7 +44,7 @@ TEST(OpenAsPictureWithMask, HasAMaskExactlyForAnAlphaChannelOrUsedTransparency) 
   };
   Folder folder;
   for (const auto& c : cases) {
-    const std::string path = folder.Write("image.png", WritePng(c.pngSpec));
+    const std::string path = folder.Write("image.png", WritePng(c.plan));
     const auto picture = Platform::PNGu::OpenAsPictureWithMask(path, -1.0f);
     ASSERT_TRUE(picture.has_value()) << c.name;
     EXPECT_EQ(picture->HasMask(), c.mask) << c.name;
@@ -55,10 +55,10 @@ TEST(OpenAsPictureWithMask, HasAMaskExactlyForAnAlphaChannelOrUsedTransparency) 
 
 TEST(OpenAsPictureWithMask, KeepsTheSamplesAsStored) {
   Folder folder;
-  PngSpec pngSpec = RgbaPng(4, 4, [](int x, int y, int c) { return c == 3 ? 128 : x * 60 + y + c; });
+  PngPlan plan = RgbaPng(4, 4, [](int x, int y, int c) { return c == 3 ? 128 : x * 60 + y + c; });
   // A gamma chunk asks for correction that the reader leaves to the viewer.
-  pngSpec.chunks = {{"gAMA", {0, 0, 0x6E, 0x5A}}};
-  const auto picture = Platform::PNGu::OpenAsPictureWithMask(folder.Write("a.png", WritePng(pngSpec)), -1.0f);
+  plan.chunks = {{"gAMA", {0, 0, 0x6E, 0x5A}}};
+  const auto picture = Platform::PNGu::OpenAsPictureWithMask(folder.Write("a.png", WritePng(plan)), -1.0f);
   ASSERT_TRUE(picture.has_value());
   const QColor colour = picture->Image().pixelColor(2, 3);
   EXPECT_EQ(colour.red(), 123);
