@@ -19,10 +19,6 @@ constexpr int kCopiedNoticeMilliseconds = 3000;
 
 bool NamesAFile(const std::string& label) { return !IsStatus(label) && !IsFigure(label); }
 
-bool BeginsWith(const std::string& text, std::string_view prefix) {
-  return Platform::SameText(Platform::Left(text, Platform::Len(prefix)), prefix);
-}
-
 }  // namespace
 
 void MainWindow::LogList_Open() {

@@ -4,13 +4,9 @@
 
 namespace LogRowKinds {
 
-namespace {
-
 bool BeginsWith(std::string_view label, std::string_view prefix) {
   return Platform::SameText(Platform::Left(label, Platform::Len(prefix)), prefix);
 }
-
-}  // namespace
 
 bool IsStatus(std::string_view label) { return BeginsWith(label, "-"); }
 

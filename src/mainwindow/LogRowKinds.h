@@ -7,6 +7,8 @@
 
 namespace LogRowKinds {
 
+// The label begins with `prefix`, letter case ignored.
+bool BeginsWith(std::string_view label, std::string_view prefix);
 // Begins with "-": a status line such as "- Aborted by user -".
 bool IsStatus(std::string_view label);
 // Shorter than two characters, such as the empty rows of the summary.
