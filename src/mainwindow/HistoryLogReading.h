@@ -16,6 +16,9 @@ inline constexpr long long kLargeLogBytes = 10486000;
 
 std::string DecodeLine(std::string_view bytes);
 
+// What the notices about an empty History Log explain: how it fills.
+std::string EmptyLogExplanation();
+
 // Runs of seven blanks go, then of six, and so on down to two; a run of
 // L blanks leaves one blank exactly when L leaves 1 divided by 7. Then
 // "Total Bytes Saved" gets two blanks in front and "LOG" two after, the

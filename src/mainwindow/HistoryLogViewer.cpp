@@ -10,7 +10,6 @@
 #include "platform/files/TextInputStream.h"
 #include "platform/runtime/Thread.h"
 #include "platform/text/Fields.h"
-#include "settings/FileNameTests.h"
 
 namespace {
 
@@ -19,11 +18,7 @@ constexpr int kNoteIcon = 0;
 constexpr int kScrollToEnd = 1000000;
 
 void ShowEmptyNotice() {
-  MessageModule::Message("The Optimizer Log is empty.",
-                         "The Log can be populated when you start optimizing and if the option under the Miscellaneous "
-                         "tab in " +
-                             GlobalThings::Prefs() + " to write data to the History Log has been checked.",
-                         "OK", kNoteIcon);
+  MessageModule::Message("The Optimizer Log is empty.", HistoryLogReading::EmptyLogExplanation(), "OK", kNoteIcon);
 }
 
 }  // namespace

@@ -14,7 +14,6 @@
 #include "platform/text/Strings.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/FileDialogs.h"
-#include "settings/FileNameTests.h"
 
 #include <cstring>
 #include <optional>
@@ -78,11 +77,8 @@ bool MainWindow::_FilePurgeLog_Action() {
   try {
     const Platform::FolderItemPtr file = HistoryLogFile();
     if (!file->Exists() || file->Length() == 0) {
-      MessageModule::Message("The Optimizer History Log is empty.",
-                             "The Log can be populated when you start optimizing and if the option under the "
-                             "Miscellaneous tab in " +
-                                 GlobalThings::Prefs() + " to write data to the History Log has been checked.",
-                             "OK", kNoteIcon);
+      MessageModule::Message("The Optimizer History Log is empty.", HistoryLogReading::EmptyLogExplanation(), "OK",
+                             kNoteIcon);
     } else if (ConfirmModule::Confirm("You are about to clear the Optimizer History Log.\r\r" + hint, "", "Clear",
                                       secondCaption, kCautionIcon)) {
       file->SetLocked(false);
