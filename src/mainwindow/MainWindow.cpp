@@ -1,11 +1,7 @@
 #include "mainwindow/MainWindow.h"
 
 #include "core/GlobalThings.h"
-#include "mainwindow/LogListColumns.h"
 #include "mainwindow/MainWindowLayout.h"
-#include "platform/text/Strings.h"
-#include "platform/ui/ControlLookup.h"
-#include "platform/ui/WindowAccessors.h"
 
 #include <utility>
 
@@ -77,6 +73,9 @@ void MainWindow::AddMenuHandlers() {
   AddMenuHandler("FilePurgeLog", [this] { return _FilePurgeLog_Action(); });
   AddMenuHandler("FileSaveCurrentLog", [this] { return _FileSaveCurrentLog_Action(); });
   AddMenuHandler("ExtraShowUpdateSyncLog", [this] { return _ExtraShowUpdateSyncLog_Action(); });
+  AddMenuHandler("ConfigureChooseNewWebFolder", [this] { return _ConfigureChooseNewWebFolder_Action(); });
+  AddMenuHandler("ExtraSynchronizeDuplicateWebFolder", [this] { return _ExtraSynchronizeDuplicateWebFolder_Action(); });
+  AddMenuHandler("ExtraRefreshDuplicateWebFolder", [this] { return _ExtraRefreshDuplicateWebFolder_Action(); });
 }
 
 void MainWindow::LogLineCopied_Open() { LogLineCopied.SetTextSize(11); }
@@ -112,21 +111,3 @@ void MainWindow::OutputPathString_MouseEnter() {
 }
 
 void MainWindow::WindowsMenuLine_Open() { WindowsMenuLine.SetVisible(false); }
-
-// Runs after the application's Open, which may have started a quit. With
-// no web folder configured the configuration wizard is shown in its place
-// (when the program has one). The rest of the window's start-up (the
-// duplicate web folder check) comes with its own work.
-void MainWindow::Event_Open() {
-  if (GlobalThings::isQuitting) return;
-  LogListColumns::Apply(LogList);
-  if (Platform::InStrB(GlobalThings::thisWebFolderPath, GlobalThings::sep) == 0 &&
-      Platform::HasWindowAccessor("Welcome")) {
-    Hide();
-    Platform::WindowNamed("Welcome").Show();
-    GlobalThings::WelcomeVisible = true;
-    return;
-  }
-  Show();
-  GlobalThings::MainWindowVisible = true;
-}

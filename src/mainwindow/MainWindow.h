@@ -141,7 +141,11 @@ class MainWindow : public Platform::SingleWindow<MainWindow>, public MainWindowS
   void Event_Resizing();
   bool Event_MouseDown(int x, int y) override;
   void Event_MouseUp(int x, int y) override;
+
+  // The window's start-up and its end (OpeningAndClosing.cpp). A close
+  // request while the program is not quitting only hides the window.
   bool Event_CancelClose(bool appQuitting) override;
+  void Event_Activate() override;
 
   // The Configure menu's commands on the Optimizer Output folder and the
   // configuration (FolderChecks.cpp, ConfigurationReset.cpp).
@@ -163,6 +167,19 @@ class MainWindow : public Platform::SingleWindow<MainWindow>, public MainWindowS
   bool deselectingLogRow_ = false;
   // Rewrites the preferences file from the store, reporting a failure.
   void SavePrefsFile();
+  // WriteMainPrefs on the way out: a failure is reported, never raised.
+  void WriteMainPrefsAtQuit();
+  // The steps of the window's Open (OpeningAndClosing.cpp).
+  void ApplyStoredGeometry();
+  bool OpenOverTheWebFolder();
+  bool DuplicateCheckWaitIsOver() const;
+  void WaitForDuplicateCheck();
+  // Starts an operation on the duplicate web folder with the request flags
+  // as they stand; when no thread can be made, shows `failure` and quits.
+  bool StartDupWebFolderOperation(const char* failure);
+  // The Manage menu's commands: the pane for the report, the request,
+  // then the operation (DuplicateFolderCommands.cpp).
+  void StartDupFolderCommand(bool& request);
   // Sizes the output-path label to its text.
   void FitOutputPathString();
   // Asks the user for the file or folder of a run; false when cancelled.

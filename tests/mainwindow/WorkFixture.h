@@ -1,11 +1,14 @@
 // The main window with the Preferences window, hidden, over a web folder
 // "site", its Optimizer Output folder and a home of its own: the XDG
 // folders (config, desktop, documents, data with the Trash) all lie in a
-// temporary tree, and an application object takes the quit requests.
+// temporary tree, and an application object takes the quit requests. A
+// stand-in for the duplicate web folder synchroniser counts the operations
+// started; the one the window's Open starts ends at once.
 #pragma once
 
 #include "ProgramWorld.h"
 #include "TemporaryTree.h"
+#include "core/DupWebFolderStart.h"
 #include "core/GlobalThings.h"
 #include "core/PrefFileItem.h"
 #include "mainwindow/MainWindow.h"
@@ -44,6 +47,11 @@ class WorkFixture : public ::testing::Test {
                        &GlobalThings::IsProcessing, &GlobalThings::getUpdateVers, &GlobalThings::searchForUpdate})
       *flag = false;
     GlobalThings::ChosenFile = GlobalThings::ChosenFolder = nullptr;
+    operationsStarted = 0;
+    DupWebFolderStart::Install([this] {
+      ++operationsStarted;
+      return true;
+    });
     PrefsWindow::ConnectLink();
     main = &MainWindow::instance();
     prefs = &PrefsWindow::instance();
@@ -56,6 +64,7 @@ class WorkFixture : public ::testing::Test {
     if (MainWindow::exists()) delete &MainWindow::built();
     if (PrefsWindow::exists()) PrefsWindow::built().Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DupWebFolderStart::Install(nullptr);
     GlobalThings::AppPrefs = nullptr;
     GlobalThings::isQuitting = false;
     world_.reset();
@@ -75,4 +84,5 @@ class WorkFixture : public ::testing::Test {
   PrefFileItem& store() const { return world_->store; }
   MainWindow* main = nullptr;
   PrefsWindow* prefs = nullptr;
+  int operationsStarted = 0;
 };
