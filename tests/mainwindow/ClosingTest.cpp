@@ -2,7 +2,7 @@
 // first, a quit writes the window's preferences unless told not to and
 // stops the worker, and a close while the program is not quitting only
 // hides the window. And its Activate event.
-#include "OpeningFixture.h"
+#include "WorkFixture.h"
 
 #include "platform/runtime/Application.h"
 
@@ -12,10 +12,12 @@
 
 namespace {
 
-class MainWindowClosing : public OpeningFixture {
+// The window built under the application, so that its quit reaches it.
+class MainWindowClosing : public WorkFixture {
  protected:
+  bool OpensMainWindowAtSetUp() const override { return false; }
   void SetUp() override {
-    OpeningFixture::SetUp();
+    WorkFixture::SetUp();
     main->Open();
   }
 

@@ -2,7 +2,7 @@
 // repairs of the web-folder label, the default input, the duplicate web
 // folder check it waits for and what ends that wait, the update check at
 // launch, and the hand-over to the configuration wizard.
-#include "OpeningFixture.h"
+#include "WorkFixture.h"
 
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/RadioButton.h"
@@ -17,7 +17,14 @@
 
 namespace {
 
-using MainWindowStartUp = OpeningFixture;
+// The main window before its Open has run.
+class MainWindowStartUp : public WorkFixture {
+ protected:
+  bool OpensMainWindowAtSetUp() const override { return false; }
+  void Store(const char* section, const char* key, const std::string& value) const {
+    store().writeItemString(section, key, value);
+  }
+};
 
 constexpr const char* kGeneral = "General Preferences";
 
