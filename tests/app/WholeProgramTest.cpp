@@ -108,8 +108,9 @@ TEST_F(WholeProgram, StartsOverTheDuplicateRunsTheWebFolderAndRestartsWithoutMak
   EXPECT_GT(main->LogList.ListCount(), 5);
   for (const auto& entry : fs::recursive_directory_iterator(WebFolder())) {
     const std::string relative = fs::relative(entry.path(), WebFolder()).string();
-    if (entry.is_regular_file() && !entry.is_symlink() && IsVisiblePath(relative))
+    if (entry.is_regular_file() && !entry.is_symlink() && IsVisiblePath(relative)) {
       EXPECT_TRUE(fs::exists(Output() / "web-folder" / relative)) << relative;
+    }
   }
 
   Quit();
