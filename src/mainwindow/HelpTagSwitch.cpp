@@ -33,12 +33,19 @@ void MainWindow::BindHelpTagHandlers() {
   doRecursive.Open = [this] { doRecursive_Open(); };
   doRecursive.Action = [this] { doRecursive_Action(); };
   doRecursive.MouseEnter = [this] { doRecursive_MouseEnter(); };
-  cursorMac.MouseEnter = [this] { cursorMac_MouseEnter(); };
+  // The label lies over the mode label's text, so what the pointer does
+  // over it, it does over the mode label: the hover tag and the clicks.
+  cursorMac.MouseEnter = [this] {
+    SmartModeDisplay_MouseEnter();
+    cursorMac.SetHelpTag(SmartModeDisplay.HelpTag());
+    cursorMac_MouseEnter();
+  };
   cursorMac.MouseExit = [this] { cursorMac_MouseExit(); };
-  // The label lies over the mode label's text, so the clicks it takes are
-  // the mode label's.
   cursorMac.MouseDown = [this](int x, int y) { return SmartModeDisplay_MouseDown(x, y); };
-  cursorMac.MouseUp = [this](int x, int y) { SmartModeDisplay_MouseUp(x, y); };
+  cursorMac.MouseUp = [this](int x, int y) {
+    SmartModeDisplay_MouseUp(x, y);
+    cursorMac.SetHelpTag(SmartModeDisplay.HelpTag());
+  };
 }
 
 void MainWindow::HelpWindowInfo_Open() { HelpWindowInfo.SetValue(StoredOn("Dialog Preferences", "WindowHelpTags")); }

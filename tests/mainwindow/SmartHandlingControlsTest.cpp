@@ -55,6 +55,9 @@ TEST_F(SmartHandlingControls, ClicksOnTheLabelGoThroughTheFourModes) {
     }
     EXPECT_EQ(main->SmartModeDisplay.HelpTag(),
               "You can change the Smart Handling Mode by clicking on '" + label + "'.");
+    if (mode != "File Size") {
+      EXPECT_EQ(main->cursorMac.HelpTag(), main->SmartModeDisplay.HelpTag());
+    }
     const std::string hinted = since ? "Since <date>" : mode;
     EXPECT_EQ(main->Hints.Text(), "You have chosen to only handle modified files. To change the mode '" + hinted +
                                       "' you may go to the Smart Handling tab in Preferences or click on '" + hinted +
@@ -149,9 +152,11 @@ TEST_F(SmartHandlingControls, HoverTagsFollowTheHelpTagSwitchAndTheInput) {
     main->SmartHandlingOn.SetHelpTag("before");
     main->SmartModeDisplay.SetHelpTag("before");
     main->SmartHandlingOn.MouseEnter();
-    main->SmartModeDisplay.MouseEnter();
+    // Over the label's text the pointer is over the label that lies on it.
+    main->cursorMac.MouseEnter();
     EXPECT_EQ(main->SmartHandlingOn.HelpTag(), c.switchTag) << c.name;
     EXPECT_EQ(main->SmartModeDisplay.HelpTag(), c.labelTag) << c.name;
+    EXPECT_EQ(main->cursorMac.HelpTag(), c.labelTag) << c.name;
   }
 }
 
