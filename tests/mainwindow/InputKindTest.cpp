@@ -128,6 +128,7 @@ TEST_F(InputKind, ThePointerOnSelectRecordsSmartHandlingAndReturnDoesNot) {
   main->SelectButton.MouseEnter();
   EXPECT_TRUE(GlobalThings::smartHandlingStatus);
   main->SmartHandlingOn.SetValue(false);
+  GlobalThings::smartHandlingStatus = true;
   main->SelectButton.Action();
   EXPECT_TRUE(GlobalThings::smartHandlingStatus);
   main->Worker.WaitUntilFree();
