@@ -1,7 +1,9 @@
 #include "mainwindow/MainWindow.h"
 
+#include "core/AppResources.h"
 #include "core/GlobalThings.h"
 #include "mainwindow/MainWindowLayout.h"
+#include "platform/ui/Graphics.h"
 
 #include <utility>
 
@@ -23,6 +25,8 @@ MainWindow::MainWindow() : SingleWindow(MainWindowLayout::Settings(), MainWindow
   BindOwnHandlers();
   BindTimerActions();
   BindInputKindHandlers();
+  BindSmartHandlingHandlers();
+  BindHelpTagHandlers();
   AddMenuHandlers();
 }
 
@@ -64,6 +68,9 @@ void MainWindow::BindOwnHandlers() {
   CodeField.MouseEnter = [this] { CodeField_MouseEnter(); };
   CodeField.MouseExit = [this] { CodeField_MouseExit(); };
   CodeField.MouseDown = [this](int x, int y) { return CodeField_MouseDown(x, y); };
+  ViewButton.Action = [this] { ViewButton_Action(); };
+  Canvas1.Open = [this] { Canvas1_Open(); };
+  Canvas1.Paint = [this](Platform::Graphics& g) { Canvas1_Paint(g); };
 }
 
 void MainWindow::AddMenuHandlers() {
@@ -76,6 +83,7 @@ void MainWindow::AddMenuHandlers() {
   AddMenuHandler("ConfigureChooseNewWebFolder", [this] { return _ConfigureChooseNewWebFolder_Action(); });
   AddMenuHandler("ExtraSynchronizeDuplicateWebFolder", [this] { return _ExtraSynchronizeDuplicateWebFolder_Action(); });
   AddMenuHandler("ExtraRefreshDuplicateWebFolder", [this] { return _ExtraRefreshDuplicateWebFolder_Action(); });
+  AddMenuHandler("ExtraOptions", [this] { return _ExtraOptions_Action(); });
 }
 
 void MainWindow::LogLineCopied_Open() { LogLineCopied.SetTextSize(11); }
@@ -111,3 +119,8 @@ void MainWindow::OutputPathString_MouseEnter() {
 }
 
 void MainWindow::WindowsMenuLine_Open() { WindowsMenuLine.SetVisible(false); }
+
+// The resize grip in the corner, which nothing shows.
+void MainWindow::Canvas1_Open() { Canvas1.SetVisible(false); }
+
+void MainWindow::Canvas1_Paint(Platform::Graphics& g) { g.DrawPicture(AppResources::resizebox(), 0, 0); }
