@@ -36,6 +36,7 @@ class PrefsWindowFixture : public ::testing::Test {
     setenv("XDG_DATA_DIRS", (root + "/data").c_str(), 1);
     setenv("PATH", (root + "/bin").c_str(), 1);
     mkdir((root + "/bin").c_str(), 0700);
+    OpenMainWindowQuietly();
   }
 
   void TearDown() override {
@@ -48,6 +49,16 @@ class PrefsWindowFixture : public ::testing::Test {
     setenv("PATH", savedPath.c_str(), 1);
     unsetenv("XDG_DATA_HOME");
     unsetenv("XDG_DATA_DIRS");
+  }
+
+  // The program opens its main window before anything reaches the
+  // Preferences window. The main window's start-up sets the update boxes
+  // from the store over what the Preferences window read; these tests look
+  // at the Preferences window's own reading, so that start-up is skipped.
+  static void OpenMainWindowQuietly() {
+    GlobalThings::isQuitting = true;
+    MainWindow::instance();
+    GlobalThings::isQuitting = false;
   }
 
   // The store's text, with "\n" written for its CR line ends.
