@@ -13,7 +13,6 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/runtime/StackCheck.h"
 #include "platform/text/Numbers.h"
-#include "platform/ui/Alert.h"
 
 namespace {
 
@@ -55,8 +54,7 @@ void DupWebFolderThread::CleanupLevel(const Platform::FolderItemPtr& folder, con
       Platform::Thread::Yield();
     }
   } catch (const Platform::StackOverflowException&) {
-    Platform::MsgBox("An unexpected error occurred." + GlobalThings::brk +
-                     "(Please note that it could be necessary to click OK several times)");
+    ShowStackOverflow();
   } catch (...) {
     Platform::RethrowIfUnwinding();
   }

@@ -19,9 +19,9 @@
 #include "platform/runtime/StackCheck.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
-#include "platform/ui/Alert.h"
 #include "settings/PrefsSettings.h"
 
+#include <cerrno>
 #include <utility>
 
 namespace {
@@ -77,8 +77,7 @@ void DupWebFolderThread::UpdateFolder(const Platform::FolderItemPtr& original,
       Platform::Thread::Yield();
     }
   } catch (const Platform::StackOverflowException&) {
-    Platform::MsgBox("An unexpected error occurred." + GlobalThings::brk +
-                     "(Please note that it could be necessary to click OK several times)");
+    ShowStackOverflow();
   } catch (...) {
     Platform::RethrowIfUnwinding();
   }

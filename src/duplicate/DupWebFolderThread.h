@@ -104,6 +104,9 @@ class DupWebFolderThread : public Platform::Thread {
   enum class Operation { DuplicateCheck, Synchronise, Refresh };
   enum class TreeCopy { Duplicate, Backup };
 
+  // The message of a tree deeper than the thread's stack.
+  static void ShowStackOverflow();
+
   // Event_Run's stages (DupWebFolderThread.cpp, OperationEnd.cpp).
   void SetUp(Operation operation, const OwnedFolders& owned);
   void RunDuplicateCheck();
