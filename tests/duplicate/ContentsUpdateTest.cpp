@@ -3,6 +3,7 @@
 // duplicate made from scratch, and the dates that make a new web file an
 // optimizing run's.
 #include "SyncFixture.h"
+#include "platform/text/Strings.h"
 
 #include <chrono>
 #include <filesystem>
@@ -77,7 +78,9 @@ TEST_F(ContentsUpdate, EachKindOfFileAgainstEachStateOfItsCopy) {
 
     EXPECT_EQ(tree().Names(kDuplicate), c.names) << c.name;
     const std::string kept = std::string(kDuplicate) + "/" + c.names;
-    if (*c.contents) EXPECT_EQ(tree().Contents(kept), c.contents) << c.name;
+    if (*c.contents) {
+      EXPECT_EQ(tree().Contents(kept), c.contents) << c.name;
+    }
     EXPECT_EQ(Entries(), c.entry.empty() ? Strings{} : Strings{c.entry}) << c.name;
     EXPECT_EQ(GlobalThings::needsOptimizing, c.flagged) << c.name;
     EXPECT_EQ(GlobalThings::writeToEventLog, !c.entry.empty()) << c.name;

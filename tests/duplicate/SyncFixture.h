@@ -45,8 +45,11 @@ class SyncFixture : public DuplicateFixture {
 
   Platform::FolderItemPtr Item(const std::string& belowHome) const { return tree().Item("home/" + belowHome); }
 
-  // The operation's folders as the thread body sets them up.
+  // The operation's folders and counters as the thread body sets them up.
   static void SetFolders(DupWebFolderThread& operation) {
+    GlobalThings::TotalWebFolderItems = 0;
+    GlobalThings::CountedWebFolderItems = 0;
+    GlobalThings::CountedWebFolderFiles = 0;
     operation.f2 = Platform::FolderItem::FromPath(GlobalThings::thisWebFolderPath);
     operation.dest1 = Platform::FolderItem::FromPath(GlobalThings::OptimizerOutputPath);
     operation.dest2 = operation.dest1->Child(GlobalThings::WebFolderName);

@@ -13,10 +13,10 @@
 
 namespace {
 
-using Synchronise = SyncFixture;
+using WholeSynchronise = SyncFixture;
 using Strings = std::vector<std::string>;
 
-TEST_F(Synchronise, ReportsEachChangeAndOffersToOptimize) {
+TEST_F(WholeSynchronise, ReportsEachChangeAndOffersToOptimize) {
   for (const char* file : {"index.html", "Images/logo.png", "old.pdf"})
     MakeFile(std::string("website/site/") + file, "web");
   for (const char* file : {"index.html", "images/logo.png", "images/old.png", "old.pdf"})
@@ -54,7 +54,7 @@ TEST_F(Synchronise, ReportsEachChangeAndOffersToOptimize) {
 }
 
 // The same on a copy of the real site, duplicated first as at start-up.
-TEST_F(Synchronise, BringsADuplicateOfTheCorpusInStep) {
+TEST_F(WholeSynchronise, BringsADuplicateOfTheCorpusInStep) {
   QUILLMERE_SKIP_WITHOUT_CORPUS();
   namespace fs = std::filesystem;
   fs::remove(Path("website/site"));

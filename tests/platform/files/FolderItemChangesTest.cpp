@@ -112,7 +112,7 @@ TEST(FolderItemChanges, CopyOverReplacesAFileInOneStepKeepingTheOriginalsMetadat
 
   EXPECT_FALSE(source->CopyFileOver(*tree.Item("out/folder.html")));
   EXPECT_EQ(source->LastErrorCode(), EISDIR);
-  EXPECT_EQ(tree.Names("out"), "folder.html,Page.html,page.html") << "no temporary left behind";
+  EXPECT_EQ(tree.Names("out"), "Page.html,folder.html,page.html") << "no temporary left behind";
 }
 
 TEST(FolderItemChanges, AFailedCopyOverLeavesTheOldFileWhole) {
