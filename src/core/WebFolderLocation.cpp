@@ -60,10 +60,12 @@ Platform::FolderItemPtr CounterpartIn(const Platform::FolderItem& otherFolder, c
   if (matches.empty() || std::find(matches.begin(), matches.end(), name) != matches.end()) return entry(name);
   const auto own = Platform::FolderListing::Of(ownFolder.NativePath());
   if (!own) return nullptr;
-  // Paired both ways, so that each item has one counterpart at most.
+  // Paired both ways, so that each item has one counterpart at most (an
+  // item its folder does not hold pairs one way).
   const std::optional<std::string> paired = PairedName(*listing, *own, name);
-  if (!paired || PairedName(*own, *listing, *paired) != name) return entry(name);
-  return entry(*paired);
+  if (!paired) return entry(name);
+  const std::optional<std::string> back = PairedName(*own, *listing, *paired);
+  return entry(back && *back != name ? name : *paired);
 }
 
 Platform::FolderItemPtr DuplicateCounterpartBelow(const std::string& below) {
