@@ -1,6 +1,6 @@
 // A synchronise with nothing to do, over a copy of the corpus and its
-// duplicate and over generated trees of 1,000 to 100,000 files, beside the
-// plain walks by position of the same two trees that it makes (one per
+// duplicate and over generated trees of 1,000 to 100,000 files, beside as
+// many plain walks by position of the same two trees as it makes (one per
 // pass, the depth and item counts, and the resource-fork removal). The
 // synchronise must stay within 3 times those walks, and its time per item
 // flat across sizes. The counters give the items and the walks.
@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -33,6 +34,7 @@ struct SiteWithDuplicate {
 };
 
 void Duplicate(SiteWithDuplicate& site) {
+  StartProgramWithWindows();
   site.tree.MakeFolder("Optimizer Output");
   DupWebFolderThread operation;
   GlobalThings::CopyHiddenFiles = true;
@@ -73,7 +75,6 @@ void UseSite(const SiteWithDuplicate& site) {
 }
 
 void Synchronise(benchmark::State& state, SiteWithDuplicate& site) {
-  StartProgramWithWindows();
   UseSite(site);
   for (auto _ : state) {
     DupWebFolderThread operation;
@@ -98,18 +99,29 @@ std::int64_t Walk(const Platform::FolderItem& folder) {
   return items;
 }
 
-// The walks a synchronise of a tree one folder level deep makes: the
-// depths (2), the web folder's items, pass 1, the duplicate's items twice,
-// pass 2, one folder pass, the web folder's files twice, the duplicate's
-// files and the fork removal: 5 of the web folder and 7 of the duplicate.
+// The folder levels below a folder.
+int Depth(const Platform::FolderItem& folder) {
+  int depth = 0;
+  for (std::int32_t i = 1; i <= folder.Count(); ++i) {
+    const auto item = folder.TrueItem(i);
+    if (item->Directory()) depth = std::max(depth, 1 + Depth(*item));
+  }
+  return depth;
+}
+
+// The walks a synchronise with nothing to do makes: of the web folder its
+// depth, its items, pass 1 and its files twice (5); of the duplicate its
+// depth, its items twice, pass 2, one folder pass per level (at least
+// one), its files and the fork removal.
 void PlainWalks(benchmark::State& state, SiteWithDuplicate& site) {
   const Platform::FolderItem web(site.tree.PathOf("site"));
   const Platform::FolderItem duplicate(site.tree.PathOf("Optimizer Output/site"));
+  const int duplicateWalks = 6 + std::max(1, Depth(duplicate));
   for (auto _ : state) {
     for (int walk = 0; walk < 5; ++walk) benchmark::DoNotOptimize(Walk(web));
-    for (int walk = 0; walk < 7; ++walk) benchmark::DoNotOptimize(Walk(duplicate));
+    for (int walk = 0; walk < duplicateWalks; ++walk) benchmark::DoNotOptimize(Walk(duplicate));
   }
-  state.counters["walks"] = 12;
+  state.counters["walks"] = 5 + duplicateWalks;
   state.SetItemsProcessed(state.iterations() * site.items);
 }
 
