@@ -15,6 +15,7 @@
 #include <string>
 
 #include "CorpusFiles.h"
+#include "FolderWalk.h"
 #include "ProgramWindows.h"
 #include "TemporaryTree.h"
 #include "core/GlobalThings.h"
@@ -89,16 +90,6 @@ void Synchronise(benchmark::State& state, SiteWithDuplicate& site) {
   state.SetComplexityN(site.items);
 }
 
-std::int64_t Walk(const Platform::FolderItem& folder) {
-  std::int64_t items = 0;
-  for (std::int32_t i = 1; i <= folder.Count(); ++i) {
-    const auto item = folder.TrueItem(i);
-    ++items;
-    if (item->Directory()) items += Walk(*item);
-  }
-  return items;
-}
-
 // The folder levels below a folder.
 int Depth(const Platform::FolderItem& folder) {
   int depth = 0;
@@ -118,8 +109,8 @@ void PlainWalks(benchmark::State& state, SiteWithDuplicate& site) {
   const Platform::FolderItem duplicate(site.tree.PathOf("Optimizer Output/site"));
   const int duplicateWalks = 6 + std::max(1, Depth(duplicate));
   for (auto _ : state) {
-    for (int walk = 0; walk < 5; ++walk) benchmark::DoNotOptimize(Walk(web));
-    for (int walk = 0; walk < duplicateWalks; ++walk) benchmark::DoNotOptimize(Walk(duplicate));
+    for (int walk = 0; walk < 5; ++walk) benchmark::DoNotOptimize(WalkByPosition(web));
+    for (int walk = 0; walk < duplicateWalks; ++walk) benchmark::DoNotOptimize(WalkByPosition(duplicate));
   }
   state.counters["walks"] = 5 + duplicateWalks;
   state.SetItemsProcessed(state.iterations() * site.items);

@@ -45,8 +45,7 @@ TEST_F(SynchroniseSafety, LinksInTheDuplicateAreRemovedAsThemselves) {
   MakeFile("outside/canary.html", "canary");
   MakeFile("outside/images/logo.gif", "outside logo");
   MakeFile("website/site/images/logo.gif", "logo");
-  MakeFile("Optimizer Output/site/images/logo.gif", "logo");
-  std::filesystem::remove_all(Path("Optimizer Output/site/images"));
+  tree().MakeFolder(kDuplicate);
   tree().MakeLink("home/Optimizer Output/site/images", Path("outside/images"));
   tree().MakeLink("home/Optimizer Output/site/elsewhere", Path("outside"));
   const auto outsideBefore = TreeState(Path("outside"));
