@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "FolderWalk.h"
 #include "platform/files/FolderItem.h"
 
 namespace {
@@ -50,16 +51,6 @@ void ChangeEveryFolder(const std::string& root) {
   std::this_thread::sleep_for(std::chrono::milliseconds(25));
 }
 
-std::int64_t Walk(const Platform::FolderItem& folder) {
-  std::int64_t items = 0;
-  for (std::int32_t i = 1; i <= folder.Count(); ++i) {
-    const auto item = folder.TrueItem(i);
-    ++items;
-    if (item->Directory()) items += Walk(*item);
-  }
-  return items;
-}
-
 void BM_WalkTreeByIndex(benchmark::State& state) {
   const std::string root = GeneratedTree(static_cast<int>(state.range(0)));
   const Platform::FolderItem tree(root);
@@ -67,7 +58,7 @@ void BM_WalkTreeByIndex(benchmark::State& state) {
     state.PauseTiming();
     ChangeEveryFolder(root);
     state.ResumeTiming();
-    benchmark::DoNotOptimize(Walk(tree));
+    benchmark::DoNotOptimize(WalkByPosition(tree));
   }
   state.SetComplexityN(state.range(0));
 }

@@ -1,11 +1,15 @@
 #include "core/WebFolderLocation.h"
 
 #include "core/GlobalThings.h"
+#include "platform/files/FolderListing.h"
 #include "platform/files/NameFolding.h"
 #include "platform/files/PosixPath.h"
 #include "platform/files/SpecialFolder.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
 
 namespace GlobalThings {
 namespace {
@@ -28,7 +32,54 @@ class Components {
   std::string_view rest_;
 };
 
+// The entry of `listing` that an item named `name` of the folder listed
+// as `own` pairs with: its exact namesake, else the first entry matching
+// ignoring case that is no exact namesake of an entry of `own`.
+std::optional<std::string> PairedName(const Platform::FolderListing& listing, const Platform::FolderListing& own,
+                                      const std::string& name) {
+  const std::vector<std::string> matches = listing.MatchesIgnoringCase(name);
+  if (std::find(matches.begin(), matches.end(), name) != matches.end()) return name;
+  const std::vector<std::string> ownMatches = own.MatchesIgnoringCase(name);
+  for (const std::string& match : matches) {
+    if (std::find(ownMatches.begin(), ownMatches.end(), match) == ownMatches.end()) return match;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
+
+Platform::FolderItemPtr CounterpartIn(const Platform::FolderItem& otherFolder, const Platform::FolderItem& ownFolder,
+                                      const std::string& name) {
+  if (!Platform::IsValidName(name) || !otherFolder.Directory()) return nullptr;
+  const auto listing = Platform::FolderListing::Of(otherFolder.NativePath());
+  if (!listing) return nullptr;
+  const auto entry = [&](const std::string& entryName) {
+    return std::make_shared<Platform::FolderItem>(Platform::JoinPath(otherFolder.NativePath(), entryName));
+  };
+  const std::vector<std::string> matches = listing->MatchesIgnoringCase(name);
+  if (matches.empty() || std::find(matches.begin(), matches.end(), name) != matches.end()) return entry(name);
+  const auto own = Platform::FolderListing::Of(ownFolder.NativePath());
+  if (!own) return nullptr;
+  // Paired both ways, so that each item has one counterpart at most (an
+  // item its folder does not hold pairs one way).
+  const std::optional<std::string> paired = PairedName(*listing, *own, name);
+  if (!paired) return entry(name);
+  const std::optional<std::string> back = PairedName(*own, *listing, *paired);
+  return entry(back && *back != name ? name : *paired);
+}
+
+Platform::FolderItemPtr DuplicateCounterpartBelow(const std::string& below) {
+  Platform::FolderItemPtr web = Platform::FolderItem::FromPath(thisWebFolderPath);
+  Platform::FolderItemPtr duplicate = Platform::FolderItem::FromPath(DuplicateWebFolderPath());
+  Components components(below);
+  std::string_view component;
+  while (web && duplicate && components.Next(component)) {
+    const std::string name(component);
+    duplicate = CounterpartIn(*duplicate, *web, name);
+    web = web->Child(name);
+  }
+  return duplicate;
+}
 
 bool PathLiesInFolder(std::string_view path, std::string_view folderPath) {
   if (path.empty() || path.front() != '/' || folderPath.empty() || folderPath.front() != '/') return false;

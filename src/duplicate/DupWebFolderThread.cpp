@@ -30,6 +30,11 @@ void ShowCount(Platform::StaticText& label, std::int32_t count) { label.SetText(
 
 DupWebFolderThread::DupWebFolderThread() { SetStackSize(kStackSize); }
 
+void DupWebFolderThread::ShowStackOverflow() {
+  Platform::MsgBox("An unexpected error occurred." + GlobalThings::brk +
+                   "(Please note that it could be necessary to click OK several times)");
+}
+
 void DupWebFolderThread::InstallStarter() {
   DupWebFolderStart::Install([] {
     WorkerSlot& worker = MainWindow::instance().Worker;
@@ -65,8 +70,7 @@ void DupWebFolderThread::Event_Run() {
     }
     End(operation);
   } catch (const Platform::StackOverflowException&) {
-    Platform::MsgBox("An unexpected error occurred." + GlobalThings::brk +
-                     "(Please note that it could be necessary to click OK several times)");
+    ShowStackOverflow();
   } catch (...) {
     Platform::RethrowIfUnwinding();
     window.FilesProcessingNumber.SetText("");

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 class DupWebFolderThread : public Platform::Thread {
@@ -57,8 +58,28 @@ class DupWebFolderThread : public Platform::Thread {
   // their dates, and reports outside a refresh each fork that held
   // resources. A stop request ends it.
   void DeleteResForks(const Platform::FolderItemPtr& folder);
-  // The passes of the synchronise operation over f2, dest1 and dest2.
+  // The passes of the synchronise operation over f2, dest1 and dest2: the
+  // contents update, the orphaned files, one orphaned-folder pass per folder
+  // level of the deeper tree, and the web folder's files counted. Returns
+  // normally after a stop or an error, which it reports.
   void SynchronizeDupWebFolder();
+  // Raises levelCount to the greatest number of path fields of a folder
+  // below `folder`, links not followed.
+  void CountLevels(const Platform::FolderItemPtr& folder);
+  // Brings the duplicate of `original` (a folder of the web folder) inside
+  // `duplicateParent` in step with it, all levels: folders made and their
+  // letter case carried over, files added or replaced, web files that
+  // changed reported (and flagged in GlobalThings::needsOptimizing) for the
+  // optimizing run. At the top, f2 inside dest1 is dest2.
+  void UpdateDuplicateWebFolderContents(const Platform::FolderItemPtr& original,
+                                        const Platform::FolderItemPtr& duplicateParent);
+  // The clean-ups of the duplicate web folder (`folder` is dest2, paired
+  // with f2): files whose counterpart is missing or a link, and hidden files
+  // while hidden files are not copied; then empty folders whose counterpart
+  // is missing (one level per call) and folders whose counterpart is a link.
+  // Nothing is deleted below a web folder that cannot be read.
+  void CleanupDuplicateWebFolderFiles(const Platform::FolderItemPtr& folder);
+  void CleanupDuplicateWebFolderFolders(const Platform::FolderItemPtr& folder);
   // The copy of the source's optimizable files (GlobalThings::ThisFileOK)
   // inside `destination`, in folders mirroring the source's, with the same
   // name trimming as DuplicateWebFolder; a copy older than its original is
@@ -82,6 +103,9 @@ class DupWebFolderThread : public Platform::Thread {
  private:
   enum class Operation { DuplicateCheck, Synchronise, Refresh };
   enum class TreeCopy { Duplicate, Backup };
+
+  // The message of a tree deeper than the thread's stack.
+  static void ShowStackOverflow();
 
   // Event_Run's stages (DupWebFolderThread.cpp, OperationEnd.cpp).
   void SetUp(Operation operation, const OwnedFolders& owned);
@@ -112,6 +136,48 @@ class DupWebFolderThread : public Platform::Thread {
   void DeleteItem(Platform::FolderItem& item, bool& deleted);
   void ReportUndeletable();
 
+  // The contents update's levels (ContentsUpdate.cpp, FileUpdate.cpp).
+  void UpdateFolder(const Platform::FolderItemPtr& original, const Platform::FolderItemPtr& duplicateParent,
+                    Platform::FolderItemPtr duplicate);
+  // The duplicate folder to walk, made or renamed as needed; null when it
+  // cannot be walked.
+  Platform::FolderItemPtr BringFolderInStep(const Platform::FolderItem& original,
+                                            const Platform::FolderItemPtr& duplicateParent,
+                                            Platform::FolderItemPtr duplicate);
+  // False when the folder's walk must end.
+  bool UpdateFile(const Platform::FolderItemPtr& file, const Platform::FolderItem& originalFolder,
+                  const Platform::FolderItem& duplicateFolder, const Platform::Date& levelStart);
+  void AddFile(const Platform::FolderItemPtr& file, const Platform::FolderItem& duplicateFolder, bool webFile,
+               const Platform::Date& levelStart);
+  void ReplaceCopy(const Platform::FolderItemPtr& file, const Platform::FolderItemPtr& copy,
+                   const Platform::FolderItem& duplicateFolder);
+
+  // The clean-ups' walk (CleanupWalk.cpp): a folder of the duplicate beside
+  // its web folder counterpart (null when it has none), items from the last
+  // to the first, each handed to CleanFile or CleanFolder.
+  enum class Cleanup { Files, Folders };
+  void CleanupLevel(const Platform::FolderItemPtr& folder, const Platform::FolderItemPtr& counterpart, Cleanup kind);
+  // The web folder counterpart to walk beside a folder of the duplicate;
+  // null when it has none.
+  static Platform::FolderItemPtr FolderCounterpart(const Platform::FolderItemPtr& counterpart);
+  void CleanFile(const Platform::FolderItemPtr& item, const Platform::FolderItemPtr& counterpart);
+  void CleanFolder(const Platform::FolderItemPtr& folder, const Platform::FolderItemPtr& counterpart);
+
+  // Deletions in the duplicate (DuplicateDeletion.cpp). Only an item that
+  // lies inside dest2 by its exact path is deleted; it is unlocked first.
+  // `deletion` gives the entry's lead and the failure's action.
+  struct Deletion {
+    const char* entry;
+    const char* failure;
+  };
+  static const Deletion kOrphanedFile, kFileAlias, kOrphanedFolder, kFolderAlias;
+  bool LiesInDuplicate(const Platform::FolderItem& item) const;
+  bool DeleteFromDuplicate(Platform::FolderItem& item, const Deletion& deletion, const std::string& shownPath);
+  bool DeleteQuietly(Platform::FolderItem& item);
+  // One line per folder of the web folder or the duplicate that a pass
+  // could not list, however many passes meet it.
+  void ReportUnreadable(const Platform::FolderItem& folder);
+
   // One file of DeleteResForks (ResourceForkRemoval.cpp).
   void RemoveForkOf(const Platform::FolderItemPtr& file);
 
@@ -131,4 +197,6 @@ class DupWebFolderThread : public Platform::Thread {
   bool removalIncomplete_ = false;
   // Items whose deletion failed, by path, with the error.
   std::map<std::string, int> undeletable_;
+  // The folders ReportUnreadable reported during this synchronise.
+  std::set<std::string> unreadable_;
 };

@@ -15,8 +15,6 @@
 #include "mainwindow/MainWindow.h"
 #include "platform/runtime/StackCheck.h"
 
-#include <cstring>
-
 namespace {
 
 void CountDeletion() {
@@ -85,8 +83,7 @@ void DupWebFolderThread::DeleteItem(Platform::FolderItem& item, bool& deleted) {
 void DupWebFolderThread::ReportUndeletable() {
   for (const auto& [path, error] : undeletable_) {
     const Platform::FolderItem item(path);
-    if (item.Exists())
-      SyncLog::AppendEntry("Could not delete ", item.AbsolutePath() + " (" + std::strerror(error) + ")");
+    if (item.Exists()) SyncLog::AppendFailure("delete ", item.AbsolutePath(), error);
   }
   undeletable_.clear();
 }

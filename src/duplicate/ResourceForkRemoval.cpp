@@ -15,7 +15,6 @@
 #include "platform/system/ResourceFork.h"
 #include "platform/system/ResourceMap.h"
 #include "platform/text/Numbers.h"
-#include "platform/ui/Alert.h"
 
 void DupWebFolderThread::DeleteResForks(const Platform::FolderItemPtr& folder) {
   try {
@@ -30,8 +29,7 @@ void DupWebFolderThread::DeleteResForks(const Platform::FolderItemPtr& folder) {
       Platform::Thread::Yield();
     }
   } catch (const Platform::StackOverflowException&) {
-    Platform::MsgBox("An unexpected error occurred." + GlobalThings::brk +
-                     "(Please note that it could be necessary to click OK several times)");
+    ShowStackOverflow();
   } catch (...) {
     Platform::RethrowIfUnwinding();
   }

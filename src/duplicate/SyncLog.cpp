@@ -2,7 +2,11 @@
 
 #include "core/GlobalThings.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/text/Fields.h"
 #include "platform/text/Strings.h"
+
+#include <cstring>
+#include <vector>
 
 namespace SyncLog {
 namespace {
@@ -17,6 +21,18 @@ void Append(const std::string& text) { Pane().AppendText(text); }
 // A line break inside a name would split the entry into lines of its own.
 std::string EscapeLineBreaks(const std::string& path) {
   return Platform::ReplaceAllB(Platform::ReplaceAllB(path, "\r", "\\r"), "\n", "\\n");
+}
+
+// The leading components of the web folder's path that its entries leave
+// out: all but the last three fields ("/a/b/Sites/shop/" keeps
+// "Sites/shop/"), nothing for a path of three fields or fewer.
+std::string DisplayPrefix() {
+  const std::string& path = GlobalThings::thisWebFolderPath;
+  const std::string& sep = GlobalThings::sep;
+  const std::vector<std::string> fields = Platform::SplitB(path, sep);
+  std::string prefix;
+  for (std::size_t field = 0; field + 3 < fields.size(); ++field) prefix += fields[field] + sep;
+  return prefix;
 }
 
 }  // namespace
@@ -34,6 +50,15 @@ void AppendEntry(const std::string& lead, const std::string& path) {
   const std::string shown = Platform::Replace(EscapeLineBreaks(path), GlobalThings::OptimizerOutputPath,
                                               "Optimizer Output" + GlobalThings::sep);
   AppendLine(lead + shown);
+}
+
+void AppendFailure(const std::string& action, const std::string& path, int error) {
+  AppendEntry("Could not " + action, path + " (" + std::strerror(error) + ")");
+}
+
+void AppendWebFolderEntry(const std::string& lead, const std::string& path) {
+  const std::string prefix = DisplayPrefix();
+  AppendLine(lead + EscapeLineBreaks(prefix.empty() ? path : Platform::Replace(path, prefix, "")));
 }
 
 void AppendLine(const std::string& line) {

@@ -27,6 +27,17 @@ void AppendHeading(const std::string& title, const Platform::Date& start);
 // GlobalThings::writeToEventLog.
 void AppendEntry(const std::string& lead, const std::string& path);
 
+// An action that failed: "Could not " + the action, the path shown as
+// AppendEntry shows it, and the system's reason in brackets. Sets
+// GlobalThings::writeToEventLog.
+void AppendFailure(const std::string& action, const std::string& path, int error);
+
+// An entry naming an item of the web folder, shown from the folder that
+// holds the web folder's own folder on (the path's leading components
+// but the last three of GlobalThings::thisWebFolderPath left out, the
+// first occurrence ignoring case). Sets GlobalThings::writeToEventLog.
+void AppendWebFolderEntry(const std::string& lead, const std::string& path);
+
 // A fixed line of an operation, ended by CR here. Sets
 // GlobalThings::writeToEventLog.
 void AppendLine(const std::string& line);

@@ -34,7 +34,7 @@ std::string PathBelowWebFolder(std::string_view absolutePath) {
 }
 
 Platform::FolderItemPtr DuplicateItemAt(const std::string& below) {
-  return Platform::FolderItem::FromPath(Platform::JoinPath(GlobalThings::DuplicateWebFolderPath(), below));
+  return GlobalThings::DuplicateCounterpartBelow(below);
 }
 
 std::string LogLabel(const Platform::FolderItem& file) {

@@ -29,9 +29,10 @@ std::optional<PlaceInWebFolder> LocateInWebFolder(std::string_view absolutePath)
 std::string PathBelowWebFolder(std::string_view absolutePath);
 
 // The item that stands for the web folder's item `below` in the duplicate
-// web folder, found ignoring case as every lookup by name is (so an
-// upper-cased duplicate is found too). Null when a folder on the way is
-// missing; an item that does not exist when only the item itself is.
+// web folder, paired as the synchroniser pairs them
+// (GlobalThings::DuplicateCounterpartBelow), so an upper-cased duplicate is
+// found too. Null when a folder on the way is missing; an item that does
+// not exist when only the item itself is.
 Platform::FolderItemPtr DuplicateItemAt(const std::string& below);
 
 // The first cell of a file's Log row: the web folder's name, "/" and the

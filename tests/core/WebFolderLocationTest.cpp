@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "TemporaryTree.h"
+#include "core/GlobalThings.h"
 #include "core/WebFolderLocation.h"
+
+#include <algorithm>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -23,6 +29,67 @@ TEST(PathLiesInFolder, ComparesWholeComponentsIgnoringCase) {
   for (const auto& [path, inside] : cases)
     EXPECT_EQ(GlobalThings::PathLiesInFolder(path, "/home/ann/www/"), inside) << path;
   EXPECT_FALSE(GlobalThings::PathLiesInFolder("/home/ann/www/a.png", ""));
+}
+
+// Each item pairs with its exact namesake, else with the one entry that
+// matches ignoring case and is no other item's exact namesake; the pairing
+// is the same seen from either tree.
+TEST(CounterpartIn, PairsEachItemWithOneEntryOfTheOtherFolderAtMost) {
+  const struct {
+    const char* own;    // names in the item's folder
+    const char* other;  // names in the other tree's folder
+    const char* name;
+    const char* paired;  // "" when the counterpart does not exist
+  } cases[] = {
+      {"index.html", "index.html", "index.html", "index.html"},
+      {"index.html", "INDEX.html", "index.html", "INDEX.html"},
+      {"index.html", "", "index.html", ""},
+      {"Index.html,index.html", "index.html", "Index.html", ""},
+      {"Index.html,index.html", "index.html", "index.html", "index.html"},
+      {"index.html", "INDEX.html,Index.html", "index.html", "INDEX.html"},
+      {"INDEX.html,Index.html", "index.html", "Index.html", ""},
+  };
+  for (const auto& c : cases) {
+    TestSupport::TemporaryTree tree;
+    tree.MakeFolder("own");
+    tree.MakeFolder("other");
+    for (const auto& [folder, names] : {std::pair{"own/", c.own}, std::pair{"other/", c.other}}) {
+      std::string list = names;
+      for (std::size_t start = 0; start < list.size();) {
+        const std::size_t end = std::min(list.find(',', start), list.size());
+        tree.MakeFile(folder + list.substr(start, end - start), "x");
+        start = end + 1;
+      }
+    }
+    const auto counterpart = GlobalThings::CounterpartIn(*tree.Item("other"), *tree.Item("own"), c.name);
+    ASSERT_TRUE(counterpart) << c.own << " | " << c.other;
+    EXPECT_EQ(counterpart->Exists() ? counterpart->Name() : std::string(), c.paired) << c.own << " | " << c.other;
+  }
+}
+
+TEST(CounterpartIn, IsNullWhenTheOtherFolderCannotBeListed) {
+  TestSupport::TemporaryTree tree;
+  tree.MakeFile("own/a.html", "x");
+  tree.MakeFile("file", "x");
+  EXPECT_FALSE(GlobalThings::CounterpartIn(*tree.Item("file"), *tree.Item("own"), "a.html"));
+  EXPECT_FALSE(GlobalThings::CounterpartIn(*tree.Item("missing"), *tree.Item("own"), "a.html"));
+}
+
+// The run's pairing goes down the same way from the web folder's root to
+// the duplicate's, whose name may be in upper case.
+TEST(DuplicateCounterpartBelow, PairsLevelByLevel) {
+  TestSupport::TemporaryTree tree;
+  tree.MakeFile("web/site/Images/Logo.gif", "x");
+  tree.MakeFile("web/site/Images/logo.gif", "x");
+  tree.MakeFile("out/SITE/images/logo.gif", "x");
+  GlobalThings::thisWebFolderPath = tree.PathOf("web/site") + "/";
+  GlobalThings::OptimizerOutputPath = tree.PathOf("out") + "/";
+  GlobalThings::WebFolderName = "site";
+
+  EXPECT_EQ(GlobalThings::DuplicateCounterpartBelow("Images/logo.gif")->NativePath(),
+            tree.PathOf("out/SITE/images/logo.gif"));
+  EXPECT_FALSE(GlobalThings::DuplicateCounterpartBelow("Images/Logo.gif")->Exists());
+  EXPECT_FALSE(GlobalThings::DuplicateCounterpartBelow("missing/a.gif")) << "a folder on the way is missing";
 }
 
 }  // namespace

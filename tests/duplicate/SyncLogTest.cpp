@@ -18,9 +18,10 @@ class SyncLogFixture : public DuplicateFixture {
     DuplicateFixture::SetUp();
     savedLocale_ = std::setlocale(LC_TIME, nullptr);
     std::setlocale(LC_TIME, "C");
+    // A site with its duplicate in step, made as at start-up.
     MakeSite();
-    for (int page = 0; page < 20; ++page)
-      tree().MakeFile("home/Optimizer Output/site/page" + std::to_string(page) + ".html");
+    RunOperation();
+    GlobalThings::dupReady = false;
   }
   void TearDown() override {
     std::setlocale(LC_TIME, savedLocale_.c_str());

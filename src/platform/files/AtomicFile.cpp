@@ -74,8 +74,8 @@ int AtomicFile::Commit(Existing existing) {
   if (close(descriptor_) != 0 && error == 0) error = errno;
   descriptor_ = -1;
   if (error == 0) {
-    error = existing == Existing::Replace ? (rename(temporaryPath_.c_str(), targetPath_.c_str()) == 0 ? 0 : errno)
-                                          : RenameWithoutReplacing(temporaryPath_, targetPath_);
+    error = existing != Existing::Refuse ? (rename(temporaryPath_.c_str(), targetPath_.c_str()) == 0 ? 0 : errno)
+                                         : RenameWithoutReplacing(temporaryPath_, targetPath_);
   }
   if (error != 0) unlink(temporaryPath_.c_str());
   return error;

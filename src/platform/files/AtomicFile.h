@@ -12,7 +12,9 @@ namespace Platform {
 
 class AtomicFile {
  public:
-  enum class Existing { Replace, Refuse };
+  // Replace keeps a replaced file's permissions, ReplaceWithOwnMode gives
+  // the target the temporary's own.
+  enum class Existing { Replace, ReplaceWithOwnMode, Refuse };
 
   // Opens a temporary beside targetPath; nullptr with errno set when the
   // folder does not take one.
@@ -27,8 +29,8 @@ class AtomicFile {
   // Appends bytes; returns 0 or the errno of the failure.
   int Write(std::string_view bytes);
 
-  // Flushes the temporary and renames it onto the target. A replaced file's
-  // permissions are kept; Refuse fails with EEXIST when the target exists.
+  // Flushes the temporary and renames it onto the target; Refuse fails with
+  // EEXIST when the target exists.
   // Returns 0 or the errno of the failure, after which the temporary is gone.
   int Commit(Existing existing);
 

@@ -99,6 +99,11 @@ class FolderItem {
   // (EEXIST, also for a name that differs only in case); a failed copy
   // leaves nothing behind.
   bool CopyFileTo(const FolderItem& destination);
+  // Puts such a copy of this file at target's path in one step, replacing
+  // the file (or link) there; the target's folder sees the old file until
+  // the copy is complete, and a failed copy leaves it as it was. Refuses
+  // a folder as target (EISDIR).
+  bool CopyFileOver(const FolderItem& target);
   // Moves this item into a folder under its own name, or onto the path of
   // a non-folder item, within one file system; never replaces an item.
   bool MoveFileTo(const FolderItem& destination);

@@ -1,5 +1,6 @@
 // What a file item changes on disk: rename, copy, move, delete, create,
-// trash. None of them ever replaces an existing item.
+// trash. None of them ever replaces an existing item, but CopyFileOver,
+// which replaces a file in one step.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,6 +31,28 @@ int NameTaken(const std::string& folder, const std::string& name, const std::str
   struct stat status {};
   if (name != except && lstat(JoinPath(folder, name).c_str(), &status) == 0) return EEXIST;
   return 0;
+}
+
+// A copy of the file at `from` with its permissions, codes, fork and
+// modification date, written beside `to` and put in its place as a whole.
+int CopyWhole(const std::string& from, const std::string& to, AtomicFile::Existing existing) {
+  const int source = open(from.c_str(), O_RDONLY | O_CLOEXEC);
+  if (source < 0) return errno;
+  struct stat status {};
+  int error = fstat(source, &status) == 0 ? 0 : errno;
+  if (error == 0 && !S_ISREG(status.st_mode)) error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+  auto copy = error == 0 ? AtomicFile::Begin(to) : nullptr;
+  if (error == 0 && copy == nullptr) error = errno;
+  if (error == 0) error = CopyAll(source, copy->Descriptor());
+  if (error == 0) {
+    fchmod(copy->Descriptor(), status.st_mode & 07777);
+    CopyAttributes(source, copy->Descriptor());
+    const timespec times[2] = {status.st_atim, status.st_mtim};
+    if (futimens(copy->Descriptor(), times) != 0) error = errno;
+  }
+  close(source);
+  if (error == 0) error = copy->Commit(existing);
+  return error;
 }
 
 }  // namespace
@@ -69,23 +92,14 @@ std::string FolderItem::PlaceIn(const FolderItem& destination) const {
 bool FolderItem::CopyFileTo(const FolderItem& destination) {
   const std::string target = PlaceIn(destination);
   if (target.empty()) return false;
-  const int source = open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-  if (source < 0) return FailWithErrno();
+  return RecordOutcome(CopyWhole(path_, target, AtomicFile::Existing::Refuse));
+}
+
+bool FolderItem::CopyFileOver(const FolderItem& target) {
+  if (!Exists()) return RecordOutcome(ENOENT);
   struct stat status {};
-  int error = fstat(source, &status) == 0 ? 0 : errno;
-  if (error == 0 && !S_ISREG(status.st_mode)) error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-  auto copy = error == 0 ? AtomicFile::Begin(target) : nullptr;
-  if (error == 0 && copy == nullptr) error = errno;
-  if (error == 0) error = CopyAll(source, copy->Descriptor());
-  if (error == 0) {
-    fchmod(copy->Descriptor(), status.st_mode & 07777);
-    CopyAttributes(source, copy->Descriptor());
-    const timespec times[2] = {status.st_atim, status.st_mtim};
-    if (futimens(copy->Descriptor(), times) != 0) error = errno;
-  }
-  close(source);
-  if (error == 0) error = copy->Commit(AtomicFile::Existing::Refuse);
-  return RecordOutcome(error);
+  if (lstat(target.path_.c_str(), &status) == 0 && S_ISDIR(status.st_mode)) return RecordOutcome(EISDIR);
+  return RecordOutcome(CopyWhole(path_, target.path_, AtomicFile::Existing::ReplaceWithOwnMode));
 }
 
 bool FolderItem::MoveFileTo(const FolderItem& destination) {

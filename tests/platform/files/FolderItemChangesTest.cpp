@@ -3,8 +3,13 @@
 // keeps what it needs to put an item back.
 #include <gtest/gtest.h>
 
-#include <cerrno>
+#include <sys/stat.h>
 
+#include <cerrno>
+#include <chrono>
+#include <string>
+
+#include "FileSizeLimit.h"
 #include "TemporaryTree.h"
 #include "platform/files/FolderItem.h"
 #include "platform/files/SpecialFolder.h"
@@ -78,6 +83,50 @@ TEST(FolderItemChanges, CopyNeverReplacesAndAFailedCopyLeavesNothing) {
   EXPECT_FALSE(missing->CopyFileTo(*tree.Item("out")));
   EXPECT_EQ(missing->LastErrorCode(), ENOENT);
   EXPECT_EQ(tree.Names("out"), "PAGE.HTML");
+}
+
+// The one copy that replaces: the old file stays whole until the new one
+// is, and then the copy carries the original's mode, codes and date.
+TEST(FolderItemChanges, CopyOverReplacesAFileInOneStepKeepingTheOriginalsMetadata) {
+  TemporaryTree tree;
+  tree.MakeFile("src/page.html", "new text");
+  tree.MakeFile("out/page.html", "old");
+  tree.MakeFile("out/Page.html", "other case");
+  tree.MakeFolder("out/folder.html");
+  const auto source = tree.Item("src/page.html");
+  const FileTime stamp{std::chrono::seconds(1'500'000'000)};
+  ASSERT_TRUE(source->SetModificationDate(stamp));
+  source->SetMacCreator("ttxt");
+  chmod(tree.PathOf("src/page.html").c_str(), 0640);
+  chmod(tree.PathOf("out/page.html").c_str(), 0444);
+
+  ASSERT_TRUE(source->CopyFileOver(*tree.Item("out/page.html"))) << source->LastErrorCode();
+  EXPECT_EQ(tree.Contents("out/page.html"), "new text");
+  EXPECT_EQ(tree.Contents("out/Page.html"), "other case") << "only the exact name is replaced";
+  const auto copy = tree.Item("out/page.html");
+  EXPECT_EQ(copy->ModificationDate(), stamp);
+  EXPECT_EQ(copy->MacCreator(), "ttxt");
+  struct stat status {};
+  ASSERT_EQ(stat(tree.PathOf("out/page.html").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+
+  EXPECT_FALSE(source->CopyFileOver(*tree.Item("out/folder.html")));
+  EXPECT_EQ(source->LastErrorCode(), EISDIR);
+  EXPECT_EQ(tree.Names("out"), "Page.html,folder.html,page.html") << "no temporary left behind";
+}
+
+TEST(FolderItemChanges, AFailedCopyOverLeavesTheOldFileWhole) {
+  TemporaryTree tree;
+  tree.MakeFile("src/big.html", std::string(200000, 'x'));
+  tree.MakeFile("out/big.html", "old");
+  const auto source = tree.Item("src/big.html");
+  {
+    const TestSupport::FileSizeLimit limit(100000);
+    EXPECT_FALSE(source->CopyFileOver(*tree.Item("out/big.html")));
+  }
+  EXPECT_EQ(source->LastErrorCode(), EFBIG);
+  EXPECT_EQ(tree.Contents("out/big.html"), "old");
+  EXPECT_EQ(tree.Names("out"), "big.html");
 }
 
 TEST(FolderItemChanges, MoveIntoAFolderFollowsTheItemAndNeverReplaces) {
