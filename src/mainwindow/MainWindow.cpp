@@ -27,6 +27,7 @@ MainWindow::MainWindow() : SingleWindow(MainWindowLayout::Settings(), MainWindow
   BindOwnHandlers();
   BindTimerActions();
   BindInputKindHandlers();
+  BindDropHandlers();
   AddMenuHandlers();
 }
 
