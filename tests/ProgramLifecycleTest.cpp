@@ -59,6 +59,9 @@ TEST(Program, ASecondStartHandsOverToTheRunningProgramAndEnds) {
   ASSERT_TRUE(first.waitForStarted(10000));
   ASSERT_TRUE(WaitUntilRunning(first)) << first.readAllStandardError().toStdString();
   const QString preferences = home.filePath("config/Quillmere Preferences");
+  QDeadlineTimer deadline(20000);
+  while (!QFile::exists(preferences) && !deadline.hasExpired()) QThread::msleep(5);
+  ASSERT_TRUE(QFile::exists(preferences));
   const QDateTime written = QFileInfo(preferences).lastModified();
 
   QProcess second;

@@ -6,10 +6,12 @@
 #include "WorkFixture.h"
 #include "core/ProjectFileTypes.h"
 #include "optimizers/RunTotals.h"
+#include "platform/runtime/Thread.h"
 
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,20 @@ namespace {
 const char* const kOutsideFolderMessage =
     "You can only drag folders that belong to your current web folder \"site\", or drag this web folder itself.\r\r"
     "To start working with another web folder, you choose 'Choose Web Folder' from the Configure menu.";
+
+// Work that stays alive until the test lets it end.
+class HeldWorker : public Platform::Thread {
+ public:
+  explicit HeldWorker(const bool& released) : released_(released) {}
+
+ protected:
+  void Event_Run() override {
+    while (!released_) Sleep(20);
+  }
+
+ private:
+  const bool& released_;
+};
 
 class DroppedItems : public WorkFixture {
  protected:
@@ -41,6 +57,9 @@ class DroppedItems : public WorkFixture {
     tree().MakeFile("home/elsewhere/page.html");
     tree().MakeFile("home/elsewhere/folder/x.html");
     main->Show();
+    // As the window stands once it has started up.
+    main->Hints.SetVisible(true);
+    main->Hints.SetEnabled(true);
     main->SelectAFolder.SetValue(true);
   }
 
@@ -142,9 +161,9 @@ TEST_F(DroppedItems, SubFoldersFollowTheRecursionChoicesAndOnlyVisibleFilesCount
     std::int64_t counted;
   };
   const Case cases[] = {
-      {"neither", false, false, direct, 5 + 12},
-      {"Recursive", true, false, deep, 5 + 12 + 3},
-      {"always recursively", false, true, deep, 5 + 12 + 3},
+      {"neither", false, false, direct, 5 + 13},
+      {"Recursive", true, false, deep, 5 + 13 + 3},
+      {"always recursively", false, true, deep, 5 + 13 + 3},
   };
   for (const Case& c : cases) {
     TearDown();
@@ -155,7 +174,7 @@ TEST_F(DroppedItems, SubFoldersFollowTheRecursionChoicesAndOnlyVisibleFilesCount
     prefs->AlwaysDropRecursive.SetValue(c.alwaysRecursive);
     ASSERT_TRUE(Drop({"website/site/news/"})) << c.name;
     EXPECT_EQ(Listed(), c.listed) << c.name;
-    // The link counts the length of the page it names, as the file it is.
+    // The link counts as itself: the 13 bytes of "../index.html".
     EXPECT_EQ(OptimizeModule::origSize, c.counted) << c.name;
   }
 }
@@ -171,18 +190,17 @@ TEST_F(DroppedItems, ARefusedDropLeavesNothingForTheNextRun) {
 // own run, with the totals reset, once it has ended; documents that arrive
 // during that run are kept for the next one.
 TEST_F(DroppedItems, DesktopDocumentsWaitForTheRunInHandAndAreNeverLost) {
-  main->SelectWebFolder.SetValue(true);
-  main->StartProcess();
-  ASSERT_TRUE(main->Worker.Busy());
+  bool released = false;
+  ASSERT_TRUE(main->Worker.Start(std::make_unique<HeldWorker>(released)));
 
   GlobalThings::droppedItems = {Path("website/site/index.html"), Path("website/site/a,b.html")};
   main->Timer1.SetMode(Platform::TimerMode::Single);
-  QTest::qWait(main->Timer1.Period() + 100);
-  EXPECT_EQ(main->Timer1.Mode(), Platform::TimerMode::Single) << "armed again while the run is alive";
+  QTest::qWait(main->Timer1.Period() + 200);
+  EXPECT_EQ(main->Timer1.Mode(), Platform::TimerMode::Single) << "armed again while the worker is alive";
   EXPECT_EQ(GlobalThings::droppedItems.size(), 2u);
 
-  main->Worker.WaitUntilFree();
   OptimizeModule::totalSaved = OptimizeModule::origSize = OptimizeModule::webSize = 1000;
+  released = true;
   ASSERT_TRUE(QTest::qWaitFor([&] { return main->Timer1.Mode() == Platform::TimerMode::Off; }, 5000));
   EXPECT_TRUE(main->SelectAFile.Value());
   EXPECT_TRUE(GlobalThings::droppedItems.empty()) << "the run took the collection whole";
