@@ -1,10 +1,12 @@
 #include "mainwindow/MainWindow.h"
 
+#include "core/AppResources.h"
 #include "core/GlobalThings.h"
 #include "mainwindow/LogListColumns.h"
 #include "mainwindow/MainWindowLayout.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/ControlLookup.h"
+#include "platform/ui/Graphics.h"
 #include "platform/ui/WindowAccessors.h"
 
 #include <utility>
@@ -28,6 +30,8 @@ MainWindow::MainWindow() : SingleWindow(MainWindowLayout::Settings(), MainWindow
   BindTimerActions();
   BindInputKindHandlers();
   BindDropHandlers();
+  BindSmartHandlingHandlers();
+  BindHelpTagHandlers();
   AddMenuHandlers();
 }
 
@@ -69,6 +73,9 @@ void MainWindow::BindOwnHandlers() {
   CodeField.MouseEnter = [this] { CodeField_MouseEnter(); };
   CodeField.MouseExit = [this] { CodeField_MouseExit(); };
   CodeField.MouseDown = [this](int x, int y) { return CodeField_MouseDown(x, y); };
+  ViewButton.Action = [this] { ViewButton_Action(); };
+  Canvas1.Open = [this] { Canvas1_Open(); };
+  Canvas1.Paint = [this](Platform::Graphics& g) { Canvas1_Paint(g); };
 }
 
 void MainWindow::AddMenuHandlers() {
@@ -78,6 +85,7 @@ void MainWindow::AddMenuHandlers() {
   AddMenuHandler("FilePurgeLog", [this] { return _FilePurgeLog_Action(); });
   AddMenuHandler("FileSaveCurrentLog", [this] { return _FileSaveCurrentLog_Action(); });
   AddMenuHandler("ExtraShowUpdateSyncLog", [this] { return _ExtraShowUpdateSyncLog_Action(); });
+  AddMenuHandler("ExtraOptions", [this] { return _ExtraOptions_Action(); });
 }
 
 void MainWindow::LogLineCopied_Open() { LogLineCopied.SetTextSize(11); }
@@ -113,6 +121,11 @@ void MainWindow::OutputPathString_MouseEnter() {
 }
 
 void MainWindow::WindowsMenuLine_Open() { WindowsMenuLine.SetVisible(false); }
+
+// The resize grip in the corner, which nothing shows.
+void MainWindow::Canvas1_Open() { Canvas1.SetVisible(false); }
+
+void MainWindow::Canvas1_Paint(Platform::Graphics& g) { g.DrawPicture(AppResources::resizebox(), 0, 0); }
 
 // Runs after the application's Open, which may have started a quit. With
 // no web folder configured the configuration wizard is shown in its place

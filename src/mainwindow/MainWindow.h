@@ -22,6 +22,7 @@
 #include "platform/ui/SingleWindow.h"
 #include "platform/ui/StaticText.h"
 
+#include <optional>
 #include <string>
 
 // The properties and timers it shares with the layers below it are those
@@ -172,7 +173,25 @@ class MainWindow : public Platform::SingleWindow<MainWindow>, public MainWindowS
   // Asks the user for the file or folder of a run; false when cancelled.
   bool AskForRunInput();
 
+  // Viewing the selected Log row's optimized file (ViewLoggedFile.cpp).
+  void ShowInBrowserWindow(const Platform::FolderItemPtr& file);
+  void ShowInImageWindow(const Platform::FolderItemPtr& file);
+  void CapitaliseWebFolderName();
+
+  // The Smart Handling switch, its mode label and the Since button
+  // (SmartHandlingControls.cpp), and the help-tag switch, the Recursive box
+  // and the pointer over the mode label (HelpTagSwitch.cpp).
+  void BindSmartHandlingHandlers();
+  void BindHelpTagHandlers();
+  std::string ModeLabelClickTag() const;
+
+  // Shows the Preferences window over this one, activated and on `tab`
+  // when given, with this window's controls in the busy state meanwhile.
+  void OpenPreferences(std::optional<int> tab = std::nullopt);
+
   void Event_Open() override;
+  // Which menu commands of the window the state allows (MenuEnabling.cpp).
+  void Event_EnableMenuItems() override;
 
   // The labels' Open handlers and the output-path label's pointer handler.
   void LogLineCopied_Open();
@@ -244,8 +263,6 @@ class MainWindow : public Platform::SingleWindow<MainWindow>, public MainWindowS
   void cursorMac_MouseExit();
   void cursorMac_MouseEnter();
   void AddMenuHandlers();
-  bool _FileOptimizeFile_Action();
-  bool _FileOptimizeFolder_Action();
   bool _FilePurgeLog_Action();
   bool _ExtraSynchronizeDuplicateWebFolder_Action();
   bool _ConfigureChooseNewWebFolder_Action();
