@@ -1,6 +1,7 @@
 // Quillmere's entry point: starts the program in the order its parts rely
 // on and runs the event loop until the program quits.
 #include "app/App.h"
+#include "app/SingleLaunch.h"
 #include "app/WindowRegistry.h"
 #include "core/DupWebFolderStart.h"
 #include "core/ProjectFileTypes.h"
@@ -21,6 +22,9 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName("Quillmere");
   QApplication::setOrganizationName("Quillmere");
+  const std::vector<std::string> documents = Platform::DocumentsFromCommandLine(argc, argv);
+  // A program already running on these preferences takes the documents.
+  if (const std::optional<int> exitCode = SingleLaunch::HandOverToRunningProgram(documents)) return *exitCode;
 
   ProjectFileTypes::RegisterAll();
   WindowRegistry::RegisterAll();
@@ -38,5 +42,6 @@ int main(int argc, char** argv) {
   UpdateCheck::TakeMainWindowTimers(MainWindow::instance());
   // The desktop's request to end the program is the Quit command.
   Platform::QuitOnTerminationSignals([] { Platform::MenuCommands::ChooseQuit(); });
-  return app.Run(Platform::DocumentsFromCommandLine(argc, argv));
+  SingleLaunch::ListenForLaterLaunches(app);
+  return app.Run(documents);
 }

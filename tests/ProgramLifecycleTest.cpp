@@ -1,8 +1,12 @@
 // The built program starts headless in a home folder of its own, keeps
-// running, and ends with status 0 when the desktop asks it to quit.
+// running, and ends with status 0 when the desktop asks it to quit. A
+// second start on the same preferences hands over to it and ends.
 #include <gtest/gtest.h>
+#include <QDateTime>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
@@ -24,7 +28,54 @@ bool catchesTerminationSignal(qint64 pid) {
   return false;
 }
 
+// The program as the desktop starts it, in `home`.
+void StartProgram(QProcess& program, const QTemporaryDir& home, const QStringList& arguments = {}) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("HOME", home.path());
+  environment.insert("XDG_CONFIG_HOME", home.filePath("config"));
+  environment.insert("XDG_RUNTIME_DIR", home.filePath("runtime"));
+  program.setProcessEnvironment(environment);
+  program.start(QUILLMERE_PROGRAM, arguments);
+}
+
+bool WaitUntilRunning(const QProcess& program) {
+  QDeadlineTimer deadline(20000);
+  while (!catchesTerminationSignal(program.processId()) && !deadline.hasExpired()) {
+    if (program.state() != QProcess::Running) return false;
+    QThread::msleep(5);
+  }
+  return catchesTerminationSignal(program.processId());
+}
+
 }  // namespace
+
+TEST(Program, ASecondStartHandsOverToTheRunningProgramAndEnds) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  ASSERT_TRUE(QDir(home.path()).mkdir("runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  QProcess first;
+  StartProgram(first, home);
+  ASSERT_TRUE(first.waitForStarted(10000));
+  ASSERT_TRUE(WaitUntilRunning(first)) << first.readAllStandardError().toStdString();
+  const QString preferences = home.filePath("config/Quillmere Preferences");
+  QDeadlineTimer deadline(20000);
+  while (!QFile::exists(preferences) && !deadline.hasExpired()) QThread::msleep(5);
+  ASSERT_TRUE(QFile::exists(preferences));
+  const QDateTime written = QFileInfo(preferences).lastModified();
+
+  QProcess second;
+  StartProgram(second, home);
+  ASSERT_TRUE(second.waitForFinished(10000));
+  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(second.exitCode(), 0) << second.readAllStandardError().toStdString();
+  EXPECT_EQ(first.state(), QProcess::Running);
+  EXPECT_EQ(QFileInfo(preferences).lastModified(), written);
+
+  first.terminate();
+  ASSERT_TRUE(first.waitForFinished(10000));
+  EXPECT_EQ(first.exitCode(), 0);
+}
 
 TEST(Program, StartsHeadlessAndQuitsCleanlyWhenAskedTo) {
   QTemporaryDir home;

@@ -26,6 +26,8 @@ std::string App::GetUserName(bool shortName) { return AppUserName::GetUserName(s
 
 void App::AddMenuHandlers() {
   Platform::ApplicationMenus::AddHandler("FileQuit", [this] { return _FileQuit_Action(); });
+  Platform::ApplicationMenus::AddHandler("FileOpenMainWindow", [this] { return _FileOpenMainWindow_Action(); });
+  Platform::ApplicationMenus::AddHandler("FileCloseMainWindow", [this] { return _FileCloseMainWindow_Action(); });
   Platform::ApplicationMenus::AddHandler("AppleCheckforUpdate", [this] { return _AppleCheckforUpdate_Action(); });
   Platform::ApplicationMenus::AddHandler("AppleAboutQM", [this] { return _AppleAboutQM_Action(); });
   Platform::ApplicationMenus::AddHandler("HelpQuickStart", [this] { return _HelpQuickStart_Action(); });

@@ -27,9 +27,13 @@ class App : public Platform::Application {
 
   // The event loop delivers these; tests call them directly.
   void Event_Open() override;
+  void Event_OpenDocument(const std::string& path) override;
+  void Event_Activate() override;
   void Event_EnableMenuItems();
 
   bool _FileQuit_Action();
+  bool _FileOpenMainWindow_Action();
+  bool _FileCloseMainWindow_Action();
   bool _AppleCheckforUpdate_Action();
   bool _AppleAboutQM_Action();
   bool _HelpQuickStart_Action();

@@ -25,6 +25,7 @@ MainWindow::MainWindow() : SingleWindow(MainWindowLayout::Settings(), MainWindow
   BindOwnHandlers();
   BindTimerActions();
   BindInputKindHandlers();
+  BindDropHandlers();
   BindSmartHandlingHandlers();
   BindHelpTagHandlers();
   AddMenuHandlers();

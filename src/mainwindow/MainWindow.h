@@ -160,6 +160,10 @@ class MainWindow : public Platform::SingleWindow<MainWindow>, public MainWindowS
   void BindOwnHandlers();
   void BindTimerActions();
   void BindInputKindHandlers();
+  void BindDropHandlers();
+  // Starts the run over GlobalThings::DroppedFiles that a drop or the
+  // desktop's documents gathered.
+  void StartDroppedRun();
   void ShowSmartHandlingInForce();
   void SetTimerPeriods();
   // The Log row selected last, also when its selection was taken back (a
@@ -252,6 +256,7 @@ class MainWindow : public Platform::SingleWindow<MainWindow>, public MainWindowS
   bool LogList_ConstructContextualMenu(Platform::MenuItem& base, int x, int y);
   bool LogList_ContextualMenuAction(Platform::MenuItem& hitItem);
   void Hints_Open();
+  void Hints_DropObject(const Platform::DroppedItems& items, int action);
   void SmartHandlingOn_Open();
   void SmartHandlingOn_Action();
   void SmartHandlingOn_MouseEnter();

@@ -1,8 +1,9 @@
 // The actions of the timers through which a run hands work back to the
 // user-interface thread: the notice of a copied Log line, the PNG
 // compression-level offer, the emptying of the temporary PNG folder, a new
-// run after the duplicate's tree was rebuilt, and the drop spot. Each
-// single-shot timer reads Off once its action has returned.
+// run after the duplicate's tree was rebuilt, the drop spot, and the run
+// over the documents the desktop opened. Each single-shot timer reads Off
+// once its action has returned.
 #include "core/GlobalThings.h"
 #include "core/PrefFileItem.h"
 #include "mainwindow/MainWindow.h"
@@ -23,11 +24,24 @@ constexpr int kTimer4Period = 300;
 }  // namespace
 
 void MainWindow::BindTimerActions() {
+  Timer1.SetAction([this] { Timer1_Action(); });
   Timer4.SetAction([this] { Timer4_Action(); });
   Timer7.SetAction([this] { Timer7_Action(); });
   Timer8.SetAction([this] { Timer8_Action(); });
   Timer11.SetAction([this] { Timer11_Action(); });
   Timer12.SetAction([this] { Timer12_Action(); });
+}
+
+// The documents the desktop opened are run together once they stop
+// arriving; while work is alive they wait another period, never starting a
+// second worker.
+void MainWindow::Timer1_Action() {
+  if (GlobalThings::IsProcessing || Worker.Busy()) {
+    Timer1.SetMode(Platform::TimerMode::Single);
+    return;
+  }
+  IconDroppedFiles();
+  Timer1.SetMode(Platform::TimerMode::Off);
 }
 
 void MainWindow::Timer4_Action() {

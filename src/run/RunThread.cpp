@@ -216,8 +216,9 @@ ProcessThread::BranchEnd ProcessThread::RunFileList() {
     if (HandleListItem(item, index, count) == BranchEnd::Finished) return BranchEnd::Finished;
     Platform::Thread::Yield();
   }
+  // The documents the desktop opened were taken whole before this run
+  // began; those opened since wait for a run of their own.
   GlobalThings::DroppedFiles.clear();
-  GlobalThings::droppedItems.clear();
   return aborted_ ? BranchEnd::Aborted : BranchEnd::Gathered;
 }
 
@@ -244,7 +245,6 @@ ProcessThread::BranchEnd ProcessThread::HandleListItem(const Platform::FolderIte
   const MainWindowShared& window = MainWindowShared::Live();
   if (count > 1 && (window.StopButtonPressed || window.SaveOptFileError)) {
     GlobalThings::DroppedFiles.clear();
-    GlobalThings::droppedItems.clear();
     FinishProcess();
     return BranchEnd::Finished;
   }

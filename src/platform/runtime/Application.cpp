@@ -42,10 +42,24 @@ void Application::start(const std::vector<std::string>& documents) {
   opened_ = true;
   for (const std::function<void()>& windowOpen : std::exchange(pendingWindowOpens_, {})) windowOpen();
   for (const std::string& document : documents) Event_OpenDocument(document);
+  for (const std::vector<std::string>& handedOver : std::exchange(pendingHandOvers_, {})) deliver(handedOver);
   QObject::connect(qGuiApp, &QGuiApplication::applicationStateChanged, &eventContext_,
                    [this](Qt::ApplicationState state) {
                      if (state == Qt::ApplicationActive) Event_Activate();
                    });
+}
+
+void Application::HandOver(const std::vector<std::string>& documents) {
+  if (opened_) {
+    deliver(documents);
+  } else {
+    pendingHandOvers_.push_back(documents);
+  }
+}
+
+void Application::deliver(const std::vector<std::string>& documents) {
+  for (const std::string& document : documents) Event_OpenDocument(document);
+  Event_Activate();
 }
 
 void Application::CallAfterOpen(std::function<void()> windowOpen) {

@@ -46,6 +46,11 @@ class Application {
   // here.
   void CallAfterOpen(std::function<void()> windowOpen);
 
+  // A later launch's request: one OpenDocument per path, in order, then
+  // Activate. A request that arrives before the application's Open has
+  // returned waits for it and for the documents the program started with.
+  void HandOver(const std::vector<std::string>& documents);
+
   // Lets pending events and the other threads run once. In a thread this
   // is a Yield.
   static void DoEvents();
@@ -57,11 +62,13 @@ class Application {
 
  private:
   void start(const std::vector<std::string>& documents);
+  void deliver(const std::vector<std::string>& documents);
   void carryOutQuit();
 
   QObject eventContext_;
   bool opened_ = false;
   std::vector<std::function<void()>> pendingWindowOpens_;
+  std::vector<std::vector<std::string>> pendingHandOvers_;
   std::map<int, std::function<bool()>> quitHandlers_;
   int nextQuitHandler_ = 1;
   bool quitPending_ = false;

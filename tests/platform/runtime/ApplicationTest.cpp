@@ -32,6 +32,7 @@ class RecordingApplication : public Application {
     events.push_back("document " + path);
     if (afterDocument) afterDocument(path);
   }
+  void Event_Activate() override { events.push_back("activate"); }
 };
 
 }  // namespace
@@ -51,6 +52,20 @@ TEST(Application, OpensBeforeItsWindowsAndThenTheDocuments) {
 
   application.CallAfterOpen([&] { application.events.push_back("late window open"); });
   EXPECT_EQ(application.events.back(), "late window open");
+}
+
+// A later launch's documents, then its activation; one that arrives while
+// the application is still opening waits for the documents it started with.
+TEST(Application, HandsOverALaterLaunchsDocumentsThenActivates) {
+  RecordingApplication application;
+  application.afterOpen = [&] { application.HandOver({"/early"}); };
+  application.afterDocument = [&](const std::string& path) {
+    if (path == "/b") QTimer::singleShot(0, [&] { application.HandOver({"/c,d", "/e"}); });
+    if (path == "/e") QTimer::singleShot(0, [&] { application.Quit(0); });
+  };
+  EXPECT_EQ(application.Run({"/a", "/b"}), 0);
+  EXPECT_EQ(application.events, (std::vector<std::string>{"open", "document /a", "document /b", "document /early",
+                                                          "activate", "document /c,d", "document /e", "activate"}));
 }
 
 TEST(Application, QuitAsksEveryHandlerAndARefusalKeepsTheProgramRunning) {

@@ -1,6 +1,7 @@
 // Files and folders dropped from the file manager reach a control's
 // DropObject, or a window's Event_DropObject, as file items in the drag's
 // order, when one of the file types the target accepts covers them.
+#include "FileManagerDrag.h"
 #include "platform/files/FileTypes.h"
 #include "platform/ui/StaticText.h"
 #include "platform/ui/Window.h"
@@ -38,31 +39,7 @@ class DropWindow : public Window {
   void Event_DropObject(const DroppedItems& items, int) override { windowDrops.push_back(items); }
 };
 
-// What the file manager hands over: file URLs, percent-encoded, in the
-// order the user picked the items.
-class FileManagerDrag {
- public:
-  explicit FileManagerDrag(const std::vector<std::string>& paths) {
-    QList<QUrl> urls;
-    for (const std::string& path : paths) urls << QUrl::fromLocalFile(QFile::decodeName(path.c_str()));
-    data_.setUrls(urls);
-    data_.setText("not a file");
-  }
-
-  // True when the target took the drag; the drop follows only then, as it does on screen.
-  bool DropOn(QWidget* widget) {
-    const QPoint at = widget->rect().center();
-    QDragEnterEvent enter(at, Qt::CopyAction | Qt::MoveAction, &data_, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &enter);
-    if (!enter.isAccepted()) return false;
-    QDropEvent drop(at, Qt::CopyAction | Qt::MoveAction, &data_, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(widget, &drop);
-    return drop.isAccepted();
-  }
-
- private:
-  QMimeData data_;
-};
+using TestSupport::FileManagerDrag;
 
 class FileDrop : public ::testing::Test {
  protected:
