@@ -46,19 +46,20 @@ std::string SpaceFirstBeforeDiv(const std::string& text, std::string_view find) 
 }  // namespace
 
 std::string FixRecombinedPage(std::string text) {
-  if (Platform::InStrB(text, "<?php echo implode") != 0) text = ReplaceAllB(text, " \r?>", " ?>");
-  text = Platform::ReplaceAll(Platform::ReplaceAll(text, "<NOOP>", ""), "</NOOP>", "");
+  if (Platform::InStrB(text, "<?php echo implode") != 0) text = ReplaceAllB(std::move(text), " \r?>", " ?>");
+  text = Platform::ReplaceAll(Platform::ReplaceAll(std::move(text), "<NOOP>", ""), "</NOOP>", "");
   text = ChangeOutsideElements(text, kShownAsWritten, [](std::string_view stretch, char /*next*/) {
     return ReplaceAllB(ReplaceAllB(stretch, "\r \r", "\r"), "\r\r", "\r");
   });
   if (!text.empty() && text.front() == '\r') text.erase(0, 1);
-  if (NameHolds(".php") && PrefsSettings::IsOn("RemoveCommentsJS")) text = ReplaceAllB(text, "#\r#\r", "");
+  if (NameHolds(".php") && PrefsSettings::IsOn("RemoveCommentsJS")) text = ReplaceAllB(std::move(text), "#\r#\r", "");
   // The rows' spellings all hold "object" or "param", letter case ignored.
   const bool holdsObjectRows = InStr(text, "object") != 0 || InStr(text, "param") != 0;
   if (holdsObjectRows && !NameHolds(".js") && !NameHolds(".vbs") && !NameHolds(".asp") && !NameHolds(".php")) {
     text = ChangeOutsideElements(text, kCodeElements, [](std::string_view stretch, char /*next*/) {
       std::string changed(stretch);
-      for (const auto& [find, replacement] : kObjectLineStarts) changed = ReplaceAllB(changed, find, replacement);
+      for (const auto& [find, replacement] : kObjectLineStarts)
+        changed = ReplaceAllB(std::move(changed), find, replacement);
       return changed;
     });
   }

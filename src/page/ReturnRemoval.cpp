@@ -60,7 +60,7 @@ constexpr char kKeptMark = '\x0b';
 constexpr char kGuardMark = '\x0c';
 
 std::string ReplaceEachRow(std::string text, std::span<const Row> rows) {
-  for (const auto& [find, replacement] : rows) text = Platform::ReplaceAllB(text, find, replacement);
+  for (const auto& [find, replacement] : rows) text = Platform::ReplaceAllB(std::move(text), find, replacement);
   return text;
 }
 
@@ -106,8 +106,8 @@ std::string JoinTagsAcrossReturns(std::string_view text) {
 std::string JoinAllReturns(std::string text, bool templatePage) {
   using Platform::ReplaceAllB;
   if (templatePage) {
-    text = ReplaceAllB(ReplaceAllB(text, "}\r", "}"), "}\r", "}");
-    text = ReplaceAllB(ReplaceAllB(text, ">\r{", ">{"), "&nbsp;\r{", "&nbsp;{");
+    text = ReplaceAllB(ReplaceAllB(std::move(text), "}\r", "}"), "}\r", "}");
+    text = ReplaceAllB(ReplaceAllB(std::move(text), ">\r{", ">{"), "&nbsp;\r{", "&nbsp;{");
   }
   text.erase(std::remove(text.begin(), text.end(), kKeptMark), text.end());
   return ReplaceEachRow(JoinTagsAcrossReturns(text), kFurtherJoins);
@@ -123,7 +123,7 @@ std::string SqueezeEmptyLines(std::string text, bool removeSpace) {
   if (removeSpace && Platform::InStr(text, "<csp:") == 0) text = ReplaceAllB(text, "  ", " ");
   constexpr int kLaterHalvings = 8;
   text = HalveRuns(text, '\r', kLaterHalvings);
-  return ReplaceAllB(ReplaceAllB(text, "\r  \r", "\r"), "\r \r", "\r");
+  return ReplaceAllB(ReplaceAllB(std::move(text), "\r  \r", "\r"), "\r \r", "\r");
 }
 
 }  // namespace
@@ -132,9 +132,9 @@ std::string StripReturns(std::string text, const ReturnRemovalMode& mode) {
   text = ReplaceEachRow(std::move(text), kBlanksAroundLineBreaks);
   if (mode.allReturns) text = JoinAllReturns(std::move(text), mode.templatePage);
   text = SqueezeEmptyLines(std::move(text), mode.removeSpace);
-  text = Platform::ReplaceAllB(Platform::ReplaceAllB(text, "><meta", ">\r<meta"), "><META", ">\r<META");
+  text = Platform::ReplaceAllB(Platform::ReplaceAllB(std::move(text), "><meta", ">\r<meta"), "><META", ">\r<META");
   if (mode.templatePage) text = ReplaceEachRow(std::move(text), kTemplateReturnsBeforeTags);
-  return Platform::ReplaceAll(text, "\r<!DOCTYPE", "<!DOCTYPE");
+  return Platform::ReplaceAll(std::move(text), "\r<!DOCTYPE", "<!DOCTYPE");
 }
 
 std::string RunReturnRemoval(std::string text, const PageCall& call) {

@@ -121,10 +121,15 @@ TEST(ReplaceAll, DoesNotRescanItsOwnReplacement) {
       {"empty search text", "abc", "", "y", "abc", "abc"},
       {"empty text", "", "a", "b", "", ""},
       {"whole text", "abc", "ABC", "", "", "abc"},
+      {"shrinking at both ends", "xyaxyxy", "xy", "z", "zazz", "zazz"},
+      {"same length", "<b>1</b><b>2", "<b>", "<i>", "<i>1</b><i>2", "<i>1</b><i>2"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReplaceAll(c.text, c.find, c.replacement), c.ignoringCase) << c.name;
     EXPECT_EQ(ReplaceAllB(c.text, c.find, c.replacement), c.exact) << c.name;
+    // A text handed over is changed where it lies, or copied when it grows.
+    EXPECT_EQ(ReplaceAll(std::string(c.text), c.find, c.replacement), c.ignoringCase) << c.name;
+    EXPECT_EQ(ReplaceAllB(std::string(c.text), c.find, c.replacement), c.exact) << c.name;
   }
 }
 
