@@ -7,6 +7,7 @@
 #include "duplicate/DupWebFolderThread.h"
 #include "helpwindows/HelpWindowOpeners.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/runtime/MemoryReuse.h"
 #include "platform/runtime/TerminationSignals.h"
 #include "platform/ui/MenuCommands.h"
 #include "platform/webview/BrowserEngine.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+  Platform::KeepFreedMemoryForReuse();
   Platform::UseBrowserEngineForHTMLViewers();
   QApplication application(argc, argv);
   QApplication::setApplicationName("Quillmere");
