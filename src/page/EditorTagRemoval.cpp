@@ -106,9 +106,8 @@ constexpr std::array<std::string_view, 10> kEditorTraces{
     "naturalsizeflag=", "<!-- instance", "<table cool", "cntrlrow>"};
 
 bool HoldsEditorTraces(std::string_view text) {
-  const std::string folded = Platform::Lowercase(text);
   return std::any_of(kEditorTraces.begin(), kEditorTraces.end(),
-                     [&](std::string_view trace) { return Holds(folded, trace); });
+                     [&](std::string_view trace) { return Platform::InStr(text, trace) != 0; });
 }
 
 }  // namespace
