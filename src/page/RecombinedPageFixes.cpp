@@ -35,12 +35,10 @@ constexpr std::string_view kNavLayer = "id=\"nav_layer\"><div style";
 
 // The first occurrence, byte for byte, gets a blank in front of its last
 // tag, "<div".
-std::string SpaceFirstBeforeDiv(const std::string& text, std::string_view find) {
+std::string SpaceFirstBeforeDiv(std::string text, std::string_view find) {
   const std::size_t at = text.find(find);
-  if (at == std::string::npos) return text;
-  std::string spaced = text;
-  spaced.insert(at + find.find("><div") + 1, 1, ' ');
-  return spaced;
+  if (at != std::string::npos) text.insert(at + find.find("><div") + 1, 1, ' ');
+  return text;
 }
 
 }  // namespace
@@ -63,8 +61,8 @@ std::string FixRecombinedPage(std::string text) {
       return changed;
     });
   }
-  text = SpaceFirstBeforeDiv(text, kBumper);
-  return SpaceFirstBeforeDiv(text, kNavLayer);
+  text = SpaceFirstBeforeDiv(std::move(text), kBumper);
+  return SpaceFirstBeforeDiv(std::move(text), kNavLayer);
 }
 
 }  // namespace OptimizeModule
