@@ -6,7 +6,8 @@
 // entity replacements, the white-space and return passes), and
 // OptimizeFile over a copy of the site with its writes. The site is the
 // shared corpus, or the folder QUILLMERE_PAGE_SITE names. The real windows are built hidden, offscreen, since the
-// passes read their settings and write their status there.
+// passes read their settings and write their status there. The heap keeps
+// freed memory for reuse, as the program's does.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 
@@ -46,6 +47,7 @@
 #include "page/TemplateComments.h"
 #include "page/URLQualification.h"
 #include "page/XHTMLDetection.h"
+#include "platform/runtime/MemoryReuse.h"
 #include "prefswindow/PrefsWindow.h"
 
 namespace {
@@ -256,6 +258,7 @@ BENCHMARK(BM_OptimizeFileOverACopyOfTheSite)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  Platform::KeepFreedMemoryForReuse();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   PrefFileItem store;

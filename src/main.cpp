@@ -8,6 +8,7 @@
 #include "duplicate/DupWebFolderThread.h"
 #include "helpwindows/HelpWindowOpeners.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/runtime/MemoryReuse.h"
 #include "platform/runtime/TerminationSignals.h"
 #include "platform/ui/MenuCommands.h"
 #include "platform/webview/BrowserEngine.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+  Platform::KeepFreedMemoryForReuse();
   Platform::UseBrowserEngineForHTMLViewers();
   QApplication application(argc, argv);
   QApplication::setApplicationName("Quillmere");

@@ -89,7 +89,8 @@ std::string RestoreKind(std::string_view page, const BlockKind& kind) {
   const Delimiters delimiters = DelimitersOf(kind);
   const bool ignoreCase = IgnoresCase(delimiters);
   const auto replace = ignoreCase ? &Replace : &ReplaceB;
-  const auto replaceAll = ignoreCase ? &ReplaceAll : &ReplaceAllB;
+  using ReplacingAll = std::string (*)(std::string_view, std::string_view, std::string_view);
+  const ReplacingAll replaceAll = ignoreCase ? ReplacingAll{&ReplaceAll} : ReplacingAll{&ReplaceAllB};
   const std::string opening = "<" + delimiters.body;
 
   std::string result = PutBlocksBack(page, kind, delimiters);

@@ -13,7 +13,7 @@ std::string CompactBlankRuns(std::string text, bool coldFusionPage) {
   constexpr std::size_t kLongestRound = 49;
   text = SqueezeBlankRuns(text, kLongestRound);
   if (!coldFusionPage) return text;
-  return Platform::ReplaceAllB(Platform::ReplaceAllB(text, " = \"", "=\""), "= \"", "=\"");
+  return Platform::ReplaceAllB(Platform::ReplaceAllB(std::move(text), " = \"", "=\""), "= \"", "=\"");
 }
 
 std::string RunBlankRunCompaction(std::string text, const PageCall& call) {

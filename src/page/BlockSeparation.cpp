@@ -54,7 +54,7 @@ std::string CompactDamagedPage(std::string text, const PageCall& call) {
 
 void SqueezeObjectStore() {
   std::string& store = PrepareHandling::objStr;
-  store = Platform::ReplaceAllB(Platform::ReplaceAllB(store, "= ", "="), " =", "=");
+  store = Platform::ReplaceAllB(Platform::ReplaceAllB(std::move(store), "= ", "="), " =", "=");
 }
 
 }  // namespace OptimizeModule

@@ -78,8 +78,8 @@ std::string OptimizeCodeBlocks(std::string text, const PageCall& call) {
 std::string ReplaceEntityNames(std::string text) {
   if (Platform::InStr(text, "<X-CLARIS") != 0) text = Platform::ReplaceAll(text, "&Yacute;", "&#134;");
   // Numeric references count in Unicode: 8211 and 8212 are the dashes.
-  text = Platform::ReplaceAll(text, "&endash;", "&#8211;");
-  return Platform::ReplaceAll(text, "&emdash;", "&#8212;");
+  text = Platform::ReplaceAll(std::move(text), "&endash;", "&#8211;");
+  return Platform::ReplaceAll(std::move(text), "&emdash;", "&#8212;");
 }
 
 }  // namespace OptimizeModule

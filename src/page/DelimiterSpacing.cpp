@@ -25,16 +25,9 @@ constexpr std::array<Row, 2> kTabBeforeScriptRows = {{{"\t<script", "\r<script"}
 constexpr std::array<Row, 2> kBlankBeforeScriptRows = {{{" <script", "\r<script"}, {" <SCRIPT", "\r<SCRIPT"}}};
 constexpr std::array<Row, 2> kTagBeforeScriptRows = {{{"><script", ">\r<script"}, {"><SCRIPT", ">\r<SCRIPT"}}};
 
-// Most texts hold none of a row's literal: a search costs less than the
-// copy a replacement makes.
-std::string ReplaceWhereFound(std::string text, std::string_view find, std::string_view replacement) {
-  if (Platform::InStrB(text, find) == 0) return text;
-  return Platform::ReplaceAllB(text, find, replacement);
-}
-
 template <std::size_t N>
 std::string ReplaceRows(std::string text, const std::array<Row, N>& rows) {
-  for (const Row& row : rows) text = ReplaceWhereFound(std::move(text), row.find, row.replacement);
+  for (const Row& row : rows) text = Platform::ReplaceAllB(std::move(text), row.find, row.replacement);
   return text;
 }
 
@@ -51,8 +44,8 @@ std::string PrepareCodeDelimiters(std::string text, std::string_view name) {
   const bool isScriptFile = Platform::InStr(name, ".js") != 0;
   // The PHP openers are matched in any letter case and written "<?php".
   if (Platform::InStr(text, "<?php") != 0) {
-    text = Platform::ReplaceAll(text, "<?php\t", "<?php\r");
-    text = Platform::ReplaceAll(text, "<?php \r", "<?php\r");
+    text = Platform::ReplaceAll(std::move(text), "<?php\t", "<?php\r");
+    text = Platform::ReplaceAll(std::move(text), "<?php \r", "<?php\r");
   }
   text = ReplaceRows(std::move(text), kServerAndCommentRows);
   text = ReplaceRows(std::move(text), kTabBeforeScriptRows);
@@ -60,9 +53,9 @@ std::string PrepareCodeDelimiters(std::string text, std::string_view name) {
   text = ReplaceRows(std::move(text), kTagBeforeScriptRows);
   text = BreakBeforeLeadingScript(std::move(text), "<script");
   text = BreakBeforeLeadingScript(std::move(text), "<SCRIPT");
-  if (isScriptFile) text = ReplaceWhereFound(std::move(text), "var\t", "var ");
-  text = ReplaceWhereFound(std::move(text), "\x0B", "");
-  return ReplaceWhereFound(std::move(text), "\x0C", "");
+  if (isScriptFile) text = Platform::ReplaceAllB(std::move(text), "var\t", "var ");
+  text = Platform::ReplaceAllB(std::move(text), "\x0B", "");
+  return Platform::ReplaceAllB(std::move(text), "\x0C", "");
 }
 
 }  // namespace OptimizeModule

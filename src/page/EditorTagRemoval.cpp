@@ -7,6 +7,7 @@
 #include "platform/text/Strings.h"
 #include "settings/PrefsSettings.h"
 
+#include <algorithm>
 #include <array>
 
 namespace OptimizeModule {
@@ -37,8 +38,8 @@ std::string RemoveCsElements(std::string text) {
                                            .mark = "<csscriptdict",
                                            .removes = HoldsNoKeepWord,
                                            .alsoRemove = "</csscriptdict>"});
-  text = Platform::ReplaceAllB(text, "<csactiondict>", "");
-  text = Platform::ReplaceAllB(text, "</csactiondict>", "");
+  text = Platform::ReplaceAllB(std::move(text), "<csactiondict>", "");
+  text = Platform::ReplaceAllB(std::move(text), "</csactiondict>", "");
   // A sequencer goes whole, and with it one more closing tag.
   return RunKeptItemScan(std::move(text), {.start = "<cssequencer ",
                                            .end = "</cssequencer>",
@@ -97,18 +98,32 @@ constexpr std::array<FixedWord, 7> kFixedWords{{
     {"usegridy", ""},
 }};
 
+// Every literal the removals below begin with contains one of these, letter
+// case ignored, and none holds a return: a page holding none of them loses
+// only its doubled returns.
+constexpr std::array<std::string_view, 10> kEditorTraces{
+    " nosave",          "<cs",           "</cs",        "x-claris", "gridx", "gridy",
+    "naturalsizeflag=", "<!-- instance", "<table cool", "cntrlrow>"};
+
+bool HoldsEditorTraces(std::string_view text) {
+  return std::any_of(kEditorTraces.begin(), kEditorTraces.end(),
+                     [&](std::string_view trace) { return Platform::InStr(text, trace) != 0; });
+}
+
 }  // namespace
 
 std::string RemoveRedundantEditorTags(std::string text) {
-  for (std::string_view word : {" NOSAVE", "<csactions>", "</csactions>"}) text = Platform::ReplaceAllB(text, word, "");
+  if (!HoldsEditorTraces(text)) return Platform::ReplaceAllB(std::move(text), "\r\r", "\r");
+  for (std::string_view word : {" NOSAVE", "<csactions>", "</csactions>"})
+    text = Platform::ReplaceAllB(std::move(text), word, "");
   text = RemoveCsElements(std::move(text));
-  text = Platform::ReplaceAllB(text, "\r\r", "\r");
+  text = Platform::ReplaceAllB(std::move(text), "\r\r", "\r");
   text = RemoveClarisTags(std::move(text));
   text = RemoveGridAttribute(std::move(text), "gridx=", 15);
   text = RemoveGridAttribute(std::move(text), "gridy=", 15);
   text = RemoveGridAttribute(std::move(text), "naturalsizeflag=", 25);
   text = RemoveInstanceComments(std::move(text));
-  for (const FixedWord& word : kFixedWords) text = Platform::ReplaceAll(text, word.find, word.replacement);
+  for (const FixedWord& word : kFixedWords) text = Platform::ReplaceAll(std::move(text), word.find, word.replacement);
   return text;
 }
 

@@ -73,7 +73,8 @@ class FoundAddresses {
         if (it != index_.end()) occurring.insert(it->second);
       }
     }
-    for (std::size_t i : occurring) stretch = Platform::ReplaceAllB(stretch, list_[i].first, list_[i].second);
+    for (std::size_t i : occurring)
+      stretch = Platform::ReplaceAllB(std::move(stretch), list_[i].first, list_[i].second);
     return stretch;
   }
 
@@ -133,7 +134,7 @@ std::string EncodeStretch(std::string stretch, const Encoding& encoding, FoundAd
     // plain before it, and one standing there across the match's start is
     // the occurrence replaced.
     from = Platform::ReplaceAllB(std::string_view(stretch).substr(0, start), address, encoded).size() + encoded.size();
-    stretch = Platform::ReplaceAllB(stretch, address, encoded);
+    stretch = Platform::ReplaceAllB(std::move(stretch), address, encoded);
   }
   return stretch;
 }

@@ -63,9 +63,9 @@ bool NestsListedTags(std::string_view text, bool removeOptional) {
 }
 
 std::string StripEachTagInTurn(std::string text, bool removeOptional) {
-  for (std::string_view tag : kEmptyElementEndTags) text = Platform::ReplaceAll(text, tag, "");
+  for (std::string_view tag : kEmptyElementEndTags) text = Platform::ReplaceAll(std::move(text), tag, "");
   if (removeOptional)
-    for (std::string_view tag : kOptionalEndTags) text = Platform::ReplaceAll(text, tag, "");
+    for (std::string_view tag : kOptionalEndTags) text = Platform::ReplaceAll(std::move(text), tag, "");
   return text;
 }
 

@@ -14,18 +14,18 @@ std::string CompactFinalBlanks(std::string text, const PageCall& call) {
   ShowStepStatus(call, "Removing waste white space", StepLength::Long);
   if (Platform::InStr(text, "<csp:") == 0) {
     text = SqueezeBlankRuns(text);
-    text = ReplaceAllB(ReplaceAllB(text, ">\r <", "><"), "> \r <", "><");
+    text = ReplaceAllB(ReplaceAllB(std::move(text), ">\r <", "><"), "> \r <", "><");
   } else {
     text = DeleteBlanksBetweenTags(text);
   }
-  return ReplaceAllB(ReplaceAllB(text, "/div> <div", "/div><div"), "/DIV> <DIV", "/DIV><DIV");
+  return ReplaceAllB(ReplaceAllB(std::move(text), "/div> <div", "/div><div"), "/DIV> <DIV", "/DIV><DIV");
 }
 
 std::string RemoveEmptyTagPairs(std::string text) {
   if (!PrefsSettings::IsOn("RemoveRedundantTags")) return text;
   // A script's block is cut out by now; an opening without a closing is not.
   if (PrepareHandling::ScriptTagsBalanced || Platform::InStr(text, "<script") != 0) return text;
-  return Platform::ReplaceAll(Platform::ReplaceAll(text, "<B></B>", ""), "<P></P>", "");
+  return Platform::ReplaceAll(Platform::ReplaceAll(std::move(text), "<B></B>", ""), "<P></P>", "");
 }
 
 std::string FinishSeparatedPage(std::string text, const PageCall& call) {

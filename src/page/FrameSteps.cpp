@@ -9,17 +9,17 @@ std::string NormalizeLineEnds(std::string text, PageCall& call) {
   call.hadCRLF = Platform::InStrB(text, "\r\n") != 0;
   call.hadLF = !call.hadCRLF && Platform::InStrB(text, "\n") != 0;
   if (!call.doText) return text;
-  return Platform::ReplaceAllB(Platform::ReplaceAllB(text, "\r\n", "\r"), "\n", "\r");
+  return Platform::ReplaceAllB(Platform::ReplaceAllB(std::move(text), "\r\n", "\r"), "\n", "\r");
 }
 
 std::string RestoreLineEnds(std::string text, const PageCall& call) {
   if (call.hadCRLF) return Platform::ReplaceAllB(text, "\r", "\r\n");
-  if (call.hadLF) return Platform::ReplaceAllB(text, "\r", "\n");
+  if (call.hadLF) return Platform::ReplaceAllB(std::move(text), "\r", "\n");
   return text;
 }
 
 std::string RepairPHPOpeners(std::string text, PageCall& call) {
-  text = Platform::ReplaceAll(Platform::ReplaceAll(text, "8?php", "<?php"), "TT<?list", "TT8?list");
+  text = Platform::ReplaceAll(Platform::ReplaceAll(std::move(text), "8?php", "<?php"), "TT<?list", "TT8?list");
   call.newLength = Platform::Len(text);
   return text;
 }

@@ -47,7 +47,7 @@ std::string StripHTMLComments(std::string text, const HTMLCommentRules& rules) {
                          {.start = "<!--", .end = "-->", .mark = "<!--", .removes = [&rules](const ScanItem& item) {
                             return Removes(item.text, item.before, rules);
                           }});
-  return Platform::ReplaceAllB(text, "\r\r", "\r");
+  return Platform::ReplaceAllB(std::move(text), "\r\r", "\r");
 }
 
 std::string RunHTMLCommentRemoval(std::string text, const PageCall& call) {

@@ -35,35 +35,34 @@ constexpr std::string_view kNavLayer = "id=\"nav_layer\"><div style";
 
 // The first occurrence, byte for byte, gets a blank in front of its last
 // tag, "<div".
-std::string SpaceFirstBeforeDiv(const std::string& text, std::string_view find) {
+std::string SpaceFirstBeforeDiv(std::string text, std::string_view find) {
   const std::size_t at = text.find(find);
-  if (at == std::string::npos) return text;
-  std::string spaced = text;
-  spaced.insert(at + find.find("><div") + 1, 1, ' ');
-  return spaced;
+  if (at != std::string::npos) text.insert(at + find.find("><div") + 1, 1, ' ');
+  return text;
 }
 
 }  // namespace
 
 std::string FixRecombinedPage(std::string text) {
-  if (Platform::InStrB(text, "<?php echo implode") != 0) text = ReplaceAllB(text, " \r?>", " ?>");
-  text = Platform::ReplaceAll(Platform::ReplaceAll(text, "<NOOP>", ""), "</NOOP>", "");
+  if (Platform::InStrB(text, "<?php echo implode") != 0) text = ReplaceAllB(std::move(text), " \r?>", " ?>");
+  text = Platform::ReplaceAll(Platform::ReplaceAll(std::move(text), "<NOOP>", ""), "</NOOP>", "");
   text = ChangeOutsideElements(text, kShownAsWritten, [](std::string_view stretch, char /*next*/) {
     return ReplaceAllB(ReplaceAllB(stretch, "\r \r", "\r"), "\r\r", "\r");
   });
   if (!text.empty() && text.front() == '\r') text.erase(0, 1);
-  if (NameHolds(".php") && PrefsSettings::IsOn("RemoveCommentsJS")) text = ReplaceAllB(text, "#\r#\r", "");
+  if (NameHolds(".php") && PrefsSettings::IsOn("RemoveCommentsJS")) text = ReplaceAllB(std::move(text), "#\r#\r", "");
   // The rows' spellings all hold "object" or "param", letter case ignored.
   const bool holdsObjectRows = InStr(text, "object") != 0 || InStr(text, "param") != 0;
   if (holdsObjectRows && !NameHolds(".js") && !NameHolds(".vbs") && !NameHolds(".asp") && !NameHolds(".php")) {
     text = ChangeOutsideElements(text, kCodeElements, [](std::string_view stretch, char /*next*/) {
       std::string changed(stretch);
-      for (const auto& [find, replacement] : kObjectLineStarts) changed = ReplaceAllB(changed, find, replacement);
+      for (const auto& [find, replacement] : kObjectLineStarts)
+        changed = ReplaceAllB(std::move(changed), find, replacement);
       return changed;
     });
   }
-  text = SpaceFirstBeforeDiv(text, kBumper);
-  return SpaceFirstBeforeDiv(text, kNavLayer);
+  text = SpaceFirstBeforeDiv(std::move(text), kBumper);
+  return SpaceFirstBeforeDiv(std::move(text), kNavLayer);
 }
 
 }  // namespace OptimizeModule

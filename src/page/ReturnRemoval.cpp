@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <span>
 #include <utility>
 
@@ -17,16 +18,8 @@ namespace {
 
 using Row = std::pair<std::string_view, std::string_view>;
 
-constexpr std::array<Row, 8> kBlanksAroundLineBreaks{{
-    {" <BR>", "<BR>"},
-    {" <br>", "<br>"},
-    {"<BR> ", "<BR>"},
-    {"<br> ", "<br>"},
-    {" <BR />", "<BR />"},
-    {" <br />", "<br />"},
-    {"<BR /> ", "<BR />"},
-    {"<br /> ", "<br />"},
-}};
+// The line-break tags that lose a blank on either side.
+constexpr std::array<std::string_view, 4> kLineBreakTags{"<BR>", "<br>", "<BR />", "<br />"};
 
 constexpr std::array<Row, 11> kFurtherJoins{{
     {">\r <", "><"},
@@ -59,8 +52,39 @@ constexpr std::array<std::string_view, 6> kKeptAfter{"a>", "span>", "nobr>", "A>
 constexpr char kKeptMark = '\x0b';
 constexpr char kGuardMark = '\x0c';
 
+std::size_t LineBreakTagLengthAt(std::string_view text, std::size_t at) {
+  for (std::string_view tag : kLineBreakTags)
+    if (text.substr(at).starts_with(tag)) return tag.size();
+  return 0;
+}
+
+// One blank right before and one right after each line-break tag go, as
+// the replace-alls of " <BR>" to "<BR>" and of "<BR> " to "<BR>", one tag
+// spelling after the other, take them: a removal never makes a new tag or
+// puts a blank next to one, so each row finds in the text as given what it
+// would find after the rows before it. A blank between two tags goes once.
+std::string TakeBlanksAroundLineBreaks(std::string text) {
+  char* const bytes = text.data();
+  std::size_t written = 0, done = 0;
+  const auto dropBlankAt = [&](std::size_t at) {
+    if (at < done || at >= text.size() || bytes[at] != ' ') return;
+    std::memmove(bytes + written, bytes + done, at - done);
+    written += at - done;
+    done = at + 1;
+  };
+  for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+    const std::size_t length = LineBreakTagLengthAt(text, at);
+    if (length == 0) continue;
+    if (at > 0) dropBlankAt(at - 1);
+    dropBlankAt(at + length);
+  }
+  std::memmove(bytes + written, bytes + done, text.size() - done);
+  text.resize(written + text.size() - done);
+  return text;
+}
+
 std::string ReplaceEachRow(std::string text, std::span<const Row> rows) {
-  for (const auto& [find, replacement] : rows) text = Platform::ReplaceAllB(text, find, replacement);
+  for (const auto& [find, replacement] : rows) text = Platform::ReplaceAllB(std::move(text), find, replacement);
   return text;
 }
 
@@ -106,8 +130,8 @@ std::string JoinTagsAcrossReturns(std::string_view text) {
 std::string JoinAllReturns(std::string text, bool templatePage) {
   using Platform::ReplaceAllB;
   if (templatePage) {
-    text = ReplaceAllB(ReplaceAllB(text, "}\r", "}"), "}\r", "}");
-    text = ReplaceAllB(ReplaceAllB(text, ">\r{", ">{"), "&nbsp;\r{", "&nbsp;{");
+    text = ReplaceAllB(ReplaceAllB(std::move(text), "}\r", "}"), "}\r", "}");
+    text = ReplaceAllB(ReplaceAllB(std::move(text), ">\r{", ">{"), "&nbsp;\r{", "&nbsp;{");
   }
   text.erase(std::remove(text.begin(), text.end(), kKeptMark), text.end());
   return ReplaceEachRow(JoinTagsAcrossReturns(text), kFurtherJoins);
@@ -123,18 +147,18 @@ std::string SqueezeEmptyLines(std::string text, bool removeSpace) {
   if (removeSpace && Platform::InStr(text, "<csp:") == 0) text = ReplaceAllB(text, "  ", " ");
   constexpr int kLaterHalvings = 8;
   text = HalveRuns(text, '\r', kLaterHalvings);
-  return ReplaceAllB(ReplaceAllB(text, "\r  \r", "\r"), "\r \r", "\r");
+  return ReplaceAllB(ReplaceAllB(std::move(text), "\r  \r", "\r"), "\r \r", "\r");
 }
 
 }  // namespace
 
 std::string StripReturns(std::string text, const ReturnRemovalMode& mode) {
-  text = ReplaceEachRow(std::move(text), kBlanksAroundLineBreaks);
+  text = TakeBlanksAroundLineBreaks(std::move(text));
   if (mode.allReturns) text = JoinAllReturns(std::move(text), mode.templatePage);
   text = SqueezeEmptyLines(std::move(text), mode.removeSpace);
-  text = Platform::ReplaceAllB(Platform::ReplaceAllB(text, "><meta", ">\r<meta"), "><META", ">\r<META");
+  text = Platform::ReplaceAllB(Platform::ReplaceAllB(std::move(text), "><meta", ">\r<meta"), "><META", ">\r<META");
   if (mode.templatePage) text = ReplaceEachRow(std::move(text), kTemplateReturnsBeforeTags);
-  return Platform::ReplaceAll(text, "\r<!DOCTYPE", "<!DOCTYPE");
+  return Platform::ReplaceAll(std::move(text), "\r<!DOCTYPE", "<!DOCTYPE");
 }
 
 std::string RunReturnRemoval(std::string text, const PageCall& call) {

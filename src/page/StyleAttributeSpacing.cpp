@@ -19,8 +19,8 @@ std::string CompactStyleValue(const std::string& tag, std::size_t valueStart) {
   std::size_t valueEnd = tag.find('"', valueStart);
   if (valueEnd == std::string::npos) valueEnd = tag.size() - 1;  // the value runs to the tag's ">"
   std::string value = tag.substr(valueStart, valueEnd - valueStart);
-  value = Platform::ReplaceAllB(value, ": ", ":");
-  value = Platform::ReplaceAllB(value, "; ", ";");
+  value = Platform::ReplaceAllB(std::move(value), ": ", ":");
+  value = Platform::ReplaceAllB(std::move(value), "; ", ";");
   return tag.substr(0, valueStart) + value + tag.substr(valueEnd);
 }
 

@@ -38,7 +38,7 @@ void AppendTightened(std::string& result, std::string_view stretch) {
     return;
   }
   std::string changed(stretch);
-  for (const auto& [find, replacement] : kRows) changed = Platform::ReplaceAllB(changed, find, replacement);
+  for (const auto& [find, replacement] : kRows) changed = Platform::ReplaceAllB(std::move(changed), find, replacement);
   result.append(changed);
 }
 

@@ -14,10 +14,10 @@ std::string RemoveTemplateComments(std::string text, bool removeComments) {
     // Comments do not nest: the first "*}" ends one.
     text = RunKeptItemScan(std::move(text),
                            {.start = "{*", .end = "*}", .mark = "{*", .removes = [](const ScanItem&) { return true; }});
-    text = Platform::ReplaceAllB(text, "\r\r", "\r");
+    text = Platform::ReplaceAllB(std::move(text), "\r\r", "\r");
   }
-  text = Platform::ReplaceAllB(text, "{ ", "{");
-  return Platform::ReplaceAllB(text, " }", "}");
+  text = Platform::ReplaceAllB(std::move(text), "{ ", "{");
+  return Platform::ReplaceAllB(std::move(text), " }", "}");
 }
 
 std::string RunTemplateCommentRemoval(std::string text, const PageCall& call) {

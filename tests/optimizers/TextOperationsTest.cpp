@@ -31,7 +31,7 @@ TEST(TextOperations, ReplaceAllMakesOnePassWithoutRescanning) {
       {"replacement holds the search text", "aa", "a", "aa", "aaaa"},
   };
   for (const Case& c : cases) EXPECT_EQ(ReplaceAllB(c.text, c.find, c.replacement), c.expected) << c.name;
-  EXPECT_EQ(ReplaceAll("<Pre>x</PRE>", "pre", "pre"), "<pre>x</pre>");
+  EXPECT_EQ(ReplaceAll(std::string_view("<Pre>x</PRE>"), "pre", "pre"), "<pre>x</pre>");
   EXPECT_EQ(Replace("<A><a>", "<a>", "-"), "-<a>");
   EXPECT_EQ(ReplaceB("<A><a>", "<a>", "-"), "<A>-");
 }

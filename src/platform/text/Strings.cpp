@@ -1,6 +1,7 @@
 #include "platform/text/Strings.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/text/CaseFolding.h"
 #include "platform/text/TextFinder.h"
@@ -36,6 +37,32 @@ std::string ReplaceEvery(std::string_view text, std::string_view find, std::stri
   }
   result.append(text.substr(done));
   return result;
+}
+
+// Matches are searched only behind the last one, which the writing never
+// reaches when a replacement is no longer than `find`. A search ignoring
+// case reads the byte before where it starts, so it keeps the copying road.
+std::string ReplaceEvery(std::string&& text, std::string_view find, std::string_view replacement, CaseMode mode) {
+  const TextFinder finder(find, mode);
+  std::size_t hit = finder.FindIn(text);
+  if (hit == TextFinder::npos) return std::move(text);
+  if (mode != CaseMode::Exact || replacement.size() > find.size())
+    return ReplaceEvery(std::string_view(text), find, replacement, mode);
+  char* const bytes = text.data();
+  std::size_t written = hit, done = hit;
+  const auto keep = [&](std::size_t from, std::size_t count) {
+    std::memmove(bytes + written, bytes + from, count);
+    written += count;
+  };
+  for (; hit != TextFinder::npos; hit = finder.FindIn(text, done)) {
+    keep(done, hit - done);
+    std::memcpy(bytes + written, replacement.data(), replacement.size());
+    written += replacement.size();
+    done = hit + find.size();
+  }
+  keep(done, text.size() - done);
+  text.resize(written);
+  return std::move(text);
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -86,6 +113,13 @@ std::string ReplaceAll(std::string_view text, std::string_view find, std::string
 }
 std::string ReplaceAllB(std::string_view text, std::string_view find, std::string_view replacement) {
   return ReplaceEvery(text, find, replacement, CaseMode::Exact);
+}
+
+std::string ReplaceAll(std::string&& text, std::string_view find, std::string_view replacement) {
+  return ReplaceEvery(std::move(text), find, replacement, CaseMode::IgnoreCase);
+}
+std::string ReplaceAllB(std::string&& text, std::string_view find, std::string_view replacement) {
+  return ReplaceEvery(std::move(text), find, replacement, CaseMode::Exact);
 }
 
 std::string ReplaceLineEndings(std::string_view text, std::string_view lineEnd) {

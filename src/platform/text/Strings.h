@@ -31,6 +31,11 @@ std::string ReplaceB(std::string_view text, std::string_view find, std::string_v
 // replacement is never searched again.
 std::string ReplaceAll(std::string_view text, std::string_view find, std::string_view replacement);
 std::string ReplaceAllB(std::string_view text, std::string_view find, std::string_view replacement);
+// The same on a text the caller hands over: given back as it is when nothing
+// is found, and changed where it lies when the byte-exact replacement is no
+// longer than what it replaces. `find` and `replacement` lie outside the text.
+std::string ReplaceAll(std::string&& text, std::string_view find, std::string_view replacement);
+std::string ReplaceAllB(std::string&& text, std::string_view find, std::string_view replacement);
 
 // Every line end (CR LF, CR or LF) replaced by `lineEnd`.
 std::string ReplaceLineEndings(std::string_view text, std::string_view lineEnd);

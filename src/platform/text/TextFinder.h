@@ -5,9 +5,14 @@
 // A finder is built once per search text and can then be asked for
 // occurrences from any offset without copying the text it searches, so a
 // pass that walks a page occurrence by occurrence costs time linear in the
-// page. Byte-exact searches use glibc's memmem (Two-Way, linear); searches
-// that ignore case run Knuth-Morris-Pratt over the bytes folded as
-// CaseFolding.h says, which is linear too and keeps every offset exact.
+// page. A search text of up to 16 bytes is found where its first and last
+// bytes (either case of a letter when case is ignored) stand, 16 places at
+// a time, and compared there, which costs at most 16 byte comparisons per
+// place. Longer byte-exact searches use glibc's memmem (Two-Way, linear);
+// longer searches that ignore case, and those beginning or ending with a
+// byte that folds by the byte before it, run Knuth-Morris-Pratt over the
+// bytes folded as CaseFolding.h says, which is linear too and keeps every
+// offset exact.
 
 #include <cstddef>
 #include <string>

@@ -52,9 +52,10 @@ TEST(InStr, FindsTheFirstOccurrenceFromTheStart) {
   }
 }
 
-// A straightforward search over folded bytes, against which the linear
-// search is checked on random texts built to trip it (letters of both
-// cases, UTF-8 lead and continuation bytes, repetitions).
+// A straightforward search over folded bytes, against which the search
+// ignoring case is checked (and the byte-exact one against std::string's)
+// on random texts built to trip them: letters of both cases, UTF-8 lead and
+// continuation bytes, repetitions, texts longer than a 16-byte block.
 std::size_t NaiveFind(const std::string& text, const std::string& find, std::size_t from) {
   for (std::size_t at = from; at + find.size() <= text.size(); ++at) {
     bool same = true;
@@ -69,8 +70,8 @@ std::size_t NaiveFind(const std::string& text, const std::string& find, std::siz
   return TextFinder::npos;
 }
 
-TEST(InStr, IgnoringCaseAgreesWithAStraightforwardSearch) {
-  const std::string alphabet = "aAb\xC3\x89\xA9";
+TEST(InStr, AgreesWithAStraightforwardSearch) {
+  const std::string alphabet = "aAb<\xC3\x89\xA9";
   std::mt19937 random(12345);
   const auto randomText = [&](std::size_t maxLength) {
     std::string text(random() % (maxLength + 1), ' ');
@@ -78,9 +79,12 @@ TEST(InStr, IgnoringCaseAgreesWithAStraightforwardSearch) {
     return text;
   };
   for (int round = 0; round < 20000; ++round) {
-    const std::string text = randomText(24), find = randomText(5);
+    const std::string text = randomText(round % 2 == 0 ? 24 : 90), find = randomText(round % 5 == 0 ? 20 : 5);
     const std::size_t from = random() % (text.size() + 2);
     ASSERT_EQ(TextFinder(find, CaseMode::IgnoreCase).FindIn(text, from), NaiveFind(text, find, from))
+        << "text \"" << text << "\" find \"" << find << "\" from " << from;
+    const std::size_t exact = from <= text.size() ? text.find(find, from) : TextFinder::npos;
+    ASSERT_EQ(TextFinder(find, CaseMode::Exact).FindIn(text, from), find.empty() ? TextFinder::npos : exact)
         << "text \"" << text << "\" find \"" << find << "\" from " << from;
   }
 }
@@ -121,10 +125,15 @@ TEST(ReplaceAll, DoesNotRescanItsOwnReplacement) {
       {"empty search text", "abc", "", "y", "abc", "abc"},
       {"empty text", "", "a", "b", "", ""},
       {"whole text", "abc", "ABC", "", "", "abc"},
+      {"shrinking at both ends", "xyaxyxy", "xy", "z", "zazz", "zazz"},
+      {"same length", "<b>1</b><b>2", "<b>", "<i>", "<i>1</b><i>2", "<i>1</b><i>2"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReplaceAll(c.text, c.find, c.replacement), c.ignoringCase) << c.name;
     EXPECT_EQ(ReplaceAllB(c.text, c.find, c.replacement), c.exact) << c.name;
+    // A text handed over is changed where it lies, or copied when it grows.
+    EXPECT_EQ(ReplaceAll(std::string(c.text), c.find, c.replacement), c.ignoringCase) << c.name;
+    EXPECT_EQ(ReplaceAllB(std::string(c.text), c.find, c.replacement), c.exact) << c.name;
   }
 }
 
