@@ -19,21 +19,20 @@ namespace {
 using namespace SqueezerPasses;
 using namespace TextOperations;
 
-BlankRound StyleSheetBlankRound(bool phpContext) {
-  return [phpContext](std::string_view /*code*/, std::string_view blanks) -> std::vector<Replacement> {
-    const std::string b(blanks);
-    if (phpContext)
-      return {{b + "}", " }"}, {b + "{", " { "}, {"{" + b, "{ "},         {"}" + b, "} "},
-              {":" + b, ":"},  {";" + b, ";"},   {"\r" + b + "\r", "\r"}, {"\r" + b, "\r"}};
-    return {{b + "}", "}"}, {b + "{", "{"}, {"{" + b, "{"},          {"}" + b, "}"},
-            {":" + b, ":"}, {";" + b, ";"}, {"\r" + b + "\r", "\r"}, {"\r" + b, "\r"}};
-  };
-}
+// In PHP context the blanks beside braces keep one, and "{" gets one on
+// each side.
+constexpr BlankRule kBlankRound[] = {
+    BlanksBefore('}', 0), BlanksBefore('{', 0), BlanksAfter('{', 0), BlanksAfter('}', 0),
+    BlanksAfter(':', 0),  BlanksAfter(';', 0),  kBlankLine,          BlanksAfter('\r', 0),
+};
+constexpr BlankRule kPhpBlankRound[] = {
+    BlanksBefore('}', 1), BlanksBefore('{', 1, true), BlanksAfter('{', 1), BlanksAfter('}', 1),
+    BlanksAfter(':', 0),  BlanksAfter(';', 0),        kBlankLine,          BlanksAfter('\r', 0),
+};
 
-std::string BraceBlankPass(std::string code) {
-  static const Replacement kPass[] = {{" }", "}"}, {" {", "{"}, {"} ", "}"}, {"{ ", "{"}};
-  return ReplaceEach(std::move(code), kPass);
-}
+// " }", " {", "} " and "{ " lose their blank.
+constexpr BlankRule kBraceBlanks[] = {BlanksBefore('}', 0), BlanksBefore('{', 0), BlanksAfter('}', 0),
+                                      BlanksAfter('{', 0)};
 
 std::string BraceReturnJoinsAndReturnPass(std::string code) {
   static const Replacement kJoins[] = {
@@ -86,9 +85,8 @@ std::string OptimizeCSS(std::string_view original, std::string_view name) {
   // No pass writes or removes a letter or a quote, so the code's context
   // is read once, with its strings.
   const bool phpContext = IsPhpContext(RestoreLiterals(code, strings.literals), name);
-  if (SqueezerSettings::RemoveSpace()) code = BlankRunPass(std::move(code), StyleSheetBlankRound(phpContext));
-  code = LineStartBlankPass(std::move(code));
-  if (InStr(name, ".php") == 0) code = BraceBlankPass(std::move(code));
+  code = BlankPasses(code, phpContext ? kPhpBlankRound : kBlankRound,
+                     InStr(name, ".php") == 0 ? kBraceBlanks : std::span<const BlankRule>());
   if (SqueezerSettings::AllReturnsMode()) code = BraceReturnJoinsAndReturnPass(std::move(code));
   code = OperatorPass(std::move(code));
   code = DoubleReturnPass(std::move(code));

@@ -27,8 +27,7 @@ std::string LassoBracketJoin(std::string code) { return JoinLinesOutsidePlainCom
 
 std::string OptimizePHP(std::string_view original, std::string_view name) {
   std::string code = TabPass(std::string(original));
-  if (SqueezerSettings::RemoveSpace()) code = BlankRunPass(std::move(code), ScriptBlankRound);
-  code = LineStartBlankPass(std::move(code));
+  code = BlankPasses(code, kScriptBlankRound);
   if (SqueezerSettings::AllReturnsMode()) code = ReturnPass(std::move(code), JoinLinesOutsidePlainComments);
   code = ClosingBracePairPass(std::move(code));
   code = DoubleReturnPass(std::move(code));

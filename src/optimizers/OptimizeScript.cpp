@@ -20,10 +20,8 @@ namespace {
 using namespace SqueezerPasses;
 using namespace TextOperations;
 
-std::string BraceBlankPass(std::string code) {
-  static const Replacement kPass[] = {{" }", "}"}, {" {", "{"}, {"{ ", "{"}};
-  return ReplaceEach(std::move(code), kPass);
-}
+// Outside PHP context " }", " {" and "{ " lose their blank.
+constexpr BlankRule kBraceBlanks[] = {BlanksBefore('}', 0), BlanksBefore('{', 0), BlanksAfter('{', 0)};
 
 std::string BraceReturnJoins(std::string code, bool phpContext) {
   if (!phpContext) {
@@ -64,15 +62,16 @@ bool HoldsBareSlashes(std::string_view code) { return InStr(code, "//") > 0; }
 
 std::string OptimizeScript(std::string_view original, std::string_view name) {
   const ProtectedCode literals = ProtectScriptLiterals(original);
+  const bool holdsTabs = literals.code.find('\t') != std::string::npos;
   std::string code = TabPass(literals.code);
-  code = ProtectSlashes(code);
-  if (SqueezerSettings::RemoveSpace()) code = BlankRunPass(std::move(code), ScriptBlankRound);
-  code = LineStartBlankPass(std::move(code));
-  // No pass writes or removes a letter or a quote, so the code's context
-  // is read once, with its literals.
-  const std::string visible = RestoreLiterals(code, literals.literals);
+  // No later pass writes or removes a letter or a quote, so the code's
+  // context is read once, with its literals: without TABs outside them,
+  // the code as passed.
+  const std::string restored = holdsTabs ? RestoreLiterals(code, literals.literals) : std::string();
+  const std::string_view visible = holdsTabs ? std::string_view(restored) : original;
   const bool phpContext = IsPhpContext(visible, name);
-  if (!phpContext) code = BraceBlankPass(std::move(code));
+  code = ProtectSlashes(code);
+  code = BlankPasses(code, kScriptBlankRound, phpContext ? std::span<const BlankRule>() : kBraceBlanks);
   if (SqueezerSettings::AllReturnsMode() && !HoldsBareSlashes(code))
     code = BraceReturnJoins(std::move(code), phpContext);
   if (SqueezerSettings::AllReturnsMode()) code = ReturnPass(std::move(code), JoinLinesOutsideComments);

@@ -1,0 +1,158 @@
+#include "optimizers/BlankRuns.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace SqueezerPasses {
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+// The bytes a rule puts a blank after, with the blank itself.
+std::string RunStarts(std::span<const BlankRule> rules) {
+  std::string starts = " ";
+  for (const BlankRule& rule : rules)
+    if (rule.kind == BlankRule::Kind::Before && rule.blankAfterBeside && starts.find(rule.beside) == npos)
+      starts.push_back(rule.beside);
+  return starts;
+}
+
+}  // namespace
+
+BlankRuns::BlankRuns(std::string_view code, std::span<const BlankRule> rules) : code_(code) {
+  // Which neighbours make a run one that a rule may change.
+  bool leftMatters[256] = {}, rightMatters[256] = {};
+  for (const BlankRule& rule : rules) {
+    const auto beside = static_cast<unsigned char>(rule.beside);
+    if (rule.kind == BlankRule::Kind::Before) rightMatters[beside] = true;
+    else leftMatters[beside] = true;
+  }
+  const std::string starts = RunStarts(rules);
+  runs_.reserve(code.size() / 16);
+  for (std::size_t at = code.find_first_of(starts); at != npos;) {
+    if (code[at] == ' ') {
+      const std::size_t end = std::min(code.find_first_not_of(' ', at), code.size());
+      const char left = at > 0 ? code[at - 1] : '\0', right = end < code.size() ? code[end] : '\0';
+      if (leftMatters[static_cast<unsigned char>(left)] || rightMatters[static_cast<unsigned char>(right)])
+        runs_.push_back({.at = at, .length = end - at, .now = end - at, .left = left, .right = right});
+      at = code.find_first_of(starts, end);
+    } else {
+      // An empty run, unless blanks follow the byte.
+      if (at + 1 == code.size() || code[at + 1] != ' ')
+        runs_.push_back({.at = at + 1, .left = code[at], .right = at + 1 < code.size() ? code[at + 1] : '\0'});
+      at = code.find_first_of(starts, at + 1);
+    }
+  }
+  for (std::size_t index = 1; index < runs_.size(); ++index) {
+    const Run &before = runs_[index - 1], &run = runs_[index];
+    if (run.left == '\r' && before.at + before.length + 1 == run.at)
+      runs_[index].sharesLineEndWith = static_cast<std::ptrdiff_t>(index - 1);
+  }
+}
+
+void BlankRuns::Apply(std::size_t index, std::size_t blanks, std::span<const BlankRule> rules) {
+  Run& run = runs_[index];
+  Run* const next = index + 1 < runs_.size() ? &runs_[index + 1] : nullptr;
+  const bool nextSharesLineEnd = next != nullptr && next->sharesLineEndWith == static_cast<std::ptrdiff_t>(index);
+  for (std::size_t rule = 0; rule < rules.size(); ++rule) {
+    const BlankRule& each = rules[rule];
+    switch (each.kind) {
+      case BlankRule::Kind::Before:
+        if (run.right == each.beside && run.now >= blanks) {
+          run.now = run.now - blanks + each.blanksKept;
+          // The run after `beside` is next: the constructor made one there.
+          if (each.blankAfterBeside && next != nullptr) {
+            next->addedBlanks += 1;
+            next->addedAfterRule = static_cast<std::uint32_t>(rule);
+          }
+        }
+        break;
+      case BlankRule::Kind::After:
+        if (run.left == each.beside && run.now >= blanks) run.now = run.now - blanks + each.blanksKept;
+        break;
+      case BlankRule::Kind::BlankLine:
+        // The match before took the CR this run begins with.
+        if (run.left == '\r' && run.right == '\r' && run.now == blanks && run.lineStartTakenInRound != blanks) {
+          run.now = 0;
+          run.lineEndDropped = true;
+          if (nextSharesLineEnd) {
+            next->lineStartTakenInRound = static_cast<std::uint32_t>(blanks);
+            next->sharesLineEndWith = run.sharesLineEndWith;
+          }
+        }
+        break;
+    }
+    if (run.addedBlanks > 0 && run.addedAfterRule == rule) {
+      run.now += run.addedBlanks;
+      run.addedBlanks = 0;
+    }
+  }
+  // A blank line emptied by a rule keeps both its CRs: the next run no
+  // longer shares one with a run before it.
+  if (run.now == 0 && !run.lineEndDropped && nextSharesLineEnd) next->sharesLineEndWith = -1;
+}
+
+void BlankRuns::ApplyRounds(std::size_t longest, std::size_t shortest, std::span<const BlankRule> rules,
+                            void (*afterEachRound)()) {
+  shortest = std::max<std::size_t>(shortest, 1);
+  if (longest < shortest) return;
+  // The runs each round reads, in the order of the code: those at least as
+  // long as its blank string, and those a rule lengthened during it. The
+  // others wait for the round of their length.
+  std::vector<std::vector<std::size_t>> waiting(longest + 1);
+  for (std::size_t index = 0; index < runs_.size(); ++index) {
+    Run& run = runs_[index];
+    run.waitingFor = static_cast<std::uint32_t>(run.now >= shortest ? std::min(run.now, longest) : 0);
+    if (run.waitingFor > 0) waiting[run.waitingFor].push_back(index);
+  }
+  std::vector<std::size_t> active, joining, scheduled, read;
+  for (std::size_t blanks = longest; blanks >= shortest; --blanks) {
+    joining.clear();
+    for (std::size_t index : waiting[blanks])
+      if (runs_[index].waitingFor == blanks) joining.push_back(index);
+    std::sort(joining.begin(), joining.end());
+    joining.erase(std::unique(joining.begin(), joining.end()), joining.end());
+    scheduled.clear();
+    std::merge(active.begin(), active.end(), joining.begin(), joining.end(), std::back_inserter(scheduled));
+    active.clear();
+    read.clear();
+    for (std::size_t k = 0; k < scheduled.size(); ++k) {
+      // A run that a rule lengthened is read right after the run before
+      // it, also when this round would not read it otherwise.
+      for (std::size_t index = scheduled[k];; ++index) {
+        runs_[index].waitingFor = 0;
+        Apply(index, blanks, rules);
+        read.push_back(index);
+        const std::size_t after = index + 1;
+        if (after == runs_.size() || runs_[after].addedBlanks == 0) break;
+        if (k + 1 < scheduled.size() && scheduled[k + 1] == after) break;
+      }
+    }
+    if (afterEachRound != nullptr) afterEachRound();
+    if (blanks == shortest) break;
+    for (std::size_t index : read) {
+      Run& run = runs_[index];
+      if (run.now >= blanks - 1) {
+        active.push_back(index);
+      } else if (run.now >= shortest) {
+        run.waitingFor = static_cast<std::uint32_t>(run.now);
+        waiting[run.now].push_back(index);
+      }
+    }
+  }
+}
+
+std::string BlankRuns::Text() const {
+  std::size_t size = code_.size();
+  for (const Run& run : runs_) size = size + run.now - run.length - (run.lineEndDropped ? 1 : 0);
+  std::string result;
+  result.reserve(size);
+  std::size_t done = 0;
+  for (const Run& run : runs_) {
+    result.append(code_.substr(done, run.at - done)).append(run.now, ' ');
+    done = run.at + run.length + (run.lineEndDropped ? 1 : 0);
+  }
+  return result.append(code_.substr(done));
+}
+
+}  // namespace SqueezerPasses
