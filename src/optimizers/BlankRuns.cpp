@@ -24,8 +24,10 @@ BlankRuns::BlankRuns(std::string_view code, std::span<const BlankRule> rules) : 
   bool leftMatters[256] = {}, rightMatters[256] = {};
   for (const BlankRule& rule : rules) {
     const auto beside = static_cast<unsigned char>(rule.beside);
-    if (rule.kind == BlankRule::Kind::Before) rightMatters[beside] = true;
-    else leftMatters[beside] = true;
+    if (rule.kind == BlankRule::Kind::Before)
+      rightMatters[beside] = true;
+    else
+      leftMatters[beside] = true;
   }
   const std::string starts = RunStarts(rules);
   runs_.reserve(code.size() / 16);
@@ -45,15 +47,16 @@ BlankRuns::BlankRuns(std::string_view code, std::span<const BlankRule> rules) : 
   }
   for (std::size_t index = 1; index < runs_.size(); ++index) {
     const Run &before = runs_[index - 1], &run = runs_[index];
-    if (run.left == '\r' && before.at + before.length + 1 == run.at)
+    if (run.left == '\r' && before.at + before.length + 1 == run.at) {
       runs_[index].sharesLineEndWith = static_cast<std::ptrdiff_t>(index - 1);
+      runs_[index - 1].sharedBy = static_cast<std::ptrdiff_t>(index);
+    }
   }
 }
 
 void BlankRuns::Apply(std::size_t index, std::size_t blanks, std::span<const BlankRule> rules) {
   Run& run = runs_[index];
   Run* const next = index + 1 < runs_.size() ? &runs_[index + 1] : nullptr;
-  const bool nextSharesLineEnd = next != nullptr && next->sharesLineEndWith == static_cast<std::ptrdiff_t>(index);
   for (std::size_t rule = 0; rule < rules.size(); ++rule) {
     const BlankRule& each = rules[rule];
     switch (each.kind) {
@@ -75,10 +78,13 @@ void BlankRuns::Apply(std::size_t index, std::size_t blanks, std::span<const Bla
         if (run.left == '\r' && run.right == '\r' && run.now == blanks && run.lineStartTakenInRound != blanks) {
           run.now = 0;
           run.lineEndDropped = true;
-          if (nextSharesLineEnd) {
-            next->lineStartTakenInRound = static_cast<std::uint32_t>(blanks);
-            next->sharesLineEndWith = run.sharesLineEndWith;
+          // The run after the dropped CR now shares the one before this run.
+          if (run.sharedBy >= 0) {
+            runs_[run.sharedBy].lineStartTakenInRound = static_cast<std::uint32_t>(blanks);
+            runs_[run.sharedBy].sharesLineEndWith = run.sharesLineEndWith;
           }
+          if (run.sharesLineEndWith >= 0) runs_[run.sharesLineEndWith].sharedBy = run.sharedBy;
+          run.sharesLineEndWith = run.sharedBy = -1;
         }
         break;
     }
@@ -89,7 +95,11 @@ void BlankRuns::Apply(std::size_t index, std::size_t blanks, std::span<const Bla
   }
   // A blank line emptied by a rule keeps both its CRs: the next run no
   // longer shares one with a run before it.
-  if (run.now == 0 && !run.lineEndDropped && nextSharesLineEnd) next->sharesLineEndWith = -1;
+  if (run.now == 0 && !run.lineEndDropped && (run.sharedBy >= 0 || run.sharesLineEndWith >= 0)) {
+    if (run.sharedBy >= 0) runs_[run.sharedBy].sharesLineEndWith = -1;
+    if (run.sharesLineEndWith >= 0) runs_[run.sharesLineEndWith].sharedBy = -1;
+    run.sharesLineEndWith = run.sharedBy = -1;
+  }
 }
 
 void BlankRuns::ApplyRounds(std::size_t longest, std::size_t shortest, std::span<const BlankRule> rules,

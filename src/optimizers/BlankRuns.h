@@ -64,8 +64,8 @@ class BlankRuns {
   struct Run {
     std::size_t at = 0, length = 0;  // in the code as passed
     std::size_t now = 0;
-    // The run before, when only a CR lies between them; -1 for none.
-    std::ptrdiff_t sharesLineEndWith = -1;
+    // The runs before and after, when only a CR lies between; -1 for none.
+    std::ptrdiff_t sharesLineEndWith = -1, sharedBy = -1;
     char left = '\0', right = '\0';  // '\0': the code's start or end
     bool lineEndDropped = false;
     std::uint32_t lineStartTakenInRound = 0;  // by the run before's CR b CR

@@ -19,17 +19,6 @@ namespace {
 using namespace SqueezerPasses;
 using namespace TextOperations;
 
-// In PHP context the blanks beside braces keep one, and "{" gets one on
-// each side.
-constexpr BlankRule kBlankRound[] = {
-    BlanksBefore('}', 0), BlanksBefore('{', 0), BlanksAfter('{', 0), BlanksAfter('}', 0),
-    BlanksAfter(':', 0),  BlanksAfter(';', 0),  kBlankLine,          BlanksAfter('\r', 0),
-};
-constexpr BlankRule kPhpBlankRound[] = {
-    BlanksBefore('}', 1), BlanksBefore('{', 1, true), BlanksAfter('{', 1), BlanksAfter('}', 1),
-    BlanksAfter(':', 0),  BlanksAfter(';', 0),        kBlankLine,          BlanksAfter('\r', 0),
-};
-
 // " }", " {", "} " and "{ " lose their blank.
 constexpr BlankRule kBraceBlanks[] = {BlanksBefore('}', 0), BlanksBefore('{', 0), BlanksAfter('}', 0),
                                       BlanksAfter('{', 0)};
@@ -85,7 +74,7 @@ std::string OptimizeCSS(std::string_view original, std::string_view name) {
   // No pass writes or removes a letter or a quote, so the code's context
   // is read once, with its strings.
   const bool phpContext = IsPhpContext(RestoreLiterals(code, strings.literals), name);
-  code = BlankPasses(code, phpContext ? kPhpBlankRound : kBlankRound,
+  code = BlankPasses(code, phpContext ? kPhpStyleSheetBlankRound : kStyleSheetBlankRound,
                      InStr(name, ".php") == 0 ? kBraceBlanks : std::span<const BlankRule>());
   if (SqueezerSettings::AllReturnsMode()) code = BraceReturnJoinsAndReturnPass(std::move(code));
   code = OperatorPass(std::move(code));

@@ -37,8 +37,20 @@ std::string BlankPasses(std::string_view code, std::span<const BlankRule> round,
 // The script squeezer's round: a run of blanks beside braces and "=", or
 // after ";", ends as one blank; blank lines and leading blanks go.
 inline constexpr BlankRule kScriptBlankRound[] = {
-    BlanksBefore('}', 1), BlanksBefore('{', 1), BlanksAfter('{', 1), BlanksAfter('}', 1), BlanksAfter(';', 1),
+    BlanksBefore('}', 1), BlanksBefore('{', 1), BlanksAfter('{', 1), BlanksAfter('}', 1),  BlanksAfter(';', 1),
     BlanksAfter('=', 1),  BlanksBefore('=', 1), kBlankLine,          BlanksAfter('\r', 0),
+};
+// The style-sheet squeezer's round: blanks beside braces, and after ":" and
+// ";", go; blank lines and leading blanks go.
+inline constexpr BlankRule kStyleSheetBlankRound[] = {
+    BlanksBefore('}', 0), BlanksBefore('{', 0), BlanksAfter('{', 0), BlanksAfter('}', 0),
+    BlanksAfter(':', 0),  BlanksAfter(';', 0),  kBlankLine,          BlanksAfter('\r', 0),
+};
+// The same in PHP context, where blanks beside braces end as one and "{"
+// gets one on each side.
+inline constexpr BlankRule kPhpStyleSheetBlankRound[] = {
+    BlanksBefore('}', 1), BlanksBefore('{', 1, true), BlanksAfter('{', 1), BlanksAfter('}', 1),
+    BlanksAfter(':', 0),  BlanksAfter(';', 0),        kBlankLine,          BlanksAfter('\r', 0),
 };
 
 // How a pass joins a line to the next: a byte-exact replace-all, or one
