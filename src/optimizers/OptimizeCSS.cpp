@@ -6,6 +6,7 @@
 
 #include "optimizers/CodeLiterals.h"
 #include "optimizers/ColourPasses.h"
+#include "optimizers/InPlaceReplace.h"
 #include "optimizers/SqueezerPasses.h"
 #include "optimizers/SqueezerSettings.h"
 #include "optimizers/Squeezers.h"
@@ -27,7 +28,7 @@ std::string BraceReturnJoinsAndReturnPass(std::string code) {
   static const Replacement kJoins[] = {
       {";\r}", ";}"}, {"; \r}", ";}"}, {"\r{\r", "{\r"}, {"\r\r", "\r"}, {"{\r", "{"},
   };
-  return BraceChainPasses(ReplaceEach(std::move(code), kJoins), ReplaceAllB);
+  return BraceChainPasses(ReplaceEach(std::move(code), kJoins), ReplaceAllInPlace);
 }
 
 // " :" loses its blank only inside a declaration block, where the next of
@@ -53,14 +54,14 @@ std::string OperatorPass(std::string code) {
       {"= ", "="}, {" =", "="}, {" +", "+"}, {"+ ", "+"}, {" ]", "]"}, {"[ ", "["},
       {" ,", ","}, {" ;", ";"}, {"; ", ";"}, {": ", ":"}, {", ", ","},
   };
-  for (const Replacement& each : kPass) code = ReplaceAllKeepingTokensApart(code, each.find, each.replacement);
+  for (const Replacement& each : kPass) ReplaceAllKeepingTokensApart(code, each.find, each.replacement);
   return DeclarationColonPass(code);
 }
 
 // Joins the rules into one line; outside PHP context the last declaration
 // of each rule also loses its semicolon.
 std::string SemicolonReturnJoin(std::string code, bool phpContext) {
-  code = ReplaceAllB(code, ";\r", ";");
+  ReplaceAllInPlace(code, ";\r", ";");
   if (phpContext) return code;
   static const Replacement kRuleJoins[] = {{"\r{", "{"}, {"}\r", "}"}, {";}", "}"}};
   return ReplaceEach(std::move(code), kRuleJoins);

@@ -17,11 +17,14 @@ using namespace TextOperations;
 
 // A ";" directly followed by CR is not joined, only "; " CR.
 std::string LassoSemicolonJoin(std::string code) {
-  code = JoinLinesOutsidePlainComments(code, "; \r", ";");
+  JoinLinesOutsidePlainComments(code, "; \r", ";");
   return ReplaceAllB(code, ";-->", ";\r-->");
 }
 
-std::string LassoBracketJoin(std::string code) { return JoinLinesOutsidePlainComments(code, "]\r[", "]["); }
+std::string LassoBracketJoin(std::string code) {
+  JoinLinesOutsidePlainComments(code, "]\r[", "][");
+  return code;
+}
 
 }  // namespace
 

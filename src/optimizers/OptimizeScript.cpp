@@ -7,6 +7,7 @@
 // literal open no comment.
 
 #include "optimizers/CodeLiterals.h"
+#include "optimizers/InPlaceReplace.h"
 #include "optimizers/SlashProtection.h"
 #include "optimizers/SqueezerPasses.h"
 #include "optimizers/SqueezerSettings.h"
@@ -25,10 +26,11 @@ constexpr BlankRule kBraceBlanks[] = {BlanksBefore('}', 0), BlanksBefore('{', 0)
 
 std::string BraceReturnJoins(std::string code, bool phpContext) {
   if (!phpContext) {
-    code = JoinLinesOutsideComments(code, ";\r}", ";}");
-    code = JoinLinesOutsideComments(code, "; \r}", ";}");
+    JoinLinesOutsideComments(code, ";\r}", ";}");
+    JoinLinesOutsideComments(code, "; \r}", ";}");
   }
-  return JoinLinesOutsideComments(code, "{\r", "{");
+  JoinLinesOutsideComments(code, "{\r", "{");
+  return code;
 }
 
 std::string OperatorPass(std::string code) {
@@ -36,7 +38,7 @@ std::string OperatorPass(std::string code) {
       {"= ", "="}, {" =", "="}, {" +", "+"},   {"+ ", "+"}, {" ;", ";"},
       {" }", "}"}, {" ,", ","}, {": '", ":'"}, {"; ", ";"}, {" || ", "||"},
   };
-  for (const Replacement& each : kPass) code = ReplaceAllKeepingTokensApart(code, each.find, each.replacement);
+  for (const Replacement& each : kPass) ReplaceAllKeepingTokensApart(code, each.find, each.replacement);
   return code;
 }
 
@@ -48,12 +50,13 @@ std::string LeadingReturnTrim(std::string code) {
 
 std::string SemicolonReturnJoin(std::string code, bool phpContext, bool mentionsJavascript) {
   if (!phpContext) {
-    code = JoinLinesOutsideComments(code, ";\r", ";");
+    JoinLinesOutsideComments(code, ";\r", ";");
     // A "-->" that the join brought behind a ";" goes back to a line of its own.
     return ReplaceAllB(code, ";-->", ";\r-->");
   }
   if (mentionsJavascript) return code;
-  return ReplaceAllB(code, ";  ", ";\r");
+  ReplaceAllInPlace(code, ";  ", ";\r");
+  return code;
 }
 
 bool HoldsBareSlashes(std::string_view code) { return InStr(code, "//") > 0; }

@@ -1,8 +1,8 @@
 #include "optimizers/SlashProtection.h"
 
 #include "optimizers/CodeLiterals.h"
+#include "optimizers/InPlaceReplace.h"
 #include "optimizers/TextOperations.h"
-#include "platform/text/TextFinder.h"
 
 namespace SqueezerPasses {
 namespace {
@@ -35,24 +35,21 @@ std::string RestoreSlashes(std::string_view code) {
 
 namespace {
 
-// ReplaceAllB of `find` by `replacement`, except on lines that hold a line
-// comment's opening before the occurrence. Every occurrence holds a CR, so
-// each one lies on a line of its own and the lines searched for a comment
-// add up to the code at most once.
-std::string JoinLinesOutside(std::string_view code, std::string_view find, std::string_view replacement,
-                             bool (*holdsComment)(std::string_view line)) {
-  const Platform::TextFinder finder(find, Platform::CaseMode::Exact);
-  std::string result;
-  result.reserve(code.size());
-  std::size_t done = 0;
-  for (std::size_t hit = finder.FindIn(code); hit != Platform::TextFinder::npos; hit = finder.FindIn(code, done)) {
-    const std::size_t lastCr = code.substr(0, hit).rfind('\r');
-    const std::size_t lineStart = lastCr == std::string_view::npos ? 0 : lastCr + 1;
-    const bool inComment = holdsComment(code.substr(lineStart, hit - lineStart));
-    result.append(code.substr(done, hit - done)).append(inComment ? find : replacement);
-    done = hit + find.size();
-  }
-  return result.append(code.substr(done));
+// ReplaceAllB of `find` by `replacement`, in the code itself, except on
+// lines that hold a line comment's opening before the occurrence. Every
+// occurrence holds a CR, so each one lies on a line of its own and the
+// lines searched for a comment add up to the code at most once.
+void JoinLinesOutside(std::string& code, std::string_view find, std::string_view replacement,
+                      bool (*holdsComment)(std::string_view line)) {
+  const std::string_view lineStart = find.substr(find.rfind('\r') + 1);
+  ReplaceEachInPlace(code, find, replacement, [&](std::size_t hit, std::size_t done, std::size_t) {
+    const std::string_view read = std::string_view(code).substr(done, hit - done);
+    const std::size_t lastCr = read.rfind('\r');
+    if (lastCr != std::string_view::npos) return holdsComment(read.substr(lastCr + 1));
+    if (done == 0) return holdsComment(read);
+    // The line began inside the occurrence before, after its CR.
+    return holdsComment(std::string(lineStart).append(read));
+  });
 }
 
 // Two slashes in a row open a comment, with or without a blank after
@@ -71,12 +68,12 @@ bool HoldsSlashesOrHash(std::string_view line) {
 
 }  // namespace
 
-std::string JoinLinesOutsideComments(std::string_view code, std::string_view find, std::string_view replacement) {
-  return JoinLinesOutside(code, find, replacement, HoldsSlashes);
+void JoinLinesOutsideComments(std::string& code, std::string_view find, std::string_view replacement) {
+  JoinLinesOutside(code, find, replacement, HoldsSlashes);
 }
 
-std::string JoinLinesOutsidePlainComments(std::string_view code, std::string_view find, std::string_view replacement) {
-  return JoinLinesOutside(code, find, replacement, HoldsSlashesOrHash);
+void JoinLinesOutsidePlainComments(std::string& code, std::string_view find, std::string_view replacement) {
+  JoinLinesOutside(code, find, replacement, HoldsSlashesOrHash);
 }
 
 }  // namespace SqueezerPasses

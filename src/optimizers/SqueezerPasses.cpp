@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "optimizers/InPlaceReplace.h"
 #include "optimizers/SqueezerSettings.h"
 #include "optimizers/TextOperations.h"
 #include "optimizers/TokenJoins.h"
@@ -14,7 +15,7 @@ namespace SqueezerPasses {
 using namespace TextOperations;
 
 std::string ReplaceEach(std::string code, std::span<const Replacement> replacements) {
-  for (const Replacement& each : replacements) code = ReplaceAllB(code, each.find, each.replacement);
+  for (const Replacement& each : replacements) ReplaceAllInPlace(code, each.find, each.replacement);
   return code;
 }
 
@@ -62,20 +63,25 @@ std::string BraceChainPasses(std::string code, LineJoin join) {
   for (int n = kLongestChain; n >= 2; --n) {
     std::string chain = "}";
     for (int i = 1; i < n; ++i) chain += "\r}";
-    code = join(code, chain, std::string(static_cast<std::size_t>(n), '}'));
+    join(code, chain, std::string(static_cast<std::size_t>(n), '}'));
   }
   return code;
 }
 
 std::string ReturnPass(std::string code, LineJoin join) {
-  return BraceChainPasses(ReplaceAllB(code, "\r\r", "\r"), join);
+  ReplaceAllInPlace(code, "\r\r", "\r");
+  return BraceChainPasses(std::move(code), join);
 }
 
 std::string ClosingBracePairPass(std::string code) {
-  code = ReplaceAllB(code, "} }", "}}");
-  return ReplaceAllB(code, "} }", "}}");
+  ReplaceAllInPlace(code, "} }", "}}");
+  ReplaceAllInPlace(code, "} }", "}}");
+  return code;
 }
 
-std::string DoubleReturnPass(std::string code) { return ReplaceAllB(code, "\r\r", "\r"); }
+std::string DoubleReturnPass(std::string code) {
+  ReplaceAllInPlace(code, "\r\r", "\r");
+  return code;
+}
 
 }  // namespace SqueezerPasses

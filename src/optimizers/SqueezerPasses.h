@@ -17,7 +17,8 @@ struct Replacement {
   std::string find, replacement;
 };
 
-// Each replacement a byte-exact replace-all, in order.
+// Each replacement (none longer than what it replaces) a byte-exact
+// replace-all, in order.
 std::string ReplaceEach(std::string code, std::span<const Replacement> replacements);
 
 // The code looks like PHP: it holds "?php" or "php" in double quotes
@@ -53,9 +54,9 @@ inline constexpr BlankRule kPhpStyleSheetBlankRound[] = {
     BlanksAfter(':', 0),  BlanksAfter(';', 0),        kBlankLine,          BlanksAfter('\r', 0),
 };
 
-// How a pass joins a line to the next: a byte-exact replace-all, or one
-// that leaves the lines of protected comments alone.
-using LineJoin = std::string (*)(std::string_view code, std::string_view find, std::string_view replacement);
+// How a pass joins a line to the next, in the code itself: a byte-exact
+// replace-all, or one that leaves the lines of protected comments alone.
+using LineJoin = void (*)(std::string& code, std::string_view find, std::string_view replacement);
 
 // Lines that hold only "}", up to eight in a row, are joined.
 std::string BraceChainPasses(std::string code, LineJoin join);

@@ -1,6 +1,6 @@
 #include "optimizers/TokenJoins.h"
 
-#include "platform/text/TextFinder.h"
+#include "optimizers/InPlaceReplace.h"
 
 namespace SqueezerPasses {
 namespace {
@@ -33,21 +33,15 @@ std::string DeleteTabs(std::string_view text, bool (*keepsApart)(char before, ch
   return result;
 }
 
-std::string ReplaceAllKeepingTokensApart(std::string_view text, std::string_view find, std::string_view replacement) {
+void ReplaceAllKeepingTokensApart(std::string& text, std::string_view find, std::string_view replacement) {
   const bool dropsLeadingBlank = find.front() == ' ' && replacement.front() != ' ';
   const bool dropsTrailingBlank = find.back() == ' ' && replacement.back() != ' ';
-  const Platform::TextFinder finder(find, Platform::CaseMode::Exact);
-  std::string result;
-  result.reserve(text.size());
-  std::size_t done = 0;
-  for (std::size_t hit = finder.FindIn(text); hit != Platform::TextFinder::npos; hit = finder.FindIn(text, done)) {
-    result.append(text.substr(done, hit - done));
-    done = hit + find.size();
-    const bool joinsBefore = dropsLeadingBlank && !result.empty() && WouldJoin(result.back(), replacement.front());
-    const bool joinsAfter = dropsTrailingBlank && done < text.size() && WouldJoin(replacement.back(), text[done]);
-    result.append(joinsBefore || joinsAfter ? find : replacement);
-  }
-  return result.append(text.substr(done));
+  ReplaceEachInPlace(text, find, replacement, [&](std::size_t hit, std::size_t, std::size_t written) {
+    const std::size_t after = hit + find.size();
+    const bool joinsBefore = dropsLeadingBlank && written > 0 && WouldJoin(text[written - 1], replacement.front());
+    const bool joinsAfter = dropsTrailingBlank && after < text.size() && WouldJoin(replacement.back(), text[after]);
+    return joinsBefore || joinsAfter;
+  });
 }
 
 }  // namespace SqueezerPasses

@@ -25,8 +25,7 @@ std::string ReplaceEach(std::string code, const Pairs& pairs) {
 }
 
 std::string OperatorPass(std::string code, const Pairs& pairs) {
-  for (const auto& [find, replacement] : pairs)
-    code = SqueezerPasses::ReplaceAllKeepingTokensApart(code, find, replacement);
+  for (const auto& [find, replacement] : pairs) SqueezerPasses::ReplaceAllKeepingTokensApart(code, find, replacement);
   return code;
 }
 

@@ -1,0 +1,45 @@
+#pragma once
+
+// The squeezers' passes only ever shorten the code, so each replace-all
+// writes its result into the code itself: what it keeps moves to the front,
+// nothing is copied or allocated when `find` does not occur, and the code
+// from the end of the last occurrence on is still the code as passed.
+
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "platform/text/TextFinder.h"
+
+namespace SqueezerPasses {
+
+// Every occurrence of `find`, left to right, becomes `replacement` (no
+// longer than `find`), except where `keeps(hit, done, written)` holds: the
+// occurrence at `hit` then stays. `done` is where the occurrence before
+// ended (0 before the first), and code[done, hit) is still as passed;
+// code[0, written) is the result so far.
+template <typename KeepsOccurrence>
+void ReplaceEachInPlace(std::string& code, std::string_view find, std::string_view replacement, KeepsOccurrence keeps) {
+  const Platform::TextFinder finder(find, Platform::CaseMode::Exact);
+  std::size_t hit = finder.FindIn(code);
+  if (hit == Platform::TextFinder::npos) return;
+  std::size_t written = hit, done = 0;
+  for (bool first = true; hit != Platform::TextFinder::npos; hit = finder.FindIn(code, done), first = false) {
+    if (!first) {
+      std::memmove(code.data() + written, code.data() + done, hit - done);
+      written += hit - done;
+    }
+    const std::string_view with = keeps(hit, done, written) ? find : replacement;
+    std::memmove(code.data() + written, with.data(), with.size());
+    written += with.size();
+    done = hit + find.size();
+  }
+  std::memmove(code.data() + written, code.data() + done, code.size() - done);
+  code.resize(written + code.size() - done);
+}
+
+inline void ReplaceAllInPlace(std::string& code, std::string_view find, std::string_view replacement) {
+  ReplaceEachInPlace(code, find, replacement, [](std::size_t, std::size_t, std::size_t) { return false; });
+}
+
+}  // namespace SqueezerPasses
