@@ -198,7 +198,8 @@ ProtectedCode ProtectStyleSheetStrings(std::string_view code) {
   return protector.Finish();
 }
 
-std::string RestoreLiterals(std::string_view code, const std::vector<std::string_view>& literals) {
+std::string RestoreLiterals(std::string_view code, const std::vector<std::string_view>& literals,
+                            std::string_view (*otherStandIn)(char digit)) {
   std::string result;
   result.reserve(code.size() + code.size() / 4);
   auto literal = literals.begin();
@@ -210,10 +211,13 @@ std::string RestoreLiterals(std::string_view code, const std::vector<std::string
     }
     result.append(code.substr(at, escape - at));
     const char digit = code[escape + 1];
+    const std::string_view other = otherStandIn != nullptr ? otherStandIn(digit) : std::string_view();
     if (digit == kLiteralDigit && literal != literals.end())
       result.append(*literal++);
     else if (digit == kEscapeItself)
       result.push_back(kStandInEscape);
+    else if (!other.empty())
+      result.append(other);
     else
       result.append(code.substr(escape, 2));
     at = escape + 2;

@@ -73,7 +73,7 @@ std::string OptimizeScript(std::string_view original, std::string_view name) {
   const std::string restored = holdsTabs ? RestoreLiterals(code, literals.literals) : std::string();
   const std::string_view visible = holdsTabs ? std::string_view(restored) : original;
   const bool phpContext = IsPhpContext(visible, name);
-  code = ProtectSlashes(code);
+  ProtectSlashes(code);
   code = BlankPasses(code, kScriptBlankRound, phpContext ? std::span<const BlankRule>() : kBraceBlanks);
   if (SqueezerSettings::AllReturnsMode() && !HoldsBareSlashes(code))
     code = BraceReturnJoins(std::move(code), phpContext);
@@ -85,7 +85,7 @@ std::string OptimizeScript(std::string_view original, std::string_view name) {
   const bool looksCounted = InStr(visible, "google_") > 0 || InStr(visible, "counter") > 0;
   if (!looksCounted && SqueezerSettings::AllReturnsMode() && !HoldsBareSlashes(code))
     code = SemicolonReturnJoin(std::move(code), phpContext, InStr(visible, "javascript") > 0);
-  return RestoreLiterals(RestoreSlashes(code), literals.literals);
+  return RestoreLiterals(code, literals.literals, SlashesBehind);
 }
 
 }  // namespace OptimizeModule

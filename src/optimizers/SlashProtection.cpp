@@ -1,13 +1,12 @@
 #include "optimizers/SlashProtection.h"
 
+#include <cstring>
+
 #include "optimizers/CodeLiterals.h"
 #include "optimizers/InPlaceReplace.h"
-#include "optimizers/TextOperations.h"
 
 namespace SqueezerPasses {
 namespace {
-
-using TextOperations::ReplaceAllB;
 
 std::string StandIn(char digit) { return {kStandInEscape, digit}; }
 
@@ -21,16 +20,39 @@ constexpr Protected kProtected[] = {{"://", '1'}, {"// ", '2'}, {"//-->", '3'}};
 
 }  // namespace
 
-std::string ProtectSlashes(std::string_view code) {
-  std::string result(code);
-  for (const Protected& each : kProtected) result = ReplaceAllB(result, each.slashes, StandIn(each.digit));
-  return result;
+// One scan gives what a replace-all of each in turn gives: no two of them
+// can overlap but where "://" meets "// " or "//-->", and "://" comes first.
+void ProtectSlashes(std::string& code) {
+  std::size_t written = 0, done = 0, from = 0;
+  for (std::size_t at = code.find("//"); at != std::string::npos; at = code.find("//", from)) {
+    const Protected* match = nullptr;
+    std::size_t start = at;
+    if (at > done && code[at - 1] == ':') {
+      match = &kProtected[0];
+      start = at - 1;
+    } else if (std::string_view(code).substr(at).starts_with(kProtected[1].slashes)) {
+      match = &kProtected[1];
+    } else if (std::string_view(code).substr(at).starts_with(kProtected[2].slashes)) {
+      match = &kProtected[2];
+    }
+    if (match == nullptr) {
+      from = at + 1;
+      continue;
+    }
+    std::memmove(code.data() + written, code.data() + done, start - done);
+    written += start - done;
+    code[written++] = kStandInEscape;
+    code[written++] = match->digit;
+    done = from = start + match->slashes.size();
+  }
+  std::memmove(code.data() + written, code.data() + done, code.size() - done);
+  code.resize(written + code.size() - done);
 }
 
-std::string RestoreSlashes(std::string_view code) {
-  std::string result(code);
-  for (const Protected& each : kProtected) result = ReplaceAllB(result, StandIn(each.digit), each.slashes);
-  return result;
+std::string_view SlashesBehind(char digit) {
+  for (const Protected& each : kProtected)
+    if (each.digit == digit) return each.slashes;
+  return {};
 }
 
 namespace {

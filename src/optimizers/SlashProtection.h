@@ -11,8 +11,11 @@
 
 namespace SqueezerPasses {
 
-std::string ProtectSlashes(std::string_view code);
-std::string RestoreSlashes(std::string_view code);
+// In the code itself.
+void ProtectSlashes(std::string& code);
+// The slashes behind the stand-in with this digit, or nothing: what
+// RestoreLiterals puts back for them.
+std::string_view SlashesBehind(char digit);
 
 // ReplaceAllB, in the code itself, for a `find` that ends a line (it holds a CR) and a
 // replacement that joins that line to the next, except on lines that hold
