@@ -1,5 +1,6 @@
 #include "optimizers/CodeLiterals.h"
 
+#include <array>
 #include <cstring>
 
 namespace SqueezerPasses {
@@ -7,11 +8,15 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-bool IsNameByte(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') || byte == '_' ||
-         byte == '$' || byte >= 0x80;
-}
+constexpr std::array<bool, 256> kNameBytes = [] {
+  std::array<bool, 256> bytes{};
+  for (int byte = 0; byte < 256; ++byte)
+    bytes[static_cast<std::size_t>(byte)] = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                                            (byte >= '0' && byte <= '9') || byte == '_' || byte == '$' || byte >= 0x80;
+  return bytes;
+}();
+
+bool IsNameByte(char c) { return kNameBytes[static_cast<unsigned char>(c)]; }
 
 // The offset of the quote that closes the string opened at `opening`, or
 // npos when a line end or the end of the code comes first.

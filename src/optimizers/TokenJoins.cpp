@@ -1,5 +1,7 @@
 #include "optimizers/TokenJoins.h"
 
+#include <algorithm>
+
 #include "optimizers/InPlaceReplace.h"
 
 namespace SqueezerPasses {
@@ -22,15 +24,13 @@ std::string DeleteTabs(std::string_view text) { return DeleteTabs(text, WouldJoi
 std::string DeleteTabs(std::string_view text, bool (*keepsApart)(char before, char after)) {
   std::string result;
   result.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    if (text[i] != '\t') {
-      result.push_back(text[i++]);
-      continue;
-    }
-    while (i < text.size() && text[i] == '\t') ++i;
-    if (!result.empty() && i < text.size() && keepsApart(result.back(), text[i])) result.push_back(' ');
+  std::size_t done = 0;
+  for (std::size_t at = text.find('\t'); at != std::string_view::npos; at = text.find('\t', done)) {
+    result.append(text.substr(done, at - done));
+    done = std::min(text.find_first_not_of('\t', at), text.size());
+    if (!result.empty() && done < text.size() && keepsApart(result.back(), text[done])) result.push_back(' ');
   }
-  return result;
+  return result.append(text.substr(done));
 }
 
 void ReplaceAllKeepingTokensApart(std::string& text, std::string_view find, std::string_view replacement) {
