@@ -1,6 +1,7 @@
 #include "optimizers/BlankRuns.h"
 
 #include <algorithm>
+#include <cstring>
 #include <iterator>
 
 namespace SqueezerPasses {
@@ -150,6 +151,25 @@ void BlankRuns::ApplyRounds(std::size_t longest, std::size_t shortest, std::span
       }
     }
   }
+}
+
+void BlankRuns::WriteInto(std::string& code) const {
+  // With no run longer than it was, the result fits in front of what is
+  // still to be read.
+  if (std::any_of(runs_.begin(), runs_.end(), [](const Run& run) { return run.now > run.length; })) {
+    code = Text();
+    return;
+  }
+  std::size_t written = 0, done = 0;
+  for (const Run& run : runs_) {
+    std::memmove(code.data() + written, code.data() + done, run.at - done);
+    written += run.at - done;
+    std::memset(code.data() + written, ' ', run.now);
+    written += run.now;
+    done = run.at + run.length + (run.lineEndDropped ? 1 : 0);
+  }
+  std::memmove(code.data() + written, code.data() + done, code.size() - done);
+  code.resize(written + code.size() - done);
 }
 
 std::string BlankRuns::Text() const {

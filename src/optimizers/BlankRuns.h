@@ -57,8 +57,9 @@ class BlankRuns {
   // the rules in order, calling `afterEachRound` (when given) after each.
   void ApplyRounds(std::size_t longest, std::size_t shortest, std::span<const BlankRule> rules,
                    void (*afterEachRound)() = nullptr);
-  // The code with its runs as they now stand.
-  std::string Text() const;
+  // Rewrites the code the runs were read from with the runs as they now
+  // stand.
+  void WriteInto(std::string& code) const;
 
  private:
   struct Run {
@@ -74,6 +75,7 @@ class BlankRuns {
     std::uint32_t addedAfterRule = 0;
   };
 
+  std::string Text() const;
   void Apply(std::size_t index, std::size_t blanks, std::span<const BlankRule> rules);
 
   std::string_view code_;

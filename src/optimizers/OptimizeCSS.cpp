@@ -70,12 +70,12 @@ std::string SemicolonReturnJoin(std::string code, bool phpContext) {
 }  // namespace
 
 std::string OptimizeCSS(std::string_view original, std::string_view name) {
-  const ProtectedCode strings = ProtectStyleSheetStrings(original);
-  std::string code = TabPass(strings.code);
+  ProtectedCode strings = ProtectStyleSheetStrings(original);
+  std::string code = TabPass(std::move(strings.code));
   // No pass writes or removes a letter or a quote, so the code's context
   // is read once, with its strings.
   const bool phpContext = IsPhpContext(RestoreLiterals(code, strings.literals), name);
-  code = BlankPasses(code, phpContext ? kPhpStyleSheetBlankRound : kStyleSheetBlankRound,
+  code = BlankPasses(std::move(code), phpContext ? kPhpStyleSheetBlankRound : kStyleSheetBlankRound,
                      InStr(name, ".php") == 0 ? kBraceBlanks : std::span<const BlankRule>());
   if (SqueezerSettings::AllReturnsMode()) code = BraceReturnJoinsAndReturnPass(std::move(code));
   code = OperatorPass(std::move(code));

@@ -30,7 +30,7 @@ std::string LassoBracketJoin(std::string code) {
 
 std::string OptimizePHP(std::string_view original, std::string_view name) {
   std::string code = TabPass(std::string(original));
-  code = BlankPasses(code, kScriptBlankRound);
+  code = BlankPasses(std::move(code), kScriptBlankRound);
   if (SqueezerSettings::AllReturnsMode()) code = ReturnPass(std::move(code), JoinLinesOutsidePlainComments);
   code = ClosingBracePairPass(std::move(code));
   code = DoubleReturnPass(std::move(code));

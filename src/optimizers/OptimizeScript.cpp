@@ -64,9 +64,9 @@ bool HoldsBareSlashes(std::string_view code) { return InStr(code, "//") > 0; }
 }  // namespace
 
 std::string OptimizeScript(std::string_view original, std::string_view name) {
-  const ProtectedCode literals = ProtectScriptLiterals(original);
+  ProtectedCode literals = ProtectScriptLiterals(original);
   const bool holdsTabs = literals.code.find('\t') != std::string::npos;
-  std::string code = TabPass(literals.code);
+  std::string code = TabPass(std::move(literals.code));
   // No later pass writes or removes a letter or a quote, so the code's
   // context is read once, with its literals: without TABs outside them,
   // the code as passed.
@@ -74,7 +74,7 @@ std::string OptimizeScript(std::string_view original, std::string_view name) {
   const std::string_view visible = holdsTabs ? std::string_view(restored) : original;
   const bool phpContext = IsPhpContext(visible, name);
   ProtectSlashes(code);
-  code = BlankPasses(code, kScriptBlankRound, phpContext ? std::span<const BlankRule>() : kBraceBlanks);
+  code = BlankPasses(std::move(code), kScriptBlankRound, phpContext ? std::span<const BlankRule>() : kBraceBlanks);
   if (SqueezerSettings::AllReturnsMode() && !HoldsBareSlashes(code))
     code = BraceReturnJoins(std::move(code), phpContext);
   if (SqueezerSettings::AllReturnsMode()) code = ReturnPass(std::move(code), JoinLinesOutsideComments);

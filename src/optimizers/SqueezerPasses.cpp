@@ -24,7 +24,10 @@ bool IsPhpContext(std::string_view code, std::string_view name) {
 }
 
 std::string TabPass(std::string code) {
-  if (SqueezerSettings::AllTabs()) return DeleteTabs(code);
+  if (SqueezerSettings::AllTabs()) {
+    DeleteTabsInPlace(code, WouldJoin);
+    return code;
+  }
   if (!SqueezerSettings::RemoveSpace()) return code;
   // Ten rounds of "\t\t" becoming "\t" halve each run of TABs, rounding up.
   constexpr int kRounds = 10;
@@ -44,8 +47,7 @@ std::string TabPass(std::string code) {
   return code;
 }
 
-std::string BlankPasses(std::string_view code, std::span<const BlankRule> round,
-                        std::span<const BlankRule> singleBlanks) {
+std::string BlankPasses(std::string code, std::span<const BlankRule> round, std::span<const BlankRule> singleBlanks) {
   constexpr std::size_t kLongestBlanks = 49;
   static constexpr BlankRule kLineStart[] = {BlanksAfter('\r', 0)};
   std::vector<BlankRule> every(round.begin(), round.end());
@@ -55,7 +57,8 @@ std::string BlankPasses(std::string_view code, std::span<const BlankRule> round,
   if (SqueezerSettings::RemoveSpace()) runs.ApplyRounds(kLongestBlanks, 1, round, Platform::Thread::Yield);
   runs.ApplyRounds(1, 1, kLineStart);
   if (!singleBlanks.empty()) runs.ApplyRounds(1, 1, singleBlanks);
-  return runs.Text();
+  runs.WriteInto(code);
+  return code;
 }
 
 std::string BraceChainPasses(std::string code, LineJoin join) {

@@ -33,7 +33,7 @@ std::string TabPass(std::string code);
 // of `round`'s replace-alls, with blank strings of 49 blanks down to 1.
 // Then one leading blank of every line but the first goes, and last the
 // replace-alls of `singleBlanks` run with a blank string of one blank.
-std::string BlankPasses(std::string_view code, std::span<const BlankRule> round,
+std::string BlankPasses(std::string code, std::span<const BlankRule> round,
                         std::span<const BlankRule> singleBlanks = {});
 // The script squeezer's round: a run of blanks beside braces and "=", or
 // after ";", ends as one blank; blank lines and leading blanks go.

@@ -1,6 +1,7 @@
 #include "optimizers/TokenJoins.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "optimizers/InPlaceReplace.h"
 
@@ -22,15 +23,21 @@ bool WouldJoin(char left, char right) {
 std::string DeleteTabs(std::string_view text) { return DeleteTabs(text, WouldJoin); }
 
 std::string DeleteTabs(std::string_view text, bool (*keepsApart)(char before, char after)) {
-  std::string result;
-  result.reserve(text.size());
-  std::size_t done = 0;
-  for (std::size_t at = text.find('\t'); at != std::string_view::npos; at = text.find('\t', done)) {
-    result.append(text.substr(done, at - done));
+  std::string result(text);
+  DeleteTabsInPlace(result, keepsApart);
+  return result;
+}
+
+void DeleteTabsInPlace(std::string& text, bool (*keepsApart)(char before, char after)) {
+  std::size_t written = 0, done = 0;  // bytes written, bytes read
+  for (std::size_t at = text.find('\t'); at != std::string::npos; at = text.find('\t', done)) {
+    std::memmove(text.data() + written, text.data() + done, at - done);
+    written += at - done;
     done = std::min(text.find_first_not_of('\t', at), text.size());
-    if (!result.empty() && done < text.size() && keepsApart(result.back(), text[done])) result.push_back(' ');
+    if (written > 0 && done < text.size() && keepsApart(text[written - 1], text[done])) text[written++] = ' ';
   }
-  return result.append(text.substr(done));
+  std::memmove(text.data() + written, text.data() + done, text.size() - done);
+  text.resize(written + text.size() - done);
 }
 
 void ReplaceAllKeepingTokensApart(std::string& text, std::string_view find, std::string_view replacement) {

@@ -23,6 +23,8 @@ std::string DeleteTabs(std::string_view text);
 // Every TAB deleted; a run of TABs between two bytes for which
 // `keepsApart(before, after)` holds becomes one blank.
 std::string DeleteTabs(std::string_view text, bool (*keepsApart)(char before, char after));
+// The same in the text itself.
+void DeleteTabsInPlace(std::string& text, bool (*keepsApart)(char before, char after));
 
 // ReplaceAllB, in the text itself, for a `replacement` that drops a blank
 // at the start or the end of `find`, except that an occurrence whose
