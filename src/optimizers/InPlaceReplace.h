@@ -31,7 +31,9 @@ class AnchoredFinder {
       const void* hit = std::memchr(text.data() + start + anchor_, find_[anchor_], last - start + 1);
       if (hit == nullptr) return npos;
       start = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) - anchor_;
-      if (text.compare(start, find_.size(), find_) == 0) return start;
+      std::size_t same = 0;
+      while (same < find_.size() && text[start + same] == find_[same]) ++same;
+      if (same == find_.size()) return start;
       ++start;
     }
     return npos;

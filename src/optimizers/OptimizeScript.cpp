@@ -48,13 +48,14 @@ std::string LeadingReturnTrim(std::string code) {
   return ReplaceB(code, "\r", "");
 }
 
-std::string SemicolonReturnJoin(std::string code, bool phpContext, bool mentionsJavascript) {
+// `visible` is the code with its literals, read for "javascript".
+std::string SemicolonReturnJoin(std::string code, bool phpContext, std::string_view visible) {
   if (!phpContext) {
     JoinLinesOutsideComments(code, ";\r", ";");
     // A "-->" that the join brought behind a ";" goes back to a line of its own.
     return ReplaceAllB(code, ";-->", ";\r-->");
   }
-  if (mentionsJavascript) return code;
+  if (InStr(visible, "javascript") > 0) return code;
   ReplaceAllInPlace(code, ";  ", ";\r");
   return code;
 }
@@ -82,9 +83,9 @@ std::string OptimizeScript(std::string_view original, std::string_view name) {
   if (!phpContext && InStr(name, ".csp") == 0) code = OperatorPass(std::move(code));
   code = DoubleReturnPass(std::move(code));
   code = LeadingReturnTrim(std::move(code));
-  const bool looksCounted = InStr(visible, "google_") > 0 || InStr(visible, "counter") > 0;
-  if (!looksCounted && SqueezerSettings::AllReturnsMode() && !HoldsBareSlashes(code))
-    code = SemicolonReturnJoin(std::move(code), phpContext, InStr(visible, "javascript") > 0);
+  const auto looksCounted = [visible] { return InStr(visible, "google_") > 0 || InStr(visible, "counter") > 0; };
+  if (SqueezerSettings::AllReturnsMode() && !HoldsBareSlashes(code) && !looksCounted())
+    code = SemicolonReturnJoin(std::move(code), phpContext, visible);
   return RestoreLiterals(code, literals.literals, SlashesBehind);
 }
 
