@@ -5,45 +5,33 @@
 #include <iterator>
 
 namespace SqueezerPasses {
-namespace {
-
-constexpr std::size_t npos = std::string_view::npos;
-
-// The bytes a rule puts a blank after, with the blank itself.
-std::string RunStarts(std::span<const BlankRule> rules) {
-  std::string starts = " ";
-  for (const BlankRule& rule : rules)
-    if (rule.kind == BlankRule::Kind::Before && rule.blankAfterBeside && starts.find(rule.beside) == npos)
-      starts.push_back(rule.beside);
-  return starts;
-}
-
-}  // namespace
-
 BlankRuns::BlankRuns(std::string_view code, std::span<const BlankRule> rules) : code_(code) {
-  // Which neighbours make a run one that a rule may change.
-  bool leftMatters[256] = {}, rightMatters[256] = {};
+  // Which neighbours make a run one that a rule may change, and the bytes
+  // a rule puts a blank after.
+  bool leftMatters[256] = {}, rightMatters[256] = {}, startsRun[256] = {};
+  startsRun[static_cast<unsigned char>(' ')] = true;
   for (const BlankRule& rule : rules) {
     const auto beside = static_cast<unsigned char>(rule.beside);
     if (rule.kind == BlankRule::Kind::Before)
       rightMatters[beside] = true;
     else
       leftMatters[beside] = true;
+    if (rule.blankAfterBeside) startsRun[beside] = true;
   }
-  const std::string starts = RunStarts(rules);
+  const auto byteAt = [code](std::size_t at) { return at < code.size() ? code[at] : '\0'; };
   runs_.reserve(code.size() / 16);
-  for (std::size_t at = code.find_first_of(starts); at != npos;) {
+  for (std::size_t at = 0; at < code.size(); ++at) {
+    if (!startsRun[static_cast<unsigned char>(code[at])]) continue;
     if (code[at] == ' ') {
-      const std::size_t end = std::min(code.find_first_not_of(' ', at), code.size());
-      const char left = at > 0 ? code[at - 1] : '\0', right = end < code.size() ? code[end] : '\0';
+      std::size_t end = at + 1;
+      while (end < code.size() && code[end] == ' ') ++end;
+      const char left = at > 0 ? code[at - 1] : '\0', right = byteAt(end);
       if (leftMatters[static_cast<unsigned char>(left)] || rightMatters[static_cast<unsigned char>(right)])
         runs_.push_back({.at = at, .length = end - at, .now = end - at, .left = left, .right = right});
-      at = code.find_first_of(starts, end);
-    } else {
-      // An empty run, unless blanks follow the byte.
-      if (at + 1 == code.size() || code[at + 1] != ' ')
-        runs_.push_back({.at = at + 1, .left = code[at], .right = at + 1 < code.size() ? code[at + 1] : '\0'});
-      at = code.find_first_of(starts, at + 1);
+      at = end - 1;
+    } else if (byteAt(at + 1) != ' ') {
+      // An empty run after the byte, where no blanks follow it.
+      runs_.push_back({.at = at + 1, .left = code[at], .right = byteAt(at + 1)});
     }
   }
   for (std::size_t index = 1; index < runs_.size(); ++index) {

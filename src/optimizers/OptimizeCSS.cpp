@@ -71,10 +71,12 @@ std::string SemicolonReturnJoin(std::string code, bool phpContext) {
 
 std::string OptimizeCSS(std::string_view original, std::string_view name) {
   ProtectedCode strings = ProtectStyleSheetStrings(original);
+  const bool holdsTabs = strings.code.find('\t') != std::string::npos;
   std::string code = TabPass(std::move(strings.code));
   // No pass writes or removes a letter or a quote, so the code's context
-  // is read once, with its strings.
-  const bool phpContext = IsPhpContext(RestoreLiterals(code, strings.literals), name);
+  // is read once, with its strings: without TABs outside them, the code as
+  // passed.
+  const bool phpContext = IsPhpContext(holdsTabs ? RestoreLiterals(code, strings.literals) : original, name);
   code = BlankPasses(std::move(code), phpContext ? kPhpStyleSheetBlankRound : kStyleSheetBlankRound,
                      InStr(name, ".php") == 0 ? kBraceBlanks : std::span<const BlankRule>());
   if (SqueezerSettings::AllReturnsMode()) code = BraceReturnJoinsAndReturnPass(std::move(code));
