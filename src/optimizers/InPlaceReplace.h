@@ -5,50 +5,57 @@
 // nothing is copied or allocated when `find` does not occur, and the code
 // from the end of the last occurrence on is still the code as passed.
 
+#include <bit>
 #include <cstring>
 #include <string>
 #include <string_view>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace SqueezerPasses {
 
-// Finds `find` by looking for its least common byte with memchr: the
-// squeezers' patterns are short and most begin or end with a blank or a
-// CR, which code is full of.
-class AnchoredFinder {
+// Finds a short pattern sixteen places at a time: where both its first
+// and its last byte are where they would be, the rest is compared. The
+// squeezers' patterns begin or end with blanks, CRs, ";" and braces, which
+// code is full of, so no single byte of them is a rare one to look for.
+class ShortPatternFinder {
  public:
   static constexpr std::size_t npos = std::string_view::npos;
 
-  explicit AnchoredFinder(std::string_view find) : find_(find) {
-    for (std::size_t i = 0; i < find.size(); ++i)
-      if (Commonness(find[i]) < Commonness(find[anchor_])) anchor_ = i;
-  }
+  explicit ShortPatternFinder(std::string_view find) : find_(find) {}
 
   // The first occurrence at or after `from`, or npos.
   std::size_t FindIn(std::string_view text, std::size_t from = 0) const {
-    if (find_.empty() || find_.size() > text.size()) return npos;
-    const std::size_t last = text.size() - find_.size();
-    for (std::size_t start = from; start <= last;) {
-      const void* hit = std::memchr(text.data() + start + anchor_, find_[anchor_], last - start + 1);
-      if (hit == nullptr) return npos;
-      start = static_cast<std::size_t>(static_cast<const char*>(hit) - text.data()) - anchor_;
-      std::size_t same = 0;
-      while (same < find_.size() && text[start + same] == find_[same]) ++same;
-      if (same == find_.size()) return start;
-      ++start;
+    const std::size_t length = find_.size();
+    if (length == 0 || length > text.size()) return npos;
+    const std::size_t last = text.size() - length;  // the last place it may start
+    std::size_t start = from;
+#if defined(__SSE2__)
+    const __m128i first = _mm_set1_epi8(find_.front()), final = _mm_set1_epi8(find_.back());
+    for (; start + 15 <= last; start += 16) {
+      const auto* at = reinterpret_cast<const __m128i*>(text.data() + start);
+      const auto* atFinal = reinterpret_cast<const __m128i*>(text.data() + start + length - 1);
+      auto candidates = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
+          _mm_cmpeq_epi8(_mm_loadu_si128(at), first), _mm_cmpeq_epi8(_mm_loadu_si128(atFinal), final))));
+      for (; candidates != 0; candidates &= candidates - 1) {
+        const std::size_t candidate = start + static_cast<std::size_t>(std::countr_zero(candidates));
+        if (StartsAt(text, candidate)) return candidate;
+      }
     }
+#endif
+    for (; start <= last; ++start)
+      if (StartsAt(text, start)) return start;
     return npos;
   }
 
  private:
-  static int Commonness(char c) {
-    if (c == ' ') return 3;
-    if (c == '\r' || c == '\t') return 2;
-    const bool letterOrDigit = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
-    return letterOrDigit ? 1 : 0;
+  bool StartsAt(std::string_view text, std::size_t start) const {
+    return std::memcmp(text.data() + start, find_.data(), find_.size()) == 0;
   }
 
   std::string_view find_;
-  std::size_t anchor_ = 0;
 };
 
 // Every occurrence of `find`, left to right, becomes `replacement` (no
@@ -58,11 +65,11 @@ class AnchoredFinder {
 // code[0, written) is the result so far.
 template <typename KeepsOccurrence>
 void ReplaceEachInPlace(std::string& code, std::string_view find, std::string_view replacement, KeepsOccurrence keeps) {
-  const AnchoredFinder finder(find);
+  const ShortPatternFinder finder(find);
   std::size_t hit = finder.FindIn(code);
-  if (hit == AnchoredFinder::npos) return;
+  if (hit == ShortPatternFinder::npos) return;
   std::size_t written = hit, done = 0;
-  for (bool first = true; hit != AnchoredFinder::npos; hit = finder.FindIn(code, done), first = false) {
+  for (bool first = true; hit != ShortPatternFinder::npos; hit = finder.FindIn(code, done), first = false) {
     if (!first) {
       std::memmove(code.data() + written, code.data() + done, hit - done);
       written += hit - done;
