@@ -149,35 +149,75 @@ ProtectedCode ProtectScriptLiterals(std::string_view code) {
   bool operandMayFollow = true;  // a slash here opens a regular expression
   for (std::size_t at = 0; at < code.size();) {
     const char c = code[at];
-    const char next = at + 1 < code.size() ? code[at + 1] : '\0';
-    if (c == '/' && next == '/') {
-      at = LineEnd(code, at);
-    } else if (c == '/' && next == '*') {
-      at = BlockCommentEnd(code, at);
-    } else if (c == '<' && code.substr(at, 4) == "<!--") {
-      at = LineEnd(code, at);
-    } else if (c == '\'' || c == '"' || c == '`' || (c == '/' && operandMayFollow)) {
-      const std::size_t end = c == '`' ? TemplateEnd(code, at) : c == '/' ? RegexEnd(code, at) : StringEnd(code, at);
-      if (end == npos) {
-        // Not a literal after all: the byte is read as an operator.
+    if (IsNameByte(c)) {
+      const std::size_t start = at;
+      while (at < code.size() && IsNameByte(code[at])) ++at;
+      operandMayFollow = IsKeywordBeforeOperand(code.substr(start, at - start));
+      continue;
+    }
+    switch (c) {
+      case '/': {
+        const char next = at + 1 < code.size() ? code[at + 1] : '\0';
+        if (next == '/') {
+          at = LineEnd(code, at);
+          continue;
+        }
+        if (next == '*') {
+          at = BlockCommentEnd(code, at);
+          continue;
+        }
+        if (operandMayFollow) break;  // a regular expression
         operandMayFollow = true;
         ++at;
         continue;
       }
-      protector.Protect(at, end);
-      operandMayFollow = false;
-      at = end + 1;
-    } else if (IsNameByte(c)) {
-      const std::size_t start = at;
-      while (at < code.size() && IsNameByte(code[at])) ++at;
-      operandMayFollow = IsKeywordBeforeOperand(code.substr(start, at - start));
-    } else {
+      case '<':
+        if (code.substr(at, 4) == "<!--") {
+          at = LineEnd(code, at);
+          continue;
+        }
+        operandMayFollow = true;
+        ++at;
+        continue;
+      case '\'':
+      case '"':
+      case '`':
+        break;
+      case ' ':
+      case '\t':
+      case '\r':
+      case '\n':
+        ++at;
+        continue;
       // After ")", "]", "}", "." and "++" or "--" a slash divides.
-      if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
-        operandMayFollow =
-            !(c == ')' || c == ']' || c == '}' || c == '.' || ((c == '+' || c == '-') && at > 0 && code[at - 1] == c));
-      ++at;
+      case ')':
+      case ']':
+      case '}':
+      case '.':
+        operandMayFollow = false;
+        ++at;
+        continue;
+      case '+':
+      case '-':
+        operandMayFollow = !(at > 0 && code[at - 1] == c);
+        ++at;
+        continue;
+      default:
+        operandMayFollow = true;
+        ++at;
+        continue;
     }
+    // A string, template or regular expression opens here.
+    const std::size_t end = c == '`' ? TemplateEnd(code, at) : c == '/' ? RegexEnd(code, at) : StringEnd(code, at);
+    if (end == npos) {
+      // Not a literal after all: the byte is read as an operator.
+      operandMayFollow = true;
+      ++at;
+      continue;
+    }
+    protector.Protect(at, end);
+    operandMayFollow = false;
+    at = end + 1;
   }
   return protector.Finish();
 }
