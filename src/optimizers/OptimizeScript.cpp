@@ -42,10 +42,10 @@ std::string OperatorPass(std::string code) {
   return code;
 }
 
+// Code that begins with two CRs loses them.
 std::string LeadingReturnTrim(std::string code) {
-  if (InStrB(code, "\r\r") != 1) return code;
-  code = ReplaceB(code, "\r", "");
-  return ReplaceB(code, "\r", "");
+  if (code.size() >= 2 && code[0] == '\r' && code[1] == '\r') code.erase(0, 2);
+  return code;
 }
 
 // `visible` is the code with its literals, read for "javascript".
@@ -53,6 +53,7 @@ std::string SemicolonReturnJoin(std::string code, bool phpContext, std::string_v
   if (!phpContext) {
     JoinLinesOutsideComments(code, ";\r", ";");
     // A "-->" that the join brought behind a ";" goes back to a line of its own.
+    if (ShortPatternFinder(";-->").FindIn(code) == ShortPatternFinder::npos) return code;
     return ReplaceAllB(code, ";-->", ";\r-->");
   }
   if (InStr(visible, "javascript") > 0) return code;
@@ -60,7 +61,9 @@ std::string SemicolonReturnJoin(std::string code, bool phpContext, std::string_v
   return code;
 }
 
-bool HoldsBareSlashes(std::string_view code) { return InStr(code, "//") > 0; }
+bool HoldsBareSlashes(std::string_view code) {
+  return ShortPatternFinder("//").FindIn(code) != ShortPatternFinder::npos;
+}
 
 }  // namespace
 
