@@ -5,7 +5,8 @@
 #include <iterator>
 
 namespace SqueezerPasses {
-BlankRuns::BlankRuns(std::string_view code, std::span<const BlankRule> rules) : code_(code) {
+BlankRuns::BlankRuns(std::string_view code, std::span<const BlankRule> rules, std::size_t from, std::size_t to)
+    : code_(code), from_(from), to_(to) {
   // Which neighbours make a run one that a rule may change, and the bytes
   // a rule puts a blank after.
   bool leftMatters[256] = {}, rightMatters[256] = {}, startsRun[256] = {};
@@ -19,8 +20,7 @@ BlankRuns::BlankRuns(std::string_view code, std::span<const BlankRule> rules) : 
     if (rule.blankAfterBeside) startsRun[beside] = true;
   }
   const auto byteAt = [code](std::size_t at) { return at < code.size() ? code[at] : '\0'; };
-  runs_.reserve(code.size() / 16);
-  for (std::size_t at = 0; at < code.size(); ++at) {
+  for (std::size_t at = from; at < to; ++at) {
     if (!startsRun[static_cast<unsigned char>(code[at])]) continue;
     if (code[at] == ' ') {
       std::size_t end = at + 1;
@@ -141,36 +141,28 @@ void BlankRuns::ApplyRounds(std::size_t longest, std::size_t shortest, std::span
   }
 }
 
-void BlankRuns::WriteInto(std::string& code) const {
-  // With no run longer than it was, the result fits in front of what is
-  // still to be read.
-  if (std::any_of(runs_.begin(), runs_.end(), [](const Run& run) { return run.now > run.length; })) {
-    code = Text();
-    return;
-  }
-  std::size_t written = 0, done = 0;
-  for (const Run& run : runs_) {
-    std::memmove(code.data() + written, code.data() + done, run.at - done);
-    written += run.at - done;
-    std::memset(code.data() + written, ' ', run.now);
-    written += run.now;
-    done = run.at + run.length + (run.lineEndDropped ? 1 : 0);
-  }
-  std::memmove(code.data() + written, code.data() + done, code.size() - done);
-  code.resize(written + code.size() - done);
+std::size_t BlankRuns::PieceEnd(std::string_view code, std::size_t from, std::size_t size) {
+  for (std::size_t at = from + size; at < code.size(); ++at)
+    if (code[at] != ' ' && code[at] != '\r' && code[at] != '{') return at + 1;
+  return code.size();
 }
 
-std::string BlankRuns::Text() const {
-  std::size_t size = code_.size();
+std::size_t BlankRuns::Size() const {
+  std::size_t size = to_ - from_;
   for (const Run& run : runs_) size = size + run.now - run.length - (run.lineEndDropped ? 1 : 0);
-  std::string result;
-  result.reserve(size);
-  std::size_t done = 0;
+  return size;
+}
+
+void BlankRuns::WriteTo(char* out) const {
+  std::size_t done = from_;
   for (const Run& run : runs_) {
-    result.append(code_.substr(done, run.at - done)).append(run.now, ' ');
+    std::memmove(out, code_.data() + done, run.at - done);
+    out += run.at - done;
+    std::memset(out, ' ', run.now);
+    out += run.now;
     done = run.at + run.length + (run.lineEndDropped ? 1 : 0);
   }
-  return result.append(code_.substr(done));
+  std::memmove(out, code_.data() + done, to_ - done);
 }
 
 }  // namespace SqueezerPasses

@@ -49,17 +49,22 @@ inline constexpr BlankRule kBlankLine{};
 
 class BlankRuns {
  public:
-  // The runs of blanks of `code` that a rule of `rules` may change, and an
-  // empty run after every byte that one of them may put a blank after.
-  BlankRuns(std::string_view code, std::span<const BlankRule> rules);
+  // The runs of blanks of code[from, to) that a rule of `rules` may change,
+  // and an empty run after every byte that one of them may put a blank
+  // after. Runs on either side of a byte that is no blank, CR or "{" are
+  // never tied, so code can be taken a piece at a time (PieceEnd).
+  BlankRuns(std::string_view code, std::span<const BlankRule> rules, std::size_t from, std::size_t to);
+  // Where a piece of about `size` bytes from `from` may end.
+  static std::size_t PieceEnd(std::string_view code, std::size_t from, std::size_t size);
 
   // Rounds with blank strings of `longest` blanks down to `shortest`, each
   // the rules in order, calling `afterEachRound` (when given) after each.
   void ApplyRounds(std::size_t longest, std::size_t shortest, std::span<const BlankRule> rules,
                    void (*afterEachRound)() = nullptr);
-  // Rewrites the code the runs were read from with the runs as they now
-  // stand.
-  void WriteInto(std::string& code) const;
+  // The size of the piece with its runs as they now stand, and the piece
+  // written to `out`, which may be where it was read from or before.
+  std::size_t Size() const;
+  void WriteTo(char* out) const;
 
  private:
   struct Run {
@@ -75,10 +80,10 @@ class BlankRuns {
     std::uint32_t addedAfterRule = 0;
   };
 
-  std::string Text() const;
   void Apply(std::size_t index, std::size_t blanks, std::span<const BlankRule> rules);
 
   std::string_view code_;
+  std::size_t from_, to_;
   std::vector<Run> runs_;
 };
 

@@ -53,12 +53,29 @@ std::string BlankPasses(std::string code, std::span<const BlankRule> round, std:
   std::vector<BlankRule> every(round.begin(), round.end());
   every.insert(every.end(), singleBlanks.begin(), singleBlanks.end());
   every.push_back(kLineStart[0]);
-  BlankRuns runs(code, every);
-  if (SqueezerSettings::RemoveSpace()) runs.ApplyRounds(kLongestBlanks, 1, round, Platform::Thread::Yield);
-  runs.ApplyRounds(1, 1, kLineStart);
-  if (!singleBlanks.empty()) runs.ApplyRounds(1, 1, singleBlanks);
-  runs.WriteInto(code);
-  return code;
+  const bool removeSpace = SqueezerSettings::RemoveSpace();
+  // The code is rewritten where it stands unless a rule adds blanks.
+  const bool addsBlanks =
+      std::any_of(round.begin(), round.end(), [](const BlankRule& rule) { return rule.blankAfterBeside; });
+  std::string added;
+  std::string& result = addsBlanks ? added : code;
+  // A piece at a time, so that the runs being followed stay few.
+  constexpr std::size_t kPiece = std::size_t{1} << 16;
+  std::size_t written = 0;
+  for (std::size_t from = 0; from < code.size();) {
+    const std::size_t to = BlankRuns::PieceEnd(code, from, kPiece);
+    BlankRuns runs(code, every, from, to);
+    if (removeSpace) runs.ApplyRounds(kLongestBlanks, 1, round, Platform::Thread::Yield);
+    runs.ApplyRounds(1, 1, kLineStart);
+    if (!singleBlanks.empty()) runs.ApplyRounds(1, 1, singleBlanks);
+    const std::size_t size = runs.Size();
+    if (addsBlanks) added.resize(written + size);
+    runs.WriteTo(result.data() + written);
+    written += size;
+    from = to;
+  }
+  result.resize(written);
+  return addsBlanks ? std::move(added) : std::move(code);
 }
 
 std::string BraceChainPasses(std::string code, LineJoin join) {

@@ -116,4 +116,17 @@ TEST(BlankPasses, GiveWhatTheRoundsOfReplaceAllsGiveOnRandomCode) {
   }
 }
 
+// Long code is followed a piece at a time; the pieces must join up
+// exactly, wherever they end.
+TEST(BlankPasses, GiveWhatTheRoundsGiveOnCodeOfManyPieces) {
+  const OptimizerTesting::PrefsStandIn prefs;
+  std::mt19937 random(1217);
+  for (const Round& round : Rounds()) {
+    std::string code;
+    while (code.size() < 400000) code += RandomBlankyCode(random);
+    SCOPED_TRACE(round.title);
+    EXPECT_TRUE(BlankPasses(code, round.rules) == round.literal(code));
+  }
+}
+
 }  // namespace
