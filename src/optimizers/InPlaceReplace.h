@@ -61,8 +61,8 @@ class ShortPatternFinder {
 // Every occurrence of `find`, left to right, becomes `replacement` (no
 // longer than `find`), except where `keeps(hit, done, written)` holds: the
 // occurrence at `hit` then stays. `done` is where the occurrence before
-// ended (0 before the first), and code[done, hit) is still as passed;
-// code[0, written) is the result so far.
+// ended (0 before the first), code[done, hit) is still as passed, and
+// code[0, written) is the result up to `done`.
 template <typename KeepsOccurrence>
 void ReplaceEachInPlace(std::string& code, std::string_view find, std::string_view replacement, KeepsOccurrence keeps) {
   const ShortPatternFinder finder(find);
@@ -70,11 +70,11 @@ void ReplaceEachInPlace(std::string& code, std::string_view find, std::string_vi
   if (hit == ShortPatternFinder::npos) return;
   std::size_t written = hit, done = 0;
   for (bool first = true; hit != ShortPatternFinder::npos; hit = finder.FindIn(code, done), first = false) {
+    const std::string_view with = keeps(hit, done, written) ? find : replacement;
     if (!first) {
       std::memmove(code.data() + written, code.data() + done, hit - done);
       written += hit - done;
     }
-    const std::string_view with = keeps(hit, done, written) ? find : replacement;
     std::memmove(code.data() + written, with.data(), with.size());
     written += with.size();
     done = hit + find.size();

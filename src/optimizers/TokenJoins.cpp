@@ -43,9 +43,12 @@ void DeleteTabsInPlace(std::string& text, bool (*keepsApart)(char before, char a
 void ReplaceAllKeepingTokensApart(std::string& text, std::string_view find, std::string_view replacement) {
   const bool dropsLeadingBlank = find.front() == ' ' && replacement.front() != ' ';
   const bool dropsTrailingBlank = find.back() == ' ' && replacement.back() != ' ';
-  ReplaceEachInPlace(text, find, replacement, [&](std::size_t hit, std::size_t, std::size_t written) {
+  ReplaceEachInPlace(text, find, replacement, [&](std::size_t hit, std::size_t done, std::size_t written) {
+    // The byte the result holds before the occurrence, if any.
+    const bool hasBefore = hit > done || written > 0;
+    const char before = hit > done ? text[hit - 1] : written > 0 ? text[written - 1] : '\0';
     const std::size_t after = hit + find.size();
-    const bool joinsBefore = dropsLeadingBlank && written > 0 && WouldJoin(text[written - 1], replacement.front());
+    const bool joinsBefore = dropsLeadingBlank && hasBefore && WouldJoin(before, replacement.front());
     const bool joinsAfter = dropsTrailingBlank && after < text.size() && WouldJoin(replacement.back(), text[after]);
     return joinsBefore || joinsAfter;
   });
