@@ -16,6 +16,8 @@ std::function<bool()>& installed() {
 
 void Install(std::function<bool()> start) { installed() = std::move(start); }
 
+bool Installed() { return static_cast<bool>(installed()); }
+
 bool Start() {
   const std::function<bool()>& start = installed();
   return start ? start() : false;

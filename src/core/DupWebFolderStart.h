@@ -13,6 +13,10 @@ namespace DupWebFolderStart {
 // window's one-worker guard; it answers false when no thread can be made.
 void Install(std::function<bool()> start);
 
+// Whether a start function is installed: a build of the windows without
+// the synchroniser (a test of the windows alone) has none.
+bool Installed();
+
 // Starts an operation. False when nothing is installed or no thread can be
 // made. The starter learns the end through the guard (Worker.Busy()) and the
 // flags the operation sets.

@@ -12,6 +12,7 @@
 #include "mainwindow/MainWindowLayout.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/ControlLookup.h"
+#include "platform/ui/TabPanel.h"
 #include "settings/PrefsSettings.h"
 
 #include <initializer_list>
@@ -84,7 +85,7 @@ void MainWindow::SelectAFile_Action() {
   SmartModeDisplay.SetTextColor(kUnusable);
   Hints.SetText(MainWindowLayout::kDropSpotHint);
   Hints.SetEnabled(true);
-  SmartHandlingOn.SetHelpTag("Currently disabled because Smart Handling does not make sense when you select a file.");
+  SmartHandlingOn.SetHelpTag(MainWindowLayout::kSmartHandlingFileTag);
   SmartModeDisplay.SetHelpTag("");
 }
 
@@ -130,7 +131,12 @@ void MainWindow::ShowSmartHandlingInForce() {
 void MainWindow::PrefButton_Action() {
   GlobalThings::PrefsWindowVisible = true;
   if (!CurrentProcess.Visible()) CurrentProcessString.SetText("");
+  OpenPreferences();
+}
+
+void MainWindow::OpenPreferences(std::optional<int> tab) {
   PrefsWindowLink::ActivatePrefs();
+  if (tab) PrefsWindowLink::Window().Find<Platform::TabPanel>("TabPanel1").SetValue(*tab);
   PrefsWindowLink::Window().Show();
   GlobalThings::DisableControls();
 }

@@ -1,11 +1,9 @@
 #include "mainwindow/MainWindow.h"
 
+#include "core/AppResources.h"
 #include "core/GlobalThings.h"
-#include "mainwindow/LogListColumns.h"
 #include "mainwindow/MainWindowLayout.h"
-#include "platform/text/Strings.h"
-#include "platform/ui/ControlLookup.h"
-#include "platform/ui/WindowAccessors.h"
+#include "platform/ui/Graphics.h"
 
 #include <utility>
 
@@ -27,6 +25,8 @@ MainWindow::MainWindow() : SingleWindow(MainWindowLayout::Settings(), MainWindow
   BindOwnHandlers();
   BindTimerActions();
   BindInputKindHandlers();
+  BindSmartHandlingHandlers();
+  BindHelpTagHandlers();
   AddMenuHandlers();
 }
 
@@ -68,6 +68,9 @@ void MainWindow::BindOwnHandlers() {
   CodeField.MouseEnter = [this] { CodeField_MouseEnter(); };
   CodeField.MouseExit = [this] { CodeField_MouseExit(); };
   CodeField.MouseDown = [this](int x, int y) { return CodeField_MouseDown(x, y); };
+  ViewButton.Action = [this] { ViewButton_Action(); };
+  Canvas1.Open = [this] { Canvas1_Open(); };
+  Canvas1.Paint = [this](Platform::Graphics& g) { Canvas1_Paint(g); };
 }
 
 void MainWindow::AddMenuHandlers() {
@@ -77,6 +80,10 @@ void MainWindow::AddMenuHandlers() {
   AddMenuHandler("FilePurgeLog", [this] { return _FilePurgeLog_Action(); });
   AddMenuHandler("FileSaveCurrentLog", [this] { return _FileSaveCurrentLog_Action(); });
   AddMenuHandler("ExtraShowUpdateSyncLog", [this] { return _ExtraShowUpdateSyncLog_Action(); });
+  AddMenuHandler("ConfigureChooseNewWebFolder", [this] { return _ConfigureChooseNewWebFolder_Action(); });
+  AddMenuHandler("ExtraSynchronizeDuplicateWebFolder", [this] { return _ExtraSynchronizeDuplicateWebFolder_Action(); });
+  AddMenuHandler("ExtraRefreshDuplicateWebFolder", [this] { return _ExtraRefreshDuplicateWebFolder_Action(); });
+  AddMenuHandler("ExtraOptions", [this] { return _ExtraOptions_Action(); });
 }
 
 void MainWindow::LogLineCopied_Open() { LogLineCopied.SetTextSize(11); }
@@ -113,20 +120,7 @@ void MainWindow::OutputPathString_MouseEnter() {
 
 void MainWindow::WindowsMenuLine_Open() { WindowsMenuLine.SetVisible(false); }
 
-// Runs after the application's Open, which may have started a quit. With
-// no web folder configured the configuration wizard is shown in its place
-// (when the program has one). The rest of the window's start-up (the
-// duplicate web folder check) comes with its own work.
-void MainWindow::Event_Open() {
-  if (GlobalThings::isQuitting) return;
-  LogListColumns::Apply(LogList);
-  if (Platform::InStrB(GlobalThings::thisWebFolderPath, GlobalThings::sep) == 0 &&
-      Platform::HasWindowAccessor("Welcome")) {
-    Hide();
-    Platform::WindowNamed("Welcome").Show();
-    GlobalThings::WelcomeVisible = true;
-    return;
-  }
-  Show();
-  GlobalThings::MainWindowVisible = true;
-}
+// The resize grip in the corner, which nothing shows.
+void MainWindow::Canvas1_Open() { Canvas1.SetVisible(false); }
+
+void MainWindow::Canvas1_Paint(Platform::Graphics& g) { g.DrawPicture(AppResources::resizebox(), 0, 0); }

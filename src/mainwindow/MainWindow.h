@@ -22,6 +22,7 @@
 #include "platform/ui/SingleWindow.h"
 #include "platform/ui/StaticText.h"
 
+#include <optional>
 #include <string>
 
 // The properties and timers it shares with the layers below it are those
@@ -141,7 +142,11 @@ class MainWindow : public Platform::SingleWindow<MainWindow>, public MainWindowS
   void Event_Resizing();
   bool Event_MouseDown(int x, int y) override;
   void Event_MouseUp(int x, int y) override;
+
+  // The window's start-up and its end (OpeningAndClosing.cpp). A close
+  // request while the program is not quitting only hides the window.
   bool Event_CancelClose(bool appQuitting) override;
+  void Event_Activate() override;
 
   // The Configure menu's commands on the Optimizer Output folder and the
   // configuration (FolderChecks.cpp, ConfigurationReset.cpp).
@@ -163,12 +168,43 @@ class MainWindow : public Platform::SingleWindow<MainWindow>, public MainWindowS
   bool deselectingLogRow_ = false;
   // Rewrites the preferences file from the store, reporting a failure.
   void SavePrefsFile();
+  // WriteMainPrefs on the way out: a failure is reported, never raised.
+  void WriteMainPrefsAtQuit();
+  // The steps of the window's Open (OpeningAndClosing.cpp).
+  void ApplyStoredGeometry();
+  bool OpenOverTheWebFolder();
+  bool DuplicateCheckWaitIsOver() const;
+  void WaitForDuplicateCheck();
+  // Starts an operation on the duplicate web folder with the request flags
+  // as they stand; when no thread can be made, shows `failure` and quits.
+  bool StartDupWebFolderOperation(const char* failure);
+  // The Manage menu's commands: the pane for the report, the request,
+  // then the operation (DuplicateFolderCommands.cpp).
+  void StartDupFolderCommand(bool& request);
   // Sizes the output-path label to its text.
   void FitOutputPathString();
   // Asks the user for the file or folder of a run; false when cancelled.
   bool AskForRunInput();
 
+  // Viewing the selected Log row's optimized file (ViewLoggedFile.cpp).
+  void ShowInBrowserWindow(const Platform::FolderItemPtr& file);
+  void ShowInImageWindow(const Platform::FolderItemPtr& file);
+  void CapitaliseWebFolderName();
+
+  // The Smart Handling switch, its mode label and the Since button
+  // (SmartHandlingControls.cpp), and the help-tag switch, the Recursive box
+  // and the pointer over the mode label (HelpTagSwitch.cpp).
+  void BindSmartHandlingHandlers();
+  void BindHelpTagHandlers();
+  std::string ModeLabelClickTag() const;
+
+  // Shows the Preferences window over this one, activated and on `tab`
+  // when given, with this window's controls in the busy state meanwhile.
+  void OpenPreferences(std::optional<int> tab = std::nullopt);
+
   void Event_Open() override;
+  // Which menu commands of the window the state allows (MenuEnabling.cpp).
+  void Event_EnableMenuItems() override;
 
   // The labels' Open handlers and the output-path label's pointer handler.
   void LogLineCopied_Open();
@@ -239,8 +275,6 @@ class MainWindow : public Platform::SingleWindow<MainWindow>, public MainWindowS
   void cursorMac_MouseExit();
   void cursorMac_MouseEnter();
   void AddMenuHandlers();
-  bool _FileOptimizeFile_Action();
-  bool _FileOptimizeFolder_Action();
   bool _FilePurgeLog_Action();
   bool _ExtraSynchronizeDuplicateWebFolder_Action();
   bool _ConfigureChooseNewWebFolder_Action();

@@ -12,8 +12,6 @@ constexpr Color kVersionGrey{0x66, 0x66, 0x66};
 constexpr Color kHintBlue{0x00, 0x00, 0x64};
 constexpr Color kModeGrey{0x7F, 0x7F, 0x7F};
 
-const char* const kSubfoldersTag = "Optimize files also in subfolders of a selected folder.";
-
 const ControlSpec kControls[] = {
     // Top edge.
     {.kind = ControlKind::StaticText,
@@ -264,8 +262,7 @@ const ControlSpec kControls[] = {
      .anchors = kNone,
      .text = {.size = 11},
      .visible = false,
-     .helpTag = "Select a date for handling only files which have been changed since that date. The default date "
-                "is yesterday."},
+     .helpTag = kSinceButtonTag},
     {.kind = ControlKind::CheckBox,
      .name = "HelpWindowInfo",
      .caption = "Enable Help Tags",

@@ -24,6 +24,15 @@ inline constexpr const char* kDropSpotHint =
 // The drop spot's text while the Log list shows rows that can be viewed.
 inline constexpr const char* kViewHint = "Select the line in the Log that refers to the file you want to view.";
 
+// The help tags that the layout gives and the help-tag switch gives back.
+inline constexpr const char* kSubfoldersTag = "Optimize files also in subfolders of a selected folder.";
+inline constexpr const char* kSinceButtonTag =
+    "Select a date for handling only files which have been changed since that date. The default date is yesterday.";
+
+// The Smart Handling controls' help tag while the file input is chosen.
+inline constexpr const char* kSmartHandlingFileTag =
+    "Currently disabled because Smart Handling does not make sense when you select a file.";
+
 const Platform::WindowSettings& Settings();
 std::span<const Platform::ControlSpec> Controls();
 

@@ -97,15 +97,11 @@ bool MainWindow::Event_MouseDown(int, int) { return true; }
 
 void MainWindow::Event_MouseUp(int, int) { LogList.SetHeadingIndex(-1); }
 
-// At quit the window writes its preferences, unless a reset that emptied
-// the whole file or the configuration wizard said not to.
-// Nothing may leave the handler: the quit goes on whatever happened.
-bool MainWindow::Event_CancelClose(bool appQuitting) {
-  if (!appQuitting || DontWritePrefs) return false;
+// Nothing may leave it: the quit goes on whatever happened.
+void MainWindow::WriteMainPrefsAtQuit() {
   try {
     WriteMainPrefs();
   } catch (const std::exception&) {
     ReportUnsavedPreferences();
   }
-  return false;
 }

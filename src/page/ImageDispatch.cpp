@@ -5,9 +5,12 @@
 #include "page/OutputAttributes.h"
 #include "page/OutputWriting.h"
 #include "page/StatusLine.h"
+#include "platform/files/FileStamp.h"
 #include "platform/images/PNGu.h"
 #include "platform/text/Strings.h"
 #include "settings/PrefsSettings.h"
+
+#include <optional>
 
 namespace OptimizeModule {
 namespace {
@@ -28,18 +31,23 @@ void ShowImageStatus(const PageCall& call) {
 }
 
 // The optimizer writes into the output and reports nothing: the output
-// standing there afterwards is its result.
-void OptimizeImageInto(const Platform::FolderItemPtr& image, PageCall& call) {
+// standing there afterwards is its result, once something was written
+// there since the image's turn began (`before`). An older output that no
+// write could replace (a full or read-only disk) is no result of this run.
+void OptimizeImageInto(const Platform::FolderItemPtr& image, PageCall& call,
+                       const std::optional<Platform::FileStamp>& before) {
   OptimizeJPEG_PNG(image);
-  call.outcome = GlobalThings::OptFile->Exists() ? OutputOutcome::Written : OutputOutcome::NotSaved;
+  const auto after = Platform::StampOf(GlobalThings::OptFile->NativePath());
+  call.outcome = after && after != before ? OutputOutcome::Written : OutputOutcome::NotSaved;
 }
 
 // The optimizing of an image that is not excluded; false when no branch
 // took the image.
 bool OptimizeByKind(PageCall& call) {
   const bool holdsPng = NameHoldsPng();
+  const auto before = Platform::StampOf(GlobalThings::OptFile->NativePath());
   if (!call.jpegOff && call.isJPEG && !holdsPng) {
-    OptimizeImageInto(call.sourceFile, call);
+    OptimizeImageInto(call.sourceFile, call, before);
     return true;
   }
   if (call.jpegOff && !holdsPng) {
@@ -47,10 +55,10 @@ bool OptimizeByKind(PageCall& call) {
     return true;
   }
   if (!call.pngOff && holdsPng && !call.isJPEG) {
-    OptimizeImageInto(call.sourceFile, call);
+    OptimizeImageInto(call.sourceFile, call, before);
     if (PrefsSettings::IsOn("ConvertPNG")) {
       const auto picture = Platform::PNGu::OpenAsPictureWithMask(GlobalThings::OptFile->NativePath(), -1.0f);
-      if (picture && !picture->HasMask()) OptimizeImageInto(GlobalThings::OptFile, call);
+      if (picture && !picture->HasMask()) OptimizeImageInto(GlobalThings::OptFile, call, before);
     }
     return true;
   }

@@ -43,7 +43,7 @@ std::string SmartHandlingSuffix() {
   if (PrefsSettings::IsOn("DateTime")) return " -";
   if (PrefsSettings::IsOn("DateToday")) return " today -";
   if (PrefsSettings::IsOn("DateDefined")) {
-    return " since " + Platform::ControlOf<Platform::EditField>("PrefsWindow", "RealDateField").Text() + " -";
+    return " since " + Platform::ControlOf<Platform::StaticText>("PrefsWindow", "RealDateField").Text() + " -";
   }
   return " in size -";
 }

@@ -3,6 +3,7 @@
 #include "AppFixture.h"
 
 #include "core/Menu.h"
+#include "platform/ui/ApplicationMenus.h"
 #include "platform/ui/MenuCommands.h"
 
 #include <QTest>
@@ -66,13 +67,17 @@ TEST_F(AppMenus, EnableTheApplicationsItemsByState) {
   }
 }
 
-TEST_F(AppMenus, ItemsOfTheMainWindowStayDisabledWithoutItsRules) {
+TEST_F(AppMenus, ItemsOfTheMainWindowAreLeftToItsRules) {
   GlobalThings::MainWindowVisible = true;
-  Platform::MenuCommands::RunEnablingPass(MainWindow::built());
-  for (const char* name : {"FilePurgeLog", "FileSaveCurrentLog", "ConfigureChooseNewWebFolder",
-                           "ConfigureResetPreferencesFile", "ExtraSynchronizeDuplicateWebFolder", "ExtraOptions"}) {
-    EXPECT_FALSE(Menu::instance().Item(name).Enabled()) << name;
-  }
+  const auto names = {"FilePurgeLog",
+                      "FileSaveCurrentLog",
+                      "ConfigureChooseNewWebFolder",
+                      "ConfigureResetPreferencesFile",
+                      "ExtraSynchronizeDuplicateWebFolder",
+                      "ExtraOptions"};
+  for (const char* name : names) Menu::instance().Item(name).SetEnabled(false);
+  Platform::ApplicationMenus::RunEnableMenuItems();
+  for (const char* name : names) EXPECT_FALSE(Menu::instance().Item(name).Enabled()) << name;
 }
 
 // Runs the event loop, doing `action` once it runs; the answer is the exit

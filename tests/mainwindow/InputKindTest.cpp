@@ -86,12 +86,49 @@ TEST_F(InputKind, PickingAKindSetsUpTheControls) {
   EXPECT_TRUE(main->SmartHandlingOn.Enabled());
 }
 
+// The folder kind puts the recorded Smart Handling value back before it
+// looks at the check box; the web folder kind looks first and puts it back
+// last. Each row starts from the file kind: mode display off and grey,
+// Since button hidden.
+TEST_F(InputKind, SmartHandlingFollowsTheKindsOwnOrder) {
+  const Platform::Color grey{120, 120, 120}, blue{0, 0, 255};
+  struct Case {
+    const char* name;
+    bool webFolder, boxBefore, recorded, sinceMode;
+    bool displayInForce;  // enabled and blue; else disabled and grey
+  };
+  const Case cases[] = {
+      {"folder, recorded on, Since mode", false, false, true, true, true},
+      {"folder, recorded off, box on", false, true, false, true, false},
+      {"web folder, box off, recorded on, Since mode", true, false, true, true, false},
+      {"web folder, box on, recorded off, Since mode", true, true, false, true, true},
+      {"web folder, box on, recorded on, other mode", true, true, true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    main->SelectAFile.SetValue(true);
+    main->SmartHandlingOn.SetValue(c.boxBefore);
+    GlobalThings::smartHandlingStatus = c.recorded;
+    prefs->Find<Platform::RadioButton>(c.sinceMode ? "DateDefined" : "FileSize").SetValue(true);
+    main->SinceButton.SetVisible(false);
+    (c.webFolder ? main->SelectWebFolder : main->SelectAFolder).SetValue(true);
+
+    EXPECT_EQ(main->SmartHandlingOn.Value(), c.recorded);
+    EXPECT_TRUE(main->SmartHandlingOn.Enabled());
+    EXPECT_EQ(main->SmartModeDisplay.Enabled(), c.displayInForce);
+    EXPECT_EQ(main->SmartModeDisplay.TextColor(), c.displayInForce ? blue : grey);
+    EXPECT_EQ(main->SinceButton.Visible(), c.displayInForce && c.sinceMode);
+    EXPECT_EQ(main->doRecursive.Enabled(), !c.webFolder);
+  }
+}
+
 TEST_F(InputKind, ThePointerOnSelectRecordsSmartHandlingAndReturnDoesNot) {
   main->SmartHandlingOn.SetValue(true);
   GlobalThings::smartHandlingStatus = false;
   main->SelectButton.MouseEnter();
   EXPECT_TRUE(GlobalThings::smartHandlingStatus);
   main->SmartHandlingOn.SetValue(false);
+  GlobalThings::smartHandlingStatus = true;
   main->SelectButton.Action();
   EXPECT_TRUE(GlobalThings::smartHandlingStatus);
   main->Worker.WaitUntilFree();

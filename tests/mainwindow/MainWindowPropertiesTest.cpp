@@ -10,7 +10,7 @@ using namespace Platform;
 using MainWindowProperties = FreshMainWindow;
 
 TEST_F(MainWindowProperties, StartFalseEmptyOrWithoutAFolder) {
-  MainWindow& window = MainWindow::instance();
+  MainWindow& window = MainWindow::built();
   for (bool flag : {window.StopButtonPressed, window.LogSorting, window.DontWritePrefs, window.SaveOptFileError,
                     window.RefreshDupWebFolder, window.LogItemOut, window.HistoryLogVisible, window.isUpdateLog,
                     window.hasOpened, window.firstRun, window.LogSaved, window.webFolderRecursive,

@@ -1,11 +1,12 @@
 // The busy and idle states of the main window's controls around a run, and
 // the View button following the Log selection.
-#include "MainWindowFixture.h"
+#include "WorkFixture.h"
 #include "core/RunControls.h"
 
 namespace {
 
-using IdleState = FreshMainWindow;
+// The Smart Handling switch reads its mode from the Preferences window.
+using IdleState = WorkFixture;
 
 // Every control the busy state disables, disabled.
 void Disable(MainWindow& window) {

@@ -56,6 +56,8 @@ TEST_F(WindowPreferences, WritesTheKeysInOrderAndTheFileWhole) {
        "OptimizeWebFolder=\n",
        "Options="},
   };
+  // Arranged before the window opened, so no move goes into the store.
+  main->hasOpened = false;
   for (const Case& c : cases) {
     // The folder button was stored under its caption with advanced settings shown.
     store().PrefText =
@@ -86,9 +88,9 @@ TEST_F(WindowPreferences, AFileThatCannotBeWrittenIsReportedByName) {
 }
 
 TEST_F(WindowPreferences, AMoveIsStoredOnceOpenAndDragsThePreferencesWindowAlong) {
+  main->hasOpened = false;
   main->SetLeft(120);
   main->SetTop(80);
-  main->hasOpened = false;
   main->Event_Moved();
   EXPECT_EQ(store().readItem("General Preferences", "WindowLeft"), "");
 
@@ -122,6 +124,7 @@ TEST_F(WindowPreferences, ReleasingTheMouseOnTheWindowClearsOnlyTheHeadingMark) 
 
 TEST_F(WindowPreferences, QuittingWritesThePreferencesUnlessTold) {
   store().fileInfo = Platform::FolderItem::FromPath(Path("config/Quillmere Preferences"));
+  GlobalThings::isQuitting = true;
   main->DontWritePrefs = true;
   EXPECT_FALSE(main->Event_CancelClose(true));
   EXPECT_FALSE(tree().Item("home/config/Quillmere Preferences")->Exists());

@@ -1,16 +1,22 @@
 // The main window with the Preferences window, hidden, over a web folder
 // "site", its Optimizer Output folder and a home of its own: the XDG
 // folders (config, desktop, documents, data with the Trash) all lie in a
-// temporary tree, and an application object takes the quit requests.
+// temporary tree, and an application object takes the quit requests. A
+// stand-in for the duplicate web folder synchroniser counts the operations
+// started and runs `operation` as each one's thread (none by default: the
+// operation is over at once), or fails while no thread can be made. The
+// main window opens in SetUp unless the test opens it itself.
 #pragma once
 
 #include "ProgramWorld.h"
 #include "TemporaryTree.h"
+#include "core/DupWebFolderStart.h"
 #include "core/GlobalThings.h"
 #include "core/PrefFileItem.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/ScopedDialogResponder.h"
+#include "platform/runtime/Thread.h"
 #include "platform/ui/FileDialogs.h"
 #include "prefswindow/PrefsWindow.h"
 
@@ -18,6 +24,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -39,23 +46,44 @@ class WorkFixture : public ::testing::Test {
     GlobalThings::OptimizerOutputPath = Path("Optimizer Output/");
     GlobalThings::LogPath = "";
     GlobalThings::savePath = "";
-    for (bool* flag : {&GlobalThings::ResetPrefs, &GlobalThings::isQuitting, &GlobalThings::noWF,
-                       &GlobalThings::abortSetup, &GlobalThings::FilesDropped, &GlobalThings::draggingItems,
-                       &GlobalThings::IsProcessing, &GlobalThings::getUpdateVers, &GlobalThings::searchForUpdate})
+    for (bool* flag :
+         {&GlobalThings::ResetPrefs, &GlobalThings::isQuitting, &GlobalThings::noWF, &GlobalThings::abortSetup,
+          &GlobalThings::FilesDropped, &GlobalThings::draggingItems, &GlobalThings::IsProcessing,
+          &GlobalThings::getUpdateVers, &GlobalThings::searchForUpdate, &GlobalThings::dupReady,
+          &GlobalThings::MainWindowClosed, &GlobalThings::MainWindowVisible, &GlobalThings::WelcomeVisible,
+          &GlobalThings::PrefsWindowVisible, &GlobalThings::ManualUpdateCheck})
       *flag = false;
     GlobalThings::ChosenFile = GlobalThings::ChosenFolder = nullptr;
+    operationsStarted = 0;
+    DupWebFolderStart::Install([this] {
+      ++operationsStarted;
+      if (!threadCanBeMade) return false;
+      return !operation || main->Worker.Start(std::make_unique<Platform::Thread>(operation));
+    });
     PrefsWindow::ConnectLink();
-    main = &MainWindow::instance();
-    prefs = &PrefsWindow::instance();
-    // Made after the windows, whose Open would otherwise wait for its Open.
-    world_->application = std::make_unique<Platform::Application>();
+    if (OpensMainWindowAtSetUp()) {
+      main = &MainWindow::instance();
+      prefs = &PrefsWindow::instance();
+      // Made after the windows, whose Open would otherwise wait for its Open.
+      world_->application = std::make_unique<Platform::Application>();
+    } else {
+      // The Preferences window's Open asks for the main window, which then
+      // waits for the application's Open: only the test opens it.
+      world_->application = std::make_unique<Platform::Application>();
+      main = &MainWindow::built();
+      prefs = &PrefsWindow::built();
+      prefs->Open();
+    }
   }
+
+  virtual bool OpensMainWindowAtSetUp() const { return true; }
 
   void TearDown() override {
     world_->application.reset();
     if (MainWindow::exists()) delete &MainWindow::built();
     if (PrefsWindow::exists()) PrefsWindow::built().Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    DupWebFolderStart::Install(nullptr);
     GlobalThings::AppPrefs = nullptr;
     GlobalThings::isQuitting = false;
     world_.reset();
@@ -75,4 +103,7 @@ class WorkFixture : public ::testing::Test {
   PrefFileItem& store() const { return world_->store; }
   MainWindow* main = nullptr;
   PrefsWindow* prefs = nullptr;
+  int operationsStarted = 0;
+  std::function<void()> operation;
+  bool threadCanBeMade = true;
 };

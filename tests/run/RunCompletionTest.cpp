@@ -5,6 +5,7 @@
 #include "core/RunControls.h"
 #include "optimizers/RunTotals.h"
 #include "platform/runtime/ScopedDialogResponder.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/PopupMenu.h"
 #include "run/ProcessThread.h"
 #include "run/RunSummary.h"
@@ -135,6 +136,8 @@ TEST_F(Completion, EmptyLogSaysWhy) {
        "- Smart Handling is on. No files have been changed today -", "Finished"},
       {"both off", true, false, false, false, false, "DateTime",
        "- Optimizing JPEG and PNG Images is off. No files have been changed -", "Finished"},
+      {"since a date", true, false, true, true, false, "DateDefined",
+       "- Smart Handling is on. No files have been changed since <date> -", "Finished"},
       {"JPEG off", true, false, false, true, false, "FileSize",
        "- Optimizing JPEG Images is off. No files have been changed in size -", "Finished"},
       {"PNG off", true, false, true, false, false, "DateTime",
@@ -156,13 +159,14 @@ TEST_F(Completion, EmptyLogSaysWhy) {
 
     thread.FinishProcess();
 
+    const std::string row = Platform::Replace(c.row, "<date>", prefs->RealDateField.Text());
     ASSERT_EQ(main->LogList.ListCount(), 1) << c.name;
-    EXPECT_EQ(main->LogList.Cell(0, 0), c.row) << c.name;
+    EXPECT_EQ(main->LogList.Cell(0, 0), row) << c.name;
     EXPECT_EQ(main->CurrentProcessString.Text(), c.status) << c.name;
     EXPECT_TRUE(thread.noFilesAvailable) << c.name;
     EXPECT_NE(main->HideButton.Caption(), "Hi&de Current Log") << c.name;
     EXPECT_EQ(tree.Names("logs"), "") << c.name;
-    EXPECT_EQ(main->Hints.Text(), std::string(c.row).find("No files have been changed") != std::string::npos
+    EXPECT_EQ(main->Hints.Text(), row.find("No files have been changed") != std::string::npos
                                       ? "Smart Handling is on. No files needed to be optimized because no files "
                                         "have been changed."
                                       : "Select the line in the Log that refers to the file you want to view.")

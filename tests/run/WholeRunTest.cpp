@@ -25,15 +25,19 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -129,6 +133,8 @@ TEST_F(WholeRun, EntireWebFolderOptimizesEveryWebFileAndLeavesTheWebFolderAlone)
   EXPECT_EQ(main->CurrentProcessString.Text(), "Finished");
   EXPECT_EQ(SplitCR(HistoryLog()).size(), 2 * lines.size());
   EXPECT_TRUE(HistoryLog().starts_with(firstLog));
+  // Outputs replaced by the second run count as written.
+  for (int row = 0; row < main->LogList.ListCount(); ++row) EXPECT_NE(Row(row)[1], "(not saved)") << Row(row)[0];
   ExpectIdle();
 }
 
@@ -450,6 +456,104 @@ TEST_F(WholeRun, APageDeletedDuringTheRunGetsNoErrorAndTheRunFinishes) {
   after.erase(fs::relative(deleted.parent_path(), webFolder).string());
   EXPECT_EQ(after, before);
   ExpectIdle();
+}
+
+// A small tmpfs over a folder for the object's lifetime, where mounting is
+// allowed (as root).
+class SmallTmpfs {
+ public:
+  explicit SmallTmpfs(fs::path folder) : folder_(std::move(folder)) {
+    mounted_ = mount("tmpfs", folder_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=2m,mode=0755") == 0;
+  }
+  ~SmallTmpfs() {
+    if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
+  }
+  SmallTmpfs(const SmallTmpfs&) = delete;
+  SmallTmpfs& operator=(const SmallTmpfs&) = delete;
+
+  bool Mounted() const { return mounted_; }
+
+  // Writes a file until not one more byte fits.
+  bool Fill() const {
+    const int file = open((folder_ / "filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (file < 0) return false;
+    const std::string block(65536, 'x');
+    while (write(file, block.data(), block.size()) > 0) {
+    }
+    const bool full = errno == ENOSPC;
+    close(file);
+    return full;
+  }
+
+  bool MakeReadOnly() const {
+    fs::remove(folder_ / "filler");
+    return mount("tmpfs", folder_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
+  }
+
+ private:
+  fs::path folder_;
+  bool mounted_ = false;
+};
+
+// Gives every folder of a tree the mode.
+bool SetFolderModes(const fs::path& root, fs::perms mode) {
+  std::vector<fs::path> folders{root};
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    if (entry.is_directory() && !entry.is_symlink()) folders.push_back(entry.path());
+  }
+  for (const fs::path& folder : folders) fs::permissions(folder, mode);
+  return true;
+}
+
+// The files of a tree as Snapshot records them; folders are left out, as
+// a failed write may touch their times.
+std::map<std::string, std::string> FilesBelow(const fs::path& root) {
+  std::map<std::string, std::string> files = Snapshot(root);
+  std::erase_if(files, [&root](const auto& item) { return fs::is_directory(root / item.first); });
+  return files;
+}
+
+// The Optimizer Output folder full, then read-only, after a first run
+// filled the duplicate: no output can be written, every file gets the row
+// that says so, the outputs of the first run stay as they were and the run
+// finishes. As root on a small tmpfs; otherwise only the read-only case, by
+// the folders' modes.
+TEST_F(WholeRun, OutputThatCannotBeWrittenKeepsTheOldOutputsAndTheRunFinishes) {
+  const fs::path output = GlobalThings::OptimizerOutputPath;
+  const SmallTmpfs tmpfs(output);
+  if (geteuid() == 0 && !tmpfs.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
+  UseWebFolder(TestSupport::FixtureSite());
+  Run("Entire &Web Folder");
+  ASSERT_EQ(main->CurrentProcessString.Text(), "Finished");
+  const auto oldOutputs = FilesBelow(Duplicate());
+  const auto webFiles = WebFileLabels(webFolder);
+  ASSERT_EQ(FileRowLabels(5), std::multiset<std::string>(webFiles.begin(), webFiles.end()));
+
+  struct Case {
+    const char* name;
+    std::function<bool()> makeUnwritable;
+  };
+  const Case cases[] = {
+      {"full", [&tmpfs] { return tmpfs.Mounted() && tmpfs.Fill(); }},
+      {"read-only",
+       [&] { return tmpfs.Mounted() ? tmpfs.MakeReadOnly() : SetFolderModes(Duplicate(), fs::perms(0555)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!c.makeUnwritable()) continue;
+    Run("Entire &Web Folder");
+    EXPECT_EQ(main->CurrentProcessString.Text(), "Finished");
+    EXPECT_FALSE(main->SaveOptFileError);
+    EXPECT_TRUE(dialogs().Requests().empty()) << dialogs().Requests().front().message;
+    ASSERT_EQ(FileRowLabels(5), std::multiset<std::string>(webFiles.begin(), webFiles.end()));
+    for (int row = 0; row < main->LogList.ListCount() - 5; ++row) {
+      EXPECT_EQ(Row(row)[1], "(not saved)") << Row(row)[0];
+    }
+    EXPECT_EQ(FilesBelow(Duplicate()), oldOutputs);
+    EXPECT_EQ(Snapshot(webFolder), before);
+    ExpectIdle();
+  }
+  if (!tmpfs.Mounted()) SetFolderModes(Duplicate(), fs::perms(0755));
 }
 
 }  // namespace
