@@ -1,5 +1,6 @@
 #include "optimizers/CodeLiterals.h"
 
+#include <array>
 #include <cstring>
 
 namespace SqueezerPasses {
@@ -7,11 +8,15 @@ namespace {
 
 constexpr std::size_t npos = std::string_view::npos;
 
-bool IsNameByte(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9') || byte == '_' ||
-         byte == '$' || byte >= 0x80;
-}
+constexpr std::array<bool, 256> kNameBytes = [] {
+  std::array<bool, 256> bytes{};
+  for (int byte = 0; byte < 256; ++byte)
+    bytes[static_cast<std::size_t>(byte)] = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                                            (byte >= '0' && byte <= '9') || byte == '_' || byte == '$' || byte >= 0x80;
+  return bytes;
+}();
+
+bool IsNameByte(char c) { return kNameBytes[static_cast<unsigned char>(c)]; }
 
 // The offset of the quote that closes the string opened at `opening`, or
 // npos when a line end or the end of the code comes first.
@@ -144,35 +149,75 @@ ProtectedCode ProtectScriptLiterals(std::string_view code) {
   bool operandMayFollow = true;  // a slash here opens a regular expression
   for (std::size_t at = 0; at < code.size();) {
     const char c = code[at];
-    const char next = at + 1 < code.size() ? code[at + 1] : '\0';
-    if (c == '/' && next == '/') {
-      at = LineEnd(code, at);
-    } else if (c == '/' && next == '*') {
-      at = BlockCommentEnd(code, at);
-    } else if (c == '<' && code.substr(at, 4) == "<!--") {
-      at = LineEnd(code, at);
-    } else if (c == '\'' || c == '"' || c == '`' || (c == '/' && operandMayFollow)) {
-      const std::size_t end = c == '`' ? TemplateEnd(code, at) : c == '/' ? RegexEnd(code, at) : StringEnd(code, at);
-      if (end == npos) {
-        // Not a literal after all: the byte is read as an operator.
+    if (IsNameByte(c)) {
+      const std::size_t start = at;
+      while (at < code.size() && IsNameByte(code[at])) ++at;
+      operandMayFollow = IsKeywordBeforeOperand(code.substr(start, at - start));
+      continue;
+    }
+    switch (c) {
+      case '/': {
+        const char next = at + 1 < code.size() ? code[at + 1] : '\0';
+        if (next == '/') {
+          at = LineEnd(code, at);
+          continue;
+        }
+        if (next == '*') {
+          at = BlockCommentEnd(code, at);
+          continue;
+        }
+        if (operandMayFollow) break;  // a regular expression
         operandMayFollow = true;
         ++at;
         continue;
       }
-      protector.Protect(at, end);
-      operandMayFollow = false;
-      at = end + 1;
-    } else if (IsNameByte(c)) {
-      const std::size_t start = at;
-      while (at < code.size() && IsNameByte(code[at])) ++at;
-      operandMayFollow = IsKeywordBeforeOperand(code.substr(start, at - start));
-    } else {
+      case '<':
+        if (code.substr(at, 4) == "<!--") {
+          at = LineEnd(code, at);
+          continue;
+        }
+        operandMayFollow = true;
+        ++at;
+        continue;
+      case '\'':
+      case '"':
+      case '`':
+        break;
+      case ' ':
+      case '\t':
+      case '\r':
+      case '\n':
+        ++at;
+        continue;
       // After ")", "]", "}", "." and "++" or "--" a slash divides.
-      if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
-        operandMayFollow =
-            !(c == ')' || c == ']' || c == '}' || c == '.' || ((c == '+' || c == '-') && at > 0 && code[at - 1] == c));
-      ++at;
+      case ')':
+      case ']':
+      case '}':
+      case '.':
+        operandMayFollow = false;
+        ++at;
+        continue;
+      case '+':
+      case '-':
+        operandMayFollow = !(at > 0 && code[at - 1] == c);
+        ++at;
+        continue;
+      default:
+        operandMayFollow = true;
+        ++at;
+        continue;
     }
+    // A string, template or regular expression opens here.
+    const std::size_t end = c == '`' ? TemplateEnd(code, at) : c == '/' ? RegexEnd(code, at) : StringEnd(code, at);
+    if (end == npos) {
+      // Not a literal after all: the byte is read as an operator.
+      operandMayFollow = true;
+      ++at;
+      continue;
+    }
+    protector.Protect(at, end);
+    operandMayFollow = false;
+    at = end + 1;
   }
   return protector.Finish();
 }
@@ -198,7 +243,8 @@ ProtectedCode ProtectStyleSheetStrings(std::string_view code) {
   return protector.Finish();
 }
 
-std::string RestoreLiterals(std::string_view code, const std::vector<std::string_view>& literals) {
+std::string RestoreLiterals(std::string_view code, const std::vector<std::string_view>& literals,
+                            std::string_view (*otherStandIn)(char digit)) {
   std::string result;
   result.reserve(code.size() + code.size() / 4);
   auto literal = literals.begin();
@@ -210,10 +256,13 @@ std::string RestoreLiterals(std::string_view code, const std::vector<std::string
     }
     result.append(code.substr(at, escape - at));
     const char digit = code[escape + 1];
+    const std::string_view other = otherStandIn != nullptr ? otherStandIn(digit) : std::string_view();
     if (digit == kLiteralDigit && literal != literals.end())
       result.append(*literal++);
     else if (digit == kEscapeItself)
       result.push_back(kStandInEscape);
+    else if (!other.empty())
+      result.append(other);
     else
       result.append(code.substr(escape, 2));
     at = escape + 2;

@@ -33,7 +33,10 @@ ProtectedCode ProtectScriptLiterals(std::string_view code);
 // Strings in apostrophes or double quotes; comments are passed over.
 ProtectedCode ProtectStyleSheetStrings(std::string_view code);
 
-// Puts the literals back, in order, and the code's own escape bytes.
-std::string RestoreLiterals(std::string_view code, const std::vector<std::string_view>& literals);
+// Puts the literals back, in order, and the code's own escape bytes; and
+// for other stand-ins the text `otherStandIn` gives for their digit, where
+// it gives one.
+std::string RestoreLiterals(std::string_view code, const std::vector<std::string_view>& literals,
+                            std::string_view (*otherStandIn)(char digit) = nullptr);
 
 }  // namespace SqueezerPasses

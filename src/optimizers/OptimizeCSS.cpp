@@ -6,6 +6,7 @@
 
 #include "optimizers/CodeLiterals.h"
 #include "optimizers/ColourPasses.h"
+#include "optimizers/InPlaceReplace.h"
 #include "optimizers/SqueezerPasses.h"
 #include "optimizers/SqueezerSettings.h"
 #include "optimizers/Squeezers.h"
@@ -19,27 +20,15 @@ namespace {
 using namespace SqueezerPasses;
 using namespace TextOperations;
 
-BlankRound StyleSheetBlankRound(bool phpContext) {
-  return [phpContext](std::string_view /*code*/, std::string_view blanks) -> std::vector<Replacement> {
-    const std::string b(blanks);
-    if (phpContext)
-      return {{b + "}", " }"}, {b + "{", " { "}, {"{" + b, "{ "},         {"}" + b, "} "},
-              {":" + b, ":"},  {";" + b, ";"},   {"\r" + b + "\r", "\r"}, {"\r" + b, "\r"}};
-    return {{b + "}", "}"}, {b + "{", "{"}, {"{" + b, "{"},          {"}" + b, "}"},
-            {":" + b, ":"}, {";" + b, ";"}, {"\r" + b + "\r", "\r"}, {"\r" + b, "\r"}};
-  };
-}
-
-std::string BraceBlankPass(std::string code) {
-  static const Replacement kPass[] = {{" }", "}"}, {" {", "{"}, {"} ", "}"}, {"{ ", "{"}};
-  return ReplaceEach(std::move(code), kPass);
-}
+// " }", " {", "} " and "{ " lose their blank.
+constexpr BlankRule kBraceBlanks[] = {BlanksBefore('}', 0), BlanksBefore('{', 0), BlanksAfter('}', 0),
+                                      BlanksAfter('{', 0)};
 
 std::string BraceReturnJoinsAndReturnPass(std::string code) {
   static const Replacement kJoins[] = {
       {";\r}", ";}"}, {"; \r}", ";}"}, {"\r{\r", "{\r"}, {"\r\r", "\r"}, {"{\r", "{"},
   };
-  return BraceChainPasses(ReplaceEach(std::move(code), kJoins), ReplaceAllB);
+  return BraceChainPasses(ReplaceEach(std::move(code), kJoins), ReplaceAllInPlace);
 }
 
 // " :" loses its blank only inside a declaration block, where the next of
@@ -65,14 +54,14 @@ std::string OperatorPass(std::string code) {
       {"= ", "="}, {" =", "="}, {" +", "+"}, {"+ ", "+"}, {" ]", "]"}, {"[ ", "["},
       {" ,", ","}, {" ;", ";"}, {"; ", ";"}, {": ", ":"}, {", ", ","},
   };
-  for (const Replacement& each : kPass) code = ReplaceAllKeepingTokensApart(code, each.find, each.replacement);
+  for (const Replacement& each : kPass) ReplaceAllKeepingTokensApart(code, each.find, each.replacement);
   return DeclarationColonPass(code);
 }
 
 // Joins the rules into one line; outside PHP context the last declaration
 // of each rule also loses its semicolon.
 std::string SemicolonReturnJoin(std::string code, bool phpContext) {
-  code = ReplaceAllB(code, ";\r", ";");
+  ReplaceAllInPlace(code, ";\r", ";");
   if (phpContext) return code;
   static const Replacement kRuleJoins[] = {{"\r{", "{"}, {"}\r", "}"}, {";}", "}"}};
   return ReplaceEach(std::move(code), kRuleJoins);
@@ -81,14 +70,15 @@ std::string SemicolonReturnJoin(std::string code, bool phpContext) {
 }  // namespace
 
 std::string OptimizeCSS(std::string_view original, std::string_view name) {
-  const ProtectedCode strings = ProtectStyleSheetStrings(original);
-  std::string code = TabPass(strings.code);
+  ProtectedCode strings = ProtectStyleSheetStrings(original);
+  const bool holdsTabs = strings.code.find('\t') != std::string::npos;
+  std::string code = TabPass(std::move(strings.code));
   // No pass writes or removes a letter or a quote, so the code's context
-  // is read once, with its strings.
-  const bool phpContext = IsPhpContext(RestoreLiterals(code, strings.literals), name);
-  if (SqueezerSettings::RemoveSpace()) code = BlankRunPass(std::move(code), StyleSheetBlankRound(phpContext));
-  code = LineStartBlankPass(std::move(code));
-  if (InStr(name, ".php") == 0) code = BraceBlankPass(std::move(code));
+  // is read once, with its strings: without TABs outside them, the code as
+  // passed.
+  const bool phpContext = IsPhpContext(holdsTabs ? RestoreLiterals(code, strings.literals) : original, name);
+  code = BlankPasses(std::move(code), phpContext ? kPhpStyleSheetBlankRound : kStyleSheetBlankRound,
+                     InStr(name, ".php") == 0 ? kBraceBlanks : std::span<const BlankRule>());
   if (SqueezerSettings::AllReturnsMode()) code = BraceReturnJoinsAndReturnPass(std::move(code));
   code = OperatorPass(std::move(code));
   code = DoubleReturnPass(std::move(code));

@@ -17,18 +17,20 @@ using namespace TextOperations;
 
 // A ";" directly followed by CR is not joined, only "; " CR.
 std::string LassoSemicolonJoin(std::string code) {
-  code = JoinLinesOutsidePlainComments(code, "; \r", ";");
+  JoinLinesOutsidePlainComments(code, "; \r", ";");
   return ReplaceAllB(code, ";-->", ";\r-->");
 }
 
-std::string LassoBracketJoin(std::string code) { return JoinLinesOutsidePlainComments(code, "]\r[", "]["); }
+std::string LassoBracketJoin(std::string code) {
+  JoinLinesOutsidePlainComments(code, "]\r[", "][");
+  return code;
+}
 
 }  // namespace
 
 std::string OptimizePHP(std::string_view original, std::string_view name) {
   std::string code = TabPass(std::string(original));
-  if (SqueezerSettings::RemoveSpace()) code = BlankRunPass(std::move(code), ScriptBlankRound);
-  code = LineStartBlankPass(std::move(code));
+  code = BlankPasses(std::move(code), kScriptBlankRound);
   if (SqueezerSettings::AllReturnsMode()) code = ReturnPass(std::move(code), JoinLinesOutsidePlainComments);
   code = ClosingBracePairPass(std::move(code));
   code = DoubleReturnPass(std::move(code));

@@ -7,6 +7,7 @@
 // literal open no comment.
 
 #include "optimizers/CodeLiterals.h"
+#include "optimizers/InPlaceReplace.h"
 #include "optimizers/SlashProtection.h"
 #include "optimizers/SqueezerPasses.h"
 #include "optimizers/SqueezerSettings.h"
@@ -20,17 +21,16 @@ namespace {
 using namespace SqueezerPasses;
 using namespace TextOperations;
 
-std::string BraceBlankPass(std::string code) {
-  static const Replacement kPass[] = {{" }", "}"}, {" {", "{"}, {"{ ", "{"}};
-  return ReplaceEach(std::move(code), kPass);
-}
+// Outside PHP context " }", " {" and "{ " lose their blank.
+constexpr BlankRule kBraceBlanks[] = {BlanksBefore('}', 0), BlanksBefore('{', 0), BlanksAfter('{', 0)};
 
 std::string BraceReturnJoins(std::string code, bool phpContext) {
   if (!phpContext) {
-    code = JoinLinesOutsideComments(code, ";\r}", ";}");
-    code = JoinLinesOutsideComments(code, "; \r}", ";}");
+    JoinLinesOutsideComments(code, ";\r}", ";}");
+    JoinLinesOutsideComments(code, "; \r}", ";}");
   }
-  return JoinLinesOutsideComments(code, "{\r", "{");
+  JoinLinesOutsideComments(code, "{\r", "{");
+  return code;
 }
 
 std::string OperatorPass(std::string code) {
@@ -38,41 +38,47 @@ std::string OperatorPass(std::string code) {
       {"= ", "="}, {" =", "="}, {" +", "+"},   {"+ ", "+"}, {" ;", ";"},
       {" }", "}"}, {" ,", ","}, {": '", ":'"}, {"; ", ";"}, {" || ", "||"},
   };
-  for (const Replacement& each : kPass) code = ReplaceAllKeepingTokensApart(code, each.find, each.replacement);
+  for (const Replacement& each : kPass) ReplaceAllKeepingTokensApart(code, each.find, each.replacement);
   return code;
 }
 
+// Code that begins with two CRs loses them.
 std::string LeadingReturnTrim(std::string code) {
-  if (InStrB(code, "\r\r") != 1) return code;
-  code = ReplaceB(code, "\r", "");
-  return ReplaceB(code, "\r", "");
+  if (code.size() >= 2 && code[0] == '\r' && code[1] == '\r') code.erase(0, 2);
+  return code;
 }
 
-std::string SemicolonReturnJoin(std::string code, bool phpContext, bool mentionsJavascript) {
+// `visible` is the code with its literals, read for "javascript".
+std::string SemicolonReturnJoin(std::string code, bool phpContext, std::string_view visible) {
   if (!phpContext) {
-    code = JoinLinesOutsideComments(code, ";\r", ";");
+    JoinLinesOutsideComments(code, ";\r", ";");
     // A "-->" that the join brought behind a ";" goes back to a line of its own.
+    if (ShortPatternFinder(";-->").FindIn(code) == ShortPatternFinder::npos) return code;
     return ReplaceAllB(code, ";-->", ";\r-->");
   }
-  if (mentionsJavascript) return code;
-  return ReplaceAllB(code, ";  ", ";\r");
+  if (InStr(visible, "javascript") > 0) return code;
+  ReplaceAllInPlace(code, ";  ", ";\r");
+  return code;
 }
 
-bool HoldsBareSlashes(std::string_view code) { return InStr(code, "//") > 0; }
+bool HoldsBareSlashes(std::string_view code) {
+  return ShortPatternFinder("//").FindIn(code) != ShortPatternFinder::npos;
+}
 
 }  // namespace
 
 std::string OptimizeScript(std::string_view original, std::string_view name) {
-  const ProtectedCode literals = ProtectScriptLiterals(original);
-  std::string code = TabPass(literals.code);
-  code = ProtectSlashes(code);
-  if (SqueezerSettings::RemoveSpace()) code = BlankRunPass(std::move(code), ScriptBlankRound);
-  code = LineStartBlankPass(std::move(code));
-  // No pass writes or removes a letter or a quote, so the code's context
-  // is read once, with its literals.
-  const std::string visible = RestoreLiterals(code, literals.literals);
+  ProtectedCode literals = ProtectScriptLiterals(original);
+  const bool holdsTabs = literals.code.find('\t') != std::string::npos;
+  std::string code = TabPass(std::move(literals.code));
+  // No later pass writes or removes a letter or a quote, so the code's
+  // context is read once, with its literals: without TABs outside them,
+  // the code as passed.
+  const std::string restored = holdsTabs ? RestoreLiterals(code, literals.literals) : std::string();
+  const std::string_view visible = holdsTabs ? std::string_view(restored) : original;
   const bool phpContext = IsPhpContext(visible, name);
-  if (!phpContext) code = BraceBlankPass(std::move(code));
+  ProtectSlashes(code);
+  code = BlankPasses(std::move(code), kScriptBlankRound, phpContext ? std::span<const BlankRule>() : kBraceBlanks);
   if (SqueezerSettings::AllReturnsMode() && !HoldsBareSlashes(code))
     code = BraceReturnJoins(std::move(code), phpContext);
   if (SqueezerSettings::AllReturnsMode()) code = ReturnPass(std::move(code), JoinLinesOutsideComments);
@@ -80,10 +86,10 @@ std::string OptimizeScript(std::string_view original, std::string_view name) {
   if (!phpContext && InStr(name, ".csp") == 0) code = OperatorPass(std::move(code));
   code = DoubleReturnPass(std::move(code));
   code = LeadingReturnTrim(std::move(code));
-  const bool looksCounted = InStr(visible, "google_") > 0 || InStr(visible, "counter") > 0;
-  if (!looksCounted && SqueezerSettings::AllReturnsMode() && !HoldsBareSlashes(code))
-    code = SemicolonReturnJoin(std::move(code), phpContext, InStr(visible, "javascript") > 0);
-  return RestoreLiterals(RestoreSlashes(code), literals.literals);
+  const auto looksCounted = [visible] { return InStr(visible, "google_") > 0 || InStr(visible, "counter") > 0; };
+  if (SqueezerSettings::AllReturnsMode() && !HoldsBareSlashes(code) && !looksCounted())
+    code = SemicolonReturnJoin(std::move(code), phpContext, visible);
+  return RestoreLiterals(code, literals.literals, SlashesBehind);
 }
 
 }  // namespace OptimizeModule

@@ -1,13 +1,12 @@
 #include "optimizers/SlashProtection.h"
 
+#include <cstring>
+
 #include "optimizers/CodeLiterals.h"
-#include "optimizers/TextOperations.h"
-#include "platform/text/TextFinder.h"
+#include "optimizers/InPlaceReplace.h"
 
 namespace SqueezerPasses {
 namespace {
-
-using TextOperations::ReplaceAllB;
 
 std::string StandIn(char digit) { return {kStandInEscape, digit}; }
 
@@ -21,38 +20,58 @@ constexpr Protected kProtected[] = {{"://", '1'}, {"// ", '2'}, {"//-->", '3'}};
 
 }  // namespace
 
-std::string ProtectSlashes(std::string_view code) {
-  std::string result(code);
-  for (const Protected& each : kProtected) result = ReplaceAllB(result, each.slashes, StandIn(each.digit));
-  return result;
+// One scan gives what a replace-all of each in turn gives: no two of them
+// can overlap but where "://" meets "// " or "//-->", and "://" comes first.
+void ProtectSlashes(std::string& code) {
+  std::size_t written = 0, done = 0, from = 0;
+  for (std::size_t at = code.find("//"); at != std::string::npos; at = code.find("//", from)) {
+    const Protected* match = nullptr;
+    std::size_t start = at;
+    if (at > done && code[at - 1] == ':') {
+      match = &kProtected[0];
+      start = at - 1;
+    } else if (std::string_view(code).substr(at).starts_with(kProtected[1].slashes)) {
+      match = &kProtected[1];
+    } else if (std::string_view(code).substr(at).starts_with(kProtected[2].slashes)) {
+      match = &kProtected[2];
+    }
+    if (match == nullptr) {
+      from = at + 1;
+      continue;
+    }
+    std::memmove(code.data() + written, code.data() + done, start - done);
+    written += start - done;
+    code[written++] = kStandInEscape;
+    code[written++] = match->digit;
+    done = from = start + match->slashes.size();
+  }
+  std::memmove(code.data() + written, code.data() + done, code.size() - done);
+  code.resize(written + code.size() - done);
 }
 
-std::string RestoreSlashes(std::string_view code) {
-  std::string result(code);
-  for (const Protected& each : kProtected) result = ReplaceAllB(result, StandIn(each.digit), each.slashes);
-  return result;
+std::string_view SlashesBehind(char digit) {
+  for (const Protected& each : kProtected)
+    if (each.digit == digit) return each.slashes;
+  return {};
 }
 
 namespace {
 
-// ReplaceAllB of `find` by `replacement`, except on lines that hold a line
-// comment's opening before the occurrence. Every occurrence holds a CR, so
-// each one lies on a line of its own and the lines searched for a comment
-// add up to the code at most once.
-std::string JoinLinesOutside(std::string_view code, std::string_view find, std::string_view replacement,
-                             bool (*holdsComment)(std::string_view line)) {
-  const Platform::TextFinder finder(find, Platform::CaseMode::Exact);
-  std::string result;
-  result.reserve(code.size());
-  std::size_t done = 0;
-  for (std::size_t hit = finder.FindIn(code); hit != Platform::TextFinder::npos; hit = finder.FindIn(code, done)) {
-    const std::size_t lastCr = code.substr(0, hit).rfind('\r');
-    const std::size_t lineStart = lastCr == std::string_view::npos ? 0 : lastCr + 1;
-    const bool inComment = holdsComment(code.substr(lineStart, hit - lineStart));
-    result.append(code.substr(done, hit - done)).append(inComment ? find : replacement);
-    done = hit + find.size();
-  }
-  return result.append(code.substr(done));
+// ReplaceAllB of `find` by `replacement`, in the code itself, except on
+// lines that hold a line comment's opening before the occurrence. Every
+// occurrence holds a CR, so each one lies on a line of its own and the
+// lines searched for a comment add up to the code at most once.
+void JoinLinesOutside(std::string& code, std::string_view find, std::string_view replacement,
+                      bool (*holdsComment)(std::string_view line)) {
+  const std::string_view lineStart = find.substr(find.rfind('\r') + 1);
+  ReplaceEachInPlace(code, find, replacement, [&](std::size_t hit, std::size_t done, std::size_t) {
+    const std::string_view read = std::string_view(code).substr(done, hit - done);
+    const std::size_t lastCr = read.rfind('\r');
+    if (lastCr != std::string_view::npos) return holdsComment(read.substr(lastCr + 1));
+    if (done == 0) return holdsComment(read);
+    // The line began inside the occurrence before, after its CR.
+    return holdsComment(std::string(lineStart).append(read));
+  });
 }
 
 // Two slashes in a row open a comment, with or without a blank after
@@ -71,12 +90,12 @@ bool HoldsSlashesOrHash(std::string_view line) {
 
 }  // namespace
 
-std::string JoinLinesOutsideComments(std::string_view code, std::string_view find, std::string_view replacement) {
-  return JoinLinesOutside(code, find, replacement, HoldsSlashes);
+void JoinLinesOutsideComments(std::string& code, std::string_view find, std::string_view replacement) {
+  JoinLinesOutside(code, find, replacement, HoldsSlashes);
 }
 
-std::string JoinLinesOutsidePlainComments(std::string_view code, std::string_view find, std::string_view replacement) {
-  return JoinLinesOutside(code, find, replacement, HoldsSlashesOrHash);
+void JoinLinesOutsidePlainComments(std::string& code, std::string_view find, std::string_view replacement) {
+  JoinLinesOutside(code, find, replacement, HoldsSlashesOrHash);
 }
 
 }  // namespace SqueezerPasses

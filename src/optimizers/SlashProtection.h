@@ -11,16 +11,19 @@
 
 namespace SqueezerPasses {
 
-std::string ProtectSlashes(std::string_view code);
-std::string RestoreSlashes(std::string_view code);
+// In the code itself.
+void ProtectSlashes(std::string& code);
+// The slashes behind the stand-in with this digit, or nothing: what
+// RestoreLiterals puts back for them.
+std::string_view SlashesBehind(char digit);
 
-// ReplaceAllB for a `find` that ends a line (it holds a CR) and a
+// ReplaceAllB, in the code itself, for a `find` that ends a line (it holds a CR) and a
 // replacement that joins that line to the next, except on lines that hold
 // two slashes in a row, plain or protected: the join would pull the next
 // line into a comment.
-std::string JoinLinesOutsideComments(std::string_view code, std::string_view find, std::string_view replacement);
+void JoinLinesOutsideComments(std::string& code, std::string_view find, std::string_view replacement);
 // The same for server code, whose slashes are not protected and whose "#"
 // opens a comment too.
-std::string JoinLinesOutsidePlainComments(std::string_view code, std::string_view find, std::string_view replacement);
+void JoinLinesOutsidePlainComments(std::string& code, std::string_view find, std::string_view replacement);
 
 }  // namespace SqueezerPasses

@@ -5,11 +5,11 @@
 // whole code (CR line ends), without tokenizer or parser. The squeezers
 // choose which passes run from the settings and from containment tests.
 
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "optimizers/BlankRuns.h"
 
 namespace SqueezerPasses {
 
@@ -17,7 +17,8 @@ struct Replacement {
   std::string find, replacement;
 };
 
-// Each replacement a byte-exact replace-all, in order.
+// Each replacement (none longer than what it replaces) a byte-exact
+// replace-all, in order.
 std::string ReplaceEach(std::string code, std::span<const Replacement> replacements);
 
 // The code looks like PHP: it holds "?php" or "php" in double quotes
@@ -28,20 +29,34 @@ bool IsPhpContext(std::string_view code, std::string_view name);
 // and tabs", runs of TABs are halved in ten rounds (up to 1024 end as one).
 std::string TabPass(std::string code);
 
-// The replacements of one round of the blank-run pass, for the blank string
-// of the round and the code as it stands when the round starts.
-using BlankRound = std::function<std::vector<Replacement>(std::string_view code, std::string_view blanks)>;
-// 49 rounds with blank strings of 49 blanks down to 1, yielding after each.
-std::string BlankRunPass(std::string code, const BlankRound& round);
+// With "Remove waste white space and tabs", the blank-run pass: 49 rounds
+// of `round`'s replace-alls, with blank strings of 49 blanks down to 1.
+// Then one leading blank of every line but the first goes, and last the
+// replace-alls of `singleBlanks` run with a blank string of one blank.
+std::string BlankPasses(std::string code, std::span<const BlankRule> round,
+                        std::span<const BlankRule> singleBlanks = {});
 // The script squeezer's round: a run of blanks beside braces and "=", or
 // after ";", ends as one blank; blank lines and leading blanks go.
-std::vector<Replacement> ScriptBlankRound(std::string_view code, std::string_view blanks);
+inline constexpr BlankRule kScriptBlankRound[] = {
+    BlanksBefore('}', 1), BlanksBefore('{', 1), BlanksAfter('{', 1), BlanksAfter('}', 1),  BlanksAfter(';', 1),
+    BlanksAfter('=', 1),  BlanksBefore('=', 1), kBlankLine,          BlanksAfter('\r', 0),
+};
+// The style-sheet squeezer's round: blanks beside braces, and after ":" and
+// ";", go; blank lines and leading blanks go.
+inline constexpr BlankRule kStyleSheetBlankRound[] = {
+    BlanksBefore('}', 0), BlanksBefore('{', 0), BlanksAfter('{', 0), BlanksAfter('}', 0),
+    BlanksAfter(':', 0),  BlanksAfter(';', 0),  kBlankLine,          BlanksAfter('\r', 0),
+};
+// The same in PHP context, where blanks beside braces end as one and "{"
+// gets one on each side.
+inline constexpr BlankRule kPhpStyleSheetBlankRound[] = {
+    BlanksBefore('}', 1), BlanksBefore('{', 1, true), BlanksAfter('{', 1), BlanksAfter('}', 1),
+    BlanksAfter(':', 0),  BlanksAfter(';', 0),        kBlankLine,          BlanksAfter('\r', 0),
+};
 
-// One leading blank of every line but the first goes.
-std::string LineStartBlankPass(std::string code);
-// How a pass joins a line to the next: a byte-exact replace-all, or one
-// that leaves the lines of protected comments alone.
-using LineJoin = std::string (*)(std::string_view code, std::string_view find, std::string_view replacement);
+// How a pass joins a line to the next, in the code itself: a byte-exact
+// replace-all, or one that leaves the lines of protected comments alone.
+using LineJoin = void (*)(std::string& code, std::string_view find, std::string_view replacement);
 
 // Lines that hold only "}", up to eight in a row, are joined.
 std::string BraceChainPasses(std::string code, LineJoin join);

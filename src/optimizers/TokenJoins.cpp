@@ -1,6 +1,9 @@
 #include "optimizers/TokenJoins.h"
 
-#include "platform/text/TextFinder.h"
+#include <algorithm>
+#include <cstring>
+
+#include "optimizers/InPlaceReplace.h"
 
 namespace SqueezerPasses {
 namespace {
@@ -20,34 +23,35 @@ bool WouldJoin(char left, char right) {
 std::string DeleteTabs(std::string_view text) { return DeleteTabs(text, WouldJoin); }
 
 std::string DeleteTabs(std::string_view text, bool (*keepsApart)(char before, char after)) {
-  std::string result;
-  result.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    if (text[i] != '\t') {
-      result.push_back(text[i++]);
-      continue;
-    }
-    while (i < text.size() && text[i] == '\t') ++i;
-    if (!result.empty() && i < text.size() && keepsApart(result.back(), text[i])) result.push_back(' ');
-  }
+  std::string result(text);
+  DeleteTabsInPlace(result, keepsApart);
   return result;
 }
 
-std::string ReplaceAllKeepingTokensApart(std::string_view text, std::string_view find, std::string_view replacement) {
+void DeleteTabsInPlace(std::string& text, bool (*keepsApart)(char before, char after)) {
+  std::size_t written = 0, done = 0;  // bytes written, bytes read
+  for (std::size_t at = text.find('\t'); at != std::string::npos; at = text.find('\t', done)) {
+    std::memmove(text.data() + written, text.data() + done, at - done);
+    written += at - done;
+    done = std::min(text.find_first_not_of('\t', at), text.size());
+    if (written > 0 && done < text.size() && keepsApart(text[written - 1], text[done])) text[written++] = ' ';
+  }
+  std::memmove(text.data() + written, text.data() + done, text.size() - done);
+  text.resize(written + text.size() - done);
+}
+
+void ReplaceAllKeepingTokensApart(std::string& text, std::string_view find, std::string_view replacement) {
   const bool dropsLeadingBlank = find.front() == ' ' && replacement.front() != ' ';
   const bool dropsTrailingBlank = find.back() == ' ' && replacement.back() != ' ';
-  const Platform::TextFinder finder(find, Platform::CaseMode::Exact);
-  std::string result;
-  result.reserve(text.size());
-  std::size_t done = 0;
-  for (std::size_t hit = finder.FindIn(text); hit != Platform::TextFinder::npos; hit = finder.FindIn(text, done)) {
-    result.append(text.substr(done, hit - done));
-    done = hit + find.size();
-    const bool joinsBefore = dropsLeadingBlank && !result.empty() && WouldJoin(result.back(), replacement.front());
-    const bool joinsAfter = dropsTrailingBlank && done < text.size() && WouldJoin(replacement.back(), text[done]);
-    result.append(joinsBefore || joinsAfter ? find : replacement);
-  }
-  return result.append(text.substr(done));
+  ReplaceEachInPlace(text, find, replacement, [&](std::size_t hit, std::size_t done, std::size_t written) {
+    // The byte the result holds before the occurrence, if any.
+    const bool hasBefore = hit > done || written > 0;
+    const char before = hit > done ? text[hit - 1] : written > 0 ? text[written - 1] : '\0';
+    const std::size_t after = hit + find.size();
+    const bool joinsBefore = dropsLeadingBlank && hasBefore && WouldJoin(before, replacement.front());
+    const bool joinsAfter = dropsTrailingBlank && after < text.size() && WouldJoin(replacement.back(), text[after]);
+    return joinsBefore || joinsAfter;
+  });
 }
 
 }  // namespace SqueezerPasses

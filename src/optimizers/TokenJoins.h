@@ -23,10 +23,12 @@ std::string DeleteTabs(std::string_view text);
 // Every TAB deleted; a run of TABs between two bytes for which
 // `keepsApart(before, after)` holds becomes one blank.
 std::string DeleteTabs(std::string_view text, bool (*keepsApart)(char before, char after));
+// The same in the text itself.
+void DeleteTabsInPlace(std::string& text, bool (*keepsApart)(char before, char after));
 
-// ReplaceAllB for a `replacement` that drops a blank at the start or the
-// end of `find`, except that an occurrence whose dropped blank keeps two
-// tokens apart stays as it is.
-std::string ReplaceAllKeepingTokensApart(std::string_view text, std::string_view find, std::string_view replacement);
+// ReplaceAllB, in the text itself, for a `replacement` that drops a blank
+// at the start or the end of `find`, except that an occurrence whose
+// dropped blank keeps two tokens apart stays as it is.
+void ReplaceAllKeepingTokensApart(std::string& text, std::string_view find, std::string_view replacement);
 
 }  // namespace SqueezerPasses

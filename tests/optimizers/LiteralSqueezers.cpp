@@ -25,8 +25,7 @@ std::string ReplaceEach(std::string code, const Pairs& pairs) {
 }
 
 std::string OperatorPass(std::string code, const Pairs& pairs) {
-  for (const auto& [find, replacement] : pairs)
-    code = SqueezerPasses::ReplaceAllKeepingTokensApart(code, find, replacement);
+  for (const auto& [find, replacement] : pairs) SqueezerPasses::ReplaceAllKeepingTokensApart(code, find, replacement);
   return code;
 }
 
@@ -50,6 +49,13 @@ std::string BlankRuns(std::string code, const std::function<Pairs(const std::str
 Pairs ScriptRound(const std::string& /*code*/, const std::string& b) {
   return {{b + "}", " }"}, {b + "{", " {"}, {"{" + b, "{ "},   {"}" + b, "} "}, {";" + b, "; "},
           {"=" + b, "= "}, {b + "=", " ="}, {CR + b + CR, CR}, {CR + b, CR}};
+}
+
+Pairs StyleSheetRound(bool phpContext, const std::string& b) {
+  Pairs round = phpContext ? Pairs{{b + "}", " }"}, {b + "{", " { "}, {"{" + b, "{ "}, {"}" + b, "} "}}
+                           : Pairs{{b + "}", "}"}, {b + "{", "{"}, {"{" + b, "{"}, {"}" + b, "}"}};
+  round.insert(round.end(), {{":" + b, ":"}, {";" + b, ";"}, {CR + b + CR, CR}, {CR + b, CR}});
+  return round;
 }
 
 // Every `find` replaced, left to right, but where the line before it holds
@@ -126,8 +132,7 @@ std::string OptimizeScript(const std::string& original, std::string_view name) {
   };
   std::string code = SqueezerPasses::TabPass(literals.code);
   code = ReplaceEach(code, {{"://", "@#1$%^&"}, {"// ", "&^%$2#@"}, {"//-->", "&*3@#$^"}});
-  code = BlankRuns(code, ScriptRound);
-  code = ReplaceAllB(code, CR + " ", CR);
+  code = ScriptBlankPasses(code);
   if (!PhpContext(seen(code), name)) code = ReplaceEach(code, {{" }", "}"}, {" {", "{"}, {"{ ", "{"}});
   if (AllReturnsMode() && InStr(code, "//") == 0) {
     if (!PhpContext(seen(code), name)) {
@@ -170,13 +175,8 @@ std::string OptimizeCSS(const std::string& original, std::string_view name) {
     return SqueezerPasses::RestoreLiterals(current, strings.literals);
   };
   std::string code = SqueezerPasses::TabPass(strings.code);
-  code = BlankRuns(code, [name, &seen](const std::string& current, const std::string& b) -> Pairs {
-    const Pairs braces = PhpContext(seen(current), name)
-                             ? Pairs{{b + "}", " }"}, {b + "{", " { "}, {"{" + b, "{ "}, {"}" + b, "} "}}
-                             : Pairs{{b + "}", "}"}, {b + "{", "{"}, {"{" + b, "{"}, {"}" + b, "}"}};
-    Pairs round = braces;
-    round.insert(round.end(), {{":" + b, ":"}, {";" + b, ";"}, {CR + b + CR, CR}, {CR + b, CR}});
-    return round;
+  code = BlankRuns(code, [name, &seen](const std::string& current, const std::string& b) {
+    return StyleSheetRound(PhpContext(seen(current), name), b);
   });
   code = ReplaceAllB(code, CR + " ", CR);
   if (InStr(name, ".php") == 0) code = ReplaceEach(code, {{" }", "}"}, {" {", "{"}, {"} ", "}"}, {"{ ", "{"}});
@@ -216,8 +216,7 @@ std::string OptimizeCSS(const std::string& original, std::string_view name) {
 
 std::string OptimizePHP(std::string code, std::string_view name) {
   code = SqueezerPasses::TabPass(code);
-  code = BlankRuns(code, ScriptRound);
-  code = ReplaceAllB(code, CR + " ", CR);
+  code = ScriptBlankPasses(code);
   if (AllReturnsMode()) code = ReturnAndBraceChains(code, kServerComments);
   code = ClosingBracePairs(code);
   code = ReplaceAllB(code, CR + CR, CR);
@@ -226,6 +225,16 @@ std::string OptimizePHP(std::string code, std::string_view name) {
     code = ReplaceAllB(JoinOutsideComments(code, "; \r", ";", kServerComments), ";-->", ";\r-->");
   if (lasso && AllReturnsMode()) code = JoinOutsideComments(code, "]\r[", "][", kServerComments);
   return code;
+}
+
+std::string ScriptBlankPasses(std::string code) {
+  return ReplaceAllB(BlankRuns(std::move(code), ScriptRound), CR + " ", CR);
+}
+
+std::string StyleSheetBlankPasses(std::string code, bool phpContext) {
+  code = BlankRuns(std::move(code),
+                   [phpContext](const std::string&, const std::string& b) { return StyleSheetRound(phpContext, b); });
+  return ReplaceAllB(code, CR + " ", CR);
 }
 
 }  // namespace LiteralSqueezers

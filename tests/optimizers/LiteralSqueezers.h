@@ -23,4 +23,9 @@ std::string OptimizeScript(const std::string& original, std::string_view name);
 std::string OptimizeCSS(const std::string& original, std::string_view name);
 std::string OptimizePHP(std::string code, std::string_view name);
 
+// Their blank-run pass, 49 rounds of replace-alls, followed by the removal
+// of one leading blank from every line.
+std::string ScriptBlankPasses(std::string code);
+std::string StyleSheetBlankPasses(std::string code, bool phpContext);
+
 }  // namespace LiteralSqueezers

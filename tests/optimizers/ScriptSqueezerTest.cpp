@@ -49,6 +49,7 @@ TEST(ScriptSqueezer, KeepsUrlsAndCommentsAndTheirLines) {
       {"--> keeps its own line", "x = 1;\r-->", "x=1;\r-->"},
       {"//--> is joined", "x = 1;\r//-->", "x=1;//-->"},
       {"comment ending in ;", "// call f();\rf();\r", "// call f();\rf();"},
+      {"comment ending in ; after a joined line", "e();\r// call f();\rf();\r", "e();// call f();\rf();"},
       {"comment ending in {", "x = 1; // if (a) {\ry = 2;", "x=1;// if (a){\ry=2;"},
       {"comment ending in }", "// }\r}", "// }\r}"},
       {"comment glued to code", "function f() {\rif (a) {\rb();\r}//end}\r}",

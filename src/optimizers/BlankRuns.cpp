@@ -1,0 +1,168 @@
+#include "optimizers/BlankRuns.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+
+namespace SqueezerPasses {
+BlankRuns::BlankRuns(std::string_view code, std::span<const BlankRule> rules, std::size_t from, std::size_t to)
+    : code_(code), from_(from), to_(to) {
+  // Which neighbours make a run one that a rule may change, and the bytes
+  // a rule puts a blank after.
+  bool leftMatters[256] = {}, rightMatters[256] = {}, startsRun[256] = {};
+  startsRun[static_cast<unsigned char>(' ')] = true;
+  for (const BlankRule& rule : rules) {
+    const auto beside = static_cast<unsigned char>(rule.beside);
+    if (rule.kind == BlankRule::Kind::Before)
+      rightMatters[beside] = true;
+    else
+      leftMatters[beside] = true;
+    if (rule.blankAfterBeside) startsRun[beside] = true;
+  }
+  const auto byteAt = [code](std::size_t at) { return at < code.size() ? code[at] : '\0'; };
+  for (std::size_t at = from; at < to; ++at) {
+    if (!startsRun[static_cast<unsigned char>(code[at])]) continue;
+    if (code[at] == ' ') {
+      std::size_t end = at + 1;
+      while (end < code.size() && code[end] == ' ') ++end;
+      const char left = at > 0 ? code[at - 1] : '\0', right = byteAt(end);
+      if (leftMatters[static_cast<unsigned char>(left)] || rightMatters[static_cast<unsigned char>(right)])
+        runs_.push_back({.at = at, .length = end - at, .now = end - at, .left = left, .right = right});
+      at = end - 1;
+    } else if (byteAt(at + 1) != ' ') {
+      // An empty run after the byte, where no blanks follow it.
+      runs_.push_back({.at = at + 1, .left = code[at], .right = byteAt(at + 1)});
+    }
+  }
+  for (std::size_t index = 1; index < runs_.size(); ++index) {
+    const Run &before = runs_[index - 1], &run = runs_[index];
+    if (run.left == '\r' && before.at + before.length + 1 == run.at) {
+      runs_[index].sharesLineEndWith = static_cast<std::ptrdiff_t>(index - 1);
+      runs_[index - 1].sharedBy = static_cast<std::ptrdiff_t>(index);
+    }
+  }
+}
+
+void BlankRuns::Apply(std::size_t index, std::size_t blanks, std::span<const BlankRule> rules) {
+  Run& run = runs_[index];
+  Run* const next = index + 1 < runs_.size() ? &runs_[index + 1] : nullptr;
+  for (std::size_t rule = 0; rule < rules.size(); ++rule) {
+    const BlankRule& each = rules[rule];
+    switch (each.kind) {
+      case BlankRule::Kind::Before:
+        if (run.right == each.beside && run.now >= blanks) {
+          run.now = run.now - blanks + each.blanksKept;
+          // The run after `beside` is next: the constructor made one there.
+          if (each.blankAfterBeside && next != nullptr) {
+            next->addedBlanks += 1;
+            next->addedAfterRule = static_cast<std::uint32_t>(rule);
+          }
+        }
+        break;
+      case BlankRule::Kind::After:
+        if (run.left == each.beside && run.now >= blanks) run.now = run.now - blanks + each.blanksKept;
+        break;
+      case BlankRule::Kind::BlankLine:
+        // The match before took the CR this run begins with.
+        if (run.left == '\r' && run.right == '\r' && run.now == blanks && run.lineStartTakenInRound != blanks) {
+          run.now = 0;
+          run.lineEndDropped = true;
+          // The run after the dropped CR now shares the one before this run.
+          if (run.sharedBy >= 0) {
+            runs_[run.sharedBy].lineStartTakenInRound = static_cast<std::uint32_t>(blanks);
+            runs_[run.sharedBy].sharesLineEndWith = run.sharesLineEndWith;
+          }
+          if (run.sharesLineEndWith >= 0) runs_[run.sharesLineEndWith].sharedBy = run.sharedBy;
+          run.sharesLineEndWith = run.sharedBy = -1;
+        }
+        break;
+    }
+    if (run.addedBlanks > 0 && run.addedAfterRule == rule) {
+      run.now += run.addedBlanks;
+      run.addedBlanks = 0;
+    }
+  }
+  // A blank line emptied by a rule keeps both its CRs: the next run no
+  // longer shares one with a run before it.
+  if (run.now == 0 && !run.lineEndDropped && (run.sharedBy >= 0 || run.sharesLineEndWith >= 0)) {
+    if (run.sharedBy >= 0) runs_[run.sharedBy].sharesLineEndWith = -1;
+    if (run.sharesLineEndWith >= 0) runs_[run.sharesLineEndWith].sharedBy = -1;
+    run.sharesLineEndWith = run.sharedBy = -1;
+  }
+}
+
+void BlankRuns::ApplyRounds(std::size_t longest, std::size_t shortest, std::span<const BlankRule> rules,
+                            void (*afterEachRound)()) {
+  shortest = std::max<std::size_t>(shortest, 1);
+  if (longest < shortest) return;
+  // The runs each round reads, in the order of the code: those at least as
+  // long as its blank string, and those a rule lengthened during it. The
+  // others wait for the round of their length.
+  std::vector<std::vector<std::size_t>> waiting(longest + 1);
+  for (std::size_t index = 0; index < runs_.size(); ++index) {
+    Run& run = runs_[index];
+    run.waitingFor = static_cast<std::uint32_t>(run.now >= shortest ? std::min(run.now, longest) : 0);
+    if (run.waitingFor > 0) waiting[run.waitingFor].push_back(index);
+  }
+  std::vector<std::size_t> active, joining, scheduled, read;
+  for (std::size_t blanks = longest; blanks >= shortest; --blanks) {
+    joining.clear();
+    for (std::size_t index : waiting[blanks])
+      if (runs_[index].waitingFor == blanks) joining.push_back(index);
+    std::sort(joining.begin(), joining.end());
+    joining.erase(std::unique(joining.begin(), joining.end()), joining.end());
+    scheduled.clear();
+    std::merge(active.begin(), active.end(), joining.begin(), joining.end(), std::back_inserter(scheduled));
+    active.clear();
+    read.clear();
+    for (std::size_t k = 0; k < scheduled.size(); ++k) {
+      // A run that a rule lengthened is read right after the run before
+      // it, also when this round would not read it otherwise.
+      for (std::size_t index = scheduled[k];; ++index) {
+        runs_[index].waitingFor = 0;
+        Apply(index, blanks, rules);
+        read.push_back(index);
+        const std::size_t after = index + 1;
+        if (after == runs_.size() || runs_[after].addedBlanks == 0) break;
+        if (k + 1 < scheduled.size() && scheduled[k + 1] == after) break;
+      }
+    }
+    if (afterEachRound != nullptr) afterEachRound();
+    if (blanks == shortest) break;
+    for (std::size_t index : read) {
+      Run& run = runs_[index];
+      if (run.now >= blanks - 1) {
+        active.push_back(index);
+      } else if (run.now >= shortest) {
+        run.waitingFor = static_cast<std::uint32_t>(run.now);
+        waiting[run.now].push_back(index);
+      }
+    }
+  }
+}
+
+std::size_t BlankRuns::PieceEnd(std::string_view code, std::size_t from, std::size_t size) {
+  for (std::size_t at = from + size; at < code.size(); ++at)
+    if (code[at] != ' ' && code[at] != '\r' && code[at] != '{') return at + 1;
+  return code.size();
+}
+
+std::size_t BlankRuns::Size() const {
+  std::size_t size = to_ - from_;
+  for (const Run& run : runs_) size = size + run.now - run.length - (run.lineEndDropped ? 1 : 0);
+  return size;
+}
+
+void BlankRuns::WriteTo(char* out) const {
+  std::size_t done = from_;
+  for (const Run& run : runs_) {
+    std::memmove(out, code_.data() + done, run.at - done);
+    out += run.at - done;
+    std::memset(out, ' ', run.now);
+    out += run.now;
+    done = run.at + run.length + (run.lineEndDropped ? 1 : 0);
+  }
+  std::memmove(out, code_.data() + done, to_ - done);
+}
+
+}  // namespace SqueezerPasses
