@@ -34,6 +34,15 @@ int ZopfliIterationsFor(std::size_t bytes) {
 // Large images refine only their best screened stream.
 std::size_t StreamsToRefine(std::size_t bytes) { return bytes > 1'000'000 ? 1 : 2; }
 
+// Large images are screened on an even sample of their bands of rows (one
+// in this many), which ranks the forms and filters as the whole image does
+// at a fraction of the cost.
+std::uint32_t ScreeningBandStep(std::size_t bytes) {
+  if (bytes > 4'000'000) return 4;
+  if (bytes > 1'000'000) return 2;
+  return 1;
+}
+
 struct Input {
   DecodedPng pixels;
   std::vector<std::pair<std::string, Bytes>> keptChunks;
@@ -114,11 +123,14 @@ struct Trial {
   FilterStrategy filter = FilterStrategy::None;
   ZlibSettings zlib;
   int zopfliIterations = 0;
+  // Every band of rows, or (when screening) one band in this many; only a
+  // trial of every band gives a stream that can be written.
+  std::uint32_t bandStep = 1;
   std::size_t cost = std::numeric_limits<std::size_t>::max();
 };
 
-// Rows filtered at a time on their way into zlib.
-constexpr std::uint32_t kRowsPerPiece = 32;
+// Rows filtered at a time on their way into zlib: a band.
+constexpr std::uint32_t kRowsPerBand = 32;
 
 class TrialRunner {
  public:
@@ -144,10 +156,19 @@ class TrialRunner {
 
   const std::vector<PngRepresentation>& forms() const { return forms_; }
 
-  // Runs the trials in parallel, noting their costs; only the smallest
-  // stream so far is kept.
-  void Run(std::vector<Trial>& trials) {
+  // Runs the trials in parallel, in their order, noting their costs; only
+  // the smallest stream so far is kept. Only the `contenders` smallest
+  // costs need to be exact: a trial whose stream grows past all of them
+  // is given up and keeps no cost.
+  void Run(std::vector<Trial>& trials, std::size_t contenders) {
     total_ += static_cast<int>(trials.size());
+    {
+      std::lock_guard lock(bestMutex_);
+      contenders_ = std::max<std::size_t>(1, contenders);
+      finishedCosts_.clear();
+      if (!bestIdat_.empty()) finishedCosts_.push_back(best_.cost);
+      UpdateLimit();
+    }
     std::vector<std::function<void()>> tasks;
     for (Trial& trial : trials) tasks.emplace_back([this, &trial] { RunOne(trial); });
     RunInParallel(tasks);
@@ -158,32 +179,48 @@ class TrialRunner {
   const Bytes& bestIdat() const { return bestIdat_; }
 
  private:
+  std::size_t ChunkBytes(const Trial& trial) const {
+    const PngRepresentation& form = forms_[trial.form];
+    return form.palette.size() + form.transparency.size() + (form.palette.empty() ? 0 : 12) +
+           (form.transparency.empty() ? 0 : 12);
+  }
+
   Bytes Compress(const Trial& trial) const {
     const PngScanlines& lines = scanlines_[trial.form];
     if (trial.zopfliIterations > 0) return ZopfliCompress(FilterScanlines(lines, trial.filter), trial.zopfliIterations);
+    const std::size_t chunkBytes = ChunkBytes(trial);
     std::uint32_t next = 0;
-    auto compressed = ZlibCompressPieces(trial.zlib, [&](Bytes& piece) {
-      FilterRows(lines, trial.filter, next, kRowsPerPiece, piece);
-      next += kRowsPerPiece;
-      return next < lines.height;
-    });
+    auto compressed = ZlibCompressPieces(
+        trial.zlib,
+        [&](Bytes& piece) {
+          FilterRows(lines, trial.filter, next, kRowsPerBand, piece);
+          next += kRowsPerBand * trial.bandStep;
+          return next < lines.height;
+        },
+        [&](std::size_t compressedSoFar) { return compressedSoFar + chunkBytes > limit_.load(); });
     return compressed ? std::move(*compressed) : Bytes();
   }
 
   void RunOne(Trial& trial) {
     Bytes idat = Compress(trial);
     if (!idat.empty()) {
-      const PngRepresentation& form = forms_[trial.form];
-      trial.cost = idat.size() + form.palette.size() + form.transparency.size() + (form.palette.empty() ? 0 : 12) +
-                   (form.transparency.empty() ? 0 : 12);
+      trial.cost = idat.size() + ChunkBytes(trial);
       std::lock_guard lock(bestMutex_);
-      if (trial.cost < best_.cost) {
+      finishedCosts_.insert(std::upper_bound(finishedCosts_.begin(), finishedCosts_.end(), trial.cost), trial.cost);
+      UpdateLimit();
+      if (trial.bandStep == 1 && trial.cost < best_.cost) {
         best_ = trial;
         bestIdat_ = std::move(idat);
       }
     }
     const int done = ++done_;
     if (report_.progress) report_.progress(done, total_);
+  }
+
+  // The largest cost a running trial may still reach and matter.
+  void UpdateLimit() {
+    limit_ = finishedCosts_.size() >= contenders_ ? finishedCosts_[contenders_ - 1]
+                                                  : std::numeric_limits<std::size_t>::max();
   }
 
   std::vector<PngRepresentation> forms_;
@@ -194,6 +231,9 @@ class TrialRunner {
   std::mutex bestMutex_;
   Trial best_;
   Bytes bestIdat_;
+  std::size_t contenders_ = 1;
+  std::vector<std::size_t> finishedCosts_;  // sorted
+  std::atomic<std::size_t> limit_{std::numeric_limits<std::size_t>::max()};
 };
 
 double BitsPerPixel(const PngRepresentation& form) {
@@ -204,7 +244,9 @@ double BitsPerPixel(const PngRepresentation& form) {
 // Every form worth a trial with the filters worth trying on it, compressed
 // at a quick zlib level whose ranking mostly agrees with the slow ones'.
 // Level 0 keeps the most compact form and two filters, and stops there.
-std::vector<Trial> ScreeningTrials(const std::vector<PngRepresentation>& forms, int level) {
+// The most compact forms come first: their costs, known early, let the
+// trials of bulkier forms be given up soon.
+std::vector<Trial> ScreeningTrials(const std::vector<PngRepresentation>& forms, int level, std::size_t rawBytes) {
   std::vector<std::size_t> chosen(forms.size());
   for (std::size_t i = 0; i < forms.size(); ++i) chosen[i] = i;
   std::vector<FilterStrategy> filters = {FilterStrategy::None, FilterStrategy::Entropy};
@@ -223,30 +265,43 @@ std::vector<Trial> ScreeningTrials(const std::vector<PngRepresentation>& forms, 
       trial.form = form;
       trial.filter = filter;
       trial.zlib.level = 6;
+      if (level > 0) trial.bandStep = ScreeningBandStep(rawBytes);
       trials.push_back(trial);
     }
   }
+  std::stable_sort(trials.begin(), trials.end(), [&](const Trial& a, const Trial& b) {
+    return BitsPerPixel(forms[a.form]) < BitsPerPixel(forms[b.form]);
+  });
   return trials;
 }
 
-// The best screened streams again at full zlib effort with two strategies,
-// or with zopfli at the highest level.
+// zlib strategies and hash sizes for the last trials: which of them wins
+// varies from image to image by about half a percent.
+constexpr std::pair<int, int> kRefiningSettings[] = {{Z_DEFAULT_STRATEGY, 9}, {Z_DEFAULT_STRATEGY, 8}, {Z_FILTERED, 9}};
+
+// The best screened streams again at full zlib effort, or with zopfli at
+// the highest level.
 std::vector<Trial> RefiningTrials(std::vector<Trial> screened, int level, std::size_t rawBytes) {
   std::sort(screened.begin(), screened.end(), [](const Trial& a, const Trial& b) { return a.cost < b.cost; });
-  const std::size_t keep = std::min(StreamsToRefine(rawBytes), screened.size());
+  const auto finished = std::find_if(screened.begin(), screened.end(), [](const Trial& trial) {
+    return trial.cost == std::numeric_limits<std::size_t>::max();
+  });
+  const std::size_t keep = std::min<std::size_t>(StreamsToRefine(rawBytes), finished - screened.begin());
   std::vector<Trial> trials;
   for (std::size_t i = 0; i < keep; ++i) {
     Trial base = screened[i];
     base.cost = std::numeric_limits<std::size_t>::max();
+    base.bandStep = 1;
     base.zlib.level = 9;
     if (level >= 2) {
       base.zopfliIterations = ZopfliIterationsFor(rawBytes);
       trials.push_back(base);
       continue;
     }
-    for (int strategy : {Z_DEFAULT_STRATEGY, Z_FILTERED}) {
+    for (const auto& [strategy, memoryLevel] : kRefiningSettings) {
       Trial trial = base;
       trial.zlib.strategy = strategy;
+      trial.zlib.memoryLevel = memoryLevel;
       trials.push_back(trial);
     }
   }
@@ -282,11 +337,11 @@ std::optional<Bytes> OptimizePng(const Bytes& file, const PngOptimizationSetting
     return std::nullopt;
   }
 
-  std::vector<Trial> trials = ScreeningTrials(runner.forms(), level);
-  runner.Run(trials);
+  std::vector<Trial> trials = ScreeningTrials(runner.forms(), level, rawBytes);
+  runner.Run(trials, level > 0 ? StreamsToRefine(rawBytes) : 1);
   if (level > 0) {
     std::vector<Trial> refined = RefiningTrials(std::move(trials), level, rawBytes);
-    runner.Run(refined);
+    runner.Run(refined, 1);
   }
   if (runner.bestIdat().empty()) return std::nullopt;
 

@@ -1,14 +1,16 @@
 #include "platform/images/PngRepresentation.h"
 
+#include "platform/images/ColourTable.h"
+
 #include <algorithm>
-#include <unordered_map>
+#include <memory>
 
 namespace Platform {
 namespace {
 
 constexpr int kGray = 0, kRgb = 2, kPalette = 3, kGrayAlpha = 4, kRgba = 6;
 
-using Colour = std::uint32_t;  // R, G, B, A from the high byte down
+using Colour = ColourTable::Colour;  // R, G, B, A from the high byte down
 
 Colour ColourAt(const Bytes& rgba, std::size_t pixel) {
   const std::uint8_t* p = &rgba[pixel * 4];
@@ -29,7 +31,8 @@ struct Survey {
   bool keyable = true;
   Colour key = 0;
   int grayDepth = 1;
-  std::unordered_map<Colour, std::uint64_t> counts;
+  // Empty when there are more colours than a palette holds.
+  std::unique_ptr<ColourTable> counts = std::make_unique<ColourTable>();
   bool tooManyColours = false;
 };
 
@@ -54,9 +57,9 @@ Survey SurveyOf(const DecodedPng& image) {
       survey.key = c;
       keySeen = true;
     }
-    if (!survey.tooManyColours && ++survey.counts[c] == 1 && survey.counts.size() > 256) {
+    if (!survey.tooManyColours && ++(*survey.counts)[c] == 1 && survey.counts->size() > 256) {
       survey.tooManyColours = true;
-      survey.counts.clear();
+      survey.counts = std::make_unique<ColourTable>();
     }
   }
   if (survey.opaque) survey.keyable = false;
@@ -94,7 +97,7 @@ PngRepresentation PaletteForm(const std::vector<Colour>& entries, int depth) {
 
 // Transparent entries lead so that the tRNS chunk stays short.
 std::vector<Colour> OrderedEntries(const Survey& survey, bool byLuminance) {
-  std::vector<std::pair<Colour, std::uint64_t>> entries(survey.counts.begin(), survey.counts.end());
+  std::vector<std::pair<Colour, std::uint64_t>> entries = survey.counts->Entries();
   auto luminance = [](Colour c) { return 299 * Red(c) + 587 * Green(c) + 114 * Blue(c); };
   std::sort(entries.begin(), entries.end(), [&](const auto& a, const auto& b) {
     const bool aOpaque = Alpha(a.first) == 255, bOpaque = Alpha(b.first) == 255;
@@ -210,9 +213,9 @@ std::vector<PngRepresentation> LosslessRepresentations(const DecodedPng& image, 
     return forms;
   }
   if (survey.tooManyColours) return forms;
-  const int paletteDepth = depth(DepthForEntries(survey.counts.size()));
+  const int paletteDepth = depth(DepthForEntries(survey.counts->size()));
   forms.push_back(PaletteForm(OrderedEntries(survey, false), paletteDepth));
-  if (paletteOrders && survey.counts.size() > 2)
+  if (paletteOrders && survey.counts->size() > 2)
     forms.push_back(PaletteForm(OrderedEntries(survey, true), paletteDepth));
   return forms;
 }
@@ -243,14 +246,19 @@ PngScanlines PackScanlines(const DecodedPng& image, const PngRepresentation& for
 
   const std::size_t sampleBytes = image.sampleDepth / 8;
   const std::size_t pixelBytes = 4 * sampleBytes;
+  // Where each byte of a packed pixel comes from in an RGBA pixel.
   static constexpr int kChannelsOf[7][4] = {{0}, {}, {0, 1, 2}, {}, {0, 3}, {}, {0, 1, 2, 3}};
+  std::vector<std::size_t> sourceBytes;
+  for (int c = 0; c < channels; ++c)
+    for (std::size_t b = 0; b < sampleBytes; ++b)
+      sourceBytes.push_back(kChannelsOf[form.colorType][c] * sampleBytes + b);
 
-  std::unordered_map<Colour, std::uint8_t> indexOf;
+  auto indexOf = std::make_unique<ColourTable>();
   if (form.colorType == kPalette) {
     for (std::size_t i = form.palette.size() / 3; i-- > 0;) {
       const Colour alpha = i < form.transparency.size() ? form.transparency[i] : 255;
-      indexOf[(Colour{form.palette[3 * i]} << 24) | (Colour{form.palette[3 * i + 1]} << 16) |
-              (Colour{form.palette[3 * i + 2]} << 8) | alpha] = static_cast<std::uint8_t>(i);
+      (*indexOf)[(Colour{form.palette[3 * i]} << 24) | (Colour{form.palette[3 * i + 1]} << 16) |
+                 (Colour{form.palette[3 * i + 2]} << 8) | alpha] = i;
     }
   }
   const unsigned grayScale = form.bitDepth < 8 ? 255u / ((1u << form.bitDepth) - 1) : 1;
@@ -261,19 +269,23 @@ PngScanlines PackScanlines(const DecodedPng& image, const PngRepresentation& for
     if (form.bitDepth >= 8) {
       for (std::size_t x = 0; x < width; ++x, source += pixelBytes) {
         if (form.colorType == kPalette) {
-          *target++ = indexOf.at(ColourAt(image.rgba, y * width + x));
+          *target++ = static_cast<std::uint8_t>((*indexOf)[ColourAt(image.rgba, y * width + x)]);
           continue;
         }
-        for (int c = 0; c < channels; ++c) {
-          const std::uint8_t* sample = source + kChannelsOf[form.colorType][c] * sampleBytes;
-          for (std::size_t b = 0; b < sampleBytes; ++b) *target++ = sample[b];
+        if (form.colorType == kRgb && sampleBytes == 1) {
+          // The common case, spelled out: much quicker than the general one.
+          target[0] = source[0], target[1] = source[1], target[2] = source[2];
+          target += 3;
+          continue;
         }
+        for (std::size_t from : sourceBytes) *target++ = source[from];
       }
       continue;
     }
     for (std::size_t x = 0; x < width; ++x, source += pixelBytes) {
-      const unsigned value =
-          form.colorType == kPalette ? indexOf.at(ColourAt(image.rgba, y * width + x)) : source[0] / grayScale;
+      const unsigned value = form.colorType == kPalette
+                                 ? static_cast<unsigned>((*indexOf)[ColourAt(image.rgba, y * width + x)])
+                                 : source[0] / grayScale;
       const std::size_t bit = x * form.bitDepth;
       target[bit / 8] |= static_cast<std::uint8_t>(value << (8 - form.bitDepth - bit % 8));
     }
