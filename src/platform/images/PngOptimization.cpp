@@ -179,16 +179,18 @@ class TrialRunner {
   const Bytes& bestIdat() const { return bestIdat_; }
 
  private:
-  std::size_t ChunkBytes(const Trial& trial) const {
+  // The bytes the trial's form adds to the file with a stream of
+  // `compressed` bytes; for a sample of the rows, as much as the whole
+  // image would add at the same rate.
+  std::size_t CostOf(const Trial& trial, std::size_t compressed) const {
     const PngRepresentation& form = forms_[trial.form];
-    return form.palette.size() + form.transparency.size() + (form.palette.empty() ? 0 : 12) +
-           (form.transparency.empty() ? 0 : 12);
+    return compressed * trial.bandStep + form.palette.size() + form.transparency.size() +
+           (form.palette.empty() ? 0 : 12) + (form.transparency.empty() ? 0 : 12);
   }
 
   Bytes Compress(const Trial& trial) const {
     const PngScanlines& lines = scanlines_[trial.form];
     if (trial.zopfliIterations > 0) return ZopfliCompress(FilterScanlines(lines, trial.filter), trial.zopfliIterations);
-    const std::size_t chunkBytes = ChunkBytes(trial);
     std::uint32_t next = 0;
     auto compressed = ZlibCompressPieces(
         trial.zlib,
@@ -197,14 +199,14 @@ class TrialRunner {
           next += kRowsPerBand * trial.bandStep;
           return next < lines.height;
         },
-        [&](std::size_t compressedSoFar) { return compressedSoFar + chunkBytes > limit_.load(); });
+        [&](std::size_t compressedSoFar) { return CostOf(trial, compressedSoFar) > limit_.load(); });
     return compressed ? std::move(*compressed) : Bytes();
   }
 
   void RunOne(Trial& trial) {
     Bytes idat = Compress(trial);
     if (!idat.empty()) {
-      trial.cost = idat.size() + ChunkBytes(trial);
+      trial.cost = CostOf(trial, idat.size());
       std::lock_guard lock(bestMutex_);
       finishedCosts_.insert(std::upper_bound(finishedCosts_.begin(), finishedCosts_.end(), trial.cost), trial.cost);
       UpdateLimit();
