@@ -82,7 +82,7 @@ std::optional<Input> ReadInput(const Bytes& file, const PngOptimizationReport& r
     if (chunk.type == "PLTE") input.rules.inputPalette = PayloadOf(chunk);
     if (chunk.type == "tRNS") input.rules.inputTransparency = PayloadOf(chunk);
   }
-  auto decoded = DecodePng(file, PngSamples::Keep16Bits);
+  auto decoded = DecodePng(file, PngSamples::IndexedWhereTheyFit);
   if (!decoded) return std::nullopt;
   input.pixels = std::move(*decoded);
   const bool profile = !input.pixels.iccProfile.empty();
@@ -151,6 +151,7 @@ class TrialRunner {
       scanlines_[*decodedLayout] = TakeDecodedScanlines(image);
     } else {
       image.rgba = Bytes();
+      image.indices = Bytes();
     }
   }
 
@@ -331,7 +332,8 @@ std::optional<Bytes> OptimizePng(const Bytes& file, const PngOptimizationSetting
   DecodedPng& pixels = input->pixels;
   if (input->rules.bitDepth && FitsInEightBits(pixels)) ReduceToEightBits(pixels);
   const PixelDigest expected = DigestOfPixels(pixels);
-  const std::size_t rawBytes = pixels.rgba.size();
+  // The size of the RGBA samples, which the trials' effort is scaled to.
+  const std::size_t rawBytes = std::size_t{pixels.width} * pixels.height * pixels.BytesPerPixel();
   const int level = std::clamp(settings.level, 0, 2);
   TrialRunner runner(pixels, LosslessRepresentations(pixels, input->rules, level >= 1), report);
   if (runner.forms().empty()) {
