@@ -244,25 +244,34 @@ double BitsPerPixel(const PngRepresentation& form) {
   return channels * form.bitDepth + (form.palette.empty() ? 0.0 : 0.5);
 }
 
-// Every form worth a trial with the filters worth trying on it, compressed
-// at a quick zlib level whose ranking mostly agrees with the slow ones'.
-// Level 0 keeps the most compact form and two filters, and stops there.
-// The most compact forms come first: their costs, known early, let the
-// trials of bulkier forms be given up soon.
-std::vector<Trial> ScreeningTrials(const std::vector<PngRepresentation>& forms, int level, std::size_t rawBytes) {
-  std::vector<std::size_t> chosen(forms.size());
-  for (std::size_t i = 0; i < forms.size(); ++i) chosen[i] = i;
-  std::vector<FilterStrategy> filters = {FilterStrategy::None, FilterStrategy::Entropy};
+// The forms worth packing and trying. Level 0 takes the most compact one
+// alone. A large image that a palette holds is tried in its palette forms
+// only: the palette's few hundred bytes no longer count, and its packed
+// samples are a third or a quarter of the direct form's, so that form is
+// never smaller in practice and would cost as much as all the rest.
+std::vector<PngRepresentation> FormsToTry(std::vector<PngRepresentation> forms, int level, std::size_t rawBytes) {
+  if (forms.empty()) return forms;
   if (level == 0) {
-    chosen = {static_cast<std::size_t>(
-        std::min_element(forms.begin(), forms.end(),
-                         [](const auto& a, const auto& b) { return BitsPerPixel(a) < BitsPerPixel(b); }) -
-        forms.begin())};
-  } else {
-    filters.insert(filters.end(), {FilterStrategy::MinimumSum, FilterStrategy::Paeth});
+    auto compact = std::min_element(forms.begin(), forms.end(),
+                                    [](const auto& a, const auto& b) { return BitsPerPixel(a) < BitsPerPixel(b); });
+    return {std::move(*compact)};
   }
+  const bool palette = std::any_of(forms.begin(), forms.end(), [](const auto& form) { return form.colorType == 3; });
+  if (palette && ScreeningBandStep(rawBytes) > 1)
+    std::erase_if(forms, [](const PngRepresentation& form) { return form.colorType != 3; });
+  return forms;
+}
+
+// Every form with the filters worth trying on it, compressed at a quick
+// zlib level whose ranking mostly agrees with the slow ones'. Level 0
+// tries two filters and stops there. The most compact forms come first:
+// their costs, known early, let the trials of bulkier forms be given up
+// soon.
+std::vector<Trial> ScreeningTrials(const std::vector<PngRepresentation>& forms, int level, std::size_t rawBytes) {
+  std::vector<FilterStrategy> filters = {FilterStrategy::None, FilterStrategy::Entropy};
+  if (level > 0) filters.insert(filters.end(), {FilterStrategy::MinimumSum, FilterStrategy::Paeth});
   std::vector<Trial> trials;
-  for (std::size_t form : chosen) {
+  for (std::size_t form = 0; form < forms.size(); ++form) {
     for (FilterStrategy filter : filters) {
       Trial trial;
       trial.form = form;
@@ -335,7 +344,8 @@ std::optional<Bytes> OptimizePng(const Bytes& file, const PngOptimizationSetting
   // The size of the RGBA samples, which the trials' effort is scaled to.
   const std::size_t rawBytes = std::size_t{pixels.width} * pixels.height * pixels.BytesPerPixel();
   const int level = std::clamp(settings.level, 0, 2);
-  TrialRunner runner(pixels, LosslessRepresentations(pixels, input->rules, level >= 1), report);
+  TrialRunner runner(pixels, FormsToTry(LosslessRepresentations(pixels, input->rules, level >= 1), level, rawBytes),
+                     report);
   if (runner.forms().empty()) {
     log("no lossless form allowed");
     return std::nullopt;
