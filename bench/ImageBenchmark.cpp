@@ -6,7 +6,8 @@
 // tool on the same files in the same run and report their ratios: the
 // middle level against `optipng -o2 -strip all` (bytes and time, on the
 // corpus and on each class of generated palette image), the top level
-// against `zopflipng` at its defaults (on the corpus).
+// against `zopflipng` at its defaults and keeping the colour chunks the
+// optimizer keeps (on the corpus).
 #include "CorpusFiles.h"
 #include "ExternalTool.h"
 #include "PaletteImages.h"
@@ -125,6 +126,13 @@ bool Zopflipng(const fs::path& source, const fs::path& target) {
   return Bench::Run({"zopflipng", "-y", source.string(), target.string()});
 }
 
+// zopflipng drops every ancillary chunk by default, colour profiles too;
+// the optimizer keeps the ones that change how the image looks. This run
+// keeps the same ones, to compare the image data alone.
+bool ZopflipngKeepingColour(const fs::path& source, const fs::path& target) {
+  return Bench::Run({"zopflipng", "-y", "--keepchunks=gAMA,cHRM,sRGB,iCCP", source.string(), target.string()});
+}
+
 // One optimizer level against one reference tool over one set of PNGs;
 // the ratios are the optimizer's figure over the tool's.
 void PngAgainstTool(benchmark::State& state, const std::vector<fs::path>& files, int level, const char* tool,
@@ -166,6 +174,7 @@ const bool kPngComparisonsRegistered = [] {
   for (const Bench::PaletteImageClass& images : Bench::PaletteImageClasses(GeneratedFolder()))
     add("Level1VsOptipng/" + images.name, images.files, 1, "optipng", Optipng);
   add("Level2VsZopflipng/corpus", CorpusPngs(), 2, "zopflipng", Zopflipng);
+  add("Level2VsZopflipngKeepingColour/corpus", CorpusPngs(), 2, "zopflipng", ZopflipngKeepingColour);
   return true;
 }();
 
