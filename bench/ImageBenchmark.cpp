@@ -2,9 +2,15 @@
 // tools they are measured against (optipng, zopflipng, jpegoptim,
 // libjpeg-turbo's djpeg and cjpeg). Each benchmark handles the whole set
 // once per iteration and reports the total size written ("bytes") next to
-// the input's ("input").
+// the input's ("input"). The PNG rows run the optimizer and its reference
+// tool on the same files in the same run and report their ratios: the
+// middle level against `optipng -o2 -strip all` (bytes and time, on the
+// corpus and on each class of generated palette image), the top level
+// against `zopflipng` at its defaults and keeping the colour chunks the
+// optimizer keeps (on the corpus).
 #include "CorpusFiles.h"
 #include "ExternalTool.h"
+#include "PaletteImages.h"
 #include "TemporaryTree.h"
 
 #include "platform/images/JPEGExporterMBS.h"
@@ -13,7 +19,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -40,57 +49,134 @@ const std::vector<fs::path>& CorpusJpegs() {
   return files;
 }
 
-// Runs `writeOne` for every file, then reports sizes. An output that was
-// not written counts as a copy of its input, as the program would keep it.
+struct Totals {
+  std::uintmax_t input = 0;
+  std::uintmax_t output = 0;
+  double wallSeconds = 0;
+  // This process's threads and the tools it waited for.
+  double cpuSeconds = 0;
+};
+
+double CpuSeconds() {
+  double seconds = 0;
+  for (int who : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+    rusage usage{};
+    getrusage(who, &usage);
+    for (const timeval& time : {usage.ru_utime, usage.ru_stime}) seconds += time.tv_sec + time.tv_usec / 1e6;
+  }
+  return seconds;
+}
+
+// Runs `writeOne` for every file. An output that was not written counts as
+// a copy of its input, as the program would keep it.
+template <typename WriteOne>
+Totals WriteAll(const std::vector<fs::path>& files, const char* extension, WriteOne writeOne) {
+  const TestSupport::TemporaryTree scratch;
+  Totals totals;
+  const auto wallStart = std::chrono::steady_clock::now();
+  const double cpuStart = CpuSeconds();
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    const fs::path target = scratch.PathOf(std::to_string(i) + extension);
+    const bool written = writeOne(files[i], target);
+    totals.input += fs::file_size(files[i]);
+    totals.output += written && fs::exists(target) ? std::min(fs::file_size(target), fs::file_size(files[i]))
+                                                   : fs::file_size(files[i]);
+  }
+  totals.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  totals.cpuSeconds = CpuSeconds() - cpuStart;
+  return totals;
+}
+
 template <typename WriteOne>
 void OverFiles(benchmark::State& state, const std::vector<fs::path>& files, const char* extension, WriteOne writeOne) {
-  const TestSupport::TemporaryTree scratch;
-  std::uintmax_t input = 0, output = 0;
-  for (auto _ : state) {
-    input = output = 0;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-      const fs::path target = scratch.PathOf(std::to_string(i) + extension);
-      fs::remove(target);
-      const bool written = writeOne(files[i], target);
-      input += fs::file_size(files[i]);
-      output += written && fs::exists(target) ? std::min(fs::file_size(target), fs::file_size(files[i]))
-                                              : fs::file_size(files[i]);
-    }
-  }
-  state.counters["input"] = static_cast<double>(input);
-  state.counters["bytes"] = static_cast<double>(output);
+  Totals totals;
+  for (auto _ : state) totals = WriteAll(files, extension, writeOne);
+  state.counters["input"] = static_cast<double>(totals.input);
+  state.counters["bytes"] = static_cast<double>(totals.output);
   state.counters["files"] = static_cast<double>(files.size());
 }
 
+bool OptimizePngAtLevel(int level, const fs::path& source, const fs::path& target) {
+  Platform::PNGOptimizerMBS optimizer;
+  optimizer.InputFile = source.string();
+  optimizer.OutputFile = target.string();
+  optimizer.OptimizationLevel = level;
+  optimizer.YieldTicks = 10;
+  return optimizer.Optimize();
+}
+
 void PngOptimizer(benchmark::State& state) {
-  OverFiles(state, CorpusPngs(), ".png", [&](const fs::path& source, const fs::path& target) {
-    Platform::PNGOptimizerMBS optimizer;
-    optimizer.InputFile = source.string();
-    optimizer.OutputFile = target.string();
-    optimizer.OptimizationLevel = static_cast<int>(state.range(0));
-    optimizer.YieldTicks = 10;
-    return optimizer.Optimize();
-  });
+  const int level = static_cast<int>(state.range(0));
+  OverFiles(state, CorpusPngs(), ".png",
+            [&](const fs::path& source, const fs::path& target) { return OptimizePngAtLevel(level, source, target); });
 }
 
-void SkipWithout(benchmark::State& state, const char* program) {
-  if (!Bench::ToolInstalled(program)) state.SkipWithError((std::string(program) + " is not installed").c_str());
+// True when the tool is there; otherwise marks the benchmark skipped.
+bool RequireTool(benchmark::State& state, const char* program) {
+  if (Bench::ToolInstalled(program)) return true;
+  state.SkipWithError((std::string(program) + " is not installed").c_str());
+  return false;
 }
 
-void Optipng(benchmark::State& state) {
-  SkipWithout(state, "optipng");
-  const std::string level = "-o" + std::to_string(state.range(0));
-  OverFiles(state, CorpusPngs(), ".png", [&](const fs::path& source, const fs::path& target) {
-    return Bench::Run({"optipng", "-quiet", level, "-strip", "all", "-out", target.string(), source.string()});
-  });
+bool Optipng(const fs::path& source, const fs::path& target) {
+  return Bench::Run({"optipng", "-quiet", "-o2", "-strip", "all", "-out", target.string(), source.string()});
 }
 
-void Zopflipng(benchmark::State& state) {
-  SkipWithout(state, "zopflipng");
-  OverFiles(state, CorpusPngs(), ".png", [&](const fs::path& source, const fs::path& target) {
-    return Bench::Run({"zopflipng", "-y", source.string(), target.string()});
-  });
+bool Zopflipng(const fs::path& source, const fs::path& target) {
+  return Bench::Run({"zopflipng", "-y", source.string(), target.string()});
 }
+
+// zopflipng drops every ancillary chunk by default, colour profiles too;
+// the optimizer keeps the ones that change how the image looks. This run
+// keeps the same ones, to compare the image data alone.
+bool ZopflipngKeepingColour(const fs::path& source, const fs::path& target) {
+  return Bench::Run({"zopflipng", "-y", "--keepchunks=gAMA,cHRM,sRGB,iCCP", source.string(), target.string()});
+}
+
+// One optimizer level against one reference tool over one set of PNGs;
+// the ratios are the optimizer's figure over the tool's.
+void PngAgainstTool(benchmark::State& state, const std::vector<fs::path>& files, int level, const char* tool,
+                    bool (*runTool)(const fs::path&, const fs::path&)) {
+  if (!RequireTool(state, tool)) return;
+  Totals ours, theirs;
+  for (auto _ : state) {
+    ours = WriteAll(files, ".png", [&](const fs::path& source, const fs::path& target) {
+      return OptimizePngAtLevel(level, source, target);
+    });
+    theirs = WriteAll(files, ".png", runTool);
+  }
+  state.counters["input"] = static_cast<double>(ours.input);
+  state.counters["bytes"] = static_cast<double>(ours.output);
+  state.counters["tool_bytes"] = static_cast<double>(theirs.output);
+  state.counters["size_ratio"] = static_cast<double>(ours.output) / static_cast<double>(theirs.output);
+  state.counters["time_ratio"] = ours.wallSeconds / theirs.wallSeconds;
+  state.counters["cpu_ratio"] = ours.cpuSeconds / theirs.cpuSeconds;
+  state.counters["seconds"] = ours.wallSeconds;
+  state.counters["tool_seconds"] = theirs.wallSeconds;
+}
+
+const fs::path& GeneratedFolder() {
+  static const TestSupport::TemporaryTree folder;
+  static const fs::path path = folder.PathOf("");
+  return path;
+}
+
+const bool kPngComparisonsRegistered = [] {
+  auto add = [](const std::string& name, const std::vector<fs::path>& files, int level, const char* tool,
+                bool (*runTool)(const fs::path&, const fs::path&)) {
+    benchmark::RegisterBenchmark(name.c_str(),
+                                 [=](benchmark::State& state) { PngAgainstTool(state, files, level, tool, runTool); })
+        ->Iterations(1)
+        ->Unit(benchmark::kMillisecond)
+        ->UseRealTime();
+  };
+  add("Level1VsOptipng/corpus", CorpusPngs(), 1, "optipng", Optipng);
+  for (const Bench::PaletteImageClass& images : Bench::PaletteImageClasses(GeneratedFolder()))
+    add("Level1VsOptipng/" + images.name, images.files, 1, "optipng", Optipng);
+  add("Level2VsZopflipng/corpus", CorpusPngs(), 2, "zopflipng", Zopflipng);
+  add("Level2VsZopflipngKeepingColour/corpus", CorpusPngs(), 2, "zopflipng", ZopflipngKeepingColour);
+  return true;
+}();
 
 // The image optimizer's JPEG road: decode step by step, encode again.
 void JpegReencode(benchmark::State& state) {
@@ -115,7 +201,7 @@ void JpegReencode(benchmark::State& state) {
 }
 
 void DjpegCjpeg(benchmark::State& state) {
-  SkipWithout(state, "cjpeg");
+  if (!RequireTool(state, "cjpeg")) return;
   const std::string quality = std::to_string(state.range(0));
   const bool optimize = state.range(1) != 0;
   OverFiles(state, CorpusJpegs(), ".jpg", [&](const fs::path& source, const fs::path& target) {
@@ -126,7 +212,7 @@ void DjpegCjpeg(benchmark::State& state) {
 }
 
 void Jpegoptim(benchmark::State& state) {
-  SkipWithout(state, "jpegoptim");
+  if (!RequireTool(state, "jpegoptim")) return;
   const std::string quality = "-m" + std::to_string(state.range(0));
   OverFiles(state, CorpusJpegs(), ".jpg", [&](const fs::path& source, const fs::path& target) {
     fs::copy_file(source, target, fs::copy_options::overwrite_existing);
@@ -136,14 +222,7 @@ void Jpegoptim(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(PngOptimizer)
-    ->ArgName("level")
-    ->DenseRange(0, 2)
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
-BENCHMARK(Optipng)->ArgName("o")->Arg(2)->Arg(5)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(Zopflipng)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PngOptimizer)->ArgName("level")->Arg(0)->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(JpegReencode)->ArgName("quality")->Arg(69)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(DjpegCjpeg)
     ->ArgNames({"quality", "optimize"})

@@ -69,15 +69,58 @@ std::uint64_t ScanlineBytes(std::uint64_t width, std::uint64_t height, int chann
   return height * ((width * static_cast<std::uint64_t>(channels * bitDepth) + 7) / 8 + 1);
 }
 
-void RequestRgba(png_structp png, png_infop info, PngSamples samples) {
+// Palette images, and gray ones whose samples are all distinct colours,
+// decode to one index per pixel when the caller takes that.
+bool DecodesIndexed(png_structp png, png_infop info, PngSamples samples) {
+  if (samples != PngSamples::IndexedWhereTheyFit) return false;
   const int colorType = png_get_color_type(png, info);
-  png_set_expand(png);
-  if ((colorType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
-  if ((colorType & PNG_COLOR_MASK_ALPHA) == 0 && !png_get_valid(png, info, PNG_INFO_tRNS))
-    png_set_add_alpha(png, 0xFFFF, PNG_FILLER_AFTER);
-  if (samples == PngSamples::ReduceTo8Bits) png_set_scale_16(png);
+  if (colorType == PNG_COLOR_TYPE_PALETTE) return true;
+  return colorType == PNG_COLOR_TYPE_GRAY && png_get_bit_depth(png, info) <= 8 &&
+         !png_get_valid(png, info, PNG_INFO_tRNS);
+}
+
+void RequestSamples(png_structp png, png_infop info, PngSamples samples, bool indexed) {
+  const int colorType = png_get_color_type(png, info);
+  if (indexed) {
+    png_set_packing(png);
+  } else {
+    png_set_expand(png);
+    if ((colorType & PNG_COLOR_MASK_COLOR) == 0) png_set_gray_to_rgb(png);
+    if ((colorType & PNG_COLOR_MASK_ALPHA) == 0 && !png_get_valid(png, info, PNG_INFO_tRNS))
+      png_set_add_alpha(png, 0xFFFF, PNG_FILLER_AFTER);
+    if (samples == PngSamples::ReduceTo8Bits) png_set_scale_16(png);
+  }
   png_set_interlace_handling(png);
   png_read_update_info(png, info);
+}
+
+std::uint32_t PackedColour(unsigned red, unsigned green, unsigned blue, unsigned alpha) {
+  return (red << 24) | (green << 16) | (blue << 8) | alpha;
+}
+
+// The colour of every index as libpng expands it: entries past the palette
+// are black, entries past the tRNS chunk opaque.
+std::vector<std::uint32_t> ColoursOfIndices(png_structp png, png_infop info) {
+  std::vector<std::uint32_t> colours(256, PackedColour(0, 0, 0, 255));
+  if (png_get_color_type(png, info) == PNG_COLOR_TYPE_GRAY) {
+    const unsigned top = (1u << png_get_bit_depth(png, info)) - 1;
+    for (unsigned value = 0; value <= top; ++value) {
+      const unsigned gray = value * 255 / top;
+      colours[value] = PackedColour(gray, gray, gray, 255);
+    }
+    return colours;
+  }
+  png_colorp palette = nullptr;
+  int entries = 0;
+  png_get_PLTE(png, info, &palette, &entries);
+  png_bytep alphas = nullptr;
+  int transparent = 0;
+  if (png_get_valid(png, info, PNG_INFO_tRNS)) png_get_tRNS(png, info, &alphas, &transparent, nullptr);
+  for (int i = 0; i < 256; ++i) {
+    const png_color rgb = i < entries ? palette[i] : png_color{0, 0, 0};
+    colours[i] = PackedColour(rgb.red, rgb.green, rgb.blue, i < transparent ? alphas[i] : 255);
+  }
+  return colours;
 }
 
 void ReadMetadata(png_structp png, png_infop info, DecodedPng& decoded) {
@@ -119,8 +162,11 @@ bool StartDecoding(const ReadStructs& structs, MemoryInput& input, PngSamples sa
     return false;
   ReadMetadata(png, info, decoded);
 
-  if (!GuardedPngCall(png, [&] { RequestRgba(png, info, samples); })) return false;
+  const bool indexed = DecodesIndexed(png, info, samples);
+  if (indexed) decoded.colours = ColoursOfIndices(png, info);
+  if (!GuardedPngCall(png, [&] { RequestSamples(png, info, samples, indexed); })) return false;
   decoded.sampleDepth = png_get_bit_depth(png, info);
+  if (indexed) return png_get_channels(png, info) == 1 && png_get_rowbytes(png, info) == decoded.width;
   return png_get_channels(png, info) == 4 && png_get_rowbytes(png, info) == decoded.width * decoded.BytesPerPixel();
 }
 
@@ -147,6 +193,10 @@ class PixelHasher {
 }  // namespace
 
 bool DecodedPng::UsesTransparency() const {
+  if (Indexed()) {
+    return std::any_of(indices.begin(), indices.end(),
+                       [this](std::uint8_t index) { return (colours[index] & 0xFF) != 0xFF; });
+  }
   const std::size_t step = BytesPerPixel();
   const std::size_t alphaOffset = sampleDepth == 16 ? 6 : 3;
   for (std::size_t at = alphaOffset; at < rgba.size(); at += step) {
@@ -164,15 +214,16 @@ std::optional<DecodedPng> DecodePng(const Bytes& file, PngSamples samples) {
   if (!StartDecoding(structs, input, samples, decoded)) return std::nullopt;
 
   png_structp png = structs.png();
-  const std::size_t rowBytes = decoded.width * decoded.BytesPerPixel();
+  Bytes& pixels = decoded.Indexed() ? decoded.indices : decoded.rgba;
+  const std::size_t rowBytes = decoded.Indexed() ? decoded.width : decoded.width * decoded.BytesPerPixel();
   std::vector<png_bytep> rows;
   try {
-    decoded.rgba.resize(rowBytes * decoded.height);
+    pixels.resize(rowBytes * decoded.height);
     rows.resize(decoded.height);
   } catch (const std::bad_alloc&) {
     return std::nullopt;
   }
-  for (std::uint32_t y = 0; y < decoded.height; ++y) rows[y] = decoded.rgba.data() + y * rowBytes;
+  for (std::uint32_t y = 0; y < decoded.height; ++y) rows[y] = pixels.data() + y * rowBytes;
   if (!GuardedPngCall(png, [&] { png_read_image(png, rows.data()); })) return std::nullopt;
   // Damage after the image data (a missing IEND, say) leaves the pixels
   // whole; browsers show such files, and so do we.
@@ -180,9 +231,25 @@ std::optional<DecodedPng> DecodePng(const Bytes& file, PngSamples samples) {
   return decoded;
 }
 
+const std::uint8_t* DecodedPng::RgbaRow(std::uint32_t y, Bytes& scratch) const {
+  if (!Indexed()) return rgba.data() + std::size_t{y} * width * BytesPerPixel();
+  scratch.resize(std::size_t{width} * 4);
+  const std::uint8_t* index = indices.data() + std::size_t{y} * width;
+  for (std::size_t x = 0; x < width; ++x) {
+    const std::uint32_t colour = colours[index[x]];
+    for (int c = 0; c < 4; ++c) scratch[4 * x + c] = static_cast<std::uint8_t>(colour >> (24 - 8 * c));
+  }
+  return scratch.data();
+}
+
 PixelDigest DigestOfPixels(const DecodedPng& image) {
   PixelHasher hasher(image);
-  hasher.Add(image.rgba.data(), image.rgba.size());
+  if (!image.Indexed()) {
+    hasher.Add(image.rgba.data(), image.rgba.size());
+    return hasher.Result();
+  }
+  Bytes row;
+  for (std::uint32_t y = 0; y < image.height; ++y) hasher.Add(image.RgbaRow(y, row), std::size_t{image.width} * 4);
   return hasher.Result();
 }
 

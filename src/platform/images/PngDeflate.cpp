@@ -7,7 +7,8 @@
 
 namespace Platform {
 
-std::optional<Bytes> ZlibCompressPieces(const ZlibSettings& settings, const std::function<bool(Bytes&)>& nextPiece) {
+std::optional<Bytes> ZlibCompressPieces(const ZlibSettings& settings, const std::function<bool(Bytes&)>& nextPiece,
+                                        const std::function<bool(std::size_t)>& abandon) {
   z_stream stream{};
   if (deflateInit2(&stream, settings.level, Z_DEFLATED, 15, settings.memoryLevel, settings.strategy) != Z_OK)
     return std::nullopt;
@@ -16,7 +17,6 @@ std::optional<Bytes> ZlibCompressPieces(const ZlibSettings& settings, const std:
   Bytes piece;
   int result = Z_OK;
   for (bool more = true; result == Z_OK && more;) {
-    piece.clear();
     more = nextPiece(piece);
     stream.next_in = piece.data();
     stream.avail_in = static_cast<uInt>(piece.size());
@@ -28,6 +28,7 @@ std::optional<Bytes> ZlibCompressPieces(const ZlibSettings& settings, const std:
       stream.avail_out = static_cast<uInt>(compressed.size() - stream.total_out);
       result = deflate(&stream, flush);
     } while (result == Z_OK && (stream.avail_in > 0 || stream.avail_out == 0 || flush == Z_FINISH));
+    if (result == Z_OK && abandon && abandon(stream.total_out)) result = Z_DATA_ERROR;
   }
   deflateEnd(&stream);
   if (result != Z_STREAM_END) return std::nullopt;

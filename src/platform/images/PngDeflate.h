@@ -16,9 +16,13 @@ struct ZlibSettings {
 };
 
 // Compresses data that `nextPiece` hands over piece by piece, so that it is
-// never whole in memory: it fills the (empty) buffer with the next piece
-// and answers false with the last.
-std::optional<Bytes> ZlibCompressPieces(const ZlibSettings& settings, const std::function<bool(Bytes&)>& nextPiece);
+// never whole in memory: it replaces what the buffer holds with the next
+// piece (so that the buffer is reused) and answers false with the last.
+// After each piece `abandon` (when given) sees the compressed size so far;
+// answering true gives the stream up, and nothing is answered, as when
+// zlib fails.
+std::optional<Bytes> ZlibCompressPieces(const ZlibSettings& settings, const std::function<bool(Bytes&)>& nextPiece,
+                                        const std::function<bool(std::size_t)>& abandon = {});
 
 // Much slower than zlib and smaller; iterations trade time for bytes.
 Bytes ZopfliCompress(const Bytes& data, int iterations);

@@ -5,46 +5,50 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <memory>
 
 namespace Platform {
 namespace {
 
 constexpr int kFilterTypes = 5;
 
+// Without branches, so that a loop of it vectorizes.
 std::uint8_t Paeth(int left, int above, int upperLeft) {
-  const int estimate = left + above - upperLeft;
-  const int toLeft = std::abs(estimate - left), toAbove = std::abs(estimate - above),
-            toUpperLeft = std::abs(estimate - upperLeft);
-  if (toLeft <= toAbove && toLeft <= toUpperLeft) return static_cast<std::uint8_t>(left);
-  return static_cast<std::uint8_t>(toAbove <= toUpperLeft ? above : upperLeft);
+  const int toLeft = std::abs(above - upperLeft), toAbove = std::abs(left - upperLeft),
+            toUpperLeft = std::abs(left + above - 2 * upperLeft);
+  const int nearer = toAbove <= toUpperLeft ? above : upperLeft;
+  return static_cast<std::uint8_t>(toLeft <= toAbove && toLeft <= toUpperLeft ? left : nearer);
 }
 
-// Writes the filter type byte and the filtered row into `out`.
-void FilterRow(int type, const std::uint8_t* row, const std::uint8_t* prior, std::size_t length, std::size_t unit,
-               std::uint8_t* out) {
+// Writes the filter type byte and the filtered row into `out`. Each type
+// has its own loop, and the first pixel (which has nothing to its left) is
+// done apart, so that the loops stay simple enough to vectorize.
+void FilterRow(int type, const std::uint8_t* __restrict row, const std::uint8_t* __restrict prior, std::size_t length,
+               std::size_t unit, std::uint8_t* __restrict out) {
   *out++ = static_cast<std::uint8_t>(type);
-  for (std::size_t i = 0; i < length; ++i) {
-    const int left = i >= unit ? row[i - unit] : 0;
-    const int above = prior[i];
-    const int upperLeft = i >= unit ? prior[i - unit] : 0;
-    int predicted = 0;
-    switch (type) {
-      case 1:
-        predicted = left;
-        break;
-      case 2:
-        predicted = above;
-        break;
-      case 3:
-        predicted = (left + above) / 2;
-        break;
-      case 4:
-        predicted = Paeth(left, above, upperLeft);
-        break;
-      default:
-        break;
-    }
-    out[i] = static_cast<std::uint8_t>(row[i] - predicted);
+  const std::size_t first = std::min(unit, length);
+  switch (type) {
+    case 1:
+      std::copy_n(row, first, out);
+      for (std::size_t i = first; i < length; ++i) out[i] = static_cast<std::uint8_t>(row[i] - row[i - unit]);
+      break;
+    case 2:
+      for (std::size_t i = 0; i < length; ++i) out[i] = static_cast<std::uint8_t>(row[i] - prior[i]);
+      break;
+    case 3:
+      for (std::size_t i = 0; i < first; ++i) out[i] = static_cast<std::uint8_t>(row[i] - prior[i] / 2);
+      for (std::size_t i = first; i < length; ++i)
+        out[i] = static_cast<std::uint8_t>(row[i] - (row[i - unit] + prior[i]) / 2);
+      break;
+    case 4:
+      // With nothing to the left, Paeth predicts the byte above.
+      for (std::size_t i = 0; i < first; ++i) out[i] = static_cast<std::uint8_t>(row[i] - prior[i]);
+      for (std::size_t i = first; i < length; ++i)
+        out[i] = static_cast<std::uint8_t>(row[i] - Paeth(row[i - unit], prior[i], prior[i - unit]));
+      break;
+    default:
+      std::copy_n(row, length, out);
+      break;
   }
 }
 
@@ -81,7 +85,8 @@ void FilterRows(const PngScanlines& lines, FilterStrategy strategy, std::uint32_
   const Bytes zeroRow(first == 0 ? lines.rowBytes : 0, 0);
   const int fixed = static_cast<int>(strategy);
   const bool perRow = fixed >= kFilterTypes;
-  Bytes trials(perRow ? stride * kFilterTypes : 0);
+  // Each row in every filter type, to keep the best of them.
+  const auto trials = std::make_unique_for_overwrite<std::uint8_t[]>(perRow ? stride * kFilterTypes : 0);
 
   for (std::uint32_t y = first; y < last; ++y) {
     const std::uint8_t* row = lines.Row(y);

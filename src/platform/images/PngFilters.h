@@ -23,8 +23,9 @@ const char* NameOf(FilterStrategy strategy);
 
 // The filtered stream: every row preceded by its filter type byte.
 Bytes FilterScanlines(const PngScanlines& lines, FilterStrategy strategy);
-// The part of that stream for `count` rows from `first` on, into `out`, so
-// that a compressor can take the stream piece by piece.
+// The part of that stream for `count` rows from `first` on, into `out`
+// (replacing what it holds), so that a compressor can take the stream
+// piece by piece.
 void FilterRows(const PngScanlines& lines, FilterStrategy strategy, std::uint32_t first, std::uint32_t count,
                 Bytes& out);
 

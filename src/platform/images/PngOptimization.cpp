@@ -34,6 +34,15 @@ int ZopfliIterationsFor(std::size_t bytes) {
 // Large images refine only their best screened stream.
 std::size_t StreamsToRefine(std::size_t bytes) { return bytes > 1'000'000 ? 1 : 2; }
 
+// Large images are screened on an even sample of their bands of rows (one
+// in this many), which ranks the forms and filters as the whole image does
+// at a fraction of the cost.
+std::uint32_t ScreeningBandStep(std::size_t bytes) {
+  if (bytes > 4'000'000) return 4;
+  if (bytes > 1'000'000) return 2;
+  return 1;
+}
+
 struct Input {
   DecodedPng pixels;
   std::vector<std::pair<std::string, Bytes>> keptChunks;
@@ -73,7 +82,7 @@ std::optional<Input> ReadInput(const Bytes& file, const PngOptimizationReport& r
     if (chunk.type == "PLTE") input.rules.inputPalette = PayloadOf(chunk);
     if (chunk.type == "tRNS") input.rules.inputTransparency = PayloadOf(chunk);
   }
-  auto decoded = DecodePng(file, PngSamples::Keep16Bits);
+  auto decoded = DecodePng(file, PngSamples::IndexedWhereTheyFit);
   if (!decoded) return std::nullopt;
   input.pixels = std::move(*decoded);
   const bool profile = !input.pixels.iccProfile.empty();
@@ -114,11 +123,14 @@ struct Trial {
   FilterStrategy filter = FilterStrategy::None;
   ZlibSettings zlib;
   int zopfliIterations = 0;
+  // Every band of rows, or (when screening) one band in this many; only a
+  // trial of every band gives a stream that can be written.
+  std::uint32_t bandStep = 1;
   std::size_t cost = std::numeric_limits<std::size_t>::max();
 };
 
-// Rows filtered at a time on their way into zlib.
-constexpr std::uint32_t kRowsPerPiece = 32;
+// Rows filtered at a time on their way into zlib: a band.
+constexpr std::uint32_t kRowsPerBand = 32;
 
 class TrialRunner {
  public:
@@ -139,15 +151,25 @@ class TrialRunner {
       scanlines_[*decodedLayout] = TakeDecodedScanlines(image);
     } else {
       image.rgba = Bytes();
+      image.indices = Bytes();
     }
   }
 
   const std::vector<PngRepresentation>& forms() const { return forms_; }
 
-  // Runs the trials in parallel, noting their costs; only the smallest
-  // stream so far is kept.
-  void Run(std::vector<Trial>& trials) {
+  // Runs the trials in parallel, in their order, noting their costs; only
+  // the smallest stream so far is kept. Only the `contenders` smallest
+  // costs need to be exact: a trial whose stream grows past all of them
+  // is given up and keeps no cost.
+  void Run(std::vector<Trial>& trials, std::size_t contenders) {
     total_ += static_cast<int>(trials.size());
+    {
+      std::lock_guard lock(bestMutex_);
+      contenders_ = std::max<std::size_t>(1, contenders);
+      finishedCosts_.clear();
+      if (!bestIdat_.empty()) finishedCosts_.push_back(best_.cost);
+      UpdateLimit();
+    }
     std::vector<std::function<void()>> tasks;
     for (Trial& trial : trials) tasks.emplace_back([this, &trial] { RunOne(trial); });
     RunInParallel(tasks);
@@ -158,32 +180,50 @@ class TrialRunner {
   const Bytes& bestIdat() const { return bestIdat_; }
 
  private:
+  // The bytes the trial's form adds to the file with a stream of
+  // `compressed` bytes; for a sample of the rows, as much as the whole
+  // image would add at the same rate.
+  std::size_t CostOf(const Trial& trial, std::size_t compressed) const {
+    const PngRepresentation& form = forms_[trial.form];
+    return compressed * trial.bandStep + form.palette.size() + form.transparency.size() +
+           (form.palette.empty() ? 0 : 12) + (form.transparency.empty() ? 0 : 12);
+  }
+
   Bytes Compress(const Trial& trial) const {
     const PngScanlines& lines = scanlines_[trial.form];
     if (trial.zopfliIterations > 0) return ZopfliCompress(FilterScanlines(lines, trial.filter), trial.zopfliIterations);
     std::uint32_t next = 0;
-    auto compressed = ZlibCompressPieces(trial.zlib, [&](Bytes& piece) {
-      FilterRows(lines, trial.filter, next, kRowsPerPiece, piece);
-      next += kRowsPerPiece;
-      return next < lines.height;
-    });
+    auto compressed = ZlibCompressPieces(
+        trial.zlib,
+        [&](Bytes& piece) {
+          FilterRows(lines, trial.filter, next, kRowsPerBand, piece);
+          next += kRowsPerBand * trial.bandStep;
+          return next < lines.height;
+        },
+        [&](std::size_t compressedSoFar) { return CostOf(trial, compressedSoFar) > limit_.load(); });
     return compressed ? std::move(*compressed) : Bytes();
   }
 
   void RunOne(Trial& trial) {
     Bytes idat = Compress(trial);
     if (!idat.empty()) {
-      const PngRepresentation& form = forms_[trial.form];
-      trial.cost = idat.size() + form.palette.size() + form.transparency.size() + (form.palette.empty() ? 0 : 12) +
-                   (form.transparency.empty() ? 0 : 12);
+      trial.cost = CostOf(trial, idat.size());
       std::lock_guard lock(bestMutex_);
-      if (trial.cost < best_.cost) {
+      finishedCosts_.insert(std::upper_bound(finishedCosts_.begin(), finishedCosts_.end(), trial.cost), trial.cost);
+      UpdateLimit();
+      if (trial.bandStep == 1 && trial.cost < best_.cost) {
         best_ = trial;
         bestIdat_ = std::move(idat);
       }
     }
     const int done = ++done_;
     if (report_.progress) report_.progress(done, total_);
+  }
+
+  // The largest cost a running trial may still reach and matter.
+  void UpdateLimit() {
+    limit_ = finishedCosts_.size() >= contenders_ ? finishedCosts_[contenders_ - 1]
+                                                  : std::numeric_limits<std::size_t>::max();
   }
 
   std::vector<PngRepresentation> forms_;
@@ -194,6 +234,9 @@ class TrialRunner {
   std::mutex bestMutex_;
   Trial best_;
   Bytes bestIdat_;
+  std::size_t contenders_ = 1;
+  std::vector<std::size_t> finishedCosts_;  // sorted
+  std::atomic<std::size_t> limit_{std::numeric_limits<std::size_t>::max()};
 };
 
 double BitsPerPixel(const PngRepresentation& form) {
@@ -201,52 +244,76 @@ double BitsPerPixel(const PngRepresentation& form) {
   return channels * form.bitDepth + (form.palette.empty() ? 0.0 : 0.5);
 }
 
-// Every form worth a trial with the filters worth trying on it, compressed
-// at a quick zlib level whose ranking mostly agrees with the slow ones'.
-// Level 0 keeps the most compact form and two filters, and stops there.
-std::vector<Trial> ScreeningTrials(const std::vector<PngRepresentation>& forms, int level) {
-  std::vector<std::size_t> chosen(forms.size());
-  for (std::size_t i = 0; i < forms.size(); ++i) chosen[i] = i;
-  std::vector<FilterStrategy> filters = {FilterStrategy::None, FilterStrategy::Entropy};
+// The forms worth packing and trying. Level 0 takes the most compact one
+// alone. A large image that a palette holds is tried in its palette forms
+// only: the palette's few hundred bytes no longer count, and its packed
+// samples are a third or a quarter of the direct form's, so that form is
+// never smaller in practice and would cost as much as all the rest.
+std::vector<PngRepresentation> FormsToTry(std::vector<PngRepresentation> forms, int level, std::size_t rawBytes) {
+  if (forms.empty()) return forms;
   if (level == 0) {
-    chosen = {static_cast<std::size_t>(
-        std::min_element(forms.begin(), forms.end(),
-                         [](const auto& a, const auto& b) { return BitsPerPixel(a) < BitsPerPixel(b); }) -
-        forms.begin())};
-  } else {
-    filters.insert(filters.end(), {FilterStrategy::MinimumSum, FilterStrategy::Paeth});
+    auto compact = std::min_element(forms.begin(), forms.end(),
+                                    [](const auto& a, const auto& b) { return BitsPerPixel(a) < BitsPerPixel(b); });
+    return {std::move(*compact)};
   }
+  const bool palette = std::any_of(forms.begin(), forms.end(), [](const auto& form) { return form.colorType == 3; });
+  if (palette && ScreeningBandStep(rawBytes) > 1)
+    std::erase_if(forms, [](const PngRepresentation& form) { return form.colorType != 3; });
+  return forms;
+}
+
+// Every form with the filters worth trying on it, compressed at a quick
+// zlib level whose ranking mostly agrees with the slow ones'. Level 0
+// tries two filters and stops there. The most compact forms come first:
+// their costs, known early, let the trials of bulkier forms be given up
+// soon.
+std::vector<Trial> ScreeningTrials(const std::vector<PngRepresentation>& forms, int level, std::size_t rawBytes) {
+  std::vector<FilterStrategy> filters = {FilterStrategy::None, FilterStrategy::Entropy};
+  if (level > 0) filters.insert(filters.end(), {FilterStrategy::MinimumSum, FilterStrategy::Paeth});
   std::vector<Trial> trials;
-  for (std::size_t form : chosen) {
+  for (std::size_t form = 0; form < forms.size(); ++form) {
     for (FilterStrategy filter : filters) {
       Trial trial;
       trial.form = form;
       trial.filter = filter;
       trial.zlib.level = 6;
+      if (level > 0) trial.bandStep = ScreeningBandStep(rawBytes);
       trials.push_back(trial);
     }
   }
+  std::stable_sort(trials.begin(), trials.end(), [&](const Trial& a, const Trial& b) {
+    return BitsPerPixel(forms[a.form]) < BitsPerPixel(forms[b.form]);
+  });
   return trials;
 }
 
-// The best screened streams again at full zlib effort with two strategies,
-// or with zopfli at the highest level.
+// zlib strategies and hash sizes for the last trials: which of them wins
+// varies from image to image by about half a percent.
+constexpr std::pair<int, int> kRefiningSettings[] = {{Z_DEFAULT_STRATEGY, 9}, {Z_DEFAULT_STRATEGY, 8}, {Z_FILTERED, 9}};
+
+// The best screened streams again at full zlib effort, or with zopfli at
+// the highest level.
 std::vector<Trial> RefiningTrials(std::vector<Trial> screened, int level, std::size_t rawBytes) {
   std::sort(screened.begin(), screened.end(), [](const Trial& a, const Trial& b) { return a.cost < b.cost; });
-  const std::size_t keep = std::min(StreamsToRefine(rawBytes), screened.size());
+  const auto finished = std::find_if(screened.begin(), screened.end(), [](const Trial& trial) {
+    return trial.cost == std::numeric_limits<std::size_t>::max();
+  });
+  const std::size_t keep = std::min<std::size_t>(StreamsToRefine(rawBytes), finished - screened.begin());
   std::vector<Trial> trials;
   for (std::size_t i = 0; i < keep; ++i) {
     Trial base = screened[i];
     base.cost = std::numeric_limits<std::size_t>::max();
+    base.bandStep = 1;
     base.zlib.level = 9;
     if (level >= 2) {
       base.zopfliIterations = ZopfliIterationsFor(rawBytes);
       trials.push_back(base);
       continue;
     }
-    for (int strategy : {Z_DEFAULT_STRATEGY, Z_FILTERED}) {
+    for (const auto& [strategy, memoryLevel] : kRefiningSettings) {
       Trial trial = base;
       trial.zlib.strategy = strategy;
+      trial.zlib.memoryLevel = memoryLevel;
       trials.push_back(trial);
     }
   }
@@ -274,19 +341,21 @@ std::optional<Bytes> OptimizePng(const Bytes& file, const PngOptimizationSetting
   DecodedPng& pixels = input->pixels;
   if (input->rules.bitDepth && FitsInEightBits(pixels)) ReduceToEightBits(pixels);
   const PixelDigest expected = DigestOfPixels(pixels);
-  const std::size_t rawBytes = pixels.rgba.size();
+  // The size of the RGBA samples, which the trials' effort is scaled to.
+  const std::size_t rawBytes = std::size_t{pixels.width} * pixels.height * pixels.BytesPerPixel();
   const int level = std::clamp(settings.level, 0, 2);
-  TrialRunner runner(pixels, LosslessRepresentations(pixels, input->rules, level >= 1), report);
+  TrialRunner runner(pixels, FormsToTry(LosslessRepresentations(pixels, input->rules, level >= 1), level, rawBytes),
+                     report);
   if (runner.forms().empty()) {
     log("no lossless form allowed");
     return std::nullopt;
   }
 
-  std::vector<Trial> trials = ScreeningTrials(runner.forms(), level);
-  runner.Run(trials);
+  std::vector<Trial> trials = ScreeningTrials(runner.forms(), level, rawBytes);
+  runner.Run(trials, level > 0 ? StreamsToRefine(rawBytes) : 1);
   if (level > 0) {
     std::vector<Trial> refined = RefiningTrials(std::move(trials), level, rawBytes);
-    runner.Run(refined);
+    runner.Run(refined, 1);
   }
   if (runner.bestIdat().empty()) return std::nullopt;
 

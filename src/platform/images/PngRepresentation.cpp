@@ -1,18 +1,36 @@
 #include "platform/images/PngRepresentation.h"
 
+#include "platform/images/ColourTable.h"
+
 #include <algorithm>
-#include <unordered_map>
+#include <array>
+#include <memory>
 
 namespace Platform {
 namespace {
 
 constexpr int kGray = 0, kRgb = 2, kPalette = 3, kGrayAlpha = 4, kRgba = 6;
 
-using Colour = std::uint32_t;  // R, G, B, A from the high byte down
+using Colour = ColourTable::Colour;  // R, G, B, A from the high byte down
 
-Colour ColourAt(const Bytes& rgba, std::size_t pixel) {
-  const std::uint8_t* p = &rgba[pixel * 4];
+Colour ColourAt(const std::uint8_t* rgba, std::size_t pixel) {
+  const std::uint8_t* p = rgba + pixel * 4;
   return (Colour{p[0]} << 24) | (Colour{p[1]} << 16) | (Colour{p[2]} << 8) | Colour{p[3]};
+}
+
+// Calls visit(colour, pixels) for every pixel of an 8-bit image, or, for an
+// indexed one, once for each index in use with the number of its pixels.
+template <typename Visit>
+void ForEachColour(const DecodedPng& image, Visit visit) {
+  if (image.Indexed()) {
+    std::array<std::uint64_t, 256> pixels{};
+    for (std::uint8_t index : image.indices) ++pixels[index];
+    for (std::size_t index = 0; index < pixels.size(); ++index)
+      if (pixels[index] != 0) visit(image.colours[index], pixels[index]);
+    return;
+  }
+  const std::size_t count = std::size_t{image.width} * image.height;
+  for (std::size_t i = 0; i < count; ++i) visit(ColourAt(image.rgba.data(), i), 1);
 }
 
 std::uint8_t Red(Colour c) { return static_cast<std::uint8_t>(c >> 24); }
@@ -29,7 +47,8 @@ struct Survey {
   bool keyable = true;
   Colour key = 0;
   int grayDepth = 1;
-  std::unordered_map<Colour, std::uint64_t> counts;
+  // Empty when there are more colours than a palette holds.
+  std::unique_ptr<ColourTable> counts = std::make_unique<ColourTable>();
   bool tooManyColours = false;
 };
 
@@ -42,10 +61,8 @@ int DepthForGray(std::uint8_t value) {
 
 Survey SurveyOf(const DecodedPng& image) {
   Survey survey;
-  const std::size_t pixels = std::size_t{image.width} * image.height;
   bool keySeen = false;
-  for (std::size_t i = 0; i < pixels; ++i) {
-    const Colour c = ColourAt(image.rgba, i);
+  ForEachColour(image, [&](Colour c, std::uint64_t pixels) {
     if (Red(c) != Green(c) || Green(c) != Blue(c)) survey.gray = false;
     if (survey.gray && survey.grayDepth < 8) survey.grayDepth = std::max(survey.grayDepth, DepthForGray(Red(c)));
     if (Alpha(c) != 255) {
@@ -54,15 +71,18 @@ Survey SurveyOf(const DecodedPng& image) {
       survey.key = c;
       keySeen = true;
     }
-    if (!survey.tooManyColours && ++survey.counts[c] == 1 && survey.counts.size() > 256) {
+    if (survey.tooManyColours) return;
+    std::uint64_t& count = (*survey.counts)[c];
+    count += pixels;
+    if (count == pixels && survey.counts->size() > 256) {
       survey.tooManyColours = true;
-      survey.counts.clear();
+      survey.counts = std::make_unique<ColourTable>();
     }
-  }
+  });
   if (survey.opaque) survey.keyable = false;
   if (survey.keyable) {
     const Colour opaqueKey = survey.key | 0xFF;
-    for (std::size_t i = 0; i < pixels && survey.keyable; ++i) survey.keyable = ColourAt(image.rgba, i) != opaqueKey;
+    ForEachColour(image, [&](Colour c, std::uint64_t) { survey.keyable = survey.keyable && c != opaqueKey; });
   }
   return survey;
 }
@@ -94,7 +114,7 @@ PngRepresentation PaletteForm(const std::vector<Colour>& entries, int depth) {
 
 // Transparent entries lead so that the tRNS chunk stays short.
 std::vector<Colour> OrderedEntries(const Survey& survey, bool byLuminance) {
-  std::vector<std::pair<Colour, std::uint64_t>> entries(survey.counts.begin(), survey.counts.end());
+  std::vector<std::pair<Colour, std::uint64_t>> entries = survey.counts->Entries();
   auto luminance = [](Colour c) { return 299 * Red(c) + 587 * Green(c) + 114 * Blue(c); };
   std::sort(entries.begin(), entries.end(), [&](const auto& a, const auto& b) {
     const bool aOpaque = Alpha(a.first) == 255, bOpaque = Alpha(b.first) == 255;
@@ -210,15 +230,15 @@ std::vector<PngRepresentation> LosslessRepresentations(const DecodedPng& image, 
     return forms;
   }
   if (survey.tooManyColours) return forms;
-  const int paletteDepth = depth(DepthForEntries(survey.counts.size()));
+  const int paletteDepth = depth(DepthForEntries(survey.counts->size()));
   forms.push_back(PaletteForm(OrderedEntries(survey, false), paletteDepth));
-  if (paletteOrders && survey.counts.size() > 2)
+  if (paletteOrders && survey.counts->size() > 2)
     forms.push_back(PaletteForm(OrderedEntries(survey, true), paletteDepth));
   return forms;
 }
 
 bool IsDecodedLayout(const DecodedPng& image, const PngRepresentation& form) {
-  return form.colorType == kRgba && form.bitDepth == image.sampleDepth;
+  return !image.Indexed() && form.colorType == kRgba && form.bitDepth == image.sampleDepth;
 }
 
 PngScanlines TakeDecodedScanlines(DecodedPng& image) {
@@ -243,37 +263,57 @@ PngScanlines PackScanlines(const DecodedPng& image, const PngRepresentation& for
 
   const std::size_t sampleBytes = image.sampleDepth / 8;
   const std::size_t pixelBytes = 4 * sampleBytes;
+  // Where each byte of a packed pixel comes from in an RGBA pixel.
   static constexpr int kChannelsOf[7][4] = {{0}, {}, {0, 1, 2}, {}, {0, 3}, {}, {0, 1, 2, 3}};
+  std::vector<std::size_t> sourceBytes;
+  for (int c = 0; c < channels; ++c)
+    for (std::size_t b = 0; b < sampleBytes; ++b)
+      sourceBytes.push_back(kChannelsOf[form.colorType][c] * sampleBytes + b);
 
-  std::unordered_map<Colour, std::uint8_t> indexOf;
+  auto indexOf = std::make_unique<ColourTable>();
   if (form.colorType == kPalette) {
     for (std::size_t i = form.palette.size() / 3; i-- > 0;) {
       const Colour alpha = i < form.transparency.size() ? form.transparency[i] : 255;
-      indexOf[(Colour{form.palette[3 * i]} << 24) | (Colour{form.palette[3 * i + 1]} << 16) |
-              (Colour{form.palette[3 * i + 2]} << 8) | alpha] = static_cast<std::uint8_t>(i);
+      (*indexOf)[(Colour{form.palette[3 * i]} << 24) | (Colour{form.palette[3 * i + 1]} << 16) |
+                 (Colour{form.palette[3 * i + 2]} << 8) | alpha] = i;
     }
+  }
+  // An indexed image finds its palette entries through its indices.
+  const bool byIndex = form.colorType == kPalette && image.Indexed();
+  std::array<std::uint8_t, 256> entryOfIndex{};
+  if (byIndex) {
+    for (std::size_t index = 0; index < entryOfIndex.size(); ++index)
+      entryOfIndex[index] = static_cast<std::uint8_t>((*indexOf)[image.colours[index]]);
   }
   const unsigned grayScale = form.bitDepth < 8 ? 255u / ((1u << form.bitDepth) - 1) : 1;
 
+  Bytes expanded;
   for (std::uint32_t y = 0; y < image.height; ++y) {
-    const std::uint8_t* source = &image.rgba[y * width * pixelBytes];
+    const std::uint8_t* indices = byIndex ? &image.indices[y * width] : nullptr;
+    const std::uint8_t* row = byIndex ? nullptr : image.RgbaRow(y, expanded);
+    auto entryAt = [&](std::size_t x) {
+      return byIndex ? entryOfIndex[indices[x]] : static_cast<std::uint8_t>((*indexOf)[ColourAt(row, x)]);
+    };
     std::uint8_t* target = &lines.rows[y * lines.rowBytes];
     if (form.bitDepth >= 8) {
+      const std::uint8_t* source = row;
       for (std::size_t x = 0; x < width; ++x, source += pixelBytes) {
         if (form.colorType == kPalette) {
-          *target++ = indexOf.at(ColourAt(image.rgba, y * width + x));
+          *target++ = entryAt(x);
           continue;
         }
-        for (int c = 0; c < channels; ++c) {
-          const std::uint8_t* sample = source + kChannelsOf[form.colorType][c] * sampleBytes;
-          for (std::size_t b = 0; b < sampleBytes; ++b) *target++ = sample[b];
+        if (form.colorType == kRgb && sampleBytes == 1) {
+          // The common case, spelled out: much quicker than the general one.
+          target[0] = source[0], target[1] = source[1], target[2] = source[2];
+          target += 3;
+          continue;
         }
+        for (std::size_t from : sourceBytes) *target++ = source[from];
       }
       continue;
     }
-    for (std::size_t x = 0; x < width; ++x, source += pixelBytes) {
-      const unsigned value =
-          form.colorType == kPalette ? indexOf.at(ColourAt(image.rgba, y * width + x)) : source[0] / grayScale;
+    for (std::size_t x = 0; x < width; ++x) {
+      const unsigned value = form.colorType == kPalette ? entryAt(x) : row[x * pixelBytes] / grayScale;
       const std::size_t bit = x * form.bitDepth;
       target[bit / 8] |= static_cast<std::uint8_t>(value << (8 - form.bitDepth - bit % 8));
     }

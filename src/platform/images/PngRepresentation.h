@@ -58,7 +58,7 @@ struct PngScanlines {
 };
 
 // True when the form's scanlines are the decoded samples as they stand:
-// RGBA at the decoded sample depth.
+// RGBA at the decoded sample depth (never for an indexed image).
 bool IsDecodedLayout(const DecodedPng& image, const PngRepresentation& form);
 
 PngScanlines PackScanlines(const DecodedPng& image, const PngRepresentation& form);

@@ -175,7 +175,8 @@ TEST(HostilePng, ABitFlippedInTheImageDataIsRefused) {
 }
 
 // A 1-bit image of 4000 x 4000 is 2 MB of scanlines in a few kilobytes of
-// file; its RGBA samples are 64 MB. The optimizer holds them once.
+// file; its RGBA samples would be 64 MB. The optimizer holds its pixels
+// once, as one 16 MB index per pixel.
 TEST(HostilePng, TheOptimizerHoldsALargeImagesPixelsOnce) {
   PngPlan plan;
   plan.width = plan.height = 4000;
@@ -188,7 +189,7 @@ TEST(HostilePng, TheOptimizerHoldsALargeImagesPixelsOnce) {
   }
   Folder folder;
   const std::string input = folder.Write("in.png", WritePng(plan));
-  const long long decodedBytes = 4000ll * 4000 * 4;
+  const long long indexBytes = 4000ll * 4000;
   for (int level : {0, 1}) {
     Platform::PNGOptimizerMBS optimizer;
     optimizer.InputFile = input;
@@ -196,7 +197,7 @@ TEST(HostilePng, TheOptimizerHoldsALargeImagesPixelsOnce) {
     optimizer.OptimizationLevel = level;
     const auto growth = PeakGrowthOf([&] { optimizer.Optimize(); });
     if (growth) {
-      EXPECT_LT(*growth, decodedBytes * 3 / 2) << "level " << level;
+      EXPECT_LT(*growth, indexBytes * 3 / 2) << "level " << level;
     }
   }
 }
