@@ -28,8 +28,9 @@ inline Window& WindowNamed(std::string_view className) {
 template <class T>
 T& ControlOf(std::string_view className, const std::string& controlName) {
   Window& window = WindowNamed(className);
-  if (!window.Has(controlName)) throw NilObjectException("no control " + controlName + " in " + std::string(className));
-  return window.Find<T>(controlName);
+  Control* control = window.ControlNamed(controlName);
+  if (control == nullptr) throw NilObjectException("no control " + controlName + " in " + std::string(className));
+  return Window::OfKind<T>(*control, controlName);
 }
 
 }  // namespace Platform

@@ -111,10 +111,17 @@ class Window : public QObject {
   Control& Find(const std::string& name) const;
   template <class T>
   T& Find(const std::string& name) const {
-    if (auto* control = dynamic_cast<T*>(&Find(name))) return *control;
+    return OfKind<T>(Find(name), name);
+  }
+  template <class T>
+  static T& OfKind(Control& control, const std::string& name) {
+    if (auto* typed = dynamic_cast<T*>(&control)) return *typed;
     throw std::out_of_range("control " + name + " is of another kind");
   }
   bool Has(const std::string& name) const;
+  // The control of that name, or nullptr: one look-up for callers that
+  // would otherwise ask Has and then Find.
+  Control* ControlNamed(const std::string& name) const;
   const std::vector<Control*>& Controls() const { return order_; }
   int ControlCount() const { return static_cast<int>(order_.size()); }
   Control& ControlAt(int index) const { return *order_.at(static_cast<size_t>(index)); }
