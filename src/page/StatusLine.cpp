@@ -19,12 +19,12 @@ Platform::ProgressWheel& ProgressWheel() {
 void ShowStepStatus(const PageCall& call, const std::string& text, StepLength length) {
   auto& status = Platform::ControlOf<Platform::StaticText>("MainWindow", "CurrentProcessString");
   if (length == StepLength::Long && call.sourceSize > kLongSourceSize) {
-    status.SetText(text + " - please wait");
+    status.SetTextBeforeRepaint(text + " - please wait");
     ProgressWheel().SetVisible(true);
   } else if (length == StepLength::LongImage && call.sourceSize > kLongImageSize) {
-    status.SetText(text + " - please wait");
+    status.SetTextBeforeRepaint(text + " - please wait");
   } else {
-    status.SetText(text);
+    status.SetTextBeforeRepaint(text);
   }
 }
 

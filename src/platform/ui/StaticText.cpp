@@ -47,6 +47,21 @@ void StaticText::SetText(const std::string& text) {
   label_->setText(html);
 }
 
+// The label is deleted before its control (the window deletes its widgets
+// first), and a queued call dies with the label it is queued on.
+void StaticText::SetTextBeforeRepaint(const std::string& text) {
+  text_ = text;
+  if (labelUpdatePending_) return;
+  labelUpdatePending_ = true;
+  QMetaObject::invokeMethod(
+      label_,
+      [this] {
+        labelUpdatePending_ = false;
+        SetText(text_);
+      },
+      Qt::QueuedConnection);
+}
+
 void StaticText::SetLineHeight(int pixels) {
   lineHeight_ = std::max(0, pixels);
   SetText(text_);

@@ -15,6 +15,11 @@ class StaticText : public Control {
 
   const std::string& Text() const { return text_; }
   void SetText(const std::string& text);
+  // Takes the text at once (Text() returns it) and hands it to the label
+  // when events are next processed, once for any number of calls before
+  // then: for a status line that changes many times between two repaints,
+  // where the user only ever sees the latest text.
+  void SetTextBeforeRepaint(const std::string& text);
   Alignment TextAlignment() const { return Style().alignment; }
   void SetTextAlignment(Alignment alignment);
   bool MultiLine() const;
@@ -28,6 +33,7 @@ class StaticText : public Control {
   QLabel* label_;
   std::string text_;
   int lineHeight_ = 0;
+  bool labelUpdatePending_ = false;
 };
 
 // Qt's horizontal alignment for the framework's; Default is left.

@@ -4,6 +4,7 @@
 #include "GalleryWindow.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
 #include <QLabel>
 
 #include <algorithm>
@@ -134,6 +135,24 @@ TEST(WindowLayout, MultiLineTextKeepsCarriageReturnsOnTheSystemSide) {
   auto* label = static_cast<QLabel*>(window.DetailsText.QtWidget());
   EXPECT_TRUE(label->text().contains('\n'));
   EXPECT_FALSE(label->text().contains('\r'));
+}
+
+TEST(WindowLayout, ALabelSetBeforeRepaintShowsOnlyTheLatestTextOnceEventsRun) {
+  GalleryWindow window;
+  auto* label = static_cast<QLabel*>(window.DetailsText.QtWidget());
+  const QString before = label->text();
+  window.DetailsText.SetTextBeforeRepaint("Removing tabs");
+  window.DetailsText.SetTextBeforeRepaint("Removing returns - please wait");
+  EXPECT_EQ(window.DetailsText.Text(), "Removing returns - please wait");
+  EXPECT_EQ(label->text(), before);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(label->text(), QStringLiteral("Removing returns - please wait"));
+  // A plain SetText afterwards wins over nothing pending.
+  window.DetailsText.SetTextBeforeRepaint("Removing spaces");
+  window.DetailsText.SetText("Done");
+  QCoreApplication::processEvents();
+  EXPECT_EQ(label->text(), QStringLiteral("Done"));
+  EXPECT_EQ(window.DetailsText.Text(), "Done");
 }
 
 TEST(WindowLayout, AFieldKeepsItsBackgroundWhenItsTextStyleChanges) {
