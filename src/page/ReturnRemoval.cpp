@@ -109,21 +109,30 @@ bool IsKeptReturnAt(std::string_view text, std::size_t at) {
 std::string JoinTagsAcrossReturns(std::string_view text) {
   std::string result;
   result.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == kGuardMark) continue;
-    if (c != '\r' || i == 0 || text[i - 1] != '>' || i + 1 == text.size()) {
-      result.push_back(c);
+  std::size_t copied = 0;
+  std::size_t nextGuard = text.find(kGuardMark);
+  std::size_t nextReturn = text.find('\r');
+  while (std::min(nextGuard, nextReturn) != std::string_view::npos) {
+    const std::size_t at = std::min(nextGuard, nextReturn);
+    result.append(text.substr(copied, at - copied));
+    copied = at + 1;
+    if (at == nextGuard) {
+      nextGuard = text.find(kGuardMark, copied);
       continue;
     }
-    if (text[i + 1] == '<') {
-      if (IsKeptReturnAt(text, i) || IsGuardedTagAt(text, i + 1)) result.push_back(c);
-    } else if (text[i + 1] == '\t' && i + 2 < text.size() && text[i + 2] == '<' && !IsGuardedTagAt(text, i + 2)) {
-      ++i;
-    } else {
-      result.push_back(c);
+    bool keep = true;
+    if (at > 0 && text[at - 1] == '>' && at + 1 < text.size()) {
+      if (text[at + 1] == '<') {
+        keep = IsKeptReturnAt(text, at) || IsGuardedTagAt(text, at + 1);
+      } else if (text[at + 1] == '\t' && at + 2 < text.size() && text[at + 2] == '<' && !IsGuardedTagAt(text, at + 2)) {
+        keep = false;
+        copied = at + 2;
+      }
     }
+    if (keep) result.push_back('\r');
+    nextReturn = text.find('\r', copied);
   }
+  result.append(text.substr(copied));
   return result;
 }
 
