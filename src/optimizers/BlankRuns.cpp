@@ -22,6 +22,9 @@ BlankRuns::BlankRuns(std::string_view code, std::span<const BlankRule> rules, st
   const bool onlyBlanksStartRuns =
       std::none_of(rules.begin(), rules.end(), [](const BlankRule& rule) { return rule.blankAfterBeside; });
   const auto byteAt = [code](std::size_t at) { return at < code.size() ? code[at] : '\0'; };
+  // Room for a run every sixteen bytes, so that the runs are seldom moved
+  // while they are found.
+  runs_.reserve((to - from) / 16 + 1);
   for (std::size_t at = from; at < to; ++at) {
     if (onlyBlanksStartRuns) {
       const void* blank = std::memchr(code.data() + at, ' ', to - at);
