@@ -62,7 +62,16 @@ TEST(Program, ASecondStartHandsOverToTheRunningProgramAndEnds) {
   QDeadlineTimer deadline(20000);
   while (!QFile::exists(preferences) && !deadline.hasExpired()) QThread::msleep(5);
   ASSERT_TRUE(QFile::exists(preferences));
-  const QDateTime written = QFileInfo(preferences).lastModified();
+  // The first program may write its preferences more than once while it
+  // starts: wait until they have rested a while.
+  QDateTime written = QFileInfo(preferences).lastModified();
+  for (QDeadlineTimer quiet(500); !quiet.hasExpired() && !deadline.hasExpired(); QThread::msleep(20)) {
+    const QDateTime now = QFileInfo(preferences).lastModified();
+    if (now != written) {
+      written = now;
+      quiet.setRemainingTime(500);
+    }
+  }
 
   QProcess second;
   StartProgram(second, home);

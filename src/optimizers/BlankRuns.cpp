@@ -19,9 +19,20 @@ BlankRuns::BlankRuns(std::string_view code, std::span<const BlankRule> rules, st
       leftMatters[beside] = true;
     if (rule.blankAfterBeside) startsRun[beside] = true;
   }
+  const bool onlyBlanksStartRuns =
+      std::none_of(rules.begin(), rules.end(), [](const BlankRule& rule) { return rule.blankAfterBeside; });
   const auto byteAt = [code](std::size_t at) { return at < code.size() ? code[at] : '\0'; };
+  // Room for a run every sixteen bytes, so that the runs are seldom moved
+  // while they are found.
+  runs_.reserve((to - from) / 16 + 1);
   for (std::size_t at = from; at < to; ++at) {
-    if (!startsRun[static_cast<unsigned char>(code[at])]) continue;
+    if (onlyBlanksStartRuns) {
+      const void* blank = std::memchr(code.data() + at, ' ', to - at);
+      if (blank == nullptr) break;
+      at = static_cast<std::size_t>(static_cast<const char*>(blank) - code.data());
+    } else if (!startsRun[static_cast<unsigned char>(code[at])]) {
+      continue;
+    }
     if (code[at] == ' ') {
       std::size_t end = at + 1;
       while (end < code.size() && code[end] == ' ') ++end;

@@ -245,8 +245,11 @@ ProtectedCode ProtectStyleSheetStrings(std::string_view code) {
 
 std::string RestoreLiterals(std::string_view code, const std::vector<std::string_view>& literals,
                             std::string_view (*otherStandIn)(char digit)) {
+  // Room for every literal, and for what the other stand-ins hold.
+  std::size_t size = code.size() + code.size() / 4;
+  for (const std::string_view literal : literals) size += literal.size();
   std::string result;
-  result.reserve(code.size() + code.size() / 4);
+  result.reserve(size);
   auto literal = literals.begin();
   for (std::size_t at = 0; at < code.size();) {
     const std::size_t escape = code.find(kStandInEscape, at);

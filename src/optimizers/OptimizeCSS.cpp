@@ -28,7 +28,7 @@ std::string BraceReturnJoinsAndReturnPass(std::string code) {
   static const Replacement kJoins[] = {
       {";\r}", ";}"}, {"; \r}", ";}"}, {"\r{\r", "{\r"}, {"\r\r", "\r"}, {"{\r", "{"},
   };
-  return BraceChainPasses(ReplaceEach(std::move(code), kJoins), ReplaceAllInPlace);
+  return BraceChainPasses(ReplaceEach(std::move(code), kJoins), HoldsNoComment);
 }
 
 // " :" loses its blank only inside a declaration block, where the next of

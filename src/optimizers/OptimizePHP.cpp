@@ -31,7 +31,7 @@ std::string LassoBracketJoin(std::string code) {
 std::string OptimizePHP(std::string_view original, std::string_view name) {
   std::string code = TabPass(std::string(original));
   code = BlankPasses(std::move(code), kScriptBlankRound);
-  if (SqueezerSettings::AllReturnsMode()) code = ReturnPass(std::move(code), JoinLinesOutsidePlainComments);
+  if (SqueezerSettings::AllReturnsMode()) code = ReturnPass(std::move(code), HoldsSlashesOrHash);
   code = ClosingBracePairPass(std::move(code));
   code = DoubleReturnPass(std::move(code));
   const bool namedLasso = InStr(name, ".las") > 0;

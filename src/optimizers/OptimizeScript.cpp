@@ -81,7 +81,7 @@ std::string OptimizeScript(std::string_view original, std::string_view name) {
   code = BlankPasses(std::move(code), kScriptBlankRound, phpContext ? std::span<const BlankRule>() : kBraceBlanks);
   if (SqueezerSettings::AllReturnsMode() && !HoldsBareSlashes(code))
     code = BraceReturnJoins(std::move(code), phpContext);
-  if (SqueezerSettings::AllReturnsMode()) code = ReturnPass(std::move(code), JoinLinesOutsideComments);
+  if (SqueezerSettings::AllReturnsMode()) code = ReturnPass(std::move(code), HoldsSlashes);
   code = ClosingBracePairPass(std::move(code));
   if (!phpContext && InStr(name, ".csp") == 0) code = OperatorPass(std::move(code));
   code = DoubleReturnPass(std::move(code));

@@ -74,8 +74,8 @@ void JoinLinesOutside(std::string& code, std::string_view find, std::string_view
   });
 }
 
-// Two slashes in a row open a comment, with or without a blank after
-// them, and so may any protected slashes.
+}  // namespace
+
 bool HoldsSlashes(std::string_view line) {
   if (line.find("//") != std::string_view::npos) return true;
   for (const Protected& each : kProtected)
@@ -83,12 +83,9 @@ bool HoldsSlashes(std::string_view line) {
   return false;
 }
 
-// Server code also has "#" comments.
 bool HoldsSlashesOrHash(std::string_view line) {
   return line.find("//") != std::string_view::npos || line.find('#') != std::string_view::npos;
 }
-
-}  // namespace
 
 void JoinLinesOutsideComments(std::string& code, std::string_view find, std::string_view replacement) {
   JoinLinesOutside(code, find, replacement, HoldsSlashes);

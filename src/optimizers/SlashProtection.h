@@ -17,6 +17,12 @@ void ProtectSlashes(std::string& code);
 // RestoreLiterals puts back for them.
 std::string_view SlashesBehind(char digit);
 
+// Two slashes in a row open a comment, with or without a blank after
+// them, and so may any protected slashes.
+bool HoldsSlashes(std::string_view line);
+// Server code also has "#" comments, and its slashes are not protected.
+bool HoldsSlashesOrHash(std::string_view line);
+
 // ReplaceAllB, in the code itself, for a `find` that ends a line (it holds a CR) and a
 // replacement that joins that line to the next, except on lines that hold
 // two slashes in a row, plain or protected: the join would pull the next

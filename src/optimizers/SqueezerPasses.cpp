@@ -78,19 +78,59 @@ std::string BlankPasses(std::string code, std::span<const BlankRule> round, std:
   return addsBlanks ? std::move(added) : std::move(code);
 }
 
-std::string BraceChainPasses(std::string code, LineJoin join) {
-  constexpr int kLongestChain = 8;
-  for (int n = kLongestChain; n >= 2; --n) {
-    std::string chain = "}";
-    for (int i = 1; i < n; ++i) chain += "\r}";
-    join(code, chain, std::string(static_cast<std::size_t>(n), '}'));
+// Lines that hold only "}" are joined by seven replace-alls, of chains of
+// eight braces down to two. Every chain lies within one run of braces
+// with single CRs between them, and a run's joins depend on nothing
+// outside it but whether the line before its first brace holds a comment
+// opening: then no chain starting at that brace is joined, and every
+// later brace still has a CR before it, which no comment reaches. So each run is
+// followed through the seven replace-alls on its own, in one scan.
+std::string BraceChainPasses(std::string code, CommentLine holdsComment) {
+  constexpr std::size_t kLongestChain = 8;
+  const ShortPatternFinder finder("}\r}");
+  std::size_t hit = finder.FindIn(code);
+  if (hit == ShortPatternFinder::npos) return code;
+  std::vector<char> keepsReturn;  // per gap between two braces of the run
+  std::size_t written = 0, done = 0;
+  for (; hit != ShortPatternFinder::npos; hit = finder.FindIn(code, done)) {
+    std::size_t last = hit + 2;  // the run's last brace
+    while (last + 2 < code.size() && code[last + 1] == '\r' && code[last + 2] == '}') last += 2;
+    const std::size_t gaps = (last - hit) / 2;
+    const std::string_view read = std::string_view(code).substr(done, hit - done);
+    const std::size_t lastCr = read.rfind('\r');
+    // Before a run that follows another without a CR between them, the
+    // line starts after the other's last CR and holds only braces there.
+    const bool firstBlocked = holdsComment(lastCr == std::string_view::npos ? read : read.substr(lastCr + 1));
+    keepsReturn.assign(gaps, 1);
+    for (std::size_t n = kLongestChain; n >= 2; --n) {
+      for (std::size_t start = 0; start + n - 1 <= gaps;) {
+        const auto first = keepsReturn.begin() + static_cast<std::ptrdiff_t>(start);
+        if (std::all_of(first, first + static_cast<std::ptrdiff_t>(n - 1), [](char cr) { return cr != 0; })) {
+          // A chain kept for a comment is passed over all the same.
+          if (start > 0 || !firstBlocked) std::fill(first, first + static_cast<std::ptrdiff_t>(n - 1), 0);
+          start += n;
+        } else {
+          ++start;
+        }
+      }
+    }
+    std::memmove(code.data() + written, code.data() + done, hit - done);
+    written += hit - done;
+    code[written++] = '}';
+    for (const char cr : keepsReturn) {
+      if (cr != 0) code[written++] = '\r';
+      code[written++] = '}';
+    }
+    done = last + 1;
   }
+  std::memmove(code.data() + written, code.data() + done, code.size() - done);
+  code.resize(written + code.size() - done);
   return code;
 }
 
-std::string ReturnPass(std::string code, LineJoin join) {
+std::string ReturnPass(std::string code, CommentLine holdsComment) {
   ReplaceAllInPlace(code, "\r\r", "\r");
-  return BraceChainPasses(std::move(code), join);
+  return BraceChainPasses(std::move(code), holdsComment);
 }
 
 std::string ClosingBracePairPass(std::string code) {

@@ -54,14 +54,17 @@ inline constexpr BlankRule kPhpStyleSheetBlankRound[] = {
     BlanksAfter(':', 0),  BlanksAfter(';', 0),        kBlankLine,          BlanksAfter('\r', 0),
 };
 
-// How a pass joins a line to the next, in the code itself: a byte-exact
-// replace-all, or one that leaves the lines of protected comments alone.
-using LineJoin = void (*)(std::string& code, std::string_view find, std::string_view replacement);
+// Whether a line holds a comment opening, so that joining the next line to
+// it would pull that line into the comment.
+using CommentLine = bool (*)(std::string_view line);
+// For code without line comments.
+inline bool HoldsNoComment(std::string_view) { return false; }
 
-// Lines that hold only "}", up to eight in a row, are joined.
-std::string BraceChainPasses(std::string code, LineJoin join);
+// Lines that hold only "}", up to eight in a row, are joined, but not to a
+// line for which `holdsComment` holds.
+std::string BraceChainPasses(std::string code, CommentLine holdsComment);
 // Pairs of CRs become one, then the brace chains are joined.
-std::string ReturnPass(std::string code, LineJoin join);
+std::string ReturnPass(std::string code, CommentLine holdsComment);
 // "} }" becomes "}}", twice.
 std::string ClosingBracePairPass(std::string code);
 // Pairs of CRs, taken from left to right, become one.

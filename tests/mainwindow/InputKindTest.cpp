@@ -88,8 +88,9 @@ TEST_F(InputKind, PickingAKindSetsUpTheControls) {
 
 // The folder kind puts the recorded Smart Handling value back before it
 // looks at the check box; the web folder kind looks first and puts it back
-// last. Each row starts from the file kind: mode display off and grey,
-// Since button hidden.
+// last, and the switch's own handler then follows the value it gets, so in
+// either order the mode display ends as the switch shows. Each row starts
+// from the file kind: mode display off and grey, Since button hidden.
 TEST_F(InputKind, SmartHandlingFollowsTheKindsOwnOrder) {
   const Platform::Color grey{120, 120, 120}, blue{0, 0, 255};
   struct Case {
@@ -100,8 +101,8 @@ TEST_F(InputKind, SmartHandlingFollowsTheKindsOwnOrder) {
   const Case cases[] = {
       {"folder, recorded on, Since mode", false, false, true, true, true},
       {"folder, recorded off, box on", false, true, false, true, false},
-      {"web folder, box off, recorded on, Since mode", true, false, true, true, false},
-      {"web folder, box on, recorded off, Since mode", true, true, false, true, true},
+      {"web folder, box off, recorded on, Since mode", true, false, true, true, true},
+      {"web folder, box on, recorded off, Since mode", true, true, false, true, false},
       {"web folder, box on, recorded on, other mode", true, true, true, false, true},
   };
   for (const Case& c : cases) {
