@@ -36,8 +36,8 @@ constexpr std::string_view kNavLayer = "id=\"nav_layer\"><div style";
 // The first occurrence, byte for byte, gets a blank in front of its last
 // tag, "<div".
 std::string SpaceFirstBeforeDiv(std::string text, std::string_view find) {
-  const std::size_t at = text.find(find);
-  if (at != std::string::npos) text.insert(at + find.find("><div") + 1, 1, ' ');
+  const std::int64_t position = Platform::InStrB(text, find);
+  if (position != 0) text.insert(static_cast<std::size_t>(position - 1) + find.find("><div") + 1, 1, ' ');
   return text;
 }
 
