@@ -5,6 +5,7 @@
 #include "page/StatusLine.h"
 #include "page/WhiteSpaceRounds.h"
 #include "platform/text/Strings.h"
+#include "platform/text/TextFinder.h"
 #include "settings/PrefsSettings.h"
 
 #include <algorithm>
@@ -21,19 +22,17 @@ using Row = std::pair<std::string_view, std::string_view>;
 // The line-break tags that lose a blank on either side.
 constexpr std::array<std::string_view, 4> kLineBreakTags{"<BR>", "<br>", "<BR />", "<br />"};
 
-constexpr std::array<Row, 11> kFurtherJoins{{
+constexpr std::array<Row, 5> kFurtherJoins{{
     {">\r <", "><"},
     {"> \r <", "><"},
     {" \r", " "},
     {"\r ", " "},
     {"\r</", "</"},
-    {"<br />\r", "<br />"},
-    {"<BR />\r", "<BR />"},
-    {"<br>\r", "<br>"},
-    {"<BR>\r", "<BR>"},
-    {"</p>\r", "</p>"},
-    {"</P>\r", "</P>"},
 }};
+
+// The tags a return right behind them joins to the next line, after the
+// further joins.
+constexpr std::array<std::string_view, 6> kTagsJoiningNextLine{"<br />", "<BR />", "<br>", "<BR>", "</p>", "</P>"};
 
 constexpr std::array<Row, 6> kTemplateReturnsBeforeTags{{
     {"}<meta", "}\r<meta"},
@@ -53,6 +52,8 @@ constexpr char kKeptMark = '\x0b';
 constexpr char kGuardMark = '\x0c';
 
 std::size_t LineBreakTagLengthAt(std::string_view text, std::size_t at) {
+  // Every spelling goes on with a "b" in either case.
+  if (at + 1 >= text.size() || (text[at + 1] != 'b' && text[at + 1] != 'B')) return 0;
   for (std::string_view tag : kLineBreakTags)
     if (text.substr(at).starts_with(tag)) return tag.size();
   return 0;
@@ -136,6 +137,26 @@ std::string JoinTagsAcrossReturns(std::string_view text) {
   return result;
 }
 
+// The replace-alls of each tag of kTagsJoiningNextLine + CR by the tag,
+// one after the other, in one walk: a tag's only ">" is its last byte and
+// no tag ends another, so taking a return never puts one of the tags right
+// before a return, and each return that stands behind one of them goes.
+std::string TakeReturnsBehindTags(std::string text) {
+  static const Platform::TextFinder tagEnds(">\r", Platform::CaseMode::Exact);
+  std::string result;
+  std::size_t copied = 0;
+  for (std::size_t at = tagEnds.FindIn(text); at != Platform::TextFinder::npos; at = tagEnds.FindIn(text, at + 2)) {
+    const std::string_view before = std::string_view(text).substr(0, at + 1);
+    if (std::none_of(kTagsJoiningNextLine.begin(), kTagsJoiningNextLine.end(),
+                     [&](std::string_view tag) { return before.ends_with(tag); }))
+      continue;
+    result.append(text, copied, at + 1 - copied);
+    copied = at + 2;
+  }
+  if (copied == 0) return text;
+  return result.append(text, copied);
+}
+
 std::string JoinAllReturns(std::string text, bool templatePage) {
   using Platform::ReplaceAllB;
   if (templatePage) {
@@ -143,7 +164,7 @@ std::string JoinAllReturns(std::string text, bool templatePage) {
     text = ReplaceAllB(ReplaceAllB(std::move(text), ">\r{", ">{"), "&nbsp;\r{", "&nbsp;{");
   }
   text.erase(std::remove(text.begin(), text.end(), kKeptMark), text.end());
-  return ReplaceEachRow(JoinTagsAcrossReturns(text), kFurtherJoins);
+  return TakeReturnsBehindTags(ReplaceEachRow(JoinTagsAcrossReturns(text), kFurtherJoins));
 }
 
 // Nine halvings of the runs of returns, with blank-only lines taken out
