@@ -22,16 +22,13 @@ using Row = std::pair<std::string_view, std::string_view>;
 // The line-break tags that lose a blank on either side.
 constexpr std::array<std::string_view, 4> kLineBreakTags{"<BR>", "<br>", "<BR />", "<br />"};
 
-constexpr std::array<Row, 5> kFurtherJoins{{
+constexpr std::array<Row, 2> kTagJoins{{
     {">\r <", "><"},
     {"> \r <", "><"},
-    {" \r", " "},
-    {"\r ", " "},
-    {"\r</", "</"},
 }};
 
 // The tags a return right behind them joins to the next line, after the
-// further joins.
+// joins beside tags, blanks and end tags.
 constexpr std::array<std::string_view, 6> kTagsJoiningNextLine{"<br />", "<BR />", "<br>", "<BR>", "</p>", "</P>"};
 
 constexpr std::array<Row, 6> kTemplateReturnsBeforeTags{{
@@ -137,6 +134,34 @@ std::string JoinTagsAcrossReturns(std::string_view text) {
   return result;
 }
 
+// The replace-alls of " " + CR by " ", CR + " " by " " and CR + "</" by
+// "</", one after the other, in one walk: each takes only a return, and
+// never one beside which another row's removal brings a blank or "</", so
+// a return goes when a blank stands right before or after it, or "</"
+// right after it, in the text as given.
+std::string TakeReturnsBesideBlanksAndEndTags(std::string text) {
+  char* const bytes = text.data();
+  const std::size_t size = text.size();
+  std::size_t written = 0, done = 0;
+  // Moving the kept bytes down writes only below the last return taken, so
+  // the bytes beside the next return are still those of the text as given.
+  for (const char* found = static_cast<const char*>(std::memchr(bytes, '\r', size)); found != nullptr;) {
+    const auto at = static_cast<std::size_t>(found - bytes);
+    const bool blankBefore = at > 0 && bytes[at - 1] == ' ';
+    const bool blankAfter = at + 1 < size && bytes[at + 1] == ' ';
+    const bool endTagAfter = at + 2 < size && bytes[at + 1] == '<' && bytes[at + 2] == '/';
+    if (blankBefore || blankAfter || endTagAfter) {
+      std::memmove(bytes + written, bytes + done, at - done);
+      written += at - done;
+      done = at + 1;
+    }
+    found = at + 1 < size ? static_cast<const char*>(std::memchr(bytes + at + 1, '\r', size - at - 1)) : nullptr;
+  }
+  std::memmove(bytes + written, bytes + done, size - done);
+  text.resize(written + size - done);
+  return text;
+}
+
 // The replace-alls of each tag of kTagsJoiningNextLine + CR by the tag,
 // one after the other, in one walk: a tag's only ">" is its last byte and
 // no tag ends another, so taking a return never puts one of the tags right
@@ -164,7 +189,8 @@ std::string JoinAllReturns(std::string text, bool templatePage) {
     text = ReplaceAllB(ReplaceAllB(std::move(text), ">\r{", ">{"), "&nbsp;\r{", "&nbsp;{");
   }
   text.erase(std::remove(text.begin(), text.end(), kKeptMark), text.end());
-  return TakeReturnsBehindTags(ReplaceEachRow(JoinTagsAcrossReturns(text), kFurtherJoins));
+  text = TakeReturnsBesideBlanksAndEndTags(ReplaceEachRow(JoinTagsAcrossReturns(text), kTagJoins));
+  return TakeReturnsBehindTags(std::move(text));
 }
 
 // Nine halvings of the runs of returns, with blank-only lines taken out
