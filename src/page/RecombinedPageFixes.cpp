@@ -45,7 +45,9 @@ std::string SpaceFirstBeforeDiv(std::string text, std::string_view find) {
 
 std::string FixRecombinedPage(std::string text) {
   if (Platform::InStrB(text, "<?php echo implode") != 0) text = ReplaceAllB(std::move(text), " \r?>", " ?>");
-  text = Platform::ReplaceAll(Platform::ReplaceAll(std::move(text), "<NOOP>", ""), "</NOOP>", "");
+  // Both tags end in "NOOP>": a page without it has neither.
+  if (InStr(text, "noop>") != 0)
+    text = Platform::ReplaceAll(Platform::ReplaceAll(std::move(text), "<NOOP>", ""), "</NOOP>", "");
   text = ChangeOutsideElements(text, kShownAsWritten, [](std::string_view stretch, char /*next*/) {
     return ReplaceAllB(ReplaceAllB(stretch, "\r \r", "\r"), "\r\r", "\r");
   });
