@@ -11,7 +11,6 @@
 #include "app/App.h"
 #include "duplicate/DupWebFolderThread.h"
 
-#include <QApplication>
 #include <QTest>
 
 #include <string>
@@ -102,10 +101,10 @@ TEST_F(WholeProgram, StartsOverTheDuplicateRunsTheWebFolderAndRestartsWithoutMak
   EXPECT_TRUE(fs::is_directory(Output() / "web-folder"));
   EXPECT_TRUE(fs::is_directory(Home() / "config" / "Quillmere Backup" / "web-folder"));
 
-  // Return, wherever the focus is once the window is up, presses the default
-  // button, which starts the entire web folder.
+  // Return, wherever the window's focus is once it is up, presses the
+  // default button, which starts the entire web folder.
   EXPECT_EQ(main->SelectButton.Caption(), "&Start");
-  QWidget* focused = QApplication::focusWidget();
+  QWidget* focused = main->QtWindow()->focusWidget();
   QTest::keyClick(focused != nullptr ? focused : main->QtWindow(), Qt::Key_Return);
   main->Worker.WaitUntilFree();
   while (main->Timer8.Mode() != Platform::TimerMode::Off) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
