@@ -34,12 +34,12 @@ int ZopfliIterationsFor(std::size_t bytes) {
 // Large images refine only their best screened stream.
 std::size_t StreamsToRefine(std::size_t bytes) { return bytes > 1'000'000 ? 1 : 2; }
 
-// At the highest level, screened streams close behind the best (within
-// this fraction of its cost) are also run through zopfli, up to this many
-// streams in all, when the stream is small enough for zopfli to be quick.
-// zlib's ranking is least reliable there: a form without a palette often
-// gains more from zopfli than the palette form that zlib ranked first,
-// and near-equal filters swap places.
+// At the highest level, the best stream of each other form, when it is
+// close behind the best (within this fraction of its cost), is also run
+// through zopfli, up to this many streams in all, when the stream is small
+// enough for zopfli to be quick. zlib's ranking of forms is least reliable
+// there: a form without a palette often gains more from zopfli than the
+// palette form that zlib ranked first.
 constexpr double kCloseBehind = 0.10;
 constexpr std::size_t kMostStreamsThroughZopfli = 4;
 constexpr std::size_t kQuickZopfliStream = 200'000;
@@ -314,7 +314,8 @@ std::size_t ScreenedCostsNeeded(int level, std::size_t rawBytes) {
 }
 
 // The screened trials worth refining, best first: the best few, and at
-// the highest level the small streams close behind them.
+// the highest level the best small stream of each other form close behind
+// them.
 std::vector<Trial> TrialsToRefine(std::vector<Trial> screened, int level, std::size_t rawBytes,
                                   const TrialRunner& runner) {
   std::sort(screened.begin(), screened.end(), [](const Trial& a, const Trial& b) { return a.cost < b.cost; });
@@ -326,7 +327,10 @@ std::vector<Trial> TrialsToRefine(std::vector<Trial> screened, int level, std::s
   if (level < 2 || best == 0) return chosen;
   const double closeBehind = static_cast<double>(screened.front().cost) * (1 + kCloseBehind);
   for (auto trial = screened.begin() + best; trial != finished && chosen.size() < kMostStreamsThroughZopfli; ++trial) {
-    if (static_cast<double>(trial->cost) <= closeBehind && runner.StreamBytes(trial->form) <= kQuickZopfliStream)
+    const bool newForm =
+        std::none_of(chosen.begin(), chosen.end(), [&](const Trial& other) { return other.form == trial->form; });
+    if (newForm && static_cast<double>(trial->cost) <= closeBehind &&
+        runner.StreamBytes(trial->form) <= kQuickZopfliStream)
       chosen.push_back(*trial);
   }
   return chosen;
