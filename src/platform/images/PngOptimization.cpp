@@ -277,10 +277,10 @@ std::vector<PngRepresentation> FormsToTry(std::vector<PngRepresentation> forms, 
 // Every form with the filters worth trying on it, compressed at a quick
 // zlib level whose ranking mostly agrees with the slow ones'. Level 0
 // tries two filters and stops there; the highest level adds the fixed
-// filters left (one of them now and then beats every adaptive choice by
-// a few percent, as Sub does on smooth gradients). The most compact forms come first:
-// their costs, known early, let the trials of bulkier forms be given up
-// soon.
+// filters left (one of them now and then beats every adaptive choice by a
+// few percent, as Sub does on smooth gradients). The most compact forms
+// come first: their costs, known early, let the trials of bulkier forms be
+// given up soon.
 std::vector<Trial> ScreeningTrials(const std::vector<PngRepresentation>& forms, int level, std::size_t rawBytes) {
   std::vector<FilterStrategy> filters = {FilterStrategy::None, FilterStrategy::Entropy};
   if (level > 0) filters.insert(filters.end(), {FilterStrategy::MinimumSum, FilterStrategy::Paeth});
@@ -306,8 +306,8 @@ std::vector<Trial> ScreeningTrials(const std::vector<PngRepresentation>& forms, 
 // varies from image to image by about half a percent.
 constexpr std::pair<int, int> kRefiningSettings[] = {{Z_DEFAULT_STRATEGY, 9}, {Z_DEFAULT_STRATEGY, 8}, {Z_FILTERED, 9}};
 
-// How many of the smallest screening costs must be exact: those of every
-// stream that may be refined.
+// How many of the smallest screening costs must be exact: as many as the
+// streams that may be refined.
 std::size_t ScreenedCostsNeeded(int level, std::size_t rawBytes) {
   if (level == 0) return 1;
   return level == 1 ? StreamsToRefine(rawBytes) : std::max(StreamsToRefine(rawBytes), kMostStreamsThroughZopfli);
