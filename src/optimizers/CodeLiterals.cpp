@@ -88,12 +88,24 @@ std::size_t RegexEnd(std::string_view code, std::size_t opening) {
 }
 
 // After these words a slash begins a regular expression, not a division.
+// Names are many and these words few: the length picks the few to compare.
 bool IsKeywordBeforeOperand(std::string_view word) {
-  static constexpr std::string_view kWords[] = {"return", "typeof", "instanceof", "in", "of",   "new",   "delete",
-                                                "void",   "throw",  "case",       "do", "else", "yield", "await"};
-  for (std::string_view each : kWords)
-    if (word == each) return true;
-  return false;
+  switch (word.size()) {
+    case 2:
+      return word == "in" || word == "of" || word == "do";
+    case 3:
+      return word == "new";
+    case 4:
+      return word == "void" || word == "case" || word == "else";
+    case 5:
+      return word == "throw" || word == "yield" || word == "await";
+    case 6:
+      return word == "return" || word == "typeof" || word == "delete";
+    case 10:
+      return word == "instanceof";
+    default:
+      return false;
+  }
 }
 
 class Protector {
