@@ -110,17 +110,24 @@ void BlankRuns::ApplyRounds(std::size_t longest, std::size_t shortest, std::span
   // long as its blank string, and those a rule lengthened during it. The
   // others wait for the round of their length.
   std::vector<std::vector<std::size_t>> waiting(longest + 1);
+  std::size_t longestWaiting = 0;
   for (std::size_t index = 0; index < runs_.size(); ++index) {
     Run& run = runs_[index];
     run.waitingFor = static_cast<std::uint32_t>(run.now >= shortest ? std::min(run.now, longest) : 0);
     if (run.waitingFor > 0) waiting[run.waitingFor].push_back(index);
+    longestWaiting = std::max<std::size_t>(longestWaiting, run.waitingFor);
   }
+  if (longestWaiting == 0) {
+    if (afterEachRound != nullptr) afterEachRound();
+    return;
+  }
+  // The rounds above the longest run read nothing.
   std::vector<std::size_t> active, joining, scheduled, read;
-  for (std::size_t blanks = longest; blanks >= shortest; --blanks) {
+  for (std::size_t blanks = longestWaiting; blanks >= shortest; --blanks) {
     joining.clear();
     for (std::size_t index : waiting[blanks])
       if (runs_[index].waitingFor == blanks) joining.push_back(index);
-    std::sort(joining.begin(), joining.end());
+    if (!std::is_sorted(joining.begin(), joining.end())) std::sort(joining.begin(), joining.end());
     joining.erase(std::unique(joining.begin(), joining.end()), joining.end());
     scheduled.clear();
     std::merge(active.begin(), active.end(), joining.begin(), joining.end(), std::back_inserter(scheduled));
@@ -148,6 +155,13 @@ void BlankRuns::ApplyRounds(std::size_t longest, std::size_t shortest, std::span
         run.waitingFor = static_cast<std::uint32_t>(run.now);
         waiting[run.now].push_back(index);
       }
+    }
+    // With no run active, the rounds down to the next run waiting are
+    // passed over: they would read nothing.
+    if (active.empty()) {
+      std::size_t next = blanks - 1;
+      while (next > shortest && waiting[next].empty()) --next;
+      blanks = next + 1;
     }
   }
 }
