@@ -37,8 +37,8 @@ class ShortPatternFinder {
     for (; start + 15 <= last; start += 16) {
       const auto* at = reinterpret_cast<const __m128i*>(text.data() + start);
       const auto* atFinal = reinterpret_cast<const __m128i*>(text.data() + start + length - 1);
-      auto candidates = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
-          _mm_cmpeq_epi8(_mm_loadu_si128(at), first), _mm_cmpeq_epi8(_mm_loadu_si128(atFinal), final))));
+      auto candidates = static_cast<unsigned>(_mm_movemask_epi8(
+          _mm_and_si128(_mm_cmpeq_epi8(_mm_loadu_si128(at), first), _mm_cmpeq_epi8(_mm_loadu_si128(atFinal), final))));
       for (; candidates != 0; candidates &= candidates - 1) {
         const std::size_t candidate = start + static_cast<std::size_t>(std::countr_zero(candidates));
         if (StartsAt(text, candidate)) return candidate;
@@ -51,8 +51,11 @@ class ShortPatternFinder {
   }
 
  private:
+  // The patterns are a few bytes long: compared in line, without a call.
   bool StartsAt(std::string_view text, std::size_t start) const {
-    return std::memcmp(text.data() + start, find_.data(), find_.size()) == 0;
+    for (std::size_t k = 0; k < find_.size(); ++k)
+      if (text[start + k] != find_[k]) return false;
+    return true;
   }
 
   std::string_view find_;
