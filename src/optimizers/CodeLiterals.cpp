@@ -1,7 +1,12 @@
 #include "optimizers/CodeLiterals.h"
 
 #include <array>
+#include <bit>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace SqueezerPasses {
 namespace {
@@ -18,17 +23,31 @@ constexpr std::array<bool, 256> kNameBytes = [] {
 
 bool IsNameByte(char c) { return kNameBytes[static_cast<unsigned char>(c)]; }
 
+// The offset of the first of the bytes `a`, `b` and `c` at or after `at`,
+// or the code's size: sixteen bytes at a time where it can.
+std::size_t NextOf(std::string_view code, std::size_t at, char a, char b, char c) {
+#if defined(__SSE2__)
+  const __m128i first = _mm_set1_epi8(a), second = _mm_set1_epi8(b), third = _mm_set1_epi8(c);
+  for (; at + 16 <= code.size(); at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(code.data() + at));
+    const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, first), _mm_cmpeq_epi8(bytes, second)), _mm_cmpeq_epi8(bytes, third))));
+    if (hits != 0) return at + static_cast<std::size_t>(std::countr_zero(hits));
+  }
+#endif
+  for (; at < code.size(); ++at)
+    if (code[at] == a || code[at] == b || code[at] == c) return at;
+  return code.size();
+}
+
 // The offset of the quote that closes the string opened at `opening`, or
 // npos when a line end or the end of the code comes first.
 std::size_t StringEnd(std::string_view code, std::size_t opening) {
   const char quote = code[opening];
-  for (std::size_t at = opening + 1; at < code.size(); ++at) {
-    if (code[at] == '\\')
-      ++at;
-    else if (code[at] == quote)
-      return at;
-    else if (code[at] == '\r')
-      return npos;
+  for (std::size_t at = NextOf(code, opening + 1, '\\', quote, '\r'); at < code.size();
+       at = NextOf(code, at + 2, '\\', quote, '\r')) {
+    if (code[at] == quote) return at;
+    if (code[at] == '\r') return npos;
   }
   return npos;
 }
@@ -236,7 +255,7 @@ ProtectedCode ProtectScriptLiterals(std::string_view code) {
 
 ProtectedCode ProtectStyleSheetStrings(std::string_view code) {
   Protector protector(code);
-  for (std::size_t at = 0; at < code.size();) {
+  for (std::size_t at = 0; (at = NextOf(code, at, '/', '\'', '"')) < code.size();) {
     const char c = code[at];
     if (c == '/' && at + 1 < code.size() && code[at + 1] == '*') {
       at = BlockCommentEnd(code, at);
