@@ -106,6 +106,7 @@ void BlankRuns::ApplyRounds(std::size_t longest, std::size_t shortest, std::span
                             void (*afterEachRound)()) {
   shortest = std::max<std::size_t>(shortest, 1);
   if (longest < shortest) return;
+  if (longest == shortest) return ApplyRound(longest, rules, afterEachRound);
   // The runs each round reads, in the order of the code: those at least as
   // long as its blank string, and those a rule lengthened during it. The
   // others wait for the round of their length.
@@ -123,6 +124,7 @@ void BlankRuns::ApplyRounds(std::size_t longest, std::size_t shortest, std::span
   }
   // The rounds above the longest run read nothing.
   std::vector<std::size_t> active, joining, scheduled, read;
+  for (std::vector<std::size_t>* list : {&active, &joining, &scheduled, &read}) list->reserve(runs_.size());
   for (std::size_t blanks = longestWaiting; blanks >= shortest; --blanks) {
     joining.clear();
     for (std::size_t index : waiting[blanks])
@@ -164,6 +166,21 @@ void BlankRuns::ApplyRounds(std::size_t longest, std::size_t shortest, std::span
       blanks = next + 1;
     }
   }
+}
+
+// One round reads the runs in the order of the code: those at least as
+// long as its blank string, each lengthened one right after the run before
+// it. No run's length changes before the round reads it.
+void BlankRuns::ApplyRound(std::size_t blanks, std::span<const BlankRule> rules, void (*afterRound)()) {
+  bool readBefore = false;
+  for (std::size_t index = 0; index < runs_.size(); ++index) {
+    Run& run = runs_[index];
+    readBefore = run.now >= blanks || (readBefore && run.addedBlanks > 0);
+    if (!readBefore) continue;
+    run.waitingFor = 0;
+    Apply(index, blanks, rules);
+  }
+  if (afterRound != nullptr) afterRound();
 }
 
 std::size_t BlankRuns::PieceEnd(std::string_view code, std::size_t from, std::size_t size) {
