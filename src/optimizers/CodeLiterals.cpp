@@ -127,6 +127,23 @@ bool IsKeywordBeforeOperand(std::string_view word) {
   }
 }
 
+// Whether a slash opens a regular expression or divides, as the token
+// before it says. After a word that takes asking whether it is one of a
+// few, which only a slash needs to know: most words are never asked about.
+class SlashReading {
+ public:
+  void AfterWord(std::string_view word) { word_ = word; }
+  void After(bool operandMayFollow) {
+    word_ = {};
+    operandMayFollow_ = operandMayFollow;
+  }
+  bool OpensRegex() const { return word_.empty() ? operandMayFollow_ : IsKeywordBeforeOperand(word_); }
+
+ private:
+  std::string_view word_;  // the word just read, or none
+  bool operandMayFollow_ = true;
+};
+
 class Protector {
  public:
   explicit Protector(std::string_view code) : code_(code) { result_.code.reserve(code.size()); }
@@ -177,13 +194,13 @@ std::size_t BlockCommentEnd(std::string_view code, std::size_t opening) {
 
 ProtectedCode ProtectScriptLiterals(std::string_view code) {
   Protector protector(code);
-  bool operandMayFollow = true;  // a slash here opens a regular expression
+  SlashReading slash;
   for (std::size_t at = 0; at < code.size();) {
     const char c = code[at];
     if (IsNameByte(c)) {
-      const std::size_t start = at;
+      const std::size_t start = at++;
       while (at < code.size() && IsNameByte(code[at])) ++at;
-      operandMayFollow = IsKeywordBeforeOperand(code.substr(start, at - start));
+      slash.AfterWord(code.substr(start, at - start));
       continue;
     }
     switch (c) {
@@ -197,8 +214,8 @@ ProtectedCode ProtectScriptLiterals(std::string_view code) {
           at = BlockCommentEnd(code, at);
           continue;
         }
-        if (operandMayFollow) break;  // a regular expression
-        operandMayFollow = true;
+        if (slash.OpensRegex()) break;
+        slash.After(true);
         ++at;
         continue;
       }
@@ -207,7 +224,7 @@ ProtectedCode ProtectScriptLiterals(std::string_view code) {
           at = LineEnd(code, at);
           continue;
         }
-        operandMayFollow = true;
+        slash.After(true);
         ++at;
         continue;
       case '\'':
@@ -225,16 +242,16 @@ ProtectedCode ProtectScriptLiterals(std::string_view code) {
       case ']':
       case '}':
       case '.':
-        operandMayFollow = false;
+        slash.After(false);
         ++at;
         continue;
       case '+':
       case '-':
-        operandMayFollow = !(at > 0 && code[at - 1] == c);
+        slash.After(!(at > 0 && code[at - 1] == c));
         ++at;
         continue;
       default:
-        operandMayFollow = true;
+        slash.After(true);
         ++at;
         continue;
     }
@@ -242,12 +259,12 @@ ProtectedCode ProtectScriptLiterals(std::string_view code) {
     const std::size_t end = c == '`' ? TemplateEnd(code, at) : c == '/' ? RegexEnd(code, at) : StringEnd(code, at);
     if (end == npos) {
       // Not a literal after all: the byte is read as an operator.
-      operandMayFollow = true;
+      slash.After(true);
       ++at;
       continue;
     }
     protector.Protect(at, end);
-    operandMayFollow = false;
+    slash.After(false);
     at = end + 1;
   }
   return protector.Finish();
