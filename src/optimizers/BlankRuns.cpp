@@ -106,26 +106,28 @@ void BlankRuns::ApplyRounds(std::size_t longest, std::size_t shortest, std::span
                             void (*afterEachRound)()) {
   shortest = std::max<std::size_t>(shortest, 1);
   if (longest < shortest) return;
-  if (longest == shortest) return ApplyRound(longest, rules, afterEachRound);
+  // The rounds above the longest run read nothing; with no run longer
+  // than the last round's blank string, that round alone is left.
+  std::size_t longestRun = 0;
+  for (const Run& run : runs_) longestRun = std::max(longestRun, run.now);
+  longestRun = std::min(longestRun, longest);
+  if (longestRun < shortest) {
+    if (afterEachRound != nullptr) afterEachRound();
+    return;
+  }
+  if (longestRun == shortest) return ApplyRound(shortest, rules, afterEachRound);
   // The runs each round reads, in the order of the code: those at least as
   // long as its blank string, and those a rule lengthened during it. The
   // others wait for the round of their length.
-  std::vector<std::vector<std::size_t>> waiting(longest + 1);
-  std::size_t longestWaiting = 0;
+  std::vector<std::vector<std::size_t>> waiting(longestRun + 1);
   for (std::size_t index = 0; index < runs_.size(); ++index) {
     Run& run = runs_[index];
     run.waitingFor = static_cast<std::uint32_t>(run.now >= shortest ? std::min(run.now, longest) : 0);
     if (run.waitingFor > 0) waiting[run.waitingFor].push_back(index);
-    longestWaiting = std::max<std::size_t>(longestWaiting, run.waitingFor);
   }
-  if (longestWaiting == 0) {
-    if (afterEachRound != nullptr) afterEachRound();
-    return;
-  }
-  // The rounds above the longest run read nothing.
   std::vector<std::size_t> active, joining, scheduled, read;
   for (std::vector<std::size_t>* list : {&active, &joining, &scheduled, &read}) list->reserve(runs_.size());
-  for (std::size_t blanks = longestWaiting; blanks >= shortest; --blanks) {
+  for (std::size_t blanks = longestRun; blanks >= shortest; --blanks) {
     joining.clear();
     for (std::size_t index : waiting[blanks])
       if (runs_[index].waitingFor == blanks) joining.push_back(index);
