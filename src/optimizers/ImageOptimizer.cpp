@@ -208,15 +208,28 @@ void KeepOutputNoLargerThanOriginal(ImageCall& call, std::int64_t originalLength
   RestoreOriginal(call);
 }
 
-void RemoveTemporaryFiles(const ImageCall& call) {
-  for (const Platform::FolderItemPtr& file : {call.pngFolderCopy, call.temporaryJpeg})
-    if (file && file->Exists()) file->Delete();
-}
+// Deletes the call's temporary files when the call ends, however it ends:
+// also when the run's thread is unwound in the middle of an image (the
+// program quits), since the temporary folder lives in memory.
+class TemporaryFilesRemover {
+ public:
+  explicit TemporaryFilesRemover(const ImageCall& call) : call_(call) {}
+  ~TemporaryFilesRemover() {
+    for (const Platform::FolderItemPtr& file : {call_.pngFolderCopy, call_.temporaryJpeg})
+      if (file && file->Exists()) file->Delete();
+  }
+  TemporaryFilesRemover(const TemporaryFilesRemover&) = delete;
+  TemporaryFilesRemover& operator=(const TemporaryFilesRemover&) = delete;
+
+ private:
+  const ImageCall& call_;
+};
 
 }  // namespace
 
 void OptimizeJPEG_PNG(const Platform::FolderItemPtr& source) {
   ImageCall call;
+  const TemporaryFilesRemover remover(call);
   call.source = source;
   call.jpegInput = source;
   call.original = source;
@@ -237,7 +250,6 @@ void OptimizeJPEG_PNG(const Platform::FolderItemPtr& source) {
   // After a failure the output still has to stand for the image on the
   // web site, so it becomes what the source was.
   if (!optimized) RestoreOriginal(call);
-  RemoveTemporaryFiles(call);
 }
 
 }  // namespace OptimizeModule

@@ -7,10 +7,12 @@
 #include "page/StatusLine.h"
 #include "platform/files/FileStamp.h"
 #include "platform/images/PNGu.h"
+#include "platform/runtime/OffThread.h"
 #include "platform/text/Strings.h"
 #include "settings/PrefsSettings.h"
 
 #include <optional>
+#include <string>
 
 namespace OptimizeModule {
 namespace {
@@ -57,7 +59,11 @@ bool OptimizeByKind(PageCall& call) {
   if (!call.pngOff && holdsPng && !call.isJPEG) {
     OptimizeImageInto(call.sourceFile, call, before);
     if (PrefsSettings::IsOn("ConvertPNG")) {
-      const auto picture = Platform::PNGu::OpenAsPictureWithMask(GlobalThings::OptFile->NativePath(), -1.0f);
+      // A full decode of a large output: off the window's thread, as the
+      // optimizer's own decodes.
+      const std::string outputPath = GlobalThings::OptFile->NativePath();
+      const auto picture =
+          Platform::RunOffThread([&outputPath] { return Platform::PNGu::OpenAsPictureWithMask(outputPath, -1.0f); });
       if (picture && !picture->HasMask()) OptimizeImageInto(GlobalThings::OptFile, call, before);
     }
     return true;

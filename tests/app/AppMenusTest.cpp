@@ -81,10 +81,15 @@ TEST_F(AppMenus, ItemsOfTheMainWindowAreLeftToItsRules) {
 }
 
 // Runs the event loop, doing `action` once it runs; the answer is the exit
-// code, or -1 when the program did not quit within five seconds.
+// code, or -1 when the program did not quit within five seconds. The guard
+// ends with the run: left armed, it would end the event loops of a later
+// test in the same process.
 int RunUntilQuit(App& app, const std::function<void()>& action) {
   QTimer::singleShot(0, action);
-  QTimer::singleShot(5000, [] { QCoreApplication::exit(-1); });
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(-1); });
+  guard.start(5000);
   return app.Run({});
 }
 

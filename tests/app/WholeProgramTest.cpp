@@ -11,6 +11,8 @@
 #include "app/App.h"
 #include "duplicate/DupWebFolderThread.h"
 
+#include <QTest>
+
 #include <string>
 
 namespace fs = std::filesystem;
@@ -99,9 +101,11 @@ TEST_F(WholeProgram, StartsOverTheDuplicateRunsTheWebFolderAndRestartsWithoutMak
   EXPECT_TRUE(fs::is_directory(Output() / "web-folder"));
   EXPECT_TRUE(fs::is_directory(Home() / "config" / "Quillmere Backup" / "web-folder"));
 
-  // Return presses the default button, which starts the entire web folder.
+  // Return, wherever the window's focus is once it is up, presses the
+  // default button, which starts the entire web folder.
   EXPECT_EQ(main->SelectButton.Caption(), "&Start");
-  main->SelectButton.Push();
+  QWidget* focused = main->QtWindow()->focusWidget();
+  QTest::keyClick(focused != nullptr ? focused : main->QtWindow(), Qt::Key_Return);
   main->Worker.WaitUntilFree();
   while (main->Timer8.Mode() != Platform::TimerMode::Off) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   EXPECT_EQ(Snapshot(WebFolder()), webFolderBefore);

@@ -5,12 +5,13 @@
 #include "FakeBrowserEngine.h"
 #include "UrlCatcher.h"
 #include "WorkFixture.h"
-#include "platform/text/Strings.h"
 #include "mainwindow/ViewerPlacement.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/ControlLookup.h"
 #include "platform/ui/HTMLViewer.h"
 #include "platform/ui/WindowAccessors.h"
 
+#include <QGuiApplication>
 #include <QImage>
 
 #include <memory>
@@ -90,8 +91,7 @@ TEST_F(ViewLoggedFile, ALabelOpensItsOptimizedCopyInTheBrowserOrNothing) {
   const Case cases[] = {
       {"a star and blanks after it", "page.html*   ", "page.html", "page.html", ""},
       {"blanks before the star stay", "page.html *", "page.html ", "page.html ", ""},
-      {"a file deleted since", "site/gone.html", "", "site/gone.html",
-       "Could not find the file \"<path>\"."},
+      {"a file deleted since", "site/gone.html", "", "site/gone.html", "Could not find the file \"<path>\"."},
       {"a folder deleted since", "site/old/page.html", "", "site/old/page.html", "File not found."},
       {"a way out of the folder", "site/../../website/site/page.html", "", "", "File not found."},
       {"an empty component", "site//page.html", "", "", "File not found."},
@@ -111,8 +111,7 @@ TEST_F(ViewLoggedFile, ALabelOpensItsOptimizedCopyInTheBrowserOrNothing) {
     if (!c.logItemAfter.empty()) {
       EXPECT_EQ(main->LogItem, c.logItemAfter) << c.name;
     }
-    EXPECT_EQ(Messages(), message.empty() ? std::vector<std::string>{} : std::vector<std::string>{message})
-        << c.name;
+    EXPECT_EQ(Messages(), message.empty() ? std::vector<std::string>{} : std::vector<std::string>{message}) << c.name;
     if (!message.empty() && !dialogs().Requests().empty()) {
       EXPECT_EQ(dialogs().Requests()[0].buttons,
                 std::vector<std::string>{message == "File not found." ? "Cancel" : "OK"})
@@ -177,6 +176,25 @@ TEST_F(ViewLoggedFile, TheHtmlViewerTakesItsStoredFrameAndShowsTheFolderName) {
               std::vector<std::string>{Platform::FileURL(Path("Optimizer Output/" + main->LogItem))})
         << c.name;
   }
+}
+
+// The offscreen platform has no program that opens a file, as a desktop
+// without a browser has none.
+TEST_F(ViewLoggedFile, ABrowserThatCannotOpenThePageIsReportedAndNothingElseHappens) {
+  if (QGuiApplication::platformName() != "offscreen") GTEST_SKIP() << "a real desktop would open a browser";
+  tree().MakeFile("home/Optimizer Output/site/page.html", "<p>");
+  SetSetting("ViewPageInBrowser", true);
+  SetSetting("CapDupWebFolderName", true);
+  View("site/page.html*");
+  ASSERT_EQ(dialogs().Requests().size(), 1u);
+  const Platform::DialogRequest& notice = dialogs().Requests()[0];
+  EXPECT_EQ(notice.message, "Safari could not load the web page.");
+  EXPECT_EQ(notice.explanation, "");
+  EXPECT_EQ(notice.buttons, std::vector<std::string>{"OK"});
+  EXPECT_EQ(notice.icon, Platform::DialogIcon::Caution);
+  EXPECT_EQ(main->LogItem, "site/page.html");
+  EXPECT_FALSE(browserWindow);
+  EXPECT_FALSE(imageWindow);
 }
 
 TEST_F(ViewLoggedFile, TheBrowserLeavesTheLabelAsItWasWithCapitals) {

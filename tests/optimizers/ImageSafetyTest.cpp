@@ -2,11 +2,10 @@
 // larger than its source, a photo's orientation and colour profile kept,
 // no temporary file left behind, and a window that keeps turning while a
 // large image is worked on.
-#include <QElapsedTimer>
-#include <QTimer>
-
 #include <algorithm>
 #include <filesystem>
+#include <string>
+#include <utility>
 
 #include "../platform/runtime/WaitUntil.h"
 #include "ImageSite.h"
@@ -15,6 +14,7 @@
 #include "optimizers/PngFolder.h"
 #include "platform/images/JPEGImporterMBS.h"
 #include "platform/images/PNGu.h"
+#include "platform/images/PngChunks.h"
 #include "platform/runtime/Thread.h"
 
 #include <QColorSpace>
@@ -25,15 +25,6 @@ using namespace ImageTesting;
 namespace fs = std::filesystem;
 
 class ImageSafety : public ImageSite {};
-
-// Few flat colours: small as a PNG, larger as any JPEG.
-QImage FlatGraphic(int width, int height) {
-  QImage image(width, height, QImage::Format_RGB888);
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      image.setPixel(x, y, ((x / 20 + y / 15) % 3 == 0) ? qRgb(20, 60, 200) : qRgb(250, 250, 250));
-  return image;
-}
 
 QImage BlackAndWhite(int width, int height) {
   QImage image(width, height, QImage::Format_Mono);
@@ -68,12 +59,17 @@ TEST_F(ImageSafety, NoOutputIsLargerThanItsSource) {
   }
 }
 
-// A JPEG as a camera writes it: orientation 6 (turned a quarter to the
-// right) in its EXIF, and a wide-gamut colour profile.
+// Orientation 6 (turned a quarter to the right) as the one entry of an
+// EXIF TIFF structure.
+const Bytes kOrientation6Tiff = {'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0, 0x12, 0x01, 3,
+                                 0,   1,   0,  0, 0, 6, 0, 0, 0, 0, 0,    0,    0};
+
+// A JPEG as a camera writes it: the orientation in its EXIF, and a
+// wide-gamut colour profile.
 Bytes CameraJpeg(const Bytes& profile) {
   const Bytes plain = JpegBytes(Photo(160, 120, QImage::Format_RGB888), 95);
-  const Bytes exif = {'E',  'x',  'i', 'f', 0, 0, 'I', 'I', 42, 0, 8, 0, 0, 0, 1, 0,
-                      0x12, 0x01, 3,   0,   1, 0, 0,   0,   6,  0, 0, 0, 0, 0, 0, 0};
+  Bytes exif = {'E', 'x', 'i', 'f', 0, 0};
+  exif.insert(exif.end(), kOrientation6Tiff.begin(), kOrientation6Tiff.end());
   Bytes segments;
   auto addSegment = [&](std::uint8_t marker, const Bytes& head, const Bytes& payload) {
     const std::size_t length = 2 + head.size() + payload.size();
@@ -90,20 +86,40 @@ Bytes CameraJpeg(const Bytes& profile) {
   return camera;
 }
 
+// The same photo as a PNG without a mask, which conversion turns into a
+// JPEG: the profile in iCCP, the orientation in eXIf.
+Bytes CameraPng(const Bytes& profile) {
+  QImage image = Photo(160, 120, QImage::Format_RGB888);
+  image.setColorSpace(QColorSpace::fromIccProfile(
+      QByteArray(reinterpret_cast<const char*>(profile.data()), static_cast<qsizetype>(profile.size()))));
+  Bytes png = PngBytes(image);
+  Bytes exif;
+  Platform::AppendPngChunk(exif, "eXIf", kOrientation6Tiff);
+  const auto chunks = Platform::ListPngChunks(png);
+  const auto idat =
+      std::find_if(chunks->begin(), chunks->end(), [](const auto& chunk) { return chunk.type == "IDAT"; });
+  png.insert(png.begin() + (idat->data - png.data() - 8), exif.begin(), exif.end());
+  return png;
+}
+
 TEST_F(ImageSafety, OrientationAndColourProfileSurviveReencodingAndConversion) {
   const QByteArray icc = QColorSpace(QColorSpace::AdobeRgb).iccProfile();
   const Bytes profile(icc.begin(), icc.end());
   ASSERT_FALSE(profile.empty());
-  AddImage("photo.jpg", CameraJpeg(profile));
-  Optimize("photo.jpg");
+  for (const auto& [name, source] : {std::pair<std::string, Bytes>{"photo.jpg", CameraJpeg(profile)},
+                                     std::pair<std::string, Bytes>{"photo.png", CameraPng(profile)}}) {
+    SCOPED_TRACE(name);
+    AddImage(name, source);
+    Optimize(name);
 
-  Platform::JPEGImporterMBS output;
-  output.File = DuplicatePath("photo.jpg");
-  ASSERT_TRUE(output.InitJPEG());
-  output.FinishJPEG();
-  EXPECT_LT(ReadBytes(DuplicatePath("photo.jpg")).size(), ReadBytes(WebPath("photo.jpg")).size());
-  EXPECT_EQ(output.Picture().Metadata().orientation, 6);
-  EXPECT_EQ(output.Picture().Metadata().iccProfile, profile);
+    Platform::JPEGImporterMBS output;
+    output.File = DuplicatePath(name);
+    ASSERT_TRUE(output.InitJPEG());
+    output.FinishJPEG();
+    EXPECT_LT(ReadBytes(DuplicatePath(name)).size(), source.size());
+    EXPECT_EQ(output.Picture().Metadata().orientation, 6);
+    EXPECT_EQ(output.Picture().Metadata().iccProfile, profile);
+  }
 }
 
 TEST_F(ImageSafety, NoTemporaryFileOutlivesItsImage) {
@@ -117,30 +133,34 @@ TEST_F(ImageSafety, NoTemporaryFileOutlivesItsImage) {
   EXPECT_FALSE(fs::exists(TemporaryPath("kept.png")));
 }
 
+// The program quitting in the middle of an image unwinds the run's
+// thread: the image's temporary files go all the same.
+TEST_F(ImageSafety, NoTemporaryFileOutlivesARunEndedInTheMiddleOfAnImage) {
+  AddImage("large.png", PngBytes(Photo(2500, 2500, QImage::Format_RGB888)));
+  Platform::Thread run([this] { Optimize("large.png"); });
+  ASSERT_TRUE(run.Run());
+  // The quality-100 JPEG is there while its pixels are encoded again.
+  ASSERT_TRUE(WaitUntil([&] { return fs::exists(TemporaryPath("large.png")); }, std::chrono::minutes(1)));
+  run.Kill();
+  ASSERT_TRUE(WaitUntil([&] { return run.State() == Platform::ThreadState::NotRunning; }));
+  EXPECT_FALSE(fs::exists(TemporaryPath("large.png")));
+  EXPECT_TRUE(fs::is_empty(OptimizeModule::PngFolder()->NativePath()));
+}
+
 // Decoding, the quality-100 JPEG and the encoding of a large image run off
 // the window's thread: a timer keeps firing all along.
 TEST_F(ImageSafety, TheEventLoopKeepsTurningWhileALargeImageIsOptimized) {
   AddImage("large.png", PngBytes(Photo(2500, 2500, QImage::Format_RGB888)));
-  QElapsedTimer clock;
-  qint64 lastTick = 0, longestGap = 0;
-  int ticks = 0;
-  QTimer heartbeat;
-  QObject::connect(&heartbeat, &QTimer::timeout, [&] {
-    ++ticks;
-    longestGap = std::max(longestGap, clock.elapsed() - lastTick);
-    lastTick = clock.elapsed();
-  });
   Platform::Thread run([this] { Optimize("large.png"); });
-  clock.start();
-  heartbeat.start(10);
+  Heartbeat heartbeat;
   ASSERT_TRUE(run.Run());
   ASSERT_TRUE(WaitUntil([&] { return run.State() == Platform::ThreadState::NotRunning; }, std::chrono::minutes(2)));
-  heartbeat.stop();
+  heartbeat.Stop();
   EXPECT_LE(ReadBytes(DuplicatePath("large.png")).size(), ReadBytes(WebPath("large.png")).size());
-  EXPECT_GT(ticks, 10);
+  EXPECT_GT(heartbeat.Ticks(), 10);
   // Generous for a busy machine; a decode or encode on the window's thread
   // stalls it for seconds.
-  EXPECT_LT(longestGap, 1000);
+  EXPECT_LT(heartbeat.LongestGapMs(), 1000);
 }
 
 }  // namespace

@@ -33,12 +33,30 @@ QImage Photo(int width, int height, QImage::Format format) {
   return image.convertToFormat(format);
 }
 
+QImage FlatGraphic(int width, int height) {
+  QImage image(width, height, QImage::Format_RGB888);
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      image.setPixel(x, y, ((x / 20 + y / 15) % 3 == 0) ? qRgb(20, 60, 200) : qRgb(250, 250, 250));
+  return image;
+}
+
 Bytes PngBytes(const QImage& image) {
   QByteArray data;
   QBuffer buffer(&data);
   buffer.open(QIODevice::WriteOnly);
   image.save(&buffer, "PNG");
   return Bytes(data.begin(), data.end());
+}
+
+Heartbeat::Heartbeat() {
+  QObject::connect(&timer_, &QTimer::timeout, [this] {
+    ++ticks_;
+    longestGap_ = std::max(longestGap_, clock_.elapsed() - lastTick_);
+    lastTick_ = clock_.elapsed();
+  });
+  clock_.start();
+  timer_.start(10);
 }
 
 namespace {

@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
 #include <QImage>
+#include <QTimer>
 
 #include <optional>
 #include <span>
@@ -27,6 +29,8 @@ using Platform::Bytes;
 
 // Smooth gradients with some texture, as photographs have.
 QImage Photo(int width, int height, QImage::Format format);
+// Few flat colours: small as a PNG, larger as any JPEG.
+QImage FlatGraphic(int width, int height);
 Bytes PngBytes(const QImage& image);
 Bytes JpegBytes(const QImage& image, int quality);
 // A CMYK JPEG as print workflows write them (Adobe's inverted samples).
@@ -48,6 +52,24 @@ Bytes ReencodedJpeg(const std::string& path, int quality);
 
 // Both images' pixels, as 16-bit RGBA, read by Qt's own decoders.
 void ExpectSamePixels(const std::string& expectedPath, const std::string& actualPath);
+
+// A timer that fires every 10 ms from its start until Stop: how often it
+// fired and the longest wait between firings show whether the event loop
+// kept turning meanwhile.
+class Heartbeat {
+ public:
+  Heartbeat();
+  void Stop() { timer_.stop(); }
+  int Ticks() const { return ticks_; }
+  qint64 LongestGapMs() const { return longestGap_; }
+
+ private:
+  QElapsedTimer clock_;
+  QTimer timer_;
+  int ticks_ = 0;
+  qint64 lastTick_ = 0;
+  qint64 longestGap_ = 0;
+};
 
 class ImageSite : public ::testing::Test {
  protected:

@@ -1,6 +1,7 @@
 // Images through the page optimizer: what each kind gets under each
 // setting, its status line and its Log row; and the name, dates and creator
 // code every output is given.
+#include "CorpusFiles.h"
 #include "ImageSite.h"
 #include "PageSite.h"
 #include "TestFiles.h"
@@ -8,6 +9,8 @@
 #include "page/LogRow.h"
 
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -99,6 +102,53 @@ TEST_F(ImageDispatch, APngIsOptimizedConvertedOrCopied) {
   EXPECT_EQ(Dispatch("off.png", OpaquePng()), OpaquePng());
   EXPECT_EQ(Status(), "");
   EXPECT_EQ(Rows(), (std::vector<LogRow>{{"site/off.png", "(cancelled)", " 0"}}));
+}
+
+// No output is larger than its source, so the Log's saving is the true
+// one. With conversion on and the slider near the top, each of these would
+// grow as a JPEG: a JPEG compressed harder than the slider asks stays as it
+// is, a flat graphic and the corpus's palette images stay PNGs.
+TEST_F(ImageDispatch, TheLogShowsTheTrueSavingOfImagesThatWouldGrow) {
+  QUILLMERE_SKIP_WITHOUT_CORPUS();
+  Prefs().ConvertPNG.SetValue(true);
+  Prefs().JPEGquality.SetValue(99);
+  std::vector<std::pair<std::string, Bytes>> images = {
+      {"compressed.jpg", JpegBytes(Photo(120, 90, QImage::Format_RGB888), 40)},
+      {"flat.png", PngBytes(FlatGraphic(300, 200))},
+  };
+  for (const TestSupport::CorpusFile& file : TestSupport::CorpusFiles({".png"})) {
+    for (const char* palette : {"html/forms/image-type-example/colors.png", "accessibility/html/dinosaur.png",
+                                "javascript/apis/drawing-graphics/threejs-cube/metal003.png"}) {
+      if (file.relativePath == palette) images.emplace_back(file.name, ReadBytes(file.path));
+    }
+  }
+  ASSERT_EQ(images.size(), 5u);
+  for (const auto& [name, source] : images) {
+    SCOPED_TRACE(name);
+    const Bytes out = Dispatch(name, source);
+    ASSERT_LE(out.size(), source.size());
+    EXPECT_EQ(IsPng(out), IsPng(source));
+    EXPECT_EQ(Rows(), std::vector<LogRow>{SavingRow(name, source.size(), out.size())});
+  }
+}
+
+// Whether a PNG output lost its mask is seen by decoding it whole; for a
+// large image that runs off the window's thread too, and a timer keeps
+// firing all along. A flat graphic at the fast level optimizes in moments,
+// while its 36 million pixels take seconds to decode.
+TEST_F(ImageDispatch, TheEventLoopKeepsTurningWhileALargePngOutputIsChecked) {
+  Prefs().ConvertPNG.SetValue(true);
+  Prefs().PNGcompressionLevel.SetListIndex(0);
+  QImage image = FlatGraphic(6000, 6000).convertToFormat(QImage::Format_ARGB32);
+  image.setPixel(3, 3, qRgba(0, 0, 0, 0));
+  const Bytes source = PngBytes(image);
+  Heartbeat heartbeat;
+  const Bytes out = Dispatch("large.png", source);
+  heartbeat.Stop();
+  EXPECT_TRUE(IsPng(out));
+  EXPECT_LE(out.size(), source.size());
+  EXPECT_GT(heartbeat.Ticks(), 10);
+  EXPECT_LT(heartbeat.LongestGapMs(), 1000);
 }
 
 TEST_F(ImageDispatch, ANameEndingInCapitalPngIsAPng) {
