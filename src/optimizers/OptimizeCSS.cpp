@@ -11,7 +11,6 @@
 #include "optimizers/SqueezerSettings.h"
 #include "optimizers/Squeezers.h"
 #include "optimizers/TextOperations.h"
-#include "optimizers/TokenJoins.h"
 
 namespace OptimizeModule {
 namespace {
@@ -47,7 +46,7 @@ std::string OperatorPass(std::string code) {
       {"= ", "="}, {" =", "="}, {" +", "+"}, {"+ ", "+"}, {" ]", "]"}, {"[ ", "["},
       {" ,", ","}, {" ;", ";"}, {"; ", ";"}, {": ", ":"}, {", ", ","},
   };
-  for (const Replacement& each : kPass) ReplaceAllKeepingTokensApart(code, each.find, each.replacement);
+  code = ReplaceEachKeepingTokensApart(std::move(code), kPass);
   DeclarationColonPass(code);
   return code;
 }

@@ -13,7 +13,6 @@
 #include "optimizers/SqueezerSettings.h"
 #include "optimizers/Squeezers.h"
 #include "optimizers/TextOperations.h"
-#include "optimizers/TokenJoins.h"
 #include "platform/text/TextFinder.h"
 
 namespace OptimizeModule {
@@ -39,8 +38,7 @@ std::string OperatorPass(std::string code) {
       {"= ", "="}, {" =", "="}, {" +", "+"},   {"+ ", "+"}, {" ;", ";"},
       {" }", "}"}, {" ,", ","}, {": '", ":'"}, {"; ", ";"}, {" || ", "||"},
   };
-  for (const Replacement& each : kPass) ReplaceAllKeepingTokensApart(code, each.find, each.replacement);
-  return code;
+  return ReplaceEachKeepingTokensApart(std::move(code), kPass);
 }
 
 // Code that begins with two CRs loses them.

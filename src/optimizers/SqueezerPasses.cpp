@@ -20,6 +20,15 @@ std::string ReplaceEach(std::string code, std::span<const Replacement> replaceme
   return code;
 }
 
+std::string ReplaceEachKeepingTokensApart(std::string code, std::span<const Replacement> replacements) {
+  for (const Replacement& each : replacements) {
+    const bool lacksAByte = std::any_of(each.find.begin(), each.find.end(),
+                                        [&code](char c) { return c != ' ' && code.find(c) == std::string::npos; });
+    if (!lacksAByte) ReplaceAllKeepingTokensApart(code, each.find, each.replacement);
+  }
+  return code;
+}
+
 // "?php" and "\"php\">" found in one search for the "php" they share.
 bool IsPhpContext(std::string_view code, std::string_view name) {
   static const Platform::TextFinder kPhp("php", Platform::CaseMode::IgnoreCase);
