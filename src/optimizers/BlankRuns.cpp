@@ -4,6 +4,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "optimizers/ByteSearch.h"
+
 namespace SqueezerPasses {
 BlankRuns::BlankRuns(std::string_view code, std::span<const BlankRule> rules, std::size_t from, std::size_t to)
     : code_(code), from_(from), to_(to) {
@@ -27,9 +29,8 @@ BlankRuns::BlankRuns(std::string_view code, std::span<const BlankRule> rules, st
   runs_.reserve((to - from) / 16 + 1);
   for (std::size_t at = from; at < to; ++at) {
     if (onlyBlanksStartRuns) {
-      const void* blank = std::memchr(code.data() + at, ' ', to - at);
-      if (blank == nullptr) break;
-      at = static_cast<std::size_t>(static_cast<const char*>(blank) - code.data());
+      at = NextOf(code.substr(0, to), at, ' ', ' ', ' ');
+      if (at == to) break;
     } else if (!startsRun[static_cast<unsigned char>(code[at])]) {
       continue;
     }

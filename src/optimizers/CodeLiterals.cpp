@@ -1,12 +1,9 @@
 #include "optimizers/CodeLiterals.h"
 
 #include <array>
-#include <bit>
 #include <cstring>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
+#include "optimizers/ByteSearch.h"
 
 namespace SqueezerPasses {
 namespace {
@@ -22,23 +19,6 @@ constexpr std::array<bool, 256> kNameBytes = [] {
 }();
 
 bool IsNameByte(char c) { return kNameBytes[static_cast<unsigned char>(c)]; }
-
-// The offset of the first of the bytes `a`, `b` and `c` at or after `at`,
-// or the code's size: sixteen bytes at a time where it can.
-std::size_t NextOf(std::string_view code, std::size_t at, char a, char b, char c) {
-#if defined(__SSE2__)
-  const __m128i first = _mm_set1_epi8(a), second = _mm_set1_epi8(b), third = _mm_set1_epi8(c);
-  for (; at + 16 <= code.size(); at += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(code.data() + at));
-    const auto hits = static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(
-        _mm_or_si128(_mm_cmpeq_epi8(bytes, first), _mm_cmpeq_epi8(bytes, second)), _mm_cmpeq_epi8(bytes, third))));
-    if (hits != 0) return at + static_cast<std::size_t>(std::countr_zero(hits));
-  }
-#endif
-  for (; at < code.size(); ++at)
-    if (code[at] == a || code[at] == b || code[at] == c) return at;
-  return code.size();
-}
 
 // The offset of the quote that closes the string opened at `opening`, or
 // npos when a line end or the end of the code comes first.
