@@ -77,6 +77,8 @@ std::string OptimizeCodeBlocks(std::string text, const PageCall& call) {
 
 std::string ReplaceEntityNames(std::string text) {
   if (Platform::InStr(text, "<X-CLARIS") != 0) text = Platform::ReplaceAll(text, "&Yacute;", "&#134;");
+  // Both dash names end in "dash;", which neither replacement holds.
+  if (Platform::InStr(text, "dash;") == 0) return text;
   // Numeric references count in Unicode: 8211 and 8212 are the dashes.
   text = Platform::ReplaceAll(std::move(text), "&endash;", "&#8211;");
   return Platform::ReplaceAll(std::move(text), "&emdash;", "&#8212;");

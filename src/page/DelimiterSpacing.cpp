@@ -1,6 +1,7 @@
 #include "page/DelimiterSpacing.h"
 
 #include "platform/text/Strings.h"
+#include "platform/text/TextFinder.h"
 
 #include <array>
 
@@ -12,23 +13,49 @@ struct Row {
   std::string_view replacement;
 };
 
-// Each row is its own scan, in this order: a later row may match what an
-// earlier one wrote ("//" + TAB + "<script" becomes "// <script", and then
-// a line break before the tag).
+// Each row is its own scan, in this order, before the script tag rows: a
+// later row may match what an earlier one wrote ("//" + TAB + "<script"
+// becomes "// <script", and then a line break before the tag).
 constexpr std::array<Row, 4> kServerAndCommentRows = {{
     {"?> \r", "?>\r"},
     {"//\t", "// "},
     {"#\t", "# "},
     {"%> \r", "%>\r"},
 }};
-constexpr std::array<Row, 2> kTabBeforeScriptRows = {{{"\t<script", "\r<script"}, {"\t<SCRIPT", "\r<SCRIPT"}}};
-constexpr std::array<Row, 2> kBlankBeforeScriptRows = {{{" <script", "\r<script"}, {" <SCRIPT", "\r<SCRIPT"}}};
-constexpr std::array<Row, 2> kTagBeforeScriptRows = {{{"><script", ">\r<script"}, {"><SCRIPT", ">\r<SCRIPT"}}};
 
 template <std::size_t N>
 std::string ReplaceRows(std::string text, const std::array<Row, N>& rows) {
   for (const Row& row : rows) text = Platform::ReplaceAllB(std::move(text), row.find, row.replacement);
   return text;
+}
+
+bool IsScriptTagSpelling(std::string_view text, std::size_t at) {
+  const std::string_view tag = text.substr(at, 7);
+  return tag == "<script" || tag == "<SCRIPT";
+}
+
+// The rows that start a line at a script tag written "<script" or
+// "<SCRIPT", one after the other: TAB + tag to CR + tag, blank + tag to
+// CR + tag (not in a script file), ">" + tag to ">" + CR + tag. Each row
+// looks only at the byte right before such a tag, and none writes a byte
+// that another row looks for there, so one walk over the tags gives what
+// the six replace-alls give.
+std::string BreakBeforeScriptTags(std::string text, bool keepBlank) {
+  static const Platform::TextFinder tags("<script", Platform::CaseMode::IgnoreCase);
+  std::string result;
+  std::size_t copied = 0;
+  for (std::size_t at = tags.FindIn(text, 1); at != Platform::TextFinder::npos; at = tags.FindIn(text, at + 7)) {
+    if (!IsScriptTagSpelling(text, at)) continue;
+    char& before = text[at - 1];
+    if (before == '\t' || (before == ' ' && !keepBlank)) {
+      before = '\r';
+    } else if (before == '>') {
+      result.append(text, copied, at - copied).push_back('\r');
+      copied = at;
+    }
+  }
+  if (copied == 0) return text;
+  return result.append(text, copied);
 }
 
 // A text that begins with a script tag in either letter case gets a CR
@@ -48,9 +75,7 @@ std::string PrepareCodeDelimiters(std::string text, std::string_view name) {
     text = Platform::ReplaceAll(std::move(text), "<?php \r", "<?php\r");
   }
   text = ReplaceRows(std::move(text), kServerAndCommentRows);
-  text = ReplaceRows(std::move(text), kTabBeforeScriptRows);
-  if (!isScriptFile) text = ReplaceRows(std::move(text), kBlankBeforeScriptRows);
-  text = ReplaceRows(std::move(text), kTagBeforeScriptRows);
+  text = BreakBeforeScriptTags(std::move(text), isScriptFile);
   text = BreakBeforeLeadingScript(std::move(text), "<script");
   text = BreakBeforeLeadingScript(std::move(text), "<SCRIPT");
   if (isScriptFile) text = Platform::ReplaceAllB(std::move(text), "var\t", "var ");

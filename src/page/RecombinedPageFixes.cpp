@@ -36,8 +36,8 @@ constexpr std::string_view kNavLayer = "id=\"nav_layer\"><div style";
 // The first occurrence, byte for byte, gets a blank in front of its last
 // tag, "<div".
 std::string SpaceFirstBeforeDiv(std::string text, std::string_view find) {
-  const std::size_t at = text.find(find);
-  if (at != std::string::npos) text.insert(at + find.find("><div") + 1, 1, ' ');
+  const std::int64_t position = Platform::InStrB(text, find);
+  if (position != 0) text.insert(static_cast<std::size_t>(position - 1) + find.find("><div") + 1, 1, ' ');
   return text;
 }
 
@@ -45,7 +45,9 @@ std::string SpaceFirstBeforeDiv(std::string text, std::string_view find) {
 
 std::string FixRecombinedPage(std::string text) {
   if (Platform::InStrB(text, "<?php echo implode") != 0) text = ReplaceAllB(std::move(text), " \r?>", " ?>");
-  text = Platform::ReplaceAll(Platform::ReplaceAll(std::move(text), "<NOOP>", ""), "</NOOP>", "");
+  // Both tags end in "NOOP>": a page without it has neither.
+  if (InStr(text, "noop>") != 0)
+    text = Platform::ReplaceAll(Platform::ReplaceAll(std::move(text), "<NOOP>", ""), "</NOOP>", "");
   text = ChangeOutsideElements(text, kShownAsWritten, [](std::string_view stretch, char /*next*/) {
     return ReplaceAllB(ReplaceAllB(stretch, "\r \r", "\r"), "\r\r", "\r");
   });

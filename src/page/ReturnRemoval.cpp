@@ -5,6 +5,7 @@
 #include "page/StatusLine.h"
 #include "page/WhiteSpaceRounds.h"
 #include "platform/text/Strings.h"
+#include "platform/text/TextFinder.h"
 #include "settings/PrefsSettings.h"
 
 #include <algorithm>
@@ -21,19 +22,14 @@ using Row = std::pair<std::string_view, std::string_view>;
 // The line-break tags that lose a blank on either side.
 constexpr std::array<std::string_view, 4> kLineBreakTags{"<BR>", "<br>", "<BR />", "<br />"};
 
-constexpr std::array<Row, 11> kFurtherJoins{{
+constexpr std::array<Row, 2> kTagJoins{{
     {">\r <", "><"},
     {"> \r <", "><"},
-    {" \r", " "},
-    {"\r ", " "},
-    {"\r</", "</"},
-    {"<br />\r", "<br />"},
-    {"<BR />\r", "<BR />"},
-    {"<br>\r", "<br>"},
-    {"<BR>\r", "<BR>"},
-    {"</p>\r", "</p>"},
-    {"</P>\r", "</P>"},
 }};
+
+// The tags a return right behind them joins to the next line, after the
+// joins beside tags, blanks and end tags.
+constexpr std::array<std::string_view, 6> kTagsJoiningNextLine{"<br />", "<BR />", "<br>", "<BR>", "</p>", "</P>"};
 
 constexpr std::array<Row, 6> kTemplateReturnsBeforeTags{{
     {"}<meta", "}\r<meta"},
@@ -53,6 +49,8 @@ constexpr char kKeptMark = '\x0b';
 constexpr char kGuardMark = '\x0c';
 
 std::size_t LineBreakTagLengthAt(std::string_view text, std::size_t at) {
+  // Every spelling goes on with a "b" in either case.
+  if (at + 1 >= text.size() || (text[at + 1] != 'b' && text[at + 1] != 'B')) return 0;
   for (std::string_view tag : kLineBreakTags)
     if (text.substr(at).starts_with(tag)) return tag.size();
   return 0;
@@ -136,6 +134,54 @@ std::string JoinTagsAcrossReturns(std::string_view text) {
   return result;
 }
 
+// The replace-alls of " " + CR by " ", CR + " " by " " and CR + "</" by
+// "</", one after the other, in one walk: each takes only a return, and
+// never one beside which another row's removal brings a blank or "</", so
+// a return goes when a blank stands right before or after it, or "</"
+// right after it, in the text as given.
+std::string TakeReturnsBesideBlanksAndEndTags(std::string text) {
+  char* const bytes = text.data();
+  const std::size_t size = text.size();
+  std::size_t written = 0, done = 0;
+  // Moving the kept bytes down writes only below the last return taken, so
+  // the bytes beside the next return are still those of the text as given.
+  for (const char* found = static_cast<const char*>(std::memchr(bytes, '\r', size)); found != nullptr;) {
+    const auto at = static_cast<std::size_t>(found - bytes);
+    const bool blankBefore = at > 0 && bytes[at - 1] == ' ';
+    const bool blankAfter = at + 1 < size && bytes[at + 1] == ' ';
+    const bool endTagAfter = at + 2 < size && bytes[at + 1] == '<' && bytes[at + 2] == '/';
+    if (blankBefore || blankAfter || endTagAfter) {
+      std::memmove(bytes + written, bytes + done, at - done);
+      written += at - done;
+      done = at + 1;
+    }
+    found = at + 1 < size ? static_cast<const char*>(std::memchr(bytes + at + 1, '\r', size - at - 1)) : nullptr;
+  }
+  std::memmove(bytes + written, bytes + done, size - done);
+  text.resize(written + size - done);
+  return text;
+}
+
+// The replace-alls of each tag of kTagsJoiningNextLine + CR by the tag,
+// one after the other, in one walk: a tag's only ">" is its last byte and
+// no tag ends another, so taking a return never puts one of the tags right
+// before a return, and each return that stands behind one of them goes.
+std::string TakeReturnsBehindTags(std::string text) {
+  static const Platform::TextFinder tagEnds(">\r", Platform::CaseMode::Exact);
+  std::string result;
+  std::size_t copied = 0;
+  for (std::size_t at = tagEnds.FindIn(text); at != Platform::TextFinder::npos; at = tagEnds.FindIn(text, at + 2)) {
+    const std::string_view before = std::string_view(text).substr(0, at + 1);
+    if (std::none_of(kTagsJoiningNextLine.begin(), kTagsJoiningNextLine.end(),
+                     [&](std::string_view tag) { return before.ends_with(tag); }))
+      continue;
+    result.append(text, copied, at + 1 - copied);
+    copied = at + 2;
+  }
+  if (copied == 0) return text;
+  return result.append(text, copied);
+}
+
 std::string JoinAllReturns(std::string text, bool templatePage) {
   using Platform::ReplaceAllB;
   if (templatePage) {
@@ -143,7 +189,8 @@ std::string JoinAllReturns(std::string text, bool templatePage) {
     text = ReplaceAllB(ReplaceAllB(std::move(text), ">\r{", ">{"), "&nbsp;\r{", "&nbsp;{");
   }
   text.erase(std::remove(text.begin(), text.end(), kKeptMark), text.end());
-  return ReplaceEachRow(JoinTagsAcrossReturns(text), kFurtherJoins);
+  text = TakeReturnsBesideBlanksAndEndTags(ReplaceEachRow(JoinTagsAcrossReturns(text), kTagJoins));
+  return TakeReturnsBehindTags(std::move(text));
 }
 
 // Nine halvings of the runs of returns, with blank-only lines taken out

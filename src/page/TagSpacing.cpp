@@ -29,10 +29,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kRows{{
 
 // A stretch of a tag outside its quoted values, with the rows applied;
 // most stretches have no blank that a row takes and are copied.
-void AppendTightened(std::string& result, std::string_view stretch) {
+// `blankBesideEquals` says whether the stretch holds " =" or "= ".
+void AppendTightened(std::string& result, std::string_view stretch, bool blankBesideEquals) {
   const bool blankBeforeClose = stretch.ends_with(" >");
-  const bool blankBesideEquals =
-      stretch.find(" =") != std::string_view::npos || stretch.find("= ") != std::string_view::npos;
   if (!blankBeforeClose && !blankBesideEquals) {
     result.append(stretch);
     return;
@@ -49,14 +48,19 @@ void AppendTightened(std::string& result, std::string_view stretch) {
 std::size_t AppendTag(std::string& result, std::string_view text, std::size_t open) {
   std::size_t stretchStart = open;
   char lastCode = '\0';  // the last byte outside values that is not white space
+  bool blankBesideEquals = false;
   for (std::size_t i = open + 1; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '>') {
-      AppendTightened(result, text.substr(stretchStart, i + 1 - stretchStart));
+      AppendTightened(result, text.substr(stretchStart, i + 1 - stretchStart), blankBesideEquals);
       return i + 1;
     }
+    // A blank after "=" is no quote or ">", so it lies in the same stretch.
+    if (c == '=' && ((i > stretchStart && text[i - 1] == ' ') || (i + 1 < text.size() && text[i + 1] == ' ')))
+      blankBesideEquals = true;
     if ((c == '"' || c == '\'') && lastCode == '=') {
-      AppendTightened(result, text.substr(stretchStart, i - stretchStart));
+      AppendTightened(result, text.substr(stretchStart, i - stretchStart), blankBesideEquals);
+      blankBesideEquals = false;
       const std::size_t close = text.find(c, i + 1);
       if (close == std::string_view::npos) {
         result.append(text.substr(i));

@@ -2,6 +2,7 @@
 
 #include "platform/text/TextFinder.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace OptimizeModule {
@@ -61,8 +62,9 @@ std::string SqueezeBlanksBeforeTags(std::string_view text, char next) {
       text, ' ', next,
       [](std::size_t length, char /*before*/, char after) {
         if (after != '<' || length < 2) return length;
-        // The round of n blanks finds the last n of the run and leaves one.
-        for (std::size_t n = 50; n >= 2; --n)
+        // The round of n blanks finds the last n of the run and leaves one;
+        // the rounds of more blanks than the run holds find nothing.
+        for (std::size_t n = std::min<std::size_t>(50, length); n >= 2; --n)
           if (length >= n) length = length - n + 1;
         return length;
       },
@@ -74,8 +76,9 @@ std::string SqueezeBlankRuns(std::string_view text, std::size_t longestRound) {
       text, ' ', '\0',
       [longestRound](std::size_t length, char /*before*/, char /*after*/) {
         if (length < 2) return length;
-        // Each group of n blanks becomes one; the rest of the run stays.
-        for (std::size_t n = longestRound; n >= 2; --n) length = length / n + length % n;
+        // Each group of n blanks becomes one; the rest of the run stays. The
+        // rounds of more blanks than the run holds find nothing.
+        for (std::size_t n = std::min(longestRound, length); n >= 2; --n) length = length / n + length % n;
         return length;
       },
       true);

@@ -209,4 +209,20 @@ std::string RemoveTemplateComments(std::string text, bool removeComments) {
   return ReplaceAllB(ReplaceAllB(text, "{ ", "{"), " }", "}");
 }
 
+std::string PrepareCodeDelimiters(std::string text, const std::string& name) {
+  const bool scriptFile = InStr(name, ".js") != 0;
+  if (InStr(text, "<?php") != 0) text = ReplaceAll(ReplaceAll(text, "<?php\t", "<?php\r"), "<?php \r", "<?php\r");
+  text = ReplaceAllB(text, "?> \r", "?>\r");
+  text = ReplaceAllB(text, "//\t", "// ");
+  text = ReplaceAllB(text, "#\t", "# ");
+  text = ReplaceAllB(text, "%> \r", "%>\r");
+  text = ReplaceAllB(ReplaceAllB(text, "\t<script", "\r<script"), "\t<SCRIPT", "\r<SCRIPT");
+  if (!scriptFile) text = ReplaceAllB(ReplaceAllB(text, " <script", "\r<script"), " <SCRIPT", "\r<SCRIPT");
+  text = ReplaceAllB(ReplaceAllB(text, "><script", ">\r<script"), "><SCRIPT", ">\r<SCRIPT");
+  for (std::string_view tag : {"<script", "<SCRIPT"})
+    if (Platform::SameText(Left(text, Len(tag)), tag)) text = Platform::ReplaceB(text, tag, CR + std::string(tag));
+  if (scriptFile) text = ReplaceAllB(text, "var\t", "var ");
+  return ReplaceAllB(ReplaceAllB(text, VT, ""), "\x0c", "");
+}
+
 }  // namespace LiteralPagePasses

@@ -5,6 +5,7 @@
 #include "LiteralPagePasses.h"
 #include "RandomTexts.h"
 #include "page/AttributeUnquoting.h"
+#include "page/DelimiterSpacing.h"
 #include "page/EditorTagRemoval.h"
 #include "page/HTMLCommentRemoval.h"
 #include "page/StyleAttributeSpacing.h"
@@ -164,6 +165,20 @@ TEST(TemplateComments, OneScanGivesWhatTheLoopGives) {
   }
 }
 
+const Pieces kDelimiterPieces{"<script", "<SCRIPT", "<Script", "script", "<",  ">",       "\t",
+                              " ",       "\r",      "//",      "#",      "?>", "%>",      "<?php",
+                              "<?PHP",   "var",     "\x0b",    "\x0c",   "x",  "><script"};
+
+TEST(DelimiterSpacing, OneWalkOverScriptTagsGivesWhatTheRowsGive) {
+  for (const std::string& name : {std::string("a.html"), std::string("a.js")}) {
+    ExpectSameOnRandomTexts(
+        kDelimiterPieces,
+        [&](std::string text) { return OptimizeModule::PrepareCodeDelimiters(std::move(text), name); },
+        [&](std::string text) { return LiteralPagePasses::PrepareCodeDelimiters(std::move(text), name); },
+        name == "a.js" ? 121 : 120);
+  }
+}
+
 TEST(MarkupPasses, OneScanGivesWhatTheLoopsGiveOnEveryCorpusPage) {
   const auto pages = TestSupport::CorpusTexts({".html", ".htm", ".php", ".css", ".js"});
   ASSERT_FALSE(pages.empty());
@@ -181,6 +196,9 @@ TEST(MarkupPasses, OneScanGivesWhatTheLoopsGiveOnEveryCorpusPage) {
     EXPECT_EQ(OptimizeModule::RemoveUnneededQuotes(text), LiteralPagePasses::RemoveUnneededQuotes(text))
         << page.relativePath;
     EXPECT_EQ(OptimizeModule::RemoveTemplateComments(text, true), LiteralPagePasses::RemoveTemplateComments(text, true))
+        << page.relativePath;
+    EXPECT_EQ(OptimizeModule::PrepareCodeDelimiters(text, page.relativePath),
+              LiteralPagePasses::PrepareCodeDelimiters(text, page.relativePath))
         << page.relativePath;
   }
 }

@@ -7,8 +7,8 @@
 // pass that walks a page occurrence by occurrence costs time linear in the
 // page. A search text of up to 16 bytes is found where its first and last
 // bytes (either case of a letter when case is ignored) stand, 16 places at
-// a time, and compared there, which costs at most 16 byte comparisons per
-// place. Longer byte-exact searches use glibc's memmem (Two-Way, linear);
+// a time (32 on processors with AVX2), and compared there, which costs at
+// most 16 byte comparisons per place. Longer byte-exact searches use glibc's memmem (Two-Way, linear);
 // longer searches that ignore case, and those beginning or ending with a
 // byte that folds by the byte before it, run Knuth-Morris-Pratt over the
 // bytes folded as CaseFolding.h says, which is linear too and keeps every
@@ -41,7 +41,8 @@ class TextFinder {
 
   std::string find_;  // folded when case is ignored
   bool exact_;
-  std::vector<std::size_t> fallback_;  // KMP: longest proper border of find_[0..j]
+  std::vector<std::size_t>
+      fallback_;  // KMP, for the searches the byte filter does not take: longest proper border of find_[0..j]
 };
 
 }  // namespace Platform
