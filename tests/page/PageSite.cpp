@@ -33,7 +33,10 @@ std::ostream& operator<<(std::ostream& out, const LogRow& row) {
 void RunOnThread(std::function<void()> work) {
   Platform::Thread thread(std::move(work));
   ASSERT_TRUE(thread.Run());
-  ASSERT_TRUE(WaitUntil([&] { return thread.State() == Platform::ThreadState::NotRunning; }));
+  // Only a hang should end the wait: a large image on a busy machine takes
+  // well over the usual twenty seconds.
+  ASSERT_TRUE(
+      WaitUntil([&] { return thread.State() == Platform::ThreadState::NotRunning; }, std::chrono::minutes(5)));
   if (const std::exception_ptr failure = thread.UncaughtException()) std::rethrow_exception(failure);
 }
 
