@@ -35,8 +35,7 @@ void RunOnThread(std::function<void()> work) {
   ASSERT_TRUE(thread.Run());
   // Only a hang should end the wait: a large image on a busy machine takes
   // well over the usual twenty seconds.
-  ASSERT_TRUE(
-      WaitUntil([&] { return thread.State() == Platform::ThreadState::NotRunning; }, std::chrono::minutes(5)));
+  ASSERT_TRUE(WaitUntil([&] { return thread.State() == Platform::ThreadState::NotRunning; }, std::chrono::minutes(5)));
   if (const std::exception_ptr failure = thread.UncaughtException()) std::rethrow_exception(failure);
 }
 
