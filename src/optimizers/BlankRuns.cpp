@@ -4,6 +4,8 @@
 #include <cstring>
 #include <iterator>
 
+#include "optimizers/ByteSearch.h"
+
 namespace SqueezerPasses {
 BlankRuns::BlankRuns(std::string_view code, std::span<const BlankRule> rules, std::size_t from, std::size_t to)
     : code_(code), from_(from), to_(to) {
@@ -27,9 +29,8 @@ BlankRuns::BlankRuns(std::string_view code, std::span<const BlankRule> rules, st
   runs_.reserve((to - from) / 16 + 1);
   for (std::size_t at = from; at < to; ++at) {
     if (onlyBlanksStartRuns) {
-      const void* blank = std::memchr(code.data() + at, ' ', to - at);
-      if (blank == nullptr) break;
-      at = static_cast<std::size_t>(static_cast<const char*>(blank) - code.data());
+      at = NextOf(code.substr(0, to), at, ' ', ' ', ' ');
+      if (at == to) break;
     } else if (!startsRun[static_cast<unsigned char>(code[at])]) {
       continue;
     }
@@ -106,21 +107,32 @@ void BlankRuns::ApplyRounds(std::size_t longest, std::size_t shortest, std::span
                             void (*afterEachRound)()) {
   shortest = std::max<std::size_t>(shortest, 1);
   if (longest < shortest) return;
+  // The rounds above the longest run read nothing; with no run longer
+  // than the last round's blank string, that round alone is left.
+  std::size_t longestRun = 0;
+  for (const Run& run : runs_) longestRun = std::max(longestRun, run.now);
+  longestRun = std::min(longestRun, longest);
+  if (longestRun < shortest) {
+    if (afterEachRound != nullptr) afterEachRound();
+    return;
+  }
+  if (longestRun == shortest) return ApplyRound(shortest, rules, afterEachRound);
   // The runs each round reads, in the order of the code: those at least as
   // long as its blank string, and those a rule lengthened during it. The
   // others wait for the round of their length.
-  std::vector<std::vector<std::size_t>> waiting(longest + 1);
+  std::vector<std::vector<std::size_t>> waiting(longestRun + 1);
   for (std::size_t index = 0; index < runs_.size(); ++index) {
     Run& run = runs_[index];
     run.waitingFor = static_cast<std::uint32_t>(run.now >= shortest ? std::min(run.now, longest) : 0);
     if (run.waitingFor > 0) waiting[run.waitingFor].push_back(index);
   }
   std::vector<std::size_t> active, joining, scheduled, read;
-  for (std::size_t blanks = longest; blanks >= shortest; --blanks) {
+  for (std::vector<std::size_t>* list : {&active, &joining, &scheduled, &read}) list->reserve(runs_.size());
+  for (std::size_t blanks = longestRun; blanks >= shortest; --blanks) {
     joining.clear();
     for (std::size_t index : waiting[blanks])
       if (runs_[index].waitingFor == blanks) joining.push_back(index);
-    std::sort(joining.begin(), joining.end());
+    if (!std::is_sorted(joining.begin(), joining.end())) std::sort(joining.begin(), joining.end());
     joining.erase(std::unique(joining.begin(), joining.end()), joining.end());
     scheduled.clear();
     std::merge(active.begin(), active.end(), joining.begin(), joining.end(), std::back_inserter(scheduled));
@@ -149,7 +161,29 @@ void BlankRuns::ApplyRounds(std::size_t longest, std::size_t shortest, std::span
         waiting[run.now].push_back(index);
       }
     }
+    // With no run active, the rounds down to the next run waiting are
+    // passed over: they would read nothing.
+    if (active.empty()) {
+      std::size_t next = blanks - 1;
+      while (next > shortest && waiting[next].empty()) --next;
+      blanks = next + 1;
+    }
   }
+}
+
+// One round reads the runs in the order of the code: those at least as
+// long as its blank string, each lengthened one right after the run before
+// it. No run's length changes before the round reads it.
+void BlankRuns::ApplyRound(std::size_t blanks, std::span<const BlankRule> rules, void (*afterRound)()) {
+  bool readBefore = false;
+  for (std::size_t index = 0; index < runs_.size(); ++index) {
+    Run& run = runs_[index];
+    readBefore = run.now >= blanks || (readBefore && run.addedBlanks > 0);
+    if (!readBefore) continue;
+    run.waitingFor = 0;
+    Apply(index, blanks, rules);
+  }
+  if (afterRound != nullptr) afterRound();
 }
 
 std::size_t BlankRuns::PieceEnd(std::string_view code, std::size_t from, std::size_t size) {

@@ -81,6 +81,7 @@ class BlankRuns {
   };
 
   void Apply(std::size_t index, std::size_t blanks, std::span<const BlankRule> rules);
+  void ApplyRound(std::size_t blanks, std::span<const BlankRule> rules, void (*afterRound)());
 
   std::string_view code_;
   std::size_t from_, to_;

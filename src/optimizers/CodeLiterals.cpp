@@ -3,6 +3,8 @@
 #include <array>
 #include <cstring>
 
+#include "optimizers/ByteSearch.h"
+
 namespace SqueezerPasses {
 namespace {
 
@@ -22,13 +24,10 @@ bool IsNameByte(char c) { return kNameBytes[static_cast<unsigned char>(c)]; }
 // npos when a line end or the end of the code comes first.
 std::size_t StringEnd(std::string_view code, std::size_t opening) {
   const char quote = code[opening];
-  for (std::size_t at = opening + 1; at < code.size(); ++at) {
-    if (code[at] == '\\')
-      ++at;
-    else if (code[at] == quote)
-      return at;
-    else if (code[at] == '\r')
-      return npos;
+  for (std::size_t at = NextOf(code, opening + 1, '\\', quote, '\r'); at < code.size();
+       at = NextOf(code, at + 2, '\\', quote, '\r')) {
+    if (code[at] == quote) return at;
+    if (code[at] == '\r') return npos;
   }
   return npos;
 }
@@ -88,13 +87,42 @@ std::size_t RegexEnd(std::string_view code, std::size_t opening) {
 }
 
 // After these words a slash begins a regular expression, not a division.
+// Names are many and these words few: the length picks the few to compare.
 bool IsKeywordBeforeOperand(std::string_view word) {
-  static constexpr std::string_view kWords[] = {"return", "typeof", "instanceof", "in", "of",   "new",   "delete",
-                                                "void",   "throw",  "case",       "do", "else", "yield", "await"};
-  for (std::string_view each : kWords)
-    if (word == each) return true;
-  return false;
+  switch (word.size()) {
+    case 2:
+      return word == "in" || word == "of" || word == "do";
+    case 3:
+      return word == "new";
+    case 4:
+      return word == "void" || word == "case" || word == "else";
+    case 5:
+      return word == "throw" || word == "yield" || word == "await";
+    case 6:
+      return word == "return" || word == "typeof" || word == "delete";
+    case 10:
+      return word == "instanceof";
+    default:
+      return false;
+  }
 }
+
+// Whether a slash opens a regular expression or divides, as the token
+// before it says. After a word that takes asking whether it is one of a
+// few, which only a slash needs to know: most words are never asked about.
+class SlashReading {
+ public:
+  void AfterWord(std::string_view word) { word_ = word; }
+  void After(bool operandMayFollow) {
+    word_ = {};
+    operandMayFollow_ = operandMayFollow;
+  }
+  bool OpensRegex() const { return word_.empty() ? operandMayFollow_ : IsKeywordBeforeOperand(word_); }
+
+ private:
+  std::string_view word_;  // the word just read, or none
+  bool operandMayFollow_ = true;
+};
 
 class Protector {
  public:
@@ -146,13 +174,13 @@ std::size_t BlockCommentEnd(std::string_view code, std::size_t opening) {
 
 ProtectedCode ProtectScriptLiterals(std::string_view code) {
   Protector protector(code);
-  bool operandMayFollow = true;  // a slash here opens a regular expression
+  SlashReading slash;
   for (std::size_t at = 0; at < code.size();) {
     const char c = code[at];
     if (IsNameByte(c)) {
-      const std::size_t start = at;
+      const std::size_t start = at++;
       while (at < code.size() && IsNameByte(code[at])) ++at;
-      operandMayFollow = IsKeywordBeforeOperand(code.substr(start, at - start));
+      slash.AfterWord(code.substr(start, at - start));
       continue;
     }
     switch (c) {
@@ -166,8 +194,8 @@ ProtectedCode ProtectScriptLiterals(std::string_view code) {
           at = BlockCommentEnd(code, at);
           continue;
         }
-        if (operandMayFollow) break;  // a regular expression
-        operandMayFollow = true;
+        if (slash.OpensRegex()) break;
+        slash.After(true);
         ++at;
         continue;
       }
@@ -176,7 +204,7 @@ ProtectedCode ProtectScriptLiterals(std::string_view code) {
           at = LineEnd(code, at);
           continue;
         }
-        operandMayFollow = true;
+        slash.After(true);
         ++at;
         continue;
       case '\'':
@@ -194,16 +222,16 @@ ProtectedCode ProtectScriptLiterals(std::string_view code) {
       case ']':
       case '}':
       case '.':
-        operandMayFollow = false;
+        slash.After(false);
         ++at;
         continue;
       case '+':
       case '-':
-        operandMayFollow = !(at > 0 && code[at - 1] == c);
+        slash.After(!(at > 0 && code[at - 1] == c));
         ++at;
         continue;
       default:
-        operandMayFollow = true;
+        slash.After(true);
         ++at;
         continue;
     }
@@ -211,12 +239,12 @@ ProtectedCode ProtectScriptLiterals(std::string_view code) {
     const std::size_t end = c == '`' ? TemplateEnd(code, at) : c == '/' ? RegexEnd(code, at) : StringEnd(code, at);
     if (end == npos) {
       // Not a literal after all: the byte is read as an operator.
-      operandMayFollow = true;
+      slash.After(true);
       ++at;
       continue;
     }
     protector.Protect(at, end);
-    operandMayFollow = false;
+    slash.After(false);
     at = end + 1;
   }
   return protector.Finish();
@@ -224,7 +252,7 @@ ProtectedCode ProtectScriptLiterals(std::string_view code) {
 
 ProtectedCode ProtectStyleSheetStrings(std::string_view code) {
   Protector protector(code);
-  for (std::size_t at = 0; at < code.size();) {
+  for (std::size_t at = 0; (at = NextOf(code, at, '/', '\'', '"')) < code.size();) {
     const char c = code[at];
     if (c == '/' && at + 1 < code.size() && code[at + 1] == '*') {
       at = BlockCommentEnd(code, at);

@@ -7,20 +7,6 @@
 
 namespace OptimizeModule::CommentScan {
 
-void QuoteState::Read(char c) {
-  if (c == CR) {
-    *this = {};
-  } else if (escaped) {
-    escaped = false;
-  } else if (quote == 0) {
-    if (c == '"' || c == '\'' || c == '`') quote = c;
-  } else if (c == '\\') {
-    escaped = true;
-  } else if (c == quote) {
-    quote = 0;
-  }
-}
-
 CommentCursor::CommentCursor(std::string& code, bool tracksQuotes) : code_(code), tracksQuotes_(tracksQuotes) {}
 
 std::size_t CommentCursor::Search::FindFrom(const CommentCursor& cursor, std::size_t from) {

@@ -28,9 +28,24 @@ struct QuoteState {
   char quote = 0;
   bool escaped = false;
 
+  // Read for every byte the passes keep, so in line.
   void Read(char c);
   bool operator==(const QuoteState&) const = default;
 };
+
+inline void QuoteState::Read(char c) {
+  if (c == CR) {
+    *this = {};
+  } else if (escaped) {
+    escaped = false;
+  } else if (quote == 0) {
+    if (c == '"' || c == '\'' || c == '`') quote = c;
+  } else if (c == '\\') {
+    escaped = true;
+  } else if (c == quote) {
+    quote = 0;
+  }
+}
 
 // The code as a pass sees it: the text already decided in front of the
 // cursor (kept), the text not yet looked at behind it. Offsets are those of

@@ -34,15 +34,23 @@ class ShortPatternFinder {
     std::size_t start = from;
 #if defined(__SSE2__)
     const __m128i first = _mm_set1_epi8(find_.front()), final = _mm_set1_epi8(find_.back());
-    for (; start + 15 <= last; start += 16) {
-      const auto* at = reinterpret_cast<const __m128i*>(text.data() + start);
-      const auto* atFinal = reinterpret_cast<const __m128i*>(text.data() + start + length - 1);
-      auto candidates = static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(
-          _mm_cmpeq_epi8(_mm_loadu_si128(at), first), _mm_cmpeq_epi8(_mm_loadu_si128(atFinal), final))));
-      for (; candidates != 0; candidates &= candidates - 1) {
+    const auto candidatesAt = [&](std::size_t place) {
+      const auto* at = reinterpret_cast<const __m128i*>(text.data() + place);
+      const auto* atFinal = reinterpret_cast<const __m128i*>(text.data() + place + length - 1);
+      return _mm_and_si128(_mm_cmpeq_epi8(_mm_loadu_si128(at), first), _mm_cmpeq_epi8(_mm_loadu_si128(atFinal), final));
+    };
+    // Thirty-two places at a time while no candidate shows, which is most
+    // of the code for most patterns; sixteen where one does.
+    for (;;) {
+      for (; start + 31 <= last; start += 32)
+        if (_mm_movemask_epi8(_mm_or_si128(candidatesAt(start), candidatesAt(start + 16))) != 0) break;
+      if (start + 15 > last) break;
+      for (auto candidates = static_cast<unsigned>(_mm_movemask_epi8(candidatesAt(start))); candidates != 0;
+           candidates &= candidates - 1) {
         const std::size_t candidate = start + static_cast<std::size_t>(std::countr_zero(candidates));
         if (StartsAt(text, candidate)) return candidate;
       }
+      start += 16;
     }
 #endif
     for (; start <= last; ++start)
@@ -51,8 +59,11 @@ class ShortPatternFinder {
   }
 
  private:
+  // The patterns are a few bytes long: compared in line, without a call.
   bool StartsAt(std::string_view text, std::size_t start) const {
-    return std::memcmp(text.data() + start, find_.data(), find_.size()) == 0;
+    for (std::size_t k = 0; k < find_.size(); ++k)
+      if (text[start + k] != find_[k]) return false;
+    return true;
   }
 
   std::string_view find_;

@@ -11,8 +11,6 @@
 #include "optimizers/SqueezerSettings.h"
 #include "optimizers/Squeezers.h"
 #include "optimizers/TextOperations.h"
-#include "optimizers/TokenJoins.h"
-#include "platform/text/TextFinder.h"
 
 namespace OptimizeModule {
 namespace {
@@ -35,18 +33,12 @@ std::string BraceReturnJoinsAndReturnPass(std::string code) {
 // "{", ";" and "}" after it is not "{". Before a "{" the colon belongs to
 // a selector (".a :hover", ".a ::-webkit-scrollbar") and the blank is a
 // descendant combinator.
-std::string DeclarationColonPass(std::string_view code) {
-  const Platform::TextFinder finder(" :", Platform::CaseMode::Exact);
-  std::string result;
-  result.reserve(code.size());
-  std::size_t done = 0, structural = 0;
-  for (std::size_t hit = finder.FindIn(code); hit != Platform::TextFinder::npos; hit = finder.FindIn(code, done)) {
-    if (structural != std::string_view::npos && structural < hit + 2) structural = code.find_first_of("{;}", hit + 2);
-    const bool inSelector = structural != std::string_view::npos && code[structural] == '{';
-    result.append(code.substr(done, hit - done)).append(inSelector ? " :" : ":");
-    done = hit + 2;
-  }
-  return result.append(code.substr(done));
+void DeclarationColonPass(std::string& code) {
+  std::size_t structural = 0;
+  ReplaceEachInPlace(code, " :", ":", [&code, &structural](std::size_t hit, std::size_t, std::size_t) {
+    if (structural != std::string::npos && structural < hit + 2) structural = code.find_first_of("{;}", hit + 2);
+    return structural != std::string::npos && code[structural] == '{';
+  });
 }
 
 std::string OperatorPass(std::string code) {
@@ -54,8 +46,9 @@ std::string OperatorPass(std::string code) {
       {"= ", "="}, {" =", "="}, {" +", "+"}, {"+ ", "+"}, {" ]", "]"}, {"[ ", "["},
       {" ,", ","}, {" ;", ";"}, {"; ", ";"}, {": ", ":"}, {", ", ","},
   };
-  for (const Replacement& each : kPass) ReplaceAllKeepingTokensApart(code, each.find, each.replacement);
-  return DeclarationColonPass(code);
+  code = ReplaceEachKeepingTokensApart(std::move(code), kPass);
+  DeclarationColonPass(code);
+  return code;
 }
 
 // Joins the rules into one line; outside PHP context the last declaration
@@ -82,8 +75,7 @@ std::string OptimizeCSS(std::string_view original, std::string_view name) {
   if (SqueezerSettings::AllReturnsMode()) code = BraceReturnJoinsAndReturnPass(std::move(code));
   code = OperatorPass(std::move(code));
   code = DoubleReturnPass(std::move(code));
-  code = ColourPass(code, ';');
-  code = ColourPass(code, '}');
+  ColourPasses(code);
   if (SqueezerSettings::AllReturnsMode()) code = SemicolonReturnJoin(std::move(code), phpContext);
   return RestoreLiterals(code, strings.literals);
 }

@@ -13,7 +13,7 @@
 #include "optimizers/SqueezerSettings.h"
 #include "optimizers/Squeezers.h"
 #include "optimizers/TextOperations.h"
-#include "optimizers/TokenJoins.h"
+#include "platform/text/TextFinder.h"
 
 namespace OptimizeModule {
 namespace {
@@ -38,8 +38,7 @@ std::string OperatorPass(std::string code) {
       {"= ", "="}, {" =", "="}, {" +", "+"},   {"+ ", "+"}, {" ;", ";"},
       {" }", "}"}, {" ,", ","}, {": '", ":'"}, {"; ", ";"}, {" || ", "||"},
   };
-  for (const Replacement& each : kPass) ReplaceAllKeepingTokensApart(code, each.find, each.replacement);
-  return code;
+  return ReplaceEachKeepingTokensApart(std::move(code), kPass);
 }
 
 // Code that begins with two CRs loses them.
@@ -56,7 +55,8 @@ std::string SemicolonReturnJoin(std::string code, bool phpContext, std::string_v
     if (ShortPatternFinder(";-->").FindIn(code) == ShortPatternFinder::npos) return code;
     return ReplaceAllB(code, ";-->", ";\r-->");
   }
-  if (InStr(visible, "javascript") > 0) return code;
+  static const Platform::TextFinder kJavascript("javascript", Platform::CaseMode::IgnoreCase);
+  if (kJavascript.FindIn(visible) != Platform::TextFinder::npos) return code;
   ReplaceAllInPlace(code, ";  ", ";\r");
   return code;
 }
@@ -86,7 +86,12 @@ std::string OptimizeScript(std::string_view original, std::string_view name) {
   if (!phpContext && InStr(name, ".csp") == 0) code = OperatorPass(std::move(code));
   code = DoubleReturnPass(std::move(code));
   code = LeadingReturnTrim(std::move(code));
-  const auto looksCounted = [visible] { return InStr(visible, "google_") > 0 || InStr(visible, "counter") > 0; };
+  const auto looksCounted = [visible] {
+    static const Platform::TextFinder kGoogle("google_", Platform::CaseMode::IgnoreCase),
+        kCounter("counter", Platform::CaseMode::IgnoreCase);
+    return kGoogle.FindIn(visible) != Platform::TextFinder::npos ||
+           kCounter.FindIn(visible) != Platform::TextFinder::npos;
+  };
   if (SqueezerSettings::AllReturnsMode() && !HoldsBareSlashes(code) && !looksCounted())
     code = SemicolonReturnJoin(std::move(code), phpContext, visible);
   return RestoreLiterals(code, literals.literals, SlashesBehind);

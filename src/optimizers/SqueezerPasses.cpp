@@ -9,6 +9,7 @@
 #include "optimizers/TextOperations.h"
 #include "optimizers/TokenJoins.h"
 #include "platform/runtime/Thread.h"
+#include "platform/text/TextFinder.h"
 
 namespace SqueezerPasses {
 
@@ -19,8 +20,23 @@ std::string ReplaceEach(std::string code, std::span<const Replacement> replaceme
   return code;
 }
 
+std::string ReplaceEachKeepingTokensApart(std::string code, std::span<const Replacement> replacements) {
+  for (const Replacement& each : replacements) {
+    const bool lacksAByte = std::any_of(each.find.begin(), each.find.end(),
+                                        [&code](char c) { return c != ' ' && code.find(c) == std::string::npos; });
+    if (!lacksAByte) ReplaceAllKeepingTokensApart(code, each.find, each.replacement);
+  }
+  return code;
+}
+
+// "?php" and "\"php\">" found in one search for the "php" they share.
 bool IsPhpContext(std::string_view code, std::string_view name) {
-  return InStr(code, "?php") > 0 || InStr(code, "\"php\">") > 0 || InStr(name, ".php") > 0;
+  static const Platform::TextFinder kPhp("php", Platform::CaseMode::IgnoreCase);
+  for (std::size_t at = kPhp.FindIn(code, 1); at != Platform::TextFinder::npos; at = kPhp.FindIn(code, at + 1)) {
+    if (code[at - 1] == '?') return true;
+    if (code[at - 1] == '"' && code.substr(at + 3, 2) == "\">") return true;
+  }
+  return InStr(name, ".php") > 0;
 }
 
 std::string TabPass(std::string code) {

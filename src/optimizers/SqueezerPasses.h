@@ -21,6 +21,12 @@ struct Replacement {
 // replace-all, in order.
 std::string ReplaceEach(std::string code, std::span<const Replacement> replacements);
 
+// Each replacement (one that drops blanks, as ReplaceAllKeepingTokensApart
+// does) in order. One whose find holds a byte besides blanks that the code
+// lacks is passed over without a search: no replacement writes a byte its
+// find did not hold there, so no later code can hold that byte either.
+std::string ReplaceEachKeepingTokensApart(std::string code, std::span<const Replacement> replacements);
+
 // The code looks like PHP: it holds "?php" or "php" in double quotes
 // followed by ">", or the name holds ".php"; letter case ignored.
 bool IsPhpContext(std::string_view code, std::string_view name);

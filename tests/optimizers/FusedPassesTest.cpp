@@ -88,4 +88,28 @@ TEST(FusedPasses, BraceChainsGiveWhatTheReplaceAllsGiveOnRandomCode) {
   }
 }
 
+// The pattern search skips 32 and 16 bytes at a time: every occurrence
+// must still be found at every place, from every start, near the text's
+// end as well, where candidates crowd and where none stands for long.
+TEST(ShortPatternSearch, FindsWhatAPlainSearchFinds) {
+  std::mt19937 random(4099);
+  const std::string_view kBytes = " ;}\r";
+  const auto randomText = [&](std::size_t size) {
+    std::string text;
+    for (std::size_t k = 0; k < size; ++k) text.push_back(kBytes[random() % kBytes.size()]);
+    return text;
+  };
+  for (int i = 0; i < 3000; ++i) {
+    // Mostly letters, so that whole blocks hold no candidate.
+    std::string text(random() % 120, 'a');
+    for (char& c : text)
+      if (random() % 8 == 0) c = kBytes[random() % kBytes.size()];
+    const std::string find = randomText(1 + random() % 4);
+    const ShortPatternFinder finder(find);
+    for (std::size_t from = 0; from <= text.size(); ++from)
+      ASSERT_EQ(finder.FindIn(text, from), std::string_view(text).find(find, from))
+          << testing::PrintToString(find) << " from " << from << " in " << testing::PrintToString(text);
+  }
+}
+
 }  // namespace

@@ -8,6 +8,8 @@
 #include "core/GlobalThings.h"
 #include "page/LogRow.h"
 
+#include <QElapsedTimer>
+
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -142,13 +144,19 @@ TEST_F(ImageDispatch, TheEventLoopKeepsTurningWhileALargePngOutputIsChecked) {
   QImage image = FlatGraphic(6000, 6000).convertToFormat(QImage::Format_ARGB32);
   image.setPixel(3, 3, qRgba(0, 0, 0, 0));
   const Bytes source = PngBytes(image);
+  QElapsedTimer clock;
+  clock.start();
   Heartbeat heartbeat;
   const Bytes out = Dispatch("large.png", source);
   heartbeat.Stop();
+  const qint64 elapsedMs = clock.elapsed();
   EXPECT_TRUE(IsPng(out));
   EXPECT_LE(out.size(), source.size());
   EXPECT_GT(heartbeat.Ticks(), 10);
-  EXPECT_LT(heartbeat.LongestGapMs(), 1000);
+  // Measured against the whole call, so a busy machine slows both alike: a
+  // decode of the output on the window's thread stalls it for a third of the
+  // call, the steps left on it take a few hundredths of it.
+  EXPECT_LT(heartbeat.LongestGapMs(), elapsedMs / 5) << elapsedMs << " ms in all";
 }
 
 TEST_F(ImageDispatch, ANameEndingInCapitalPngIsAPng) {
