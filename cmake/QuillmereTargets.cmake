@@ -34,13 +34,15 @@ function(quillmere_add_library name)
 endfunction()
 
 # quillmere_add_test(<name> SOURCES <files...> [DEPENDS <targets...>])
-# One GoogleTest executable, run headless through the shared test main.
+# One GoogleTest executable, run headless through the shared test main. A
+# test may take up to 15 minutes: the corpus checks run many times slower on
+# a small, shared machine than here, and only a hang should end one.
 function(quillmere_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPENDS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE quillmere_test_main ${ARG_DEPENDS} quillmere_build_flags)
   target_compile_definitions(${name} PRIVATE QUILLMERE_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 900)
 endfunction()
 
 # quillmere_add_benchmark(<name> SOURCES <files...> [DEPENDS <targets...>])

@@ -34,6 +34,16 @@ int ZopfliIterationsFor(std::size_t bytes) {
 // Large images refine only their best screened stream.
 std::size_t StreamsToRefine(std::size_t bytes) { return bytes > 1'000'000 ? 1 : 2; }
 
+// At the highest level, the best stream of each other form, when it is
+// close behind the best (within this fraction of its cost), is also run
+// through zopfli, up to this many streams in all, when the stream is small
+// enough for zopfli to be quick. zlib's ranking of forms is least reliable
+// there: a form without a palette often gains more from zopfli than the
+// palette form that zlib ranked first.
+constexpr double kCloseBehind = 0.10;
+constexpr std::size_t kMostStreamsThroughZopfli = 4;
+constexpr std::size_t kQuickZopfliStream = 200'000;
+
 // Large images are screened on an even sample of their bands of rows (one
 // in this many), which ranks the forms and filters as the whole image does
 // at a fraction of the cost.
@@ -156,6 +166,8 @@ class TrialRunner {
   }
 
   const std::vector<PngRepresentation>& forms() const { return forms_; }
+  // The unfiltered scanlines of a form, in bytes.
+  std::size_t StreamBytes(std::size_t form) const { return scanlines_[form].rows.size(); }
 
   // Runs the trials in parallel, in their order, noting their costs; only
   // the smallest stream so far is kept. Only the `contenders` smallest
@@ -264,12 +276,15 @@ std::vector<PngRepresentation> FormsToTry(std::vector<PngRepresentation> forms, 
 
 // Every form with the filters worth trying on it, compressed at a quick
 // zlib level whose ranking mostly agrees with the slow ones'. Level 0
-// tries two filters and stops there. The most compact forms come first:
-// their costs, known early, let the trials of bulkier forms be given up
-// soon.
+// tries two filters and stops there; the highest level adds the fixed
+// filters left (one of them now and then beats every adaptive choice by a
+// few percent, as Sub does on smooth gradients). The most compact forms
+// come first: their costs, known early, let the trials of bulkier forms be
+// given up soon.
 std::vector<Trial> ScreeningTrials(const std::vector<PngRepresentation>& forms, int level, std::size_t rawBytes) {
   std::vector<FilterStrategy> filters = {FilterStrategy::None, FilterStrategy::Entropy};
   if (level > 0) filters.insert(filters.end(), {FilterStrategy::MinimumSum, FilterStrategy::Paeth});
+  if (level > 1) filters.insert(filters.end(), {FilterStrategy::Sub, FilterStrategy::Up, FilterStrategy::Average});
   std::vector<Trial> trials;
   for (std::size_t form = 0; form < forms.size(); ++form) {
     for (FilterStrategy filter : filters) {
@@ -291,17 +306,42 @@ std::vector<Trial> ScreeningTrials(const std::vector<PngRepresentation>& forms, 
 // varies from image to image by about half a percent.
 constexpr std::pair<int, int> kRefiningSettings[] = {{Z_DEFAULT_STRATEGY, 9}, {Z_DEFAULT_STRATEGY, 8}, {Z_FILTERED, 9}};
 
-// The best screened streams again at full zlib effort, or with zopfli at
-// the highest level.
-std::vector<Trial> RefiningTrials(std::vector<Trial> screened, int level, std::size_t rawBytes) {
+// How many of the smallest screening costs must be exact: as many as the
+// streams that may be refined.
+std::size_t ScreenedCostsNeeded(int level, std::size_t rawBytes) {
+  if (level == 0) return 1;
+  return level == 1 ? StreamsToRefine(rawBytes) : std::max(StreamsToRefine(rawBytes), kMostStreamsThroughZopfli);
+}
+
+// The screened trials worth refining, best first: the best few, and at
+// the highest level the best small stream of each other form close behind
+// them.
+std::vector<Trial> TrialsToRefine(std::vector<Trial> screened, int level, std::size_t rawBytes,
+                                  const TrialRunner& runner) {
   std::sort(screened.begin(), screened.end(), [](const Trial& a, const Trial& b) { return a.cost < b.cost; });
   const auto finished = std::find_if(screened.begin(), screened.end(), [](const Trial& trial) {
     return trial.cost == std::numeric_limits<std::size_t>::max();
   });
-  const std::size_t keep = std::min<std::size_t>(StreamsToRefine(rawBytes), finished - screened.begin());
+  const std::size_t best = std::min<std::size_t>(StreamsToRefine(rawBytes), finished - screened.begin());
+  std::vector<Trial> chosen(screened.begin(), screened.begin() + best);
+  if (level < 2 || best == 0) return chosen;
+  const double closeBehind = static_cast<double>(screened.front().cost) * (1 + kCloseBehind);
+  for (auto trial = screened.begin() + best; trial != finished && chosen.size() < kMostStreamsThroughZopfli; ++trial) {
+    const bool newForm =
+        std::none_of(chosen.begin(), chosen.end(), [&](const Trial& other) { return other.form == trial->form; });
+    if (newForm && static_cast<double>(trial->cost) <= closeBehind &&
+        runner.StreamBytes(trial->form) <= kQuickZopfliStream)
+      chosen.push_back(*trial);
+  }
+  return chosen;
+}
+
+// The chosen screened streams again at full zlib effort, or with zopfli at
+// the highest level.
+std::vector<Trial> RefiningTrials(const std::vector<Trial>& chosen, int level, std::size_t rawBytes) {
   std::vector<Trial> trials;
-  for (std::size_t i = 0; i < keep; ++i) {
-    Trial base = screened[i];
+  for (const Trial& screened : chosen) {
+    Trial base = screened;
     base.cost = std::numeric_limits<std::size_t>::max();
     base.bandStep = 1;
     base.zlib.level = 9;
@@ -352,9 +392,10 @@ std::optional<Bytes> OptimizePng(const Bytes& file, const PngOptimizationSetting
   }
 
   std::vector<Trial> trials = ScreeningTrials(runner.forms(), level, rawBytes);
-  runner.Run(trials, level > 0 ? StreamsToRefine(rawBytes) : 1);
+  runner.Run(trials, ScreenedCostsNeeded(level, rawBytes));
   if (level > 0) {
-    std::vector<Trial> refined = RefiningTrials(std::move(trials), level, rawBytes);
+    std::vector<Trial> refined =
+        RefiningTrials(TrialsToRefine(std::move(trials), level, rawBytes, runner), level, rawBytes);
     runner.Run(refined, 1);
   }
   if (runner.bestIdat().empty()) return std::nullopt;
