@@ -12,14 +12,14 @@ namespace PrefsSettings {
 
 using SettingsCatalogue::kPrefsWindow;
 
-bool IsOn(const std::string& controlName) {
+bool IsOn(std::string_view controlName) {
   Platform::Control& control = Platform::ControlOf<Platform::Control>(kPrefsWindow, controlName);
   if (auto* checkBox = dynamic_cast<Platform::CheckBox*>(&control)) return checkBox->Value();
   if (auto* radioButton = dynamic_cast<Platform::RadioButton*>(&control)) return radioButton->Value();
-  throw Platform::NilObjectException(controlName + " is neither a check box nor a radio button");
+  throw Platform::NilObjectException(std::string(controlName) + " is neither a check box nor a radio button");
 }
 
-bool IsEnabled(const std::string& controlName) {
+bool IsEnabled(std::string_view controlName) {
   return Platform::ControlOf<Platform::Control>(kPrefsWindow, controlName).Enabled();
 }
 

@@ -6,15 +6,16 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace PrefsSettings {
 
 // The value of the check box or radio button of that name.
-bool IsOn(const std::string& controlName);
+bool IsOn(std::string_view controlName);
 // Whether the control of that name is enabled: a setting the window has
 // switched off for now counts as off for the passes that ask.
-bool IsEnabled(const std::string& controlName);
+bool IsEnabled(std::string_view controlName);
 // The value of the slider of that name.
 int SliderValue(const std::string& controlName);
 // The selected row of the popup menu of that name (-1 for none).

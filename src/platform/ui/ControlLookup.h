@@ -26,10 +26,10 @@ inline Window& WindowNamed(std::string_view className) {
 }
 
 template <class T>
-T& ControlOf(std::string_view className, const std::string& controlName) {
+T& ControlOf(std::string_view className, std::string_view controlName) {
   Window& window = WindowNamed(className);
   Control* control = window.ControlNamed(controlName);
-  if (control == nullptr) throw NilObjectException("no control " + controlName + " in " + std::string(className));
+  if (control == nullptr) throw NilObjectException("no control " + std::string(controlName) + " in " + std::string(className));
   return Window::OfKind<T>(*control, controlName);
 }
 

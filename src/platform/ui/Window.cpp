@@ -267,7 +267,7 @@ Control& Window::Find(const std::string& name) const {
 
 bool Window::Has(const std::string& name) const { return byName_.count(name) != 0; }
 
-Control* Window::ControlNamed(const std::string& name) const {
+Control* Window::ControlNamed(std::string_view name) const {
   const auto found = byName_.find(name);
   return found == byName_.end() ? nullptr : found->second;
 }

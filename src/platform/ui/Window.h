@@ -21,6 +21,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 class QEventLoop;
@@ -114,14 +115,14 @@ class Window : public QObject {
     return OfKind<T>(Find(name), name);
   }
   template <class T>
-  static T& OfKind(Control& control, const std::string& name) {
+  static T& OfKind(Control& control, std::string_view name) {
     if (auto* typed = dynamic_cast<T*>(&control)) return *typed;
-    throw std::out_of_range("control " + name + " is of another kind");
+    throw std::out_of_range("control " + std::string(name) + " is of another kind");
   }
   bool Has(const std::string& name) const;
   // The control of that name, or nullptr: one look-up for callers that
   // would otherwise ask Has and then Find.
-  Control* ControlNamed(const std::string& name) const;
+  Control* ControlNamed(std::string_view name) const;
   const std::vector<Control*>& Controls() const { return order_; }
   int ControlCount() const { return static_cast<int>(order_.size()); }
   Control& ControlAt(int index) const { return *order_.at(static_cast<size_t>(index)); }
@@ -192,7 +193,13 @@ class Window : public QObject {
   MenuBar* menuBar_ = nullptr;
   std::vector<std::unique_ptr<Control>> controls_;
   std::vector<Control*> order_;
-  std::map<std::string, Control*> byName_;
+  // Hashed, and searched by a name's view: the settings are read by name
+  // many times a file, without making a string each time.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+  };
+  std::unordered_map<std::string, Control*, NameHash, std::equal_to<>> byName_;
   std::map<std::string, std::function<bool()>> menuHandlers_;
   QEventLoop* modalLoop_ = nullptr;
   int quitHandler_ = 0;
