@@ -1,25 +1,13 @@
 #include "optimizers/SqueezerSettings.h"
 
-#include <string>
-
 #include "settings/PrefsSettings.h"
 
 namespace SqueezerSettings {
 
-// The control names are made once: the squeezers ask several times a file.
-bool AllTabs() {
-  static const std::string kName = "AllTabs";
-  return PrefsSettings::IsOn(kName);
-}
+bool AllTabs() { return PrefsSettings::IsOn("AllTabs"); }
 
-bool RemoveSpace() {
-  static const std::string kName = "RemoveSpace";
-  return PrefsSettings::IsOn(kName);
-}
+bool RemoveSpace() { return PrefsSettings::IsOn("RemoveSpace"); }
 
-bool AllReturnsMode() {
-  static const std::string kRemoveReturns = "RemoveReturns", kAllReturns = "AllReturns";
-  return PrefsSettings::IsOn(kRemoveReturns) && PrefsSettings::IsOn(kAllReturns);
-}
+bool AllReturnsMode() { return PrefsSettings::IsOn("RemoveReturns") && PrefsSettings::IsOn("AllReturns"); }
 
 }  // namespace SqueezerSettings

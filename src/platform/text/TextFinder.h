@@ -8,11 +8,11 @@
 // page. A search text of up to 16 bytes is found where its first and last
 // bytes (either case of a letter when case is ignored) stand, 16 places at
 // a time (32 on processors with AVX2), and compared there, which costs at
-// most 16 byte comparisons per place. Longer byte-exact searches use glibc's memmem (Two-Way, linear);
-// longer searches that ignore case, and those beginning or ending with a
-// byte that folds by the byte before it, run Knuth-Morris-Pratt over the
-// bytes folded as CaseFolding.h says, which is linear too and keeps every
-// offset exact.
+// most 16 byte comparisons per place. Longer byte-exact searches use glibc's
+// memmem (Two-Way, linear); longer searches that ignore case, and those
+// beginning or ending with a byte that folds by the byte before it, run
+// Knuth-Morris-Pratt over the bytes folded as CaseFolding.h says, which is
+// linear too and keeps every offset exact.
 
 #include <cstddef>
 #include <string>
@@ -41,8 +41,9 @@ class TextFinder {
 
   std::string find_;  // folded when case is ignored
   bool exact_;
-  std::vector<std::size_t>
-      fallback_;  // KMP, for the searches the byte filter does not take: longest proper border of find_[0..j]
+  // KMP, for the searches the byte filter does not take: the longest proper
+  // border of find_[0..j].
+  std::vector<std::size_t> fallback_;
 };
 
 }  // namespace Platform
