@@ -44,6 +44,7 @@ void ReportUnreadablePreferences(const PrefFileItem& prefs) {
 void LoadPreferences(PrefFileItem& prefs) {
   if (prefs.getText(GlobalThings::prefFolderName)) {
     ReadStartUpPreferences(prefs);
+    if (prefs.readOnlyFile()) Platform::MsgBox(ReadOnlyPreferencesNotice(prefs));
   } else if (prefs.unreadableFile()) {
     ReportUnreadablePreferences(prefs);
   } else {

@@ -2,6 +2,7 @@
 
 #include "core/GlobalThings.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/RealPath.h"
 #include "platform/files/SpecialFolder.h"
 #include "platform/files/TextInputStream.h"
 #include "platform/text/Strings.h"
@@ -67,6 +68,14 @@ std::string Probe(std::string_view key) { return std::string(key) + "="; }
 std::string WithLastLineEnded(std::string text) {
   if (!text.empty() && !IsLineEnd(text.back())) text += GlobalThings::brk;
   return text;
+}
+
+// Where the file's bytes really go: a preferences file the user linked
+// elsewhere is written through the link, so the linked file is the one that
+// changes. Nothing when a link leads nowhere.
+std::optional<std::string> WriteTarget(const Platform::FolderItem& file) {
+  if (!file.Alias()) return file.NativePath();
+  return Platform::RealPath(file.NativePath());
 }
 
 }  // namespace
@@ -141,18 +150,35 @@ bool PrefFileItem::getText(const std::string& fileName) {
     // not end in CR was edited elsewhere and keeps its last character.
     PrefText = *bytes;
     if (!PrefText.empty() && PrefText.back() == kCR) PrefText.pop_back();
+    const std::optional<std::string> target = WriteTarget(*fileInfo);
+    readOnlyFile_ = target && Platform::FolderItem::FromPath(*target)->Locked();
     return true;
   }
 
   PrefText = std::string(kCreatedByLine) + GlobalThings::brk;
-  Platform::WriteFileAtomically(fileInfo->NativePath(), PrefText + GlobalThings::brk);
+  putText();
   return false;
 }
 
 bool PrefFileItem::putText() {
-  if (!fileInfo || unreadableFile_) return true;
-  if (Platform::WriteFileAtomically(fileInfo->NativePath(), PrefText + GlobalThings::brk) != 0) return false;
-  fileInfo->SetMacCreator("Vmlq");
-  fileInfo->SetMacType("TEXT");
+  if (!fileInfo || unreadableFile_ || readOnlyFile_) return true;
+  const std::optional<std::string> target = WriteTarget(*fileInfo);
+  if (!target) return false;
+  const Platform::FolderItemPtr written = Platform::FolderItem::FromPath(*target);
+  // A file the user made read-only stays as it is; the first save that
+  // meets it fails, so that it is said once.
+  if (written->Locked()) {
+    readOnlyFile_ = true;
+    return false;
+  }
+  if (Platform::WriteFileAtomically(*target, PrefText + GlobalThings::brk) != 0) return false;
+  written->SetMacCreator("Vmlq");
+  written->SetMacType("TEXT");
   return true;
+}
+
+std::string ReadOnlyPreferencesNotice(const PrefFileItem& prefs) {
+  const std::string place = prefs.fileInfo ? prefs.fileInfo->NativePath() : std::string();
+  return "The preferences file \"" + place +
+         "\" is read-only. Quillmere uses the settings it holds, but cannot save changes to them.";
 }

@@ -13,6 +13,7 @@
 
 #include "platform/files/FolderItem.h"
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -29,9 +30,11 @@ class PrefFileItem {
   // not be loaded.
   bool getText(const std::string& fileName);
   // Rewrites the file from PrefText, atomically, and gives it its type and
-  // creator codes. Never replaces a file that exists but could not be read.
-  // False when the file could not be written; a file left alone on purpose
-  // (none loaded, or unreadable) is no failure.
+  // creator codes; a file that is a symbolic link is written through it.
+  // Never replaces a file that exists but could not be read, nor one the
+  // user made read-only. False when the file could not be written, and once
+  // when it is found read-only; a file left alone on purpose (none loaded,
+  // unreadable, known to be read-only) is no failure.
   bool putText();
   // Sets the key's value, adding the key or its section when missing. A
   // value holding a CR or LF is refused: the text stays as it was and the
@@ -42,7 +45,14 @@ class PrefFileItem {
   // The preferences file exists but could not be read: start-up must go on
   // without writing it.
   bool unreadableFile() const { return unreadableFile_; }
+  // The preferences file (or the file it links to) is read-only: settings
+  // are read from it but never saved.
+  bool readOnlyFile() const { return readOnlyFile_; }
 
  private:
   bool unreadableFile_ = false;
+  bool readOnlyFile_ = false;
 };
+
+// What the user is told, once, when the preferences file is read-only.
+std::string ReadOnlyPreferencesNotice(const PrefFileItem& prefs);

@@ -5,6 +5,7 @@
 #include "core/ConfirmModule.h"
 #include "core/DialogIcons.h"
 #include "core/GlobalThings.h"
+#include "core/MessageModule.h"
 #include "core/PrefFileItem.h"
 #include "core/WebFolderLocation.h"
 #include "mainwindow/MainWindow.h"
@@ -15,6 +16,7 @@
 #include "platform/text/Strings.h"
 #include "settings/FileNameTests.h"
 
+#include <cstring>
 #include <string>
 
 namespace {
@@ -27,17 +29,32 @@ bool SameFolder(const std::string& path, const Platform::FolderItemPtr& folder) 
 // Only a folder that is plainly the Optimizer Output folder goes to the
 // Trash: a configuration that names the home folder, the desktop, the
 // documents, the web folder or a folder holding it leaves it where it is.
-void TrashOutputFolder() {
+// Answers why a folder that is there was left, empty when it went (or
+// there was none).
+std::string TrashOutputFolder() {
   const Platform::FolderItemPtr folder = Platform::FolderItem::FromPath(GlobalThings::OptimizerOutputPath);
-  if (!folder || !folder->Exists() || !folder->Directory()) return;
+  if (!folder || !folder->Exists()) return {};
+  const std::string notOurs = "it is not an Optimizer Output folder Quillmere can remove safely";
+  if (!folder->Directory()) return notOurs;
   const std::string& path = folder->NativePath();
-  if (!Platform::SameText(folder->Name(), "Optimizer Output")) return;
+  if (!Platform::SameText(folder->Name(), "Optimizer Output")) return notOurs;
   if (SameFolder(path, Platform::FolderItem::FromPath(Platform::HomeFolderPath())) ||
       SameFolder(path, Platform::SpecialFolder::Desktop()) || SameFolder(path, Platform::SpecialFolder::Documents()))
-    return;
+    return notOurs;
   if (!GlobalThings::thisWebFolderPath.empty() && GlobalThings::PathLiesInFolder(GlobalThings::thisWebFolderPath, path))
-    return;
-  folder->MoveToTrash();
+    return notOurs;
+  if (folder->MoveToTrash()) return {};
+  return std::strerror(folder->LastErrorCode());
+}
+
+// The reset goes on either way; a folder left behind is named, so that the
+// user can remove it by hand.
+void RemoveOutputFolder() {
+  const std::string why = TrashOutputFolder();
+  if (why.empty()) return;
+  MessageModule::Message("The Optimizer Output folder was not moved to the Trash.",
+                         "\"" + GlobalThings::OptimizerOutputPath + "\" is left where it is: " + why + ".", "OK",
+                         DialogIcons::kCautionIcon);
 }
 
 }  // namespace
@@ -54,7 +71,7 @@ bool MainWindow::_ConfigureResetPreferencesFile_Action() {
                                     "When you open the program again, the Configuration Wizard will appear.",
                                 explanation, "Reset", "Cancel", DialogIcons::kCautionIcon))
       return false;
-    TrashOutputFolder();
+    RemoveOutputFolder();
     GlobalThings::AppPrefs->PrefText.clear();
     SavePrefsFile();
     DontWritePrefs = true;
@@ -70,7 +87,7 @@ bool MainWindow::_ConfigureResetPreferencesFile_Action() {
                                     "make a note of them first.",
                                 explanation, "OK", "Cancel", DialogIcons::kNoteIcon))
       return false;
-    TrashOutputFolder();
+    RemoveOutputFolder();
     GlobalThings::ResetPrefs = true;
   }
   MainWindowQuit::RequestQuit();

@@ -66,6 +66,10 @@ namespace {
 // A settings file that could not be written is lost work: say so.
 void ReportUnsavedPreferences() {
   const PrefFileItem* store = GlobalThings::AppPrefs;
+  if (store != nullptr && store->readOnlyFile()) {
+    Platform::MsgBox(ReadOnlyPreferencesNotice(*store));
+    return;
+  }
   Platform::MsgBox("Could not save the preferences file \"" +
                    (store != nullptr && store->fileInfo ? store->fileInfo->NativePath() : std::string()) + "\".");
 }

@@ -186,6 +186,21 @@ TEST_F(StartUp, LeavesAnUnreadablePreferencesFileAsItIsAndSaysSo) {
   EXPECT_EQ(tree.Contents(PrefsFile() + "/inside"), "kept");
 }
 
+TEST_F(StartUp, UsesAReadOnlyPreferencesFileLeavesItAndSaysSoOnce) {
+  const std::string text = CRLines(" \n[General Preferences]\nCurrent Web Folder Path=/w/\n\n");
+  tree.MakeFile(PrefsFile(), text);
+  chmod(tree.PathOf(PrefsFile()).c_str(), 0444);
+  Open();
+  ASSERT_EQ(dialogs.Requests().size(), 1u);
+  EXPECT_NE(dialogs.Requests()[0].message.find("is read-only"), std::string::npos);
+  EXPECT_EQ(GlobalThings::thisWebFolderPath, "/w/");
+
+  GlobalThings::AppPrefs->writeItemString("General Preferences", "WindowLeft", "10");
+  EXPECT_TRUE(GlobalThings::AppPrefs->putText());
+  EXPECT_EQ(tree.Contents(PrefsFile()), text);
+  EXPECT_EQ(dialogs.Requests().size(), 1u);
+}
+
 TEST_F(StartUp, LeavesAFileWithoutReadPermissionUnchanged) {
   if (geteuid() == 0) GTEST_SKIP() << "the superuser reads every file";
   const std::string text = CRLines(" \n[General Preferences]\nCurrent Web Folder Path=/w/\n\n");

@@ -242,4 +242,44 @@ TEST_F(PrefStore, AFailedSaveLeavesTheOldFileIntact) {
   EXPECT_EQ(std::filesystem::directory_iterator(configHome)->path().filename(), "Quillmere Preferences");
 }
 
+TEST_F(PrefStore, ALinkedFileIsWrittenThroughItsLink) {
+  mkdir(configHome.c_str(), 0700);
+  const std::string elsewhere = folder.path().toStdString() + "/dotfiles/Quillmere Preferences";
+  std::filesystem::create_directories(folder.path().toStdString() + "/dotfiles");
+  TestSupport::WriteFile(elsewhere, CRLines(" \n[S]\nk=old\n\n"));
+  std::filesystem::create_symlink(elsewhere, prefsPath());
+
+  PrefFileItem store;
+  ASSERT_TRUE(store.getText("Quillmere Preferences"));
+  EXPECT_FALSE(store.readOnlyFile());
+  store.writeItemString("S", "k", "new");
+  EXPECT_TRUE(store.putText());
+  EXPECT_TRUE(std::filesystem::is_symlink(prefsPath()));
+  EXPECT_EQ(TestSupport::ReadFile(elsewhere), CRLines(" \n[S]\nk=new\n\n"));
+}
+
+TEST_F(PrefStore, AReadOnlyFileIsLeftAloneAndSaidOnce) {
+  const std::string kept = CRLines(" \n[S]\nk=old\n\n");
+  const struct {
+    const char* name;
+    bool lockedBeforeLoading;
+  } cases[] = {{"read-only when loaded", true}, {"made read-only later", false}};
+  for (const auto& c : cases) {
+    writeFile(kept);
+    chmod(prefsPath().c_str(), c.lockedBeforeLoading ? 0444 : 0644);
+    PrefFileItem store;
+    ASSERT_TRUE(store.getText("Quillmere Preferences")) << c.name;
+    EXPECT_EQ(store.readOnlyFile(), c.lockedBeforeLoading) << c.name;
+    chmod(prefsPath().c_str(), 0444);
+    store.writeItemString("S", "k", "new");
+    // Known at loading, it is no failure; found at saving, the first save
+    // fails so that the caller says it, and later ones are quiet.
+    EXPECT_EQ(store.putText(), c.lockedBeforeLoading) << c.name;
+    EXPECT_TRUE(store.readOnlyFile()) << c.name;
+    EXPECT_TRUE(store.putText()) << c.name;
+    EXPECT_EQ(fileBytes(), kept) << c.name;
+    chmod(prefsPath().c_str(), 0644);
+  }
+}
+
 }  // namespace

@@ -289,6 +289,8 @@ const char* const kPlainReset =
     "holding down the Alt key of your keyboard. Note that all of your preference settings will be set to default, so "
     "you may make a note of them first.";
 
+const char* const kNotTrashed = "The Optimizer Output folder was not moved to the Trash.";
+
 TEST_F(ConfigurationReset, PlainResetTrashesTheFolderAndQuitsWithAResetPending) {
   dialogs().Answer(kPlainReset, "OK");
   main->_ConfigureResetPreferencesFile_Action();
@@ -317,6 +319,20 @@ TEST_F(ConfigurationReset, NeverTrashesTheHomeFolder) {
   dialogs().Answer(kPlainReset, "OK");
   main->_ConfigureResetPreferencesFile_Action();
   EXPECT_TRUE(tree().Item("Optimizer Output")->Directory());
+  EXPECT_EQ(Messages(dialogs()), (std::vector<std::string>{kPlainReset, kNotTrashed}));
+  EXPECT_TRUE(GlobalThings::isQuitting);
+}
+
+TEST_F(ConfigurationReset, AFolderTheTrashDoesNotTakeIsNamedAndTheResetGoesOn) {
+  // A file where the Trash should be: nothing can be moved into it.
+  tree().MakeFile("home/data/Trash", "");
+  dialogs().Answer(kPlainReset, "OK");
+  main->_ConfigureResetPreferencesFile_Action();
+  EXPECT_TRUE(tree().Item("home/Optimizer Output/site")->Directory());
+  ASSERT_EQ(Messages(dialogs()), (std::vector<std::string>{kPlainReset, kNotTrashed}));
+  const std::string& explanation = dialogs().Requests().back().explanation;
+  EXPECT_EQ(explanation.rfind("\"" + Path("Optimizer Output/") + "\" is left where it is: ", 0), 0u) << explanation;
+  EXPECT_TRUE(GlobalThings::ResetPrefs);
   EXPECT_TRUE(GlobalThings::isQuitting);
 }
 

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <utility>
@@ -53,7 +54,10 @@ bool IsPrivateFolder(const std::string& path, bool create) {
   if (create && mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
   struct stat status {};
   if (lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != getuid()) return false;
-  return (status.st_mode & 077) == 0 || chmod(path.c_str(), 0700) == 0;
+  if ((status.st_mode & 077) == 0) return true;
+  // A folder of ours that was opened by hand is closed again; a folder we
+  // only look at (the runtime folder) is never changed.
+  return create && chmod(path.c_str(), 0700) == 0;
 }
 
 // Mount points in /proc/self/mountinfo escape blanks and the like as \ooo.
@@ -80,9 +84,17 @@ FolderItemPtr Documents() { return UserFolder("DOCUMENTS", "Documents"); }
 
 FolderItemPtr Temporary() {
   const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-  const std::string path = runtime != nullptr && runtime[0] == '/' && IsPrivateFolder(runtime, false)
-                               ? std::string(runtime) + "/quillmere"
-                               : "/tmp/quillmere-" + std::to_string(getuid());
+  if (runtime != nullptr && runtime[0] == '/' && IsPrivateFolder(runtime, false)) {
+    const std::string path = std::string(runtime) + "/quillmere";
+    if (IsPrivateFolder(path, true)) return ItemAt(path);
+  }
+  // Without a runtime folder of the user's, the user's own cache folder: a
+  // shared folder such as /tmp lets anyone plant the name first.
+  const std::string cache = XdgFolderPath("XDG_CACHE_HOME", "/.cache");
+  if (cache.empty()) return nullptr;
+  std::error_code ignored;
+  std::filesystem::create_directories(cache, ignored);
+  const std::string path = cache + "/quillmere";
   return IsPrivateFolder(path, true) ? ItemAt(path) : nullptr;
 }
 

@@ -17,8 +17,9 @@ FolderItemPtr Preferences();
 FolderItemPtr Desktop();
 FolderItemPtr Documents();
 // A folder only this user can enter: $XDG_RUNTIME_DIR/quillmere when that
-// runtime folder is the user's own, else /tmp/quillmere-<uid>. Created
-// when missing; null when it exists but is not a private folder of ours.
+// runtime folder and that name are the user's own, else quillmere in the
+// user's cache folder ($XDG_CACHE_HOME, else ~/.cache). Created when
+// missing; null when it exists but is not a private folder of ours.
 FolderItemPtr Temporary();
 // Where trashed items lie (see Trash.h).
 FolderItemPtr Trash();

@@ -47,10 +47,50 @@ TEST(SpecialFolder, TemporaryIsAPrivateFolderOfOursAndNeverAPlantedLink) {
   EXPECT_TRUE(S_ISDIR(status.st_mode));
   EXPECT_EQ(status.st_mode & 0777, 0700u);
 
+  // A link planted in its place is never taken: the user's cache folder
+  // serves instead, and a link planted there leaves no private folder.
+  ScopedEnvironment cache("XDG_CACHE_HOME", tree.PathOf("cache"));
   ASSERT_TRUE(temporary->Delete());
   tree.MakeFolder("elsewhere");
   tree.MakeLink("runtime/quillmere", tree.PathOf("elsewhere"));
+  const auto instead = SpecialFolder::Temporary();
+  ASSERT_NE(instead, nullptr);
+  EXPECT_EQ(instead->NativePath(), tree.PathOf("cache/quillmere"));
+  ASSERT_EQ(lstat(instead->NativePath().c_str(), &status), 0);
+  EXPECT_TRUE(S_ISDIR(status.st_mode));
+  EXPECT_EQ(status.st_mode & 0777, 0700u);
+
+  ASSERT_TRUE(instead->Delete());
+  tree.MakeLink("cache/quillmere", tree.PathOf("elsewhere"));
   EXPECT_EQ(SpecialFolder::Temporary(), nullptr);
+}
+
+TEST(SpecialFolder, WithoutARuntimeFolderTheTemporaryFolderLiesInTheUsersCache) {
+  TemporaryTree tree;
+  ScopedEnvironment runtime("XDG_RUNTIME_DIR", "");
+  ScopedEnvironment home("HOME", tree.PathOf("home"));
+  ScopedEnvironment cache("XDG_CACHE_HOME", "");
+  const auto temporary = SpecialFolder::Temporary();
+  ASSERT_NE(temporary, nullptr);
+  EXPECT_EQ(temporary->NativePath(), tree.PathOf("home/.cache/quillmere"));
+
+  // A runtime folder open to others is not the user's own, and is left as
+  // it is.
+  tree.MakeFolder("open");
+  ASSERT_EQ(chmod(tree.PathOf("open").c_str(), 0777), 0);
+  ScopedEnvironment open("XDG_RUNTIME_DIR", tree.PathOf("open"));
+  EXPECT_EQ(SpecialFolder::Temporary()->NativePath(), tree.PathOf("home/.cache/quillmere"));
+  struct stat status {};
+  ASSERT_EQ(stat(tree.PathOf("open").c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 0777, 0777u);
+
+  // Nor is a folder of that name that someone else owns.
+  if (geteuid() != 0) GTEST_SKIP() << "handing a folder to another user needs root";
+  tree.MakeFolder("foreign/quillmere");
+  ASSERT_EQ(chmod(tree.PathOf("foreign").c_str(), 0700), 0);
+  ASSERT_EQ(chown(tree.PathOf("foreign/quillmere").c_str(), 65534, 65534), 0);
+  ScopedEnvironment foreign("XDG_RUNTIME_DIR", tree.PathOf("foreign"));
+  EXPECT_EQ(SpecialFolder::Temporary()->NativePath(), tree.PathOf("home/.cache/quillmere"));
 }
 
 TEST(SpecialFolder, VolumesBeginWithTheBootVolumeAndAreMountPoints) {
