@@ -14,16 +14,18 @@ namespace {
 
 // Elements beside which white space never shows: those whose boxes start a
 // line of their own, the line break and rule, table parts, list items,
-// options, and the elements a browser does not show (the head's, scripts,
-// styles). Images, form controls, select lists, buttons and inline frames
-// sit in the line like words. Sorted, lower case.
-constexpr std::array<std::string_view, 58> kLineBoxElements{
-    "address",  "area",  "article", "aside",  "base",    "blockquote", "body",  "br",       "caption",    "col",
-    "colgroup", "dd",    "details", "dialog", "div",     "dl",         "dt",    "fieldset", "figcaption", "figure",
-    "footer",   "form",  "h1",      "h2",     "h3",      "h4",         "h5",    "h6",       "head",       "header",
-    "hgroup",   "hr",    "html",    "li",     "link",    "main",       "meta",  "nav",      "noscript",   "ol",
-    "option",   "p",     "pre",     "script", "section", "source",     "style", "table",    "tbody",      "td",
-    "template", "tfoot", "th",      "thead",  "title",   "tr",         "track", "ul"};
+// options, and the head's elements, scripts and styles, which a browser
+// does not show. Images, form controls, select lists, buttons and inline
+// frames sit in the line like words; so, for white space, do template and
+// noscript elements, since the blanks on both their sides can show as one.
+// Sorted, lower case.
+constexpr std::array<std::string_view, 56> kLineBoxElements{
+    "address",  "area",  "article", "aside",   "base",   "blockquote", "body",  "br",       "caption",    "col",
+    "colgroup", "dd",    "details", "dialog",  "div",    "dl",         "dt",    "fieldset", "figcaption", "figure",
+    "footer",   "form",  "h1",      "h2",      "h3",     "h4",         "h5",    "h6",       "head",       "header",
+    "hgroup",   "hr",    "html",    "li",      "link",   "main",       "meta",  "nav",      "ol",         "option",
+    "p",        "pre",   "script",  "section", "source", "style",      "table", "tbody",    "td",         "tfoot",
+    "th",       "thead", "title",   "tr",      "track",  "ul"};
 constexpr std::size_t kLongestName = 10;
 
 // The name of the tag that opens at `open` ("<" or "</", a letter, letters
