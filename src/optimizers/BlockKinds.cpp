@@ -46,6 +46,15 @@ std::size_t FindPlaceholderStart(std::string_view text, std::size_t from) {
   return Platform::TextFinder::npos;
 }
 
+std::string_view PlaceholderTagAt(std::string_view page, std::size_t at) {
+  const std::string_view text = page.substr(at);
+  if (!Platform::SameText(text.substr(0, kPlaceholderStart.size()), kPlaceholderStart)) return {};
+  const std::string_view code = text.substr(kPlaceholderStart.size(), 6);
+  for (const BlockKind& kind : CutKinds())
+    if (Platform::SameText(code, kind.pageCode)) return kind.upperTag;
+  return {};
+}
+
 const std::array<BlockKind, kCutKindCount>& CutKinds() {
   static const std::array<BlockKind, kCutKindCount> kinds{{
       {"abcpqr", "bcdqrs", &serStr, &cntSer, &ServerTagsBalanced, &tag1, "SERVER", "", 0, 0, "", {}},

@@ -16,6 +16,7 @@
 // store holds its first block bare and every later block behind a store
 // placeholder numbered 4, 6, ....
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -47,6 +48,11 @@ extern std::string tag1, tag2, tag3, tag4, tag5, tag6, tag7, tag8, tag9;
 // Shows "Analyzing the code" in the main window's status line; throws
 // Platform::NilObjectException when there is no main window.
 std::string Separation(std::string_view page, std::string_view relativePath, std::string_view pageName);
+
+// The tag name, in capitals, of the element whose block the page
+// placeholder at `at` stands for ("SCRIPT", "PRE", ...); empty where no
+// page placeholder stands or where it stands for PHP or ASP code.
+std::string_view PlaceholderTagAt(std::string_view page, std::size_t at);
 
 // Puts the blocks of the cut kinds back into `page`, deletes the mark
 // characters Chr(5), Chr(6), Chr(7) and Chr(11), and empties the stores.

@@ -1,5 +1,6 @@
 #include "page/AmpersandsInURLs.h"
 
+#include "page/ElementStretches.h"
 #include "platform/text/CharacterClasses.h"
 #include "platform/text/Strings.h"
 #include "platform/text/TextFinder.h"
@@ -74,7 +75,10 @@ std::string ReplaceAmpInURLs(std::string text) {
 
 std::string RunAmpersandReplacement(std::string text) {
   if (!PrefsSettings::IsOn("ReplaceAmp")) return text;
-  return ReplaceAmpInURLs(std::move(text));
+  // Preformatted text shows its "&amp;" as written.
+  return ChangeOutsideElements(text, kShownAsWritten, [](std::string_view stretch, char /*next*/) {
+    return ReplaceAmpInURLs(std::string(stretch));
+  });
 }
 
 }  // namespace OptimizeModule

@@ -1,5 +1,6 @@
 #include "page/DelimiterSpacing.h"
 
+#include "page/ElementStretches.h"
 #include "platform/text/Strings.h"
 #include "platform/text/TextFinder.h"
 
@@ -38,11 +39,13 @@ bool IsScriptTagSpelling(std::string_view text, std::size_t at) {
 // "<SCRIPT", one after the other: TAB + tag to CR + tag, blank + tag to
 // CR + tag (not in a script file), ">" + tag to ">" + CR + tag. Each row
 // looks only at the byte right before such a tag, and none writes a byte
-// that another row looks for there, so one walk over the tags gives what
-// the six replace-alls give.
-std::string BreakBeforeScriptTags(std::string text, bool keepBlank) {
+// that another row looks for there, so one walk over the tags does what
+// the six replace-alls do. `followsTag` says that a ">" stands right
+// before the text.
+std::string BreakBeforeScriptTags(std::string text, bool keepBlank, bool followsTag) {
   static const Platform::TextFinder tags("<script", Platform::CaseMode::IgnoreCase);
   std::string result;
+  if (followsTag && IsScriptTagSpelling(text, 0)) result.push_back('\r');
   std::size_t copied = 0;
   for (std::size_t at = tags.FindIn(text, 1); at != Platform::TextFinder::npos; at = tags.FindIn(text, at + 7)) {
     if (!IsScriptTagSpelling(text, at)) continue;
@@ -54,7 +57,7 @@ std::string BreakBeforeScriptTags(std::string text, bool keepBlank) {
       copied = at;
     }
   }
-  if (copied == 0) return text;
+  if (result.empty()) return text;
   return result.append(text, copied);
 }
 
@@ -65,20 +68,36 @@ std::string BreakBeforeLeadingScript(std::string text, std::string_view spelling
   return Platform::ReplaceB(text, spelling, "\r" + std::string(spelling));
 }
 
-}  // namespace
-
-std::string PrepareCodeDelimiters(std::string text, std::string_view name) {
-  const bool isScriptFile = Platform::InStr(name, ".js") != 0;
+// The rows over one stretch of the text outside pre and textarea elements.
+std::string PrepareStretch(std::string text, bool isScriptFile, bool followsTag) {
   // The PHP openers are matched in any letter case and written "<?php".
   if (Platform::InStr(text, "<?php") != 0) {
     text = Platform::ReplaceAll(std::move(text), "<?php\t", "<?php\r");
     text = Platform::ReplaceAll(std::move(text), "<?php \r", "<?php\r");
   }
   text = ReplaceRows(std::move(text), kServerAndCommentRows);
-  text = BreakBeforeScriptTags(std::move(text), isScriptFile);
-  text = BreakBeforeLeadingScript(std::move(text), "<script");
-  text = BreakBeforeLeadingScript(std::move(text), "<SCRIPT");
+  text = BreakBeforeScriptTags(std::move(text), isScriptFile, followsTag);
+  if (!followsTag) {
+    text = BreakBeforeLeadingScript(std::move(text), "<script");
+    text = BreakBeforeLeadingScript(std::move(text), "<SCRIPT");
+  }
   if (isScriptFile) text = Platform::ReplaceAllB(std::move(text), "var\t", "var ");
+  return text;
+}
+
+}  // namespace
+
+std::string PrepareCodeDelimiters(std::string text, std::string_view name) {
+  const bool isScriptFile = Platform::InStr(name, ".js") != 0;
+  // Preformatted text keeps every byte: the rows change only the stretches
+  // outside pre and textarea elements. The stretches come in text order,
+  // and each after the first follows an element's closing ">".
+  bool firstStretch = true;
+  text = ChangeOutsideElements(text, kShownAsWritten, [&](std::string_view stretch, char /*next*/) {
+    const bool followsTag = !firstStretch;
+    firstStretch = false;
+    return PrepareStretch(std::string(stretch), isScriptFile, followsTag);
+  });
   text = Platform::ReplaceAllB(std::move(text), "\x0B", "");
   return Platform::ReplaceAllB(std::move(text), "\x0C", "");
 }

@@ -2,6 +2,7 @@
 
 #include "optimizers/PrepareHandling.h"
 #include "page/StatusLine.h"
+#include "page/VisibleBlanks.h"
 #include "page/WhiteSpaceRounds.h"
 #include "platform/text/Strings.h"
 #include "settings/PrefsSettings.h"
@@ -13,8 +14,7 @@ std::string CompactFinalBlanks(std::string text, const PageCall& call) {
   if (!PrefsSettings::IsOn("RemoveSpace")) return text;
   ShowStepStatus(call, "Removing waste white space", StepLength::Long);
   if (Platform::InStr(text, "<csp:") == 0) {
-    text = SqueezeBlankRuns(text);
-    text = ReplaceAllB(ReplaceAllB(std::move(text), ">\r <", "><"), "> \r <", "><");
+    text = JoinTagsAcrossBlankLines(SqueezeBlankRuns(text));
   } else {
     text = DeleteBlanksBetweenTags(text);
   }

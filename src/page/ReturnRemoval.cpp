@@ -3,6 +3,7 @@
 #include "page/BlockSeparation.h"
 #include "page/PageNameTests.h"
 #include "page/StatusLine.h"
+#include "page/VisibleBlanks.h"
 #include "page/WhiteSpaceRounds.h"
 #include "platform/text/Strings.h"
 #include "platform/text/TextFinder.h"
@@ -21,11 +22,6 @@ using Row = std::pair<std::string_view, std::string_view>;
 
 // The line-break tags that lose a blank on either side.
 constexpr std::array<std::string_view, 4> kLineBreakTags{"<BR>", "<br>", "<BR />", "<br />"};
-
-constexpr std::array<Row, 2> kTagJoins{{
-    {">\r <", "><"},
-    {"> \r <", "><"},
-}};
 
 // The tags a return right behind them joins to the next line, after the
 // joins beside tags, blanks and end tags.
@@ -102,9 +98,11 @@ bool IsKeptReturnAt(std::string_view text, std::size_t at) {
 
 // The marking, guarding and joining of "All returns" in one scan: a return
 // between ">" and "<" goes unless it is kept or a guarded tag follows, as
-// does a return and TAB between ">" and "<". The marks are the bytes
-// character 11 and 12; both go, a page's own included.
+// does a return and TAB between ">" and "<"; where the white space shows a
+// blank between two inline things, a blank takes its place. The marks are
+// the bytes character 11 and 12; both go, a page's own included.
 std::string JoinTagsAcrossReturns(std::string_view text) {
+  VisibleBlankTest blanks(text);
   std::string result;
   result.reserve(text.size());
   std::size_t copied = 0;
@@ -118,16 +116,17 @@ std::string JoinTagsAcrossReturns(std::string_view text) {
       nextGuard = text.find(kGuardMark, copied);
       continue;
     }
-    bool keep = true;
+    char kept = '\r';
     if (at > 0 && text[at - 1] == '>' && at + 1 < text.size()) {
       if (text[at + 1] == '<') {
-        keep = IsKeptReturnAt(text, at) || IsGuardedTagAt(text, at + 1);
+        if (!IsKeptReturnAt(text, at) && !IsGuardedTagAt(text, at + 1))
+          kept = blanks.ShowsBlank(at, at + 1) ? ' ' : '\0';
       } else if (text[at + 1] == '\t' && at + 2 < text.size() && text[at + 2] == '<' && !IsGuardedTagAt(text, at + 2)) {
-        keep = false;
+        kept = blanks.ShowsBlank(at, at + 2) ? ' ' : '\0';
         copied = at + 2;
       }
     }
-    if (keep) result.push_back('\r');
+    if (kept != '\0') result.push_back(kept);
     nextReturn = text.find('\r', copied);
   }
   result.append(text.substr(copied));
@@ -137,29 +136,22 @@ std::string JoinTagsAcrossReturns(std::string_view text) {
 // The replace-alls of " " + CR by " ", CR + " " by " " and CR + "</" by
 // "</", one after the other, in one walk: each takes only a return, and
 // never one beside which another row's removal brings a blank or "</", so
-// a return goes when a blank stands right before or after it, or "</"
-// right after it, in the text as given.
-std::string TakeReturnsBesideBlanksAndEndTags(std::string text) {
-  char* const bytes = text.data();
-  const std::size_t size = text.size();
-  std::size_t written = 0, done = 0;
-  // Moving the kept bytes down writes only below the last return taken, so
-  // the bytes beside the next return are still those of the text as given.
-  for (const char* found = static_cast<const char*>(std::memchr(bytes, '\r', size)); found != nullptr;) {
-    const auto at = static_cast<std::size_t>(found - bytes);
-    const bool blankBefore = at > 0 && bytes[at - 1] == ' ';
-    const bool blankAfter = at + 1 < size && bytes[at + 1] == ' ';
-    const bool endTagAfter = at + 2 < size && bytes[at + 1] == '<' && bytes[at + 2] == '/';
-    if (blankBefore || blankAfter || endTagAfter) {
-      std::memmove(bytes + written, bytes + done, at - done);
-      written += at - done;
-      done = at + 1;
-    }
-    found = at + 1 < size ? static_cast<const char*>(std::memchr(bytes + at + 1, '\r', size - at - 1)) : nullptr;
+// a return goes when a blank stands right before or after it in the text
+// as given, or "</" right after it where the return shows no blank.
+std::string TakeReturnsBesideBlanksAndEndTags(std::string_view text) {
+  VisibleBlankTest blanks(text);
+  std::string result;
+  std::size_t copied = 0;
+  for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1)) {
+    const bool blankBefore = at > 0 && text[at - 1] == ' ';
+    const bool blankAfter = at + 1 < text.size() && text[at + 1] == ' ';
+    const bool endTagAfter = at + 2 < text.size() && text[at + 1] == '<' && text[at + 2] == '/';
+    if (!blankBefore && !blankAfter && !(endTagAfter && !blanks.ShowsBlank(at, at + 1))) continue;
+    result.append(text, copied, at - copied);
+    copied = at + 1;
   }
-  std::memmove(bytes + written, bytes + done, size - done);
-  text.resize(written + size - done);
-  return text;
+  if (copied == 0) return std::string(text);
+  return result.append(text, copied);
 }
 
 // The replace-alls of each tag of kTagsJoiningNextLine + CR by the tag,
@@ -189,7 +181,7 @@ std::string JoinAllReturns(std::string text, bool templatePage) {
     text = ReplaceAllB(ReplaceAllB(std::move(text), ">\r{", ">{"), "&nbsp;\r{", "&nbsp;{");
   }
   text.erase(std::remove(text.begin(), text.end(), kKeptMark), text.end());
-  text = TakeReturnsBesideBlanksAndEndTags(ReplaceEachRow(JoinTagsAcrossReturns(text), kTagJoins));
+  text = TakeReturnsBesideBlanksAndEndTags(JoinTagsAcrossBlankLines(JoinTagsAcrossReturns(text)));
   return TakeReturnsBehindTags(std::move(text));
 }
 

@@ -1,5 +1,6 @@
 #include "page/URLQualification.h"
 
+#include "page/ElementStretches.h"
 #include "page/StatusLine.h"
 #include "platform/text/RegEx.h"
 #include "platform/text/Strings.h"
@@ -56,7 +57,9 @@ std::string QualifyURLs(const std::string& text) { return QualifyRound(QualifyRo
 std::string RunURLQualification(std::string text, const PageCall& call) {
   if (!PrefsSettings::IsOn("QualifyURLS") || Platform::InStr(text, "google") != 0) return text;
   ShowStepStatus(call, "Qualifying URLs");
-  return QualifyURLs(text);
+  // A URL in preformatted text is shown as written.
+  return ChangeOutsideElements(
+      text, kShownAsWritten, [](std::string_view stretch, char /*next*/) { return QualifyURLs(std::string(stretch)); });
 }
 
 }  // namespace OptimizeModule

@@ -1,5 +1,6 @@
 #include "page/WhiteSpaceRounds.h"
 
+#include "page/VisibleBlanks.h"
 #include "platform/text/TextFinder.h"
 
 #include <algorithm>
@@ -10,7 +11,7 @@ namespace {
 
 // Rewrites every maximal run of `byte` in one scan: `lengthAfter` gets the
 // run's length and the bytes before and after it (0 at either end) and
-// gives the length it ends with.
+// gives the length it ends with; `startsAt` learns where the run starts.
 // Runs that keep their length are copied with the text around them; with
 // `singlesStay`, single bytes are not even looked at.
 template <typename LengthAfter>
@@ -26,7 +27,7 @@ std::string RewriteRuns(std::string_view text, char byte, char next, LengthAfter
     if (end == std::string_view::npos) end = text.size();
     const char before = start == 0 ? '\0' : text[start - 1];
     const char after = end == text.size() ? next : text[end];
-    const std::size_t length = lengthAfter(end - start, before, after);
+    const std::size_t length = lengthAfter(end - start, before, after, start);
     if (length != end - start) {
       if (result.empty()) result.reserve(text.size());
       result.append(text.substr(done, start - done));
@@ -44,7 +45,7 @@ std::string RewriteRuns(std::string_view text, char byte, char next, LengthAfter
 std::string HalveRuns(std::string_view text, char byte, int rounds) {
   return RewriteRuns(
       text, byte, '\0',
-      [rounds](std::size_t length, char /*before*/, char /*after*/) {
+      [rounds](std::size_t length, char /*before*/, char /*after*/, std::size_t /*startsAt*/) {
         // Each round turns a run of n into n / 2 rounded up.
         for (int round = 0; round < rounds && length > 1; ++round) length = (length + 1) / 2;
         return length;
@@ -60,7 +61,7 @@ std::string HalveTabAndReturnRuns(std::string_view text) {
 std::string SqueezeBlanksBeforeTags(std::string_view text, char next) {
   return RewriteRuns(
       text, ' ', next,
-      [](std::size_t length, char /*before*/, char after) {
+      [](std::size_t length, char /*before*/, char after, std::size_t /*startsAt*/) {
         if (after != '<' || length < 2) return length;
         // The round of n blanks finds the last n of the run and leaves one;
         // the rounds of more blanks than the run holds find nothing.
@@ -74,7 +75,7 @@ std::string SqueezeBlanksBeforeTags(std::string_view text, char next) {
 std::string SqueezeBlankRuns(std::string_view text, std::size_t longestRound) {
   return RewriteRuns(
       text, ' ', '\0',
-      [longestRound](std::size_t length, char /*before*/, char /*after*/) {
+      [longestRound](std::size_t length, char /*before*/, char /*after*/, std::size_t /*startsAt*/) {
         if (length < 2) return length;
         // Each group of n blanks becomes one; the rest of the run stays. The
         // rounds of more blanks than the run holds find nothing.
@@ -85,9 +86,11 @@ std::string SqueezeBlankRuns(std::string_view text, std::size_t longestRound) {
 }
 
 std::string DeleteBlanksBetweenTags(std::string_view text) {
-  return RewriteRuns(text, ' ', '\0', [](std::size_t length, char before, char after) {
+  VisibleBlankTest blanks(text);
+  return RewriteRuns(text, ' ', '\0', [&blanks](std::size_t length, char before, char after, std::size_t startsAt) {
     constexpr std::size_t kLongestRound = 50;
-    return before == '>' && after == '<' && length <= kLongestRound ? 0 : length;
+    const bool goes = before == '>' && after == '<' && length <= kLongestRound;
+    return goes && !blanks.ShowsBlank(startsAt, startsAt + length) ? 0 : length;
   });
 }
 

@@ -30,7 +30,8 @@ std::string SqueezeBlanksBeforeTags(std::string_view text, char next = 0);
 std::string SqueezeBlankRuns(std::string_view text, std::size_t longestRound = 24);
 
 // For n from 50 down to 1, every ">" + n blanks + "<" becomes "><": the
-// blanks between two tags go, unless there are more than 50 of them.
+// blanks between two tags go, unless there are more than 50 of them or
+// they show a blank between two inline things.
 std::string DeleteBlanksBetweenTags(std::string_view text);
 
 }  // namespace OptimizeModule

@@ -40,6 +40,14 @@ TEST(DelimiterSpacing, Table) {
        "b\x0C"
        "c\x0B\x0C",
        "abc"},
+      {"pre keeps TABs after comment markers", "a.html", "<pre>//\tx #\ty</pre>//\tz", "<pre>//\tx #\ty</pre>// z"},
+      {"pre keeps what stands before a script tag", "a.html", "<pre>a <script>b</script>\t<SCRIPT></pre>",
+       "<pre>a <script>b</script>\t<SCRIPT></pre>"},
+      {"textarea keeps a script tag behind a tag", "a.html", "<textarea><b><script></textarea>",
+       "<textarea><b><script></textarea>"},
+      {"pre in capitals keeps a PHP closer and blank", "a.php", "<PRE>?> \r</PRE>?> \r", "<PRE>?> \r</PRE>?>\r"},
+      {"a script tag right behind a pre element", "a.html", "<pre>x</pre><script>", "<pre>x</pre>\r<script>"},
+      {"a text beginning with pre", "a.html", "<pre><script></pre>", "<pre><script></pre>"},
       {"nothing to do", "a.html", "plain <p>text</p>", "plain <p>text</p>"},
       {"empty text", "a.html", "", ""},
   };

@@ -27,9 +27,11 @@ TEST_F(FinalPasses, CompactFinalBlanksWithAndWithoutCsp) {
       {"a thousand blanks", "a" + std::string(1000, ' ') + "b", "a b"},
       {"25 blanks", "a" + b25 + "b", "a b"},
       {"one blank between tags stays", "<b> <i>", "<b> <i>"},
-      {"returns between tags beside blanks", "<b>\r <i>x</i> \r <i>", "<b><i>x</i><i>"},
+      {"returns between inline tags beside blanks", "<b>\r <i>x</i> \r <i>", "<b> <i>x</i> <i>"},
+      {"returns beside blanks next to blocks", "<p>\r <i>x</i> \r <div>", "<p><i>x</i><div>"},
       {"div ends and starts alike", "</div> <div></DIV> <DIV></div> <DIV>", "</div><div></DIV><DIV></div> <DIV>"},
-      {"csp: blanks between tags go", "<csp:x><b>  <i>a  b", "<csp:x><b><i>a  b"},
+      {"csp: blanks beside a block go", "<csp:x><p>  <i>a  b", "<csp:x><p><i>a  b"},
+      {"csp: blanks between inline tags stay", "<csp:x><b>x</b>  <i>a", "<csp:x><b>x</b>  <i>a"},
       {"csp: more than 50 stay", "<CSP:x>" + b51 + "<i>", "<CSP:x>" + b51 + "<i>"},
       {"csp: before a placeholder", "<csp:x> <^7@q3cderst3", "<csp:x><^7@q3cderst3"},
   };

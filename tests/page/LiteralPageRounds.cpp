@@ -1,5 +1,7 @@
 #include "LiteralPageRounds.h"
 
+#include "LiteralVisibleBlanks.h"
+
 #include "platform/text/Strings.h"
 
 namespace LiteralPageRounds {
@@ -36,7 +38,10 @@ std::string SqueezeBlankRuns(std::string text, int longestRound) {
 }
 
 std::string DeleteBlanksBetweenTags(std::string text) {
-  for (int n = 50; n >= 1; --n) text = ReplaceAllB(text, ">" + Blanks(n) + "<", "><");
+  for (std::size_t n = 50; n >= 1; --n) {
+    const std::string find = ">" + Blanks(static_cast<int>(n)) + "<";
+    text = LiteralVisibleBlanks::ReplaceAllWhereNothingShows(text, find, "><", find, {1, n + 1});
+  }
   return text;
 }
 

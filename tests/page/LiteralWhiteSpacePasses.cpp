@@ -1,5 +1,6 @@
 #include "LiteralWhiteSpacePasses.h"
 
+#include "LiteralVisibleBlanks.h"
 #include "platform/text/Strings.h"
 
 #include <utility>
@@ -7,6 +8,7 @@
 
 namespace LiteralWhiteSpacePasses {
 
+using LiteralVisibleBlanks::ReplaceAllWhereNothingShows;
 using Platform::ReplaceAll;
 using Platform::ReplaceAllB;
 
@@ -58,16 +60,15 @@ std::string StripReturns(std::string text, bool allReturns, bool templatePage, b
     text = ReplaceAllB(text, ">" + CR + "<A", ">" + kKept + "<A");
     for (const char* tag : {"<img", "<IMG", "<input", "<INPUT", "<table", "<TABLE"})
       text = ReplaceAllB(text, tag, kGuard + tag);
-    text = ReplaceAllB(text, ">" + CR + "<", "><");
-    text = ReplaceAllB(text, ">" + CR + "\t<", "><");
+    text = ReplaceAllWhereNothingShows(text, ">" + CR + "<", "><", "> <", {1, 2});
+    text = ReplaceAllWhereNothingShows(text, ">" + CR + "\t<", "><", "> <", {1, 3});
     text = ReplaceAllB(text, kKept, CR);
     text = ReplaceAllB(text, kGuard, "");
-    text = ReplaceRows(text, {{">\r <", "><"},
-                              {"> \r <", "><"},
-                              {" \r", " "},
-                              {"\r ", " "},
-                              {"\r</", "</"},
-                              {"<br />\r", "<br />"},
+    text = ReplaceAllWhereNothingShows(text, ">\r <", "><", "> <", {1, 3});
+    text = ReplaceAllWhereNothingShows(text, "> \r <", "><", "> <", {1, 4});
+    text = ReplaceRows(text, {{" \r", " "}, {"\r ", " "}});
+    text = ReplaceAllWhereNothingShows(text, "\r</", "</", "\r</", {0, 1});
+    text = ReplaceRows(text, {{"<br />\r", "<br />"},
                               {"<BR />\r", "<BR />"},
                               {"<br>\r", "<br>"},
                               {"<BR>\r", "<BR>"},

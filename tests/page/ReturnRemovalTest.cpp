@@ -33,7 +33,7 @@ TEST(StripReturns, AllReturns) {
       {"blank after a return", "a\r b", "a b"},
       {"after a line break", "a<br>\rb<BR />\rc", "a<br>b<BR />c"},
       {"after a paragraph", "<p>a</p>\rb", "<p>a</p>b"},
-      {"inline end tags are joined", "</b>\r<i>", "</b><i>"},
+      {"a return between inline tags becomes a blank", "</b>\r<i>", "</b> <i>"},
       {"before a placeholder", "<p>\r<^7@q3cderst3", "<p><^7@q3cderst3"},
       {"blank, return, blank, return, blank", "a \r \r b", "a  b"},
       {"head and meta", "<head>\r<meta a>\r<META b>", "<head>\r<meta a>\r<META b>"},
@@ -43,6 +43,38 @@ TEST(StripReturns, AllReturns) {
        "c",
        "abc"},
       {"an own character 12 guards", ">\r\x0c<p>", ">\r<p>"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StripReturns(c.text, kAllReturns), c.expected) << c.name;
+}
+
+// White space that is the only separation between two inline things shows
+// as a blank, so one blank stays; beside an element that starts a line
+// box of its own it shows nothing and goes.
+TEST(StripReturns, AllReturnsKeepsOneBlankBetweenInlineThings) {
+  const Case cases[] = {
+      {"words in two elements", "Hello <b>big</b>\r<i>world</i>", "Hello <b>big</b> <i>world</i>"},
+      {"words in two spans, return and blank", "<span>Annex D</span>\r <span>(informative)</span>",
+       "<span>Annex D</span> <span>(informative)</span>"},
+      {"a label and a field", "<label>Name:</label>\r <input>", "<label>Name:</label> <input>"},
+      {"two buttons", "<button>A</button>\r<button>B</button>", "<button>A</button> <button>B</button>"},
+      {"two images", "<img src=a>\r <img src=b>", "<img src=a> <img src=b>"},
+      {"two links", "<a>chat</a>\r <a>blog</a>", "<a>chat</a> <a>blog</a>"},
+      {"blank, return, blank between tags", "<b>x</b> \r <i>y</i>", "<b>x</b> <i>y</i>"},
+      {"a return and a TAB", "<b>x</b>\r\t<i>y</i>", "<b>x</b> <i>y</i>"},
+      {"before a text area", "<label>Text:</label>\r<^7@q3yzaopq3/textarea\x07>",
+       "<label>Text:</label> <^7@q3yzaopq3/textarea\x07>"},
+      {"before an inline end tag that a word follows", "<b>Hello\r</b>world", "<b>Hello\r</b>world"},
+      {"beside a block: end and start of divisions", "</div>\r <span>x", "</div><span>x"},
+      {"beside a block: list item", "<li>\r<b>x</b>\r</li>", "<li><b>x</b></li>"},
+      {"beside a block: table cells", "<td><b>x</b></td>\r <td><i>y</i></td>", "<td><b>x</b></td><td><i>y</i></td>"},
+      {"beside a block: paragraph and button", "</p>\r<button>", "</p><button>"},
+      {"beside a block: rule", "<b>x</b>\r<hr>\r<i>y</i>", "<b>x</b><hr><i>y</i>"},
+      {"beside a block: head elements", "<head>\r<title>t</title>\r<link rel=a>", "<head><title>t</title><link rel=a>"},
+      {"beside a block: heading in capitals", "</B>\r<H2>", "</B><H2>"},
+      {"beside a block: a script block", "<b>x</b>\r<^7@q3cderst3/script\x07>", "<b>x</b><^7@q3cderst3/script\x07>"},
+      {"before an inline end tag that a block follows", "<b>Hello\r</b></p>", "<b>Hello</b></p>"},
+      {"before an inline end tag that white space follows", "<b>Hello\r</b> world", "<b>Hello</b> world"},
+      {"at the page's end", "<b>x</b>\r", "<b>x</b>\r"},
   };
   for (const Case& c : cases) EXPECT_EQ(StripReturns(c.text, kAllReturns), c.expected) << c.name;
 }

@@ -128,5 +128,20 @@ TEST_F(URLPassSteps, AmpersandsRunWhenSwitchedOnAndShowNoStatus) {
   EXPECT_EQ(Status(), "");
 }
 
+// Preformatted text is shown as written: neither pass changes a byte of a
+// pre or textarea element, while the same value beside it is changed.
+TEST_F(URLPassSteps, PreformattedTextKeepsItsURLsAsWritten) {
+  Prefs().QualifyURLS.SetValue(true);
+  Prefs().ReplaceAmp.SetValue(true);
+  const std::string link = R"("http://example.com/?a=1&amp;b=2" "http://example.com")";
+  const std::string passed = R"("http://example.com/?a=1&b=2" "http://example.com/")";
+  for (const std::string element : {"pre", "PRE", "textarea"}) {
+    const std::string shown = "<" + element + ">" + link + "</" + element + ">";
+    PageCall call = Call();
+    EXPECT_EQ(RunAmpersandReplacement(RunURLQualification(link + shown + link, call)), passed + shown + passed)
+        << element;
+  }
+}
+
 }  // namespace
 }  // namespace OptimizeModule

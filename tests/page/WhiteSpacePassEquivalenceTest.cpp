@@ -33,12 +33,13 @@ TEST(EndTagRemoval, OneScanGivesWhatTheRowsGive) {
         116 + removeOptional);
 }
 
-const Pieces kReturnPieces{" <BR>",  " <br>",     "<BR> ",     "<br> ", " <BR />", "<br /> ", "<BR />",       "\r",
-                           "\r",     "\r\r",      "\r\r\r",    " ",     "  ",      "\t",      "\x0b",         "\x0c",
-                           ">",      "<",         "a>",        "A>",    "span>",   "SPAN>",   "nobr>",        "NOBR>",
-                           "<a",     "<A",        "<img",      "<IMG",  "<input",  "<INPUT",  "<table",       "<TABLE",
-                           "</",     "</p>",      "</P>",      "}",     "{",       "&nbsp;",  "<meta",        "<META",
-                           "}<meta", "<!doctype", "<!DOCTYPE", "<csp:", "x",       "<p>",     "<^7@q3cderst3"};
+const Pieces kReturnPieces{" <BR>",  " <br>",     "<BR> ",     "<br> ", " <BR />", "<br /> ", "<BR />",        "\r",
+                           "\r",     "\r\r",      "\r\r\r",    " ",     "  ",      "\t",      "\x0b",          "\x0c",
+                           ">",      "<",         "a>",        "A>",    "span>",   "SPAN>",   "nobr>",         "NOBR>",
+                           "<a",     "<A",        "<img",      "<IMG",  "<input",  "<INPUT",  "<table",        "<TABLE",
+                           "</",     "</p>",      "</P>",      "}",     "{",       "&nbsp;",  "<meta",         "<META",
+                           "}<meta", "<!doctype", "<!DOCTYPE", "<csp:", "x",       "<p>",     "<^7@q3cderst3", "<b>",
+                           "</b>",   "</div>",    "<br>",      "</a>",  "<li>"};
 
 TEST(ReturnRemoval, GroupedScansGiveWhatTheRowsGive) {
   for (int mode = 0; mode < 8; ++mode) {
