@@ -4,14 +4,19 @@
 // its parts apart (block protection, the code optimizers over the cut-out
 // scripts and style sheets, the page's own markup passes, the delimiter and
 // entity replacements, the white-space and return passes), and
-// OptimizeFile over a copy of the site with its writes. The site is the
+// OptimizeFile over a copy of the site with its writes. A growth table
+// times pages of hard shapes at 0.1, 1 and 10 MB (each step should cost
+// about ten times the one before, no more than ~13 times), and a 50 MB
+// page is set against ten pages of 5 MB. The site is the
 // shared corpus, or the folder QUILLMERE_PAGE_SITE names. The real windows are built hidden, offscreen, since the
 // passes read their settings and write their status there. The heap keeps
 // freed memory for reuse, as the program's does.
 #include <benchmark/benchmark.h>
 #include <QApplication>
 
+#include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -254,6 +259,75 @@ void BM_OptimizeFileOverACopyOfTheSite(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bytes);
 }
 BENCHMARK(BM_OptimizeFileOverACopyOfTheSite)->Unit(benchmark::kMillisecond);
+
+// Pages made of one unit repeated, each a shape that once made a pass read
+// the rest of the page again at every unit.
+struct PageShape {
+  const char* name;
+  std::string_view before, unit, after;
+};
+
+constexpr PageShape kPageShapes[] = {
+    {"style openers, one far \">\"", "", "<div style=\"", "\">"},
+    {"image openers, no \">\"", "", "<img src=", ""},
+    {"image openers, one far \">\"", "", "<img src=", "\">"},
+    {"kept comments, one far end", "", "<!--[", "-->"},
+    {"editor tags, no \">\"", "", "<X-CLARIS", ""},
+    {"grid attributes, no end", "", "gridx=", ""},
+    {"unclosed strings, one script line", "<script>", "'\\", "</script>"},
+    {"unclosed style-sheet strings", "<style>", "\"\\", "</style>"},
+};
+
+std::string ShapedPage(const PageShape& shape, std::size_t bytes) {
+  std::string page(shape.before);
+  page.reserve(bytes + shape.after.size());
+  while (page.size() < bytes) page.append(shape.unit);
+  return page.append(shape.after);
+}
+
+// Processor time, which other work on the machine leaves alone.
+double SecondsToOptimize(const std::string& page, const std::string& name) {
+  const std::clock_t start = std::clock();
+  benchmark::DoNotOptimize(OptimizeModule::OptimizePageText(page, name));
+  return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+}
+
+// Prints each shape's seconds at 0.1, 1 and 10 MB and the ratio per tenfold
+// size; the time of the benchmark itself is the whole table's.
+void BM_PageShapeGrowth(benchmark::State& state) {
+  for (auto _ : state) {
+    std::printf("%-36s %8s %10s %8s\n", "shape", "MB", "seconds", "ratio");
+    for (const PageShape& shape : kPageShapes) {
+      double previous = 0;
+      for (std::size_t bytes : {100'000, 1'000'000, 10'000'000}) {
+        const double seconds = SecondsToOptimize(ShapedPage(shape, bytes), "shape.html");
+        std::printf("%-36s %8.1f %10.4f %8.1f\n", shape.name, static_cast<double>(bytes) / 1e6, seconds,
+                    previous > 0 ? seconds / previous : 0.0);
+        previous = seconds;
+      }
+    }
+  }
+}
+BENCHMARK(BM_PageShapeGrowth)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The site's pages joined and repeated to 50 MB, against ten pages of 5 MB
+// cut from it: the counter is the large page's time over the ten's.
+void BM_FiftyMegabytePageAgainstTenOfFive(benchmark::State& state) {
+  std::string large;
+  while (large.size() < 50'000'000)
+    for (const Page& page : Pages()) large += page.text;
+  large.resize(50'000'000);
+  double tenSmall = 0, oneLarge = 0;
+  for (auto _ : state) {
+    for (std::size_t i = 0; i < 10; ++i)
+      tenSmall += SecondsToOptimize(large.substr(i * 5'000'000, 5'000'000), "all.html");
+    oneLarge += SecondsToOptimize(large, "all.html");
+  }
+  state.counters["ten_small_seconds"] = tenSmall;
+  state.counters["large_seconds"] = oneLarge;
+  state.counters["large_over_ten_small"] = oneLarge / tenSmall;
+}
+BENCHMARK(BM_FiftyMegabytePageAgainstTenOfFive)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

@@ -21,16 +21,50 @@ constexpr std::array<bool, 256> kNameBytes = [] {
 bool IsNameByte(char c) { return kNameBytes[static_cast<unsigned char>(c)]; }
 
 // The offset of the quote that closes the string opened at `opening`, or
-// npos when a line end or the end of the code comes first.
-std::size_t StringEnd(std::string_view code, std::size_t opening) {
+// npos when a line end or the end of the code comes first; `stop` is where
+// the reading ended.
+std::size_t StringEnd(std::string_view code, std::size_t opening, std::size_t& stop) {
   const char quote = code[opening];
   for (std::size_t at = NextOf(code, opening + 1, '\\', quote, '\r'); at < code.size();
        at = NextOf(code, at + 2, '\\', quote, '\r')) {
+    stop = at;
     if (code[at] == quote) return at;
     if (code[at] == '\r') return npos;
   }
+  stop = code.size();
   return npos;
 }
+
+std::size_t StringEnd(std::string_view code, std::size_t opening) {
+  std::size_t stop;
+  return StringEnd(code, opening, stop);
+}
+
+// The string ends of one forward scan. A string that does not close was
+// read to its line's end past every quote of its kind as an escaped one;
+// read from the byte after such a quote, a string opened there goes the
+// same way, so it is not read again: a line of quotes that never close is
+// read once, not once per quote.
+class StringEnds {
+ public:
+  explicit StringEnds(std::string_view code) : code_(code) {}
+
+  std::size_t Of(std::size_t opening) {
+    Unclosed& unclosed = code_[opening] == '"' ? doubleQuoted_ : singleQuoted_;
+    if (unclosed.opening < opening && opening < unclosed.stop) return npos;
+    std::size_t stop;
+    const std::size_t end = StringEnd(code_, opening, stop);
+    if (end == npos) unclosed = {opening, stop};
+    return end;
+  }
+
+ private:
+  struct Unclosed {
+    std::size_t opening = npos, stop = 0;
+  };
+  std::string_view code_;
+  Unclosed singleQuoted_, doubleQuoted_;
+};
 
 // The offset of the backtick that closes the template opened at
 // `opening`, or npos. Each "${" opens an expression that ends at its
@@ -174,6 +208,7 @@ std::size_t BlockCommentEnd(std::string_view code, std::size_t opening) {
 
 ProtectedCode ProtectScriptLiterals(std::string_view code) {
   Protector protector(code);
+  StringEnds strings(code);
   SlashReading slash;
   for (std::size_t at = 0; at < code.size();) {
     const char c = code[at];
@@ -236,7 +271,7 @@ ProtectedCode ProtectScriptLiterals(std::string_view code) {
         continue;
     }
     // A string, template or regular expression opens here.
-    const std::size_t end = c == '`' ? TemplateEnd(code, at) : c == '/' ? RegexEnd(code, at) : StringEnd(code, at);
+    const std::size_t end = c == '`' ? TemplateEnd(code, at) : c == '/' ? RegexEnd(code, at) : strings.Of(at);
     if (end == npos) {
       // Not a literal after all: the byte is read as an operator.
       slash.After(true);
@@ -252,12 +287,13 @@ ProtectedCode ProtectScriptLiterals(std::string_view code) {
 
 ProtectedCode ProtectStyleSheetStrings(std::string_view code) {
   Protector protector(code);
+  StringEnds strings(code);
   for (std::size_t at = 0; (at = NextOf(code, at, '/', '\'', '"')) < code.size();) {
     const char c = code[at];
     if (c == '/' && at + 1 < code.size() && code[at + 1] == '*') {
       at = BlockCommentEnd(code, at);
     } else if (c == '\'' || c == '"') {
-      const std::size_t end = StringEnd(code, at);
+      const std::size_t end = strings.Of(at);
       if (end == npos) {
         ++at;
         continue;

@@ -6,7 +6,9 @@
 #include "platform/text/TextFinder.h"
 #include "settings/PrefsSettings.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace OptimizeModule {
 namespace {
@@ -75,6 +77,13 @@ std::string UnquoteLinks(const std::string& text) {
 constexpr std::array<std::string_view, 5> kImageAttributes{"height=\"", "width=\"", "border=\"", "vspace=\"",
                                                            "hspace=\""};
 
+// Whether the size or spacing value between the quotes at `quote` and
+// `close` of a tag may lose them.
+bool ImageValueUnquotes(std::string_view tag, std::size_t quote, std::size_t close) {
+  const std::string_view value = tag.substr(quote + 1, close - quote - 1);
+  return !HoldsAnyOf(value, "%#") && StandsUnquoted(value, ByteAfter(tag, close));
+}
+
 std::string UnquoteImageAttributes(std::string tag) {
   for (std::string_view attribute : kImageAttributes) {
     const std::size_t at = TextFinder(attribute, CaseMode::IgnoreCase).FindIn(tag);
@@ -82,15 +91,75 @@ std::string UnquoteImageAttributes(std::string tag) {
     const std::size_t quote = at + attribute.size() - 1;
     const std::size_t close = tag.find('"', quote + 1);
     if (close == std::string::npos) continue;  // the value runs out of the tag: left alone
-    const std::string_view value(tag.data() + quote + 1, close - quote - 1);
-    if (HoldsAnyOf(value, "%#") || !StandsUnquoted(value, ByteAfter(tag, close))) continue;
-    tag = tag.substr(0, quote) + std::string(value) + tag.substr(close + 1);
+    if (!ImageValueUnquotes(tag, quote, close)) continue;
+    tag = tag.substr(0, quote) + tag.substr(quote + 1, close - quote - 1) + tag.substr(close + 1);
   }
   return tag;
 }
 
+// A search asked again from a later place that its last answer does not
+// lie before gives that answer again, while the text stays as it was: the
+// image tags of a page of openers that one far ">" ends are read once, not
+// once per opener.
+class ForwardSearch {
+ public:
+  ForwardSearch(std::string_view find, CaseMode mode) : finder_(find, mode) {}
+
+  std::size_t From(std::string_view text, std::size_t from) {
+    if (!known_ || from < from_ || (found_ != std::string_view::npos && from > found_)) {
+      from_ = from;
+      found_ = finder_.FindIn(text, from);
+      known_ = true;
+    }
+    return found_;
+  }
+  void Forget() { known_ = false; }
+
+ private:
+  TextFinder finder_;
+  bool known_ = false;
+  std::size_t from_ = 0, found_ = 0;
+};
+
+// Where a size or spacing attribute first stands in an image tag, and
+// whether its value loses its quotes, asked of the tags that end at one
+// ">" while the text stays as it was.
+class ImageAttributeWatch {
+ public:
+  explicit ImageAttributeWatch(std::string_view attribute)
+      : length_(attribute.size()), name_(attribute, CaseMode::IgnoreCase), closingQuote_("\"", CaseMode::Exact) {}
+
+  // As UnquoteImageAttributes would find it on the tag from `tagStart`
+  // through the ">" at `tagEnd`.
+  bool Unquotes(std::string_view text, std::size_t tagStart, std::size_t tagEnd) {
+    const std::size_t at = name_.From(text, tagStart);
+    if (at == std::string_view::npos || at + length_ > tagEnd + 1) return false;
+    if (at != testedAt_ || tagEnd != testedTagEnd_) {
+      testedAt_ = at;
+      testedTagEnd_ = tagEnd;
+      const std::size_t quote = at + length_ - 1;
+      const std::size_t close = closingQuote_.From(text, quote + 1);
+      unquotes_ = close < tagEnd && ImageValueUnquotes(text, quote, close);
+    }
+    return unquotes_;
+  }
+  void Forget() {
+    name_.Forget();
+    closingQuote_.Forget();
+    testedAt_ = std::string_view::npos;
+  }
+
+ private:
+  std::size_t length_;
+  ForwardSearch name_, closingQuote_;
+  std::size_t testedAt_ = std::string_view::npos, testedTagEnd_ = 0;
+  bool unquotes_ = false;
+};
+
 std::string UnquoteImages(std::string text) {
   const TextFinder opener(kImageOpener, CaseMode::IgnoreCase);
+  ForwardSearch tagEnds(">", CaseMode::Exact), quotes("\"", CaseMode::Exact);
+  std::vector<ImageAttributeWatch> attributes(kImageAttributes.begin(), kImageAttributes.end());
   std::string out;
   out.reserve(text.size());
   std::size_t read = 0;
@@ -98,13 +167,20 @@ std::string UnquoteImages(std::string text) {
     out.append(text, read, p - read);
     out.append(kImageOpener);
     read = p + kImageOpener.size();
-    const std::size_t tagEnd = text.find('>', p + kImageOpener.size() + 1);
-    if (tagEnd == std::string::npos || text.find('"', p + kImageOpener.size() + 1) == std::string::npos) continue;
-    std::string tag = UnquoteImageAttributes(text.substr(p, tagEnd + 1 - p));
+    const std::size_t tagEnd = tagEnds.From(text, p + kImageOpener.size() + 1);
+    if (tagEnd == std::string::npos || quotes.From(text, p + kImageOpener.size() + 1) == std::string::npos) continue;
     // The source lies before any attribute that lost its quotes, so its
     // closing quote is where it was.
     const std::size_t close = UnquotableValueEnd(text, p, kImageOpener.size());
-    if (close != std::string::npos && SourceUnquotes(std::string_view(text).substr(p, close + 1 - p))) {
+    const bool sourceUnquotes =
+        close != std::string::npos && SourceUnquotes(std::string_view(text).substr(p, close + 1 - p));
+    // A tag that stays as it is goes on being read where it stands.
+    if (!sourceUnquotes && std::none_of(attributes.begin(), attributes.end(), [&](ImageAttributeWatch& attribute) {
+          return attribute.Unquotes(text, p, tagEnd);
+        }))
+      continue;
+    std::string tag = UnquoteImageAttributes(text.substr(p, tagEnd + 1 - p));
+    if (sourceUnquotes) {
       tag.erase(close - p, 1);
       tag.erase(kImageOpener.size(), 1);
     }
@@ -113,6 +189,9 @@ std::string UnquoteImages(std::string text) {
     const std::size_t tagStart = tagEnd + 1 - tag.size();
     text.replace(tagStart, tag.size(), tag);
     read = tagStart + kImageOpener.size();
+    tagEnds.Forget();
+    quotes.Forget();
+    for (ImageAttributeWatch& attribute : attributes) attribute.Forget();
   }
   out.append(text, read);
   return out;

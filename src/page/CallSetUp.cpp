@@ -18,6 +18,12 @@ constexpr std::array<std::string_view, 5> kJpegExtensions = {".jpg", ".jpeg", ".
 
 bool NameContains(std::string_view extension) { return Platform::InStr(GlobalThings::PageName, extension) != 0; }
 
+// The passes read a text byte by byte; a text whose characters take two or
+// four bytes would be broken by them (a line end made of its first byte).
+bool IsWideText(std::string_view text) {
+  return text.find('\0') != std::string_view::npos || text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
+}
+
 }  // namespace
 
 void SetUpCall(PageCall& call) {
@@ -46,6 +52,7 @@ void ClassifyFile(PageCall& call) {
     call.origLength = call.sourceFile->Length() + call.sourceFile->ResourceForkLength();
   } else {
     call.origLength = Platform::Len(call.pageText);
+    call.notEightBitText = IsWideText(call.pageText);
   }
 }
 
@@ -61,7 +68,7 @@ bool TestExclusion(PageCall& call) {
   GlobalThings::noHandling =
       GlobalThings::ExcludeNestedFiles(call.sourceFile) || GlobalThings::IsExcludedName(GlobalThings::PageName);
   call.encodedPHP = Platform::InStrB(call.pageText, "$__FILE__=__FILE__;") != 0;
-  if (!GlobalThings::noHandling && !call.isImage && !call.encodedPHP) return false;
+  if (!GlobalThings::noHandling && !call.isImage && !call.encodedPHP) return call.notEightBitText;
   ShowStepStatus(call, "Excluding file:  " + GlobalThings::PageName);
   return true;
 }

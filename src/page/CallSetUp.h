@@ -21,7 +21,7 @@ void KeepSourceAttributes(PageCall& call);
 
 // Step 6: sets GlobalThings::noHandling and encodedPHP; true when the file
 // is left as it is (excluded, encoded PHP, or an image), after showing
-// "Excluding file:  " and its name.
+// "Excluding file:  " and its name, and, with no status, for wide text.
 bool TestExclusion(PageCall& call);
 
 }  // namespace OptimizeModule

@@ -17,12 +17,8 @@ using Platform::CaseMode;
 
 constexpr std::string_view kBlockPlaceholder = "<^7@q3";
 
-bool Holds(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-
 // An element that holds a script or a cut-out block is still in use.
-bool HoldsNoKeepWord(const ScanItem& item) {
-  return !Holds(item.text, "script ") && !Holds(item.text, kBlockPlaceholder);
-}
+bool HoldsNoKeepWord(const ScanItem& item) { return !item.Holds("script ") && !item.Holds(kBlockPlaceholder); }
 
 // The cs elements, searched byte-exact, in this order. The action scan also
 // meets the action items the first scan kept and any "<csactiondict>".
@@ -49,14 +45,13 @@ std::string RemoveCsElements(std::string text) {
 }
 
 std::string RemoveClarisTags(std::string text) {
-  return RunKeptItemScan(std::move(text), {.start = "<X-CLARIS",
-                                           .startCase = CaseMode::IgnoreCase,
-                                           .end = ">",
-                                           .endFrom = 1,
-                                           .mark = "<X-CLARIS",
-                                           .removes = [](const ScanItem& item) {
-                                             return !Holds(item.text, "\r") && item.text.size() < 400;
-                                           }});
+  return RunKeptItemScan(std::move(text),
+                         {.start = "<X-CLARIS",
+                          .startCase = CaseMode::IgnoreCase,
+                          .end = ">",
+                          .endFrom = 1,
+                          .mark = "<X-CLARIS",
+                          .removes = [](const ScanItem& item) { return item.text.size() < 400 && !item.Holds("\r"); }});
 }
 
 // An attribute and its value, never the tag: first where the value reaches
@@ -70,7 +65,7 @@ std::string RemoveGridAttribute(std::string text, std::string_view attribute, st
                         .itemTakesEnd = false,
                         .mark = attribute,
                         .removes = [=](const ScanItem& item) {
-                          return !Holds(item.text, "\r") && !Holds(item.text, notInValue) && item.text.size() < limit;
+                          return item.text.size() < limit && !item.Holds("\r") && !item.Holds(notInValue);
                         }};
   };
   text = RunKeptItemScan(std::move(text), scan(">", " "));
@@ -81,7 +76,7 @@ std::string RemoveInstanceComments(std::string text) {
   return RunKeptItemScan(
       std::move(text),
       {.start = "<!-- Instance", .end = "-->", .mark = "<!-- Instance", .removes = [](const ScanItem& item) {
-         return !Holds(item.text, kBlockPlaceholder);
+         return !item.Holds(kBlockPlaceholder);
        }});
 }
 

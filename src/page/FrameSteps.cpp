@@ -27,11 +27,12 @@ std::string RepairPHPOpeners(std::string text, PageCall& call) {
 }
 
 std::string ChooseOutputText(std::string text, PageCall& call) {
-  if (GlobalThings::isCorrupt || GlobalThings::noHandling || call.encodedPHP || !call.doText) {
+  if (GlobalThings::isCorrupt || GlobalThings::noHandling || call.encodedPHP || call.notEightBitText || !call.doText) {
     text = call.origText;
     call.newLength = Platform::Len(text);
   }
-  if (text.empty()) text = GlobalThings::brk;
+  // An empty source stays empty: the output is never longer than it.
+  if (text.empty() && !call.origText.empty()) text = GlobalThings::brk;
   return text;
 }
 

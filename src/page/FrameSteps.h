@@ -20,9 +20,9 @@ std::string RestoreLineEnds(std::string text, const PageCall& call);
 // "TT8?list" broken into "TT<?list"), and takes the length of the result.
 std::string RepairPHPOpeners(std::string text, PageCall& call);
 
-// The text to write: the input as it came for a damaged, excluded or
-// encoded page and in images-only mode, else the worked text; an empty
-// result becomes a single CR, so that no empty file is written.
+// The text to write: the input as it came for a damaged, excluded, encoded
+// or wide-text page and in images-only mode, else the worked text; an empty
+// result of a page that was not empty becomes a single CR.
 std::string ChooseOutputText(std::string text, PageCall& call);
 
 }  // namespace OptimizeModule

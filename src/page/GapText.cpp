@@ -27,16 +27,9 @@ std::size_t GapText::Find(const Platform::TextFinder& finder, std::size_t from) 
   return after == npos ? npos : after - GapLength();
 }
 
-std::string GapText::Slice(std::size_t from, std::size_t to) const {
-  std::string slice;
-  slice.reserve(to - from);
-  const std::string_view whole(buffer_);
-  if (from < gapStart_) slice.append(whole.substr(from, std::min(to, gapStart_) - from));
-  if (to > gapStart_) {
-    const std::size_t start = std::max(from, gapStart_);
-    slice.append(whole.substr(start + GapLength(), to - start));
-  }
-  return slice;
+std::string_view GapText::View(std::size_t from, std::size_t to) {
+  if (from < gapStart_ && gapStart_ < to) MoveGapTo(gapStart_ - from <= to - gapStart_ ? from : to);
+  return std::string_view(buffer_).substr(Physical(from), to - from);
 }
 
 void GapText::MoveGapTo(std::size_t pos) {

@@ -26,8 +26,10 @@ class GapText {
   // spans the gap, or npos.
   std::size_t Find(const Platform::TextFinder& finder, std::size_t from) const;
 
-  // The bytes from `from` up to `to` (not included).
-  std::string Slice(std::size_t from, std::size_t to) const;
+  // The bytes from `from` up to `to` (not included), read in place: the gap
+  // is moved out of them, to whichever end is nearer. The view holds until
+  // the text next changes.
+  std::string_view View(std::size_t from, std::size_t to);
 
   void Erase(std::size_t pos, std::size_t length);
   // Writes `bytes` over the text from `pos` on, keeping its length.

@@ -11,8 +11,6 @@
 namespace OptimizeModule {
 namespace {
 
-bool Holds(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
-
 // Comments holding one of these, byte for byte, stay: a cut-out block,
 // editor templates, style rules or scripts hidden from old browsers,
 // form-engine fields.
@@ -25,19 +23,19 @@ bool StandsFree(int before) {
   return before == -1 || before == ' ' || before == '\t' || before == '\r' || before == '<' || before == '>';
 }
 
-bool Removes(std::string_view comment, int before, const HTMLCommentRules& rules) {
-  if (comment == "<!-->") return false;
+bool Removes(const ScanItem& comment, const HTMLCommentRules& rules) {
+  if (comment.text == "<!-->") return false;
   // Around server code in a page that was not cut into blocks, the comment
   // belongs to that code.
-  if (Holds(comment, "<?") || Holds(comment, "<%")) return false;
+  if (comment.Holds("<?") || comment.Holds("<%")) return false;
   if (rules.templatePage) return true;
-  const bool include = Holds(comment, "#");
+  const bool include = comment.Holds("#");
   if (include && !rules.removeIncludes) return false;
-  if (Holds(comment, "[") && !include) return false;
+  if (comment.Holds("[") && !include) return false;
   for (std::string_view word : kKeepWords)
-    if (Holds(comment, word)) return false;
-  if (Platform::InStr(comment, "Copyright") > 0) return false;
-  return StandsFree(before);
+    if (comment.Holds(word)) return false;
+  if (comment.Holds("Copyright", Platform::CaseMode::IgnoreCase)) return false;
+  return StandsFree(comment.before);
 }
 
 }  // namespace
@@ -45,7 +43,7 @@ bool Removes(std::string_view comment, int before, const HTMLCommentRules& rules
 std::string StripHTMLComments(std::string text, const HTMLCommentRules& rules) {
   text = RunKeptItemScan(std::move(text),
                          {.start = "<!--", .end = "-->", .mark = "<!--", .removes = [&rules](const ScanItem& item) {
-                            return Removes(item.text, item.before, rules);
+                            return Removes(item, rules);
                           }});
   return Platform::ReplaceAllB(std::move(text), "\r\r", "\r");
 }

@@ -3,6 +3,7 @@
 #include "page/GapText.h"
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 namespace OptimizeModule {
@@ -17,6 +18,54 @@ constexpr char kMark = '\x0b';
 // The first place where an occurrence of a literal of `length` bytes can
 // begin once the text has been joined at `pos`.
 std::size_t BeforeJoin(std::size_t pos, std::size_t length) { return pos >= length - 1 ? pos - (length - 1) : 0; }
+
+}  // namespace
+
+// The searches of the items that end at one place, while the text between
+// them stays as it is: for each part, where the last search began and where
+// it found the part first (npos for nowhere up to the end). An item that
+// begins in between and ends there too holds the part exactly when that
+// occurrence lies in it. The walk's marks fall before the item it treats,
+// so only a removal (a new `version`) changes what an answer would be.
+class ItemSearches {
+ public:
+  bool Holds(const ScanItem& item, std::string_view part, CaseMode mode) {
+    Search& search = SearchFor(part, mode);
+    const std::size_t end = item.start + item.text.size();
+    const bool answers = search.version == version && search.end == end && search.from <= item.start &&
+                         (search.found == npos || item.start <= search.found);
+    if (!answers) {
+      const std::size_t found = search.finder.FindIn(item.text);
+      search.version = version;
+      search.end = end;
+      search.from = item.start;
+      search.found = found == npos ? npos : item.start + found;
+    }
+    return search.found != npos;
+  }
+
+  std::size_t version = 0;
+
+ private:
+  struct Search {
+    std::string part;
+    CaseMode mode;
+    TextFinder finder;
+    std::size_t version = npos, end = 0, from = 0, found = npos;
+  };
+
+  Search& SearchFor(std::string_view part, CaseMode mode) {
+    for (Search& search : searches_)
+      if (search.part == part && search.mode == mode) return search;
+    return searches_.emplace_back(Search{std::string(part), mode, TextFinder(part, mode)});
+  }
+
+  std::deque<Search> searches_;
+};
+
+bool ScanItem::Holds(std::string_view part, CaseMode mode) const { return searches->Holds(*this, part, mode); }
+
+namespace {
 
 class Walk {
  public:
@@ -39,9 +88,8 @@ class Walk {
         continue;
       }
       const std::size_t itemEnd = scan_.itemTakesEnd ? end + end_.Length() : end;
-      const std::string item = text_.Slice(p, itemEnd);
       const int before = p == 0 ? -1 : static_cast<unsigned char>(text_.At(p - 1));
-      if (!scan_.removes(ScanItem{item, before})) {
+      if (!scan_.removes(ScanItem{text_.View(p, itemEnd), before, &searches_, p})) {
         Keep(p);
         continue;
       }
@@ -89,6 +137,7 @@ class Walk {
   void Erase(std::size_t pos, std::size_t length) {
     text_.Erase(pos, length);
     endKnown_ = false;
+    ++searches_.version;
     // Marks behind the removal move with the text; a mark inside it goes.
     auto first = std::lower_bound(marks_.begin(), marks_.end(), pos);
     auto last = std::lower_bound(first, marks_.end(), pos + length);
@@ -104,6 +153,7 @@ class Walk {
   TextFinder start_, end_, mark_, alsoRemove_;
   std::string markedForm_;
   std::vector<std::size_t> marks_;
+  ItemSearches searches_;
   // No unmarked occurrence of the item literal, the mark literal or the
   // literal removed as well begins before these.
   std::size_t cursor_ = 0, markFrom_ = 0, alsoFrom_ = 0;

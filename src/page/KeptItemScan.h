@@ -24,11 +24,21 @@
 
 namespace OptimizeModule {
 
+class ItemSearches;
+
 // An item as the walk meets it: its bytes, and the byte before it in the
 // text (-1 at the text's start).
 struct ScanItem {
   std::string_view text;
   int before;
+  // Whether the item holds `part`. An item kept because its end lies far
+  // away is followed by the items that begin inside it and end where it
+  // does; they share their searches, so the walk reads such a stretch once,
+  // not once per item.
+  bool Holds(std::string_view part, Platform::CaseMode mode = Platform::CaseMode::Exact) const;
+
+  ItemSearches* searches;
+  std::size_t start;  // the item's place in the text as it stands
 };
 
 struct KeptItemScan {

@@ -39,6 +39,7 @@ struct PageCall {
   bool hadCRLF = false;
   bool hadLF = false;
   bool encodedPHP = false;
+  bool notEightBitText = false;  // wide text (a NUL byte or a UTF-16 byte-order mark): written as read
   bool isXHTML = false;
   bool jpegOff = false;
   bool pngOff = false;

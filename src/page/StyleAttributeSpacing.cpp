@@ -49,8 +49,12 @@ std::string CompactKind(std::string text, std::string_view literal) {
     for (std::size_t at : waiting) out.replace(at, literal.size(), literal);
     waiting.clear();
     out.append(literal);
-    const std::size_t close = text.find('>', p);
-    if (close == std::string::npos) continue;
+    // A tag of kLongTag bytes or more stays as it stands, as one that no
+    // ">" ends does: its end is looked for no further, so that a page of
+    // openers without a ">" is not read to its end at every one.
+    const std::size_t closeInReach = std::string_view(text).substr(p, kLongTag - 1).find('>');
+    if (closeInReach == std::string_view::npos) continue;
+    const std::size_t close = p + closeInReach;
     std::string tag = text.substr(p, close + 1 - p);
     for (std::size_t round = 0; round < rounds && tag.size() < kLongTag; ++round)
       tag = CompactStyleValue(tag, literal.size() + 1);

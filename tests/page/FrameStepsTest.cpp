@@ -75,9 +75,14 @@ TEST(OutputText, IsTheInputAsItCameWhenThePageIsNotWorked) {
 
 TEST(OutputText, AnEmptyResultIsWrittenAsOneCRWithItsLengthKept) {
   GlobalThings::brk = "\r";
-  PageCall call{.doText = true};
+  PageCall call{.origText = "<!-- -->", .doText = true};
   EXPECT_EQ(OptimizeModule::ChooseOutputText("", call), "\r");
   EXPECT_EQ(call.newLength, 0);
+}
+
+TEST(OutputText, OfAnEmptyPageStaysEmpty) {
+  PageCall call{.doText = true};
+  EXPECT_EQ(OptimizeModule::ChooseOutputText("", call), "");
 }
 
 using PagePasses = PageTesting::PageSite;

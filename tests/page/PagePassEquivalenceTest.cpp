@@ -153,6 +153,18 @@ TEST(AttributeUnquoting, OneScanGivesWhatTheLoopGives) {
                           113);
 }
 
+// Image openers and the size and spacing attributes, most tags ending at a
+// ">" that several openers share, so that a tag is met again from a later
+// opener once another one before it lost its quotes or kept them.
+const Pieces kImagePieces{"<img src=", "<IMG SRC=", "<img src=\"a\"", "\"",        "\"",        "a",         " ",
+                          "12",        "height=\"", "WIDTH=\"",       "border=\"", "vspace=\"", "hspace=\"", "%",
+                          "=",         "\r",        " height=\"3\" ", ">"};
+
+TEST(AttributeUnquoting, ImageOpenersSharingOneEndGiveWhatTheLoopGives) {
+  ExpectSameOnRandomTexts(kImagePieces, OptimizeModule::RemoveUnneededQuotes, LiteralPagePasses::RemoveUnneededQuotes,
+                          116);
+}
+
 const Pieces kTemplatePieces{"{*", "*}", "{", "}", "*", "{*}", " ", "{ ", " }", "\r", "\r\r", "x", "{{", "**"};
 
 TEST(TemplateComments, OneScanGivesWhatTheLoopGives) {

@@ -1,6 +1,6 @@
 // The roads a file takes through the pipeline: worked, excluded (by an
-// enclosing folder or by its name), encoded PHP, images-only mode, empty;
-// and the status line's long form.
+// enclosing folder or by its name), encoded PHP, images-only mode, empty,
+// wide text; and the status line's long form.
 #include "PageSite.h"
 #include "TestFiles.h"
 #include "core/GlobalThings.h"
@@ -25,6 +25,10 @@ struct RoadCase {
 };
 
 using Roads = PageSite;
+
+// "p {}" and "x=1;" with an LF each, in UTF-16LE after its byte-order mark.
+const std::string kWideStyleSheet("\xFF\xFEp\0 \0{\0}\0\n\0", 12);
+const std::string kWideScript("\xFF\xFEx\0=\0\x31\0;\0\n\0", 12);
 
 TEST_F(Roads, EachRoadWritesItsTextAndItsRow) {
   const std::string page = "<p>8?php echo 1;</p>\r\n";
@@ -61,7 +65,18 @@ TEST_F(Roads, EachRoadWritesItsTextAndItsRow) {
        compacted},
       {"encoded PHP", "e.php", encoded, "", false, encoded, {"site/e.php", "     0", " 0"}, "Excluding file:  e.php"},
       {"images only", "f.html", page, "", true, page, {"site/f.html", "(cancelled)", " 0"}, ""},
-      {"empty file", "g.html", "", "", false, "\r", {"site/g.html", "     0", " 0"}, compacted},
+      {"empty file", "g.html", "", "", false, "", {"site/g.html", "     0", " 0"}, compacted},
+      // Wide text is copied as read: a pass would take its LF byte for a
+      // line end and its characters for bytes.
+      {"UTF-16LE style sheet",
+       "h.css",
+       kWideStyleSheet,
+       "",
+       false,
+       kWideStyleSheet,
+       {"site/h.css", "     0", " 0"},
+       ""},
+      {"UTF-16LE script", "i.js", kWideScript, "", false, kWideScript, {"site/i.js", "     0", " 0"}, ""},
   };
   for (const RoadCase& c : cases) {
     SCOPED_TRACE(c.name);

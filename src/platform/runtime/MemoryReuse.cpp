@@ -5,9 +5,8 @@
 namespace Platform {
 
 void KeepFreedMemoryForReuse() {
-  constexpr int kLargestHeapBlock = 32 << 20;
-  constexpr int kFreedMemoryKept = 64 << 20;
-  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+  constexpr int kFreedMemoryKept = 256 << 20;
+  mallopt(M_MMAP_MAX, 0);
   mallopt(M_TRIM_THRESHOLD, kFreedMemoryKept);
 }
 

@@ -2,13 +2,15 @@
 // build a new text the size of the page and free the old one; by default
 // the C library hands blocks over 128 KB back to the system and maps them
 // again on the next pass, which can cost more than the pass. Kept, they
-// serve the next pass and the next page.
+// serve the next pass and the next page. The C library maps blocks of more
+// than 32 MB whatever it is told, so no block is mapped apart: a page of
+// 50 MB would otherwise be mapped and faulted in afresh at every pass.
 #pragma once
 
 namespace Platform {
 
-// Blocks up to 32 MB come from the heap, and the heap keeps up to 64 MB of
-// freed memory at its top instead of returning it to the system.
+// Every block comes from the heap, and the heap keeps up to 256 MB of freed
+// memory at its top instead of returning it to the system.
 void KeepFreedMemoryForReuse();
 
 }  // namespace Platform
