@@ -1,11 +1,15 @@
 #include "page/AmpersandsInURLs.h"
 
+#include "page/ElementStretches.h"
+#include "page/PageNameTests.h"
+#include "page/TagReading.h"
 #include "platform/text/CharacterClasses.h"
 #include "platform/text/Strings.h"
 #include "platform/text/TextFinder.h"
 #include "settings/PrefsSettings.h"
 
 #include <algorithm>
+#include <array>
 #include <optional>
 #include <string_view>
 
@@ -72,9 +76,23 @@ std::string ReplaceAmpInURLs(std::string text) {
   return out;
 }
 
+// Elements whose inside holds no tag to a browser: what looks like an
+// attribute value there is code or text.
+constexpr std::array<std::string_view, 3> kNoTagsInside = {"script", "style", "textarea"};
+
 std::string RunAmpersandReplacement(std::string text) {
-  if (!PrefsSettings::IsOn("ReplaceAmp")) return text;
-  return ReplaceAmpInURLs(std::move(text));
+  if (!PrefsSettings::IsOn("ReplaceAmp") || PageNameIsCode()) return text;
+  // In text "&amp;copy=2" shows as written; made "&copy=2" it would show
+  // as "©=2". Only in an attribute value is "&" before "name=" no
+  // reference, so only attribute values are cleaned, each up to its own
+  // closing quote.
+  return ChangeOutsideElements(text, kNoTagsInside, [](std::string_view stretch, char /*next*/) {
+    return ChangeAttributeValues(stretch, [](std::string_view value, char quote) {
+      std::string cleaned = ReplaceAmpInURLs(std::string(value) + quote);
+      cleaned.pop_back();
+      return cleaned;
+    });
+  });
 }
 
 }  // namespace OptimizeModule

@@ -3,10 +3,13 @@
 #include "page/BlockSeparation.h"
 #include "page/HtmlBytes.h"
 #include "page/StatusLine.h"
+#include "page/TagReading.h"
 #include "platform/text/TextFinder.h"
 #include "settings/PrefsSettings.h"
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace OptimizeModule {
 namespace {
@@ -75,9 +78,21 @@ std::string UnquoteLinks(const std::string& text) {
 constexpr std::array<std::string_view, 5> kImageAttributes{"height=\"", "width=\"", "border=\"", "vspace=\"",
                                                            "hspace=\""};
 
+// Where `attribute` first opens one of the tag's values: the same words
+// inside another value, a single-quoted title say, are text.
+std::size_t AttributeAt(std::string_view tag, std::string_view attribute) {
+  const TextFinder finder(attribute, CaseMode::IgnoreCase);
+  const std::vector<ValueStretch> values = QuotedAttributeValues(tag);
+  for (std::size_t at = finder.FindIn(tag); at != std::string_view::npos; at = finder.FindIn(tag, at + 1)) {
+    const auto opens = [&](const ValueStretch& value) { return value.begin == at + attribute.size(); };
+    if (std::any_of(values.begin(), values.end(), opens)) return at;
+  }
+  return std::string_view::npos;
+}
+
 std::string UnquoteImageAttributes(std::string tag) {
   for (std::string_view attribute : kImageAttributes) {
-    const std::size_t at = TextFinder(attribute, CaseMode::IgnoreCase).FindIn(tag);
+    const std::size_t at = AttributeAt(tag, attribute);
     if (at == std::string::npos) continue;
     const std::size_t quote = at + attribute.size() - 1;
     const std::size_t close = tag.find('"', quote + 1);
