@@ -8,7 +8,8 @@
 // - elements in the same order with the same names;
 // - attribute values exactly as a script or a form reads them; a list
 //   attribute (class, srcset, sizes, rel, accept) by its items, a style
-//   attribute as the CSS declarations it holds;
+//   attribute as the CSS declarations it holds, a URL of a bare host as
+//   the URL it names (with or without its "/");
 // - script bodies of a JavaScript type as JavaScript tokens with every
 //   literal's value (blanks between tokens do not count, blanks in a
 //   string do); the body of a script with src is ignored, as a browser
@@ -88,9 +89,25 @@ function cssForm(css, context) {
 
 const kListAttributes = new Set(['class', 'srcset', 'sizes', 'rel', 'accept']);
 
+// An absolute URL in an attribute that holds one is read as a script reads
+// it from the element (link.href): a bare host and the same host with "/"
+// are one URL.
+const kURLAttributes = new Set([
+  'href', 'src', 'action', 'formaction', 'cite', 'background', 'codebase', 'data', 'longdesc', 'poster', 'usemap',
+  'manifest', 'profile', 'classid', 'icon',
+]);
+const kAbsoluteURL = /^[a-z][a-z0-9+.-]*:\/\/[^/?#]*\/?$/i;
+
 function attributeValue(attribute) {
   if (attribute.name === 'style') return cssForm(attribute.value, 'declarationList');
   if (kListAttributes.has(attribute.name)) return attribute.value.trim().split(kWhiteSpace).join(' ');
+  if (kURLAttributes.has(attribute.name) && kAbsoluteURL.test(attribute.value)) {
+    try {
+      return new URL(attribute.value).href;
+    } catch (error) {
+      return attribute.value;
+    }
+  }
   return attribute.value;
 }
 
