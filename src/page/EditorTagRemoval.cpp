@@ -106,24 +106,9 @@ constexpr std::array<std::string_view, 10> kEditorTraces{
     " nosave",          "<cs",           "</cs",        "x-claris", "gridx", "gridy",
     "naturalsizeflag=", "<!-- instance", "<table cool", "cntrlrow>"};
 
-bool HoldsFixedWord(std::string_view value) {
-  return std::any_of(kFixedWords.begin(), kFixedWords.end(),
-                     [&](const FixedWord& word) { return Platform::InStr(value, word.find) != 0; });
-}
-
 bool HoldsEditorTraces(std::string_view text) {
   return std::any_of(kEditorTraces.begin(), kEditorTraces.end(),
                      [&](std::string_view trace) { return Platform::InStr(text, trace) != 0; });
-}
-
-std::string ReplaceFixedWords(std::string_view text) {
-  // In a value the words are the reader's text: a title may say "usegridx".
-  return ChangeOutsideAttributeValues(text, HoldsFixedWord, [](std::string_view stretch) {
-    std::string changed(stretch);
-    for (const FixedWord& word : kFixedWords)
-      changed = Platform::ReplaceAll(std::move(changed), word.find, word.replacement);
-    return changed;
-  });
 }
 
 }  // namespace
@@ -139,13 +124,24 @@ std::string RemoveRedundantEditorTags(std::string text) {
   text = RemoveGridAttribute(std::move(text), "gridy=", 15);
   text = RemoveGridAttribute(std::move(text), "naturalsizeflag=", 25);
   text = RemoveInstanceComments(std::move(text));
-  return ReplaceFixedWords(text);
+  for (const FixedWord& word : kFixedWords) text = Platform::ReplaceAll(std::move(text), word.find, word.replacement);
+  return text;
 }
 
 std::string RunEditorTagRemoval(std::string text, const PageCall& call) {
   if (!PrefsSettings::IsOn("RemoveRedundantTags") || (!isSeparated && PageNameIsCode())) return text;
   ShowStepStatus(call, "Removing redundant editor tags");
-  return RemoveRedundantEditorTags(std::move(text));
+  // A value that holds an empty line or a fixed word is the reader's text:
+  // a title may say "usegridx". An editor element around such a value
+  // stays with it.
+  return ChangeOutsideAttributeValues(
+      text,
+      [](std::string_view value) {
+        return value.find("\r\r") != std::string_view::npos ||
+               std::any_of(kFixedWords.begin(), kFixedWords.end(),
+                           [&](const FixedWord& word) { return Platform::InStr(value, word.find) != 0; });
+      },
+      [](std::string_view stretch) { return RemoveRedundantEditorTags(std::string(stretch)); });
 }
 
 }  // namespace OptimizeModule

@@ -7,6 +7,7 @@
 #include "page/EditorTagRemoval.h"
 #include "page/EndTagRemoval.h"
 #include "page/HTMLCommentRemoval.h"
+#include "page/PagePasses.h"
 #include "page/ReturnRemoval.h"
 #include "page/TagReading.h"
 
@@ -89,6 +90,29 @@ TEST_F(AttributeValueSteps, MarkupPassesLeaveValuesAsWritten) {
     const PageCall call = Call("page.html", true);
     EXPECT_EQ(c.step(c.text, call), c.expected) << c.name;
   }
+}
+
+// The whole road, every pass that changes markup on: each quoted value of a
+// page that none of its values may lose quotes in comes out as written.
+TEST_F(AttributeValueSteps, EveryValueComesThroughTheWholeRoadAsWritten) {
+  const std::string page =
+      "<html><head><title>t</title></head><body>\r"
+      "<p title=\"a   b\">x</p>\r"
+      "<dl><dt title=\"</dd> list\">a</dt><dd>b</dd></dl>\r"
+      "<table><tr><td title=\"usegridx on\">c</td></tr></table>\r"
+      "<img alt=\"x <!-- b --> y\" src=\"a/b.gif\">\r"
+      "<p title=\"one\r two\r\r\rthree \r\r four\">d</p>\r"
+      "<input value=\"a\t\tb\" name=\"e f\">\r"
+      "<img src=\"a/c.gif\" alt='a width=\"3\" b' width=\"10%\">\r"
+      "<a href=\"http://ex.com/?a=1&amp;copy=2\" title=\"&amp;copy=2 <br> x\">g</a>\r"
+      "</body></html>\r";
+  Prefs().ReplaceAmp.SetValue(true);
+  Prefs().QualifyURLS.SetValue(true);
+  Prefs().RemoveMacromediaComments.SetValue(true);
+  const std::string result = OptimizePageText(page, "page.html");
+  std::vector<std::string> expected = Values(page);
+  expected[expected.size() - 2] = "http://ex.com/?a=1&copy=2";
+  EXPECT_EQ(Values(result), expected) << result;
 }
 
 }  // namespace

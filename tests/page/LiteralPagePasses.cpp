@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <functional>
 #include <string_view>
-#include <utility>
 
 namespace LiteralPagePasses {
 namespace {
@@ -93,26 +92,11 @@ std::string RemoveRedundantEditorTags(std::string text) {
   }
   text = RunScan(text, {"<!-- Instance", true, "-->", 0, true, "<!-- Instance",
                         [](const std::string& item, int) { return !Has(item, "<^7@q3"); }, ""});
-  // Attribute values that hold a fixed word keep it.
-  const std::pair<const char*, const char*> rows[] = {
-      {"X-CLARIS-USEIMAGEWIDTH X-CLARIS-USEIMAGEHEIGHT", ""},
-      {"<table cool", "<table"},
-      {"cntrlrow>", ">"},
-      {"showgridx", ""},
-      {"showgridy", ""},
-      {"usegridx", ""},
-      {"usegridy", ""},
-  };
-  const auto holdsFixedWord = [&](std::string_view value) {
-    for (const auto& [find, replacement] : rows)
-      if (InStr(value, find) != 0) return true;
-    return false;
-  };
-  return OptimizeModule::ChangeOutsideAttributeValues(text, holdsFixedWord, [&](std::string_view stretch) {
-    std::string changed(stretch);
-    for (const auto& [find, replacement] : rows) changed = ReplaceAll(changed, find, replacement);
-    return changed;
-  });
+  text = ReplaceAll(text, "X-CLARIS-USEIMAGEWIDTH X-CLARIS-USEIMAGEHEIGHT", "");
+  text = ReplaceAll(text, "<table cool", "<table");
+  text = ReplaceAll(text, "cntrlrow>", ">");
+  for (const char* word : {"showgridx", "showgridy", "usegridx", "usegridy"}) text = ReplaceAll(text, word, "");
+  return text;
 }
 
 std::string StripHTMLComments(std::string text, bool templatePage, bool removeIncludes) {
