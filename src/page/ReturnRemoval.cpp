@@ -222,9 +222,11 @@ std::string RunReturnRemoval(std::string text, const PageCall& call) {
   if (!isSeparated || !PrefsSettings::IsOn("RemoveReturns")) return text;
   ShowStepStatus(call, "Removing returns", StepLength::Long);
   const bool markupPage = !PageNameHolds(".xml") && !PageNameHolds(".plist");
-  const ReturnRemovalMode mode{.allReturns = PrefsSettings::IsOn("AllReturns") && markupPage,
-                               .templatePage = PageNameHolds(".tpl"),
-                               .removeSpace = PrefsSettings::IsOn("RemoveSpace")};
+  // The page is read for "<csp:" whole, not stretch by stretch.
+  const ReturnRemovalMode mode{
+      .allReturns = PrefsSettings::IsOn("AllReturns") && markupPage,
+      .templatePage = PageNameHolds(".tpl"),
+      .removeSpace = PrefsSettings::IsOn("RemoveSpace") && Platform::InStr(text, "<csp:") == 0};
   // A value's line breaks, blanks and tags are data.
   return ChangeOutsideAttributeValues(
       text,

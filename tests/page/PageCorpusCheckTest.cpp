@@ -182,8 +182,44 @@ TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithURLsQualifiedAmpersandsReplaced
   EXPECT_NE(mail.find("\"jo.smith@example.com\";"), std::string::npos);
 }
 
+// A page that lost an element, or whose attribute changed, is named, and
+// the pages after it are compared all the same.
+TEST_F(PageCorpusCheck, EachComparatorNamesEveryPageThatDiffersAndGoesOn) {
+  if (QStandardPaths::findExecutable("node").isEmpty() || !fs::exists(ParseModules() + "/acorn"))
+    GTEST_SKIP() << "Node.js or its packages are missing: scripts/install-deps installs them";
+  struct Pair {
+    const char* page;
+    std::string original, optimized;
+    bool readsTheSame, samePage;  // the answers of the two comparators
+  };
+  const Pair pairs[] = {
+      {"lost.html", "<p>a</p><p>b</p>", "<p>a</p>", false, false},
+      {"gained.html", "<p>a</p>", "<p>a</p><p>b</p>", false, false},
+      {"same.html", "<p title=\"a  b\">c</p>", "<p title=\"a  b\">c</p>", true, true},
+      {"title.html", "<p title=\"a  b\">c</p>", "<p title=\"a b\">c</p>", true, false},
+  };
+  std::vector<std::string> pages;
+  for (const Pair& pair : pairs) {
+    AddFile(pair.page, pair.original);
+    TestSupport::WriteFile(DuplicatePath(pair.page), pair.optimized);
+    pages.push_back(pair.page);
+  }
+  for (const bool strict : {false, true}) {
+    std::istringstream lines(Compare(pages, strict ? kSamePage : kReadsTheSame));
+    for (const Pair& pair : pairs) {
+      std::string line;
+      ASSERT_TRUE(std::getline(lines, line)) << pair.page;
+      EXPECT_NE(line.find(pair.page), std::string::npos) << line;
+      EXPECT_EQ(line.find("\"differences\":[]") != std::string::npos, strict ? pair.samePage : pair.readsTheSame)
+          << line;
+    }
+  }
+}
+
 // The same page exactly, at the factory settings and with every pass that
-// is off by default turned on.
+// is off by default turned on. Off for now: the visible blank between two
+// inline things and the literals of a few scripts do not come through yet.
+// --gtest_also_run_disabled_tests runs them.
 TEST_F(PageCorpusCheck, DISABLED_EveryPageIsTheSamePageAfterwards) { ExpectEveryPageReadsTheSame("", kSamePage); }
 
 TEST_F(PageCorpusCheck, DISABLED_EveryPageIsTheSamePageWithEveryOptionalPassOn) {
