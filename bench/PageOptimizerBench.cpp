@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <QApplication>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -76,10 +77,20 @@ std::int64_t TotalBytes(const std::vector<Page>& pages) {
   return bytes;
 }
 
+// The bytes the text road saves over all pages, as a share of theirs.
+double SavedPercent(const std::vector<Page>& pages) {
+  std::int64_t saved = 0;
+  for (const Page& page : pages)
+    saved += static_cast<std::int64_t>(page.text.size()) -
+             static_cast<std::int64_t>(OptimizeModule::OptimizePageText(page.text, page.name).size());
+  return 100.0 * static_cast<double>(saved) / static_cast<double>(std::max<std::int64_t>(TotalBytes(pages), 1));
+}
+
 void BM_TextRoadCorpusPages(benchmark::State& state) {
   for (auto _ : state)
     for (const Page& page : Pages()) benchmark::DoNotOptimize(OptimizeModule::OptimizePageText(page.text, page.name));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TotalBytes(Pages()));
+  state.counters["saved_percent"] = SavedPercent(Pages());
 }
 BENCHMARK(BM_TextRoadCorpusPages)->Unit(benchmark::kMillisecond);
 

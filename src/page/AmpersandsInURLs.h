@@ -1,7 +1,6 @@
 // Ampersands in URLs: "&amp;" becomes "&" inside the value that follows a
-// "://" up to its closing quote, four bytes saved for each. It runs over
-// the whole text before block separation, scripts and style sheets
-// included.
+// "://" up to its closing quote, four bytes saved for each. It runs before
+// block separation, on the attribute values of a page's tags.
 #pragma once
 
 #include <string>
@@ -17,8 +16,10 @@ namespace OptimizeModule {
 // ("&amp;copy;" would show as "©").
 std::string ReplaceAmpInURLs(std::string text);
 
-// The pipeline's step: with "Replace &amp; in URLs with &" on. It shows no
-// status text.
+// The pipeline's step: with "Replace &amp; in URLs with &" on, on each
+// quoted attribute value of a page's tags outside scripts, style sheets
+// and text areas, up to the value's closing quote; text, code files and
+// code stay as written. It shows no status text.
 std::string RunAmpersandReplacement(std::string text);
 
 }  // namespace OptimizeModule

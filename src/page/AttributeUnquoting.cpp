@@ -3,6 +3,7 @@
 #include "page/BlockSeparation.h"
 #include "page/HtmlBytes.h"
 #include "page/StatusLine.h"
+#include "page/TagReading.h"
 #include "platform/text/TextFinder.h"
 #include "settings/PrefsSettings.h"
 
@@ -84,9 +85,21 @@ bool ImageValueUnquotes(std::string_view tag, std::size_t quote, std::size_t clo
   return !HoldsAnyOf(value, "%#") && StandsUnquoted(value, ByteAfter(tag, close));
 }
 
+// Where `attribute` first opens one of the tag's values: the same words
+// inside another value, a single-quoted title say, are text.
+std::size_t AttributeAt(std::string_view tag, std::string_view attribute) {
+  const TextFinder finder(attribute, CaseMode::IgnoreCase);
+  const std::vector<ValueStretch> values = QuotedAttributeValues(tag);
+  for (std::size_t at = finder.FindIn(tag); at != std::string_view::npos; at = finder.FindIn(tag, at + 1)) {
+    const auto opens = [&](const ValueStretch& value) { return value.begin == at + attribute.size(); };
+    if (std::any_of(values.begin(), values.end(), opens)) return at;
+  }
+  return std::string_view::npos;
+}
+
 std::string UnquoteImageAttributes(std::string tag) {
   for (std::string_view attribute : kImageAttributes) {
-    const std::size_t at = TextFinder(attribute, CaseMode::IgnoreCase).FindIn(tag);
+    const std::size_t at = AttributeAt(tag, attribute);
     if (at == std::string::npos) continue;
     const std::size_t quote = at + attribute.size() - 1;
     const std::size_t close = tag.find('"', quote + 1);

@@ -3,6 +3,7 @@
 #include "page/BlockSeparation.h"
 #include "page/PageNameTests.h"
 #include "page/StatusLine.h"
+#include "page/TagReading.h"
 #include "page/WhiteSpaceRounds.h"
 #include "platform/text/Strings.h"
 #include "settings/PrefsSettings.h"
@@ -19,7 +20,15 @@ std::string CompactBlankRuns(std::string text, bool coldFusionPage) {
 std::string RunBlankRunCompaction(std::string text, const PageCall& call) {
   if (!isSeparated || !PrefsSettings::IsOn("RemoveSpace") || Platform::InStr(text, "<csp:") != 0) return text;
   ShowStepStatus(call, "Removing waste white space", StepLength::Long);
-  return CompactBlankRuns(std::move(text), PageNameHolds(".cf"));
+  const bool coldFusionPage = PageNameHolds(".cf");
+  // A value's blanks are data: value="a   b" keeps them.
+  return ChangeOutsideAttributeValues(
+      text,
+      [&](std::string_view value) {
+        return value.find("  ") != std::string_view::npos ||
+               (coldFusionPage && value.find('=') != std::string_view::npos);
+      },
+      [&](std::string_view stretch) { return CompactBlankRuns(std::string(stretch), coldFusionPage); });
 }
 
 }  // namespace OptimizeModule

@@ -76,7 +76,12 @@ std::string OptimizeCodeBlocks(std::string text, const PageCall& call) {
 }
 
 std::string ReplaceEntityNames(std::string text) {
-  if (Platform::InStr(text, "<X-CLARIS") != 0) text = Platform::ReplaceAll(text, "&Yacute;", "&#134;");
+  // On the editor's pages the Y-acute names become references to the same
+  // letters; the names are case-sensitive, so "&YACUTE;" is text and stays.
+  if (Platform::InStr(text, "<X-CLARIS") != 0) {
+    text = Platform::ReplaceAllB(std::move(text), "&Yacute;", "&#221;");
+    text = Platform::ReplaceAllB(std::move(text), "&yacute;", "&#253;");
+  }
   // Both dash names end in "dash;", which neither replacement holds.
   if (Platform::InStr(text, "dash;") == 0) return text;
   // Numeric references count in Unicode: 8211 and 8212 are the dashes.

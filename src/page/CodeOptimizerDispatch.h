@@ -18,8 +18,9 @@ namespace OptimizeModule {
 std::string OptimizeCodeBlocks(std::string text, const PageCall& call);
 
 // On the page text only, whatever the settings: "&endash;" and "&emdash;"
-// become "&#8211;" and "&#8212;", and on a page holding "<X-CLARIS"
-// "&Yacute;" becomes "&#134;", all matched ignoring letter case.
+// become "&#8211;" and "&#8212;", matched ignoring letter case, and on a
+// page holding "<X-CLARIS" "&Yacute;" and "&yacute;" become "&#221;" and
+// "&#253;", the same letters.
 std::string ReplaceEntityNames(std::string text);
 
 }  // namespace OptimizeModule

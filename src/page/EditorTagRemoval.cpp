@@ -4,6 +4,7 @@
 #include "page/KeptItemScan.h"
 #include "page/PageNameTests.h"
 #include "page/StatusLine.h"
+#include "page/TagReading.h"
 #include "platform/text/Strings.h"
 #include "settings/PrefsSettings.h"
 
@@ -125,7 +126,17 @@ std::string RemoveRedundantEditorTags(std::string text) {
 std::string RunEditorTagRemoval(std::string text, const PageCall& call) {
   if (!PrefsSettings::IsOn("RemoveRedundantTags") || (!isSeparated && PageNameIsCode())) return text;
   ShowStepStatus(call, "Removing redundant editor tags");
-  return RemoveRedundantEditorTags(std::move(text));
+  // A value that holds an empty line or a fixed word is the reader's text:
+  // a title may say "usegridx". An editor element around such a value
+  // stays with it.
+  return ChangeOutsideAttributeValues(
+      text,
+      [](std::string_view value) {
+        return value.find("\r\r") != std::string_view::npos ||
+               std::any_of(kFixedWords.begin(), kFixedWords.end(),
+                           [&](const FixedWord& word) { return Platform::InStr(value, word.find) != 0; });
+      },
+      [](std::string_view stretch) { return RemoveRedundantEditorTags(std::string(stretch)); });
 }
 
 }  // namespace OptimizeModule

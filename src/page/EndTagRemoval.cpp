@@ -3,6 +3,7 @@
 #include "page/BlockSeparation.h"
 #include "page/HtmlBytes.h"
 #include "page/StatusLine.h"
+#include "page/TagReading.h"
 #include "platform/text/Strings.h"
 #include "settings/PrefsSettings.h"
 
@@ -92,7 +93,10 @@ std::string RunEndTagRemoval(std::string text, const PageCall& call) {
   if (!isSeparated || call.isXHTML) return text;
   const bool removeOptional = PrefsSettings::IsOn("RemoveOptionalEndTags");
   if (removeOptional) ShowStepStatus(call, "Removing optional end tags");
-  return StripEndTags(text, removeOptional);
+  // An end tag written in a value, a title say, is text.
+  return ChangeOutsideAttributeValues(
+      text, [](std::string_view value) { return value.find("</") != std::string_view::npos; },
+      [&](std::string_view stretch) { return StripEndTags(stretch, removeOptional); });
 }
 
 }  // namespace OptimizeModule

@@ -2,6 +2,7 @@
 
 #include "optimizers/PrepareHandling.h"
 #include "page/StatusLine.h"
+#include "page/TagReading.h"
 #include "page/VisibleBlanks.h"
 #include "page/WhiteSpaceRounds.h"
 #include "platform/text/Strings.h"
@@ -13,12 +14,17 @@ std::string CompactFinalBlanks(std::string text, const PageCall& call) {
   using Platform::ReplaceAllB;
   if (!PrefsSettings::IsOn("RemoveSpace")) return text;
   ShowStepStatus(call, "Removing waste white space", StepLength::Long);
-  if (Platform::InStr(text, "<csp:") == 0) {
-    text = JoinTagsAcrossBlankLines(SqueezeBlankRuns(text));
-  } else {
-    text = DeleteBlanksBetweenTags(text);
-  }
-  return ReplaceAllB(ReplaceAllB(std::move(text), "/div> <div", "/div><div"), "/DIV> <DIV", "/DIV><DIV");
+  const bool cspPage = Platform::InStr(text, "<csp:") != 0;
+  // A value's blanks and line breaks are data.
+  const auto keeps = [](std::string_view value) {
+    return value.find("  ") != std::string_view::npos || value.find("> ") != std::string_view::npos ||
+           value.find('\r') != std::string_view::npos;
+  };
+  return ChangeOutsideAttributeValues(text, keeps, [&](std::string_view stretch) {
+    std::string changed =
+        cspPage ? DeleteBlanksBetweenTags(stretch) : JoinTagsAcrossBlankLines(SqueezeBlankRuns(stretch));
+    return ReplaceAllB(ReplaceAllB(std::move(changed), "/div> <div", "/div><div"), "/DIV> <DIV", "/DIV><DIV");
+  });
 }
 
 std::string RemoveEmptyTagPairs(std::string text) {

@@ -3,6 +3,7 @@
 #include "page/KeptItemScan.h"
 #include "page/PageNameTests.h"
 #include "page/StatusLine.h"
+#include "page/TagReading.h"
 #include "platform/text/Strings.h"
 #include "settings/PrefsSettings.h"
 
@@ -41,19 +42,38 @@ bool Removes(const ScanItem& comment, const HTMLCommentRules& rules) {
 }  // namespace
 
 std::string StripHTMLComments(std::string text, const HTMLCommentRules& rules) {
-  text = RunKeptItemScan(std::move(text),
-                         {.start = "<!--", .end = "-->", .mark = "<!--", .removes = [&rules](const ScanItem& item) {
-                            return Removes(item, rules);
-                          }});
+  // A "<!--" inside a comment that stays is part of that comment: a browser
+  // ends the comment at its first "-->", which ends the inner one too.
+  // Removing the inner one would leave the outer one open to run on over
+  // what follows, a script say, up to the next "-->". The walk meets the
+  // inner ones right after the outer one, each ending where it ends.
+  constexpr std::size_t kNone = std::string_view::npos;
+  std::size_t stayedStart = kNone, stayedEnd = kNone;
+  const auto removes = [&](const ScanItem& item) {
+    const std::size_t end = item.start + item.text.size();
+    if (stayedEnd != kNone && item.start > stayedStart && end == stayedEnd) return false;
+    const bool removed = Removes(item, rules);
+    stayedStart = removed ? kNone : item.start;
+    stayedEnd = removed ? kNone : end;
+    return removed;
+  };
+  text = RunKeptItemScan(std::move(text), {.start = "<!--", .end = "-->", .mark = "<!--", .removes = removes});
   return Platform::ReplaceAllB(std::move(text), "\r\r", "\r");
 }
 
 std::string RunHTMLCommentRemoval(std::string text, const PageCall& call) {
   if (PageNameIsCode() || !PrefsSettings::IsOn("RemoveCommentsHTML")) return text;
   ShowStepStatus(call, "Removing HTML comments", StepLength::Long);
-  return StripHTMLComments(
-      std::move(text), {.templatePage = PageNameHolds(".tpl"),
-                        .removeIncludes = PrefsSettings::IsOn("RemoveMacromediaComments") && !PageNameHolds(".spm")});
+  const HTMLCommentRules rules{
+      .templatePage = PageNameHolds(".tpl"),
+      .removeIncludes = PrefsSettings::IsOn("RemoveMacromediaComments") && !PageNameHolds(".spm")};
+  // A comment written in a value, and the value's empty lines, are data.
+  return ChangeOutsideAttributeValues(
+      text,
+      [](std::string_view value) {
+        return value.find("<!--") != std::string_view::npos || value.find("\r\r") != std::string_view::npos;
+      },
+      [&](std::string_view stretch) { return StripHTMLComments(std::string(stretch), rules); });
 }
 
 }  // namespace OptimizeModule

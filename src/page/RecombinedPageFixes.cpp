@@ -2,6 +2,7 @@
 
 #include "core/GlobalThings.h"
 #include "page/ElementStretches.h"
+#include "page/TagReading.h"
 #include "platform/text/Strings.h"
 #include "settings/PrefsSettings.h"
 
@@ -49,7 +50,13 @@ std::string FixRecombinedPage(std::string text) {
   if (InStr(text, "noop>") != 0)
     text = Platform::ReplaceAll(Platform::ReplaceAll(std::move(text), "<NOOP>", ""), "</NOOP>", "");
   text = ChangeOutsideElements(text, kShownAsWritten, [](std::string_view stretch, char /*next*/) {
-    return ReplaceAllB(ReplaceAllB(stretch, "\r \r", "\r"), "\r\r", "\r");
+    // A value's empty lines are data.
+    return ChangeOutsideAttributeValues(
+        stretch,
+        [](std::string_view value) {
+          return value.find("\r\r") != std::string_view::npos || value.find("\r \r") != std::string_view::npos;
+        },
+        [](std::string_view outside) { return ReplaceAllB(ReplaceAllB(outside, "\r \r", "\r"), "\r\r", "\r"); });
   });
   if (!text.empty() && text.front() == '\r') text.erase(0, 1);
   if (NameHolds(".php") && PrefsSettings::IsOn("RemoveCommentsJS")) text = ReplaceAllB(std::move(text), "#\r#\r", "");

@@ -3,6 +3,7 @@
 #include "page/BlockSeparation.h"
 #include "page/PageNameTests.h"
 #include "page/StatusLine.h"
+#include "page/TagReading.h"
 #include "page/VisibleBlanks.h"
 #include "page/WhiteSpaceRounds.h"
 #include "platform/text/Strings.h"
@@ -213,9 +214,18 @@ std::string RunReturnRemoval(std::string text, const PageCall& call) {
   if (!isSeparated || !PrefsSettings::IsOn("RemoveReturns")) return text;
   ShowStepStatus(call, "Removing returns", StepLength::Long);
   const bool markupPage = !PageNameHolds(".xml") && !PageNameHolds(".plist");
-  return StripReturns(std::move(text), {.allReturns = PrefsSettings::IsOn("AllReturns") && markupPage,
-                                        .templatePage = PageNameHolds(".tpl"),
-                                        .removeSpace = PrefsSettings::IsOn("RemoveSpace")});
+  // The page is read for "<csp:" whole, not stretch by stretch.
+  const ReturnRemovalMode mode{
+      .allReturns = PrefsSettings::IsOn("AllReturns") && markupPage,
+      .templatePage = PageNameHolds(".tpl"),
+      .removeSpace = PrefsSettings::IsOn("RemoveSpace") && Platform::InStr(text, "<csp:") == 0};
+  // A value's line breaks, blanks and tags are data.
+  return ChangeOutsideAttributeValues(
+      text,
+      [](std::string_view value) {
+        return value.find_first_of("\r<") != std::string_view::npos || value.find("  ") != std::string_view::npos;
+      },
+      [&](std::string_view stretch) { return StripReturns(std::string(stretch), mode); });
 }
 
 }  // namespace OptimizeModule

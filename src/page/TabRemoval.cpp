@@ -5,6 +5,7 @@
 #include "page/BlockSeparation.h"
 #include "page/HtmlBytes.h"
 #include "page/StatusLine.h"
+#include "page/TagReading.h"
 #include "page/WhiteSpaceRounds.h"
 #include "settings/PrefsSettings.h"
 
@@ -30,16 +31,26 @@ std::string SqueezeTabRuns(std::string_view text) {
   return HalveRuns(text, '\t', kRounds);
 }
 
+namespace {
+
+// A page's TABs in its attribute values are data.
+std::string OutsideValues(std::string_view text, std::string (*change)(std::string_view)) {
+  return ChangeOutsideAttributeValues(
+      text, [](std::string_view value) { return value.find('\t') != std::string_view::npos; }, change);
+}
+
+}  // namespace
+
 std::string RunTabRemoval(std::string text, const PageCall& call) {
   if (!PrefsSettings::IsOn("RemoveSpace")) return text;
   if (PrefsSettings::IsOn("AllTabs")) {
     ShowStepStatus(call, "Removing all tabs", StepLength::Long);
-    text = isSeparated ? DeletePageTabs(text) : SqueezerPasses::DeleteTabs(text);
+    text = isSeparated ? OutsideValues(text, DeletePageTabs) : SqueezerPasses::DeleteTabs(text);
     for (std::string* store : TabStores()) *store = SqueezerPasses::DeleteTabs(*store);
     return text;
   }
   ShowStepStatus(call, "Removing waste tabs");
-  text = SqueezeTabRuns(text);
+  text = isSeparated ? OutsideValues(text, SqueezeTabRuns) : SqueezeTabRuns(text);
   for (std::string* store : TabStores()) *store = SqueezeTabRuns(*store);
   return text;
 }

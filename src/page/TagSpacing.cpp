@@ -2,6 +2,7 @@
 
 #include "page/BlockSeparation.h"
 #include "page/HtmlBytes.h"
+#include "page/TagReading.h"
 #include "platform/text/Strings.h"
 
 #include <array>
@@ -77,30 +78,6 @@ std::size_t AppendTag(std::string& result, std::string_view text, std::size_t op
   // A tag the text ends in: the browser drops it, so it may as well stay.
   result.append(text.substr(stretchStart));
   return text.size();
-}
-
-// Where what opens at `open` is no tag, the offset to go on from: past a
-// comment's end, a declaration's or processing instruction's ">", or the
-// "<" itself.
-std::size_t SkipNonTag(std::string_view text, std::size_t open) {
-  const std::string_view rest = text.substr(open);
-  std::size_t end = std::string_view::npos;
-  if (rest.starts_with("<!--")) {
-    if (rest.substr(4).starts_with(">")) return open + 5;
-    if (rest.substr(4).starts_with("->")) return open + 6;
-    end = text.find("-->", open + 4);
-    return end == std::string_view::npos ? text.size() : end + 3;
-  }
-  if (rest.starts_with("<!") || rest.starts_with("<?")) {
-    end = text.find('>', open + 2);
-    return end == std::string_view::npos ? text.size() : end + 1;
-  }
-  return open + 1;
-}
-
-bool OpensTag(std::string_view text, std::size_t open) {
-  if (open + 1 < text.size() && IsAsciiLetter(text[open + 1])) return true;
-  return open + 2 < text.size() && text[open + 1] == '/' && IsAsciiLetter(text[open + 2]);
 }
 
 }  // namespace

@@ -158,8 +158,9 @@ TEST(EntityNames, Table) {
       {"dashes", "a&endash;b&emdash;c", "a&#8211;b&#8212;c"},
       {"dashes in any letter case", "&EnDash;&EMDASH;", "&#8211;&#8212;"},
       {"Y-acute stays without the editor's tag", "&Yacute;&yacute;", "&Yacute;&yacute;"},
-      {"Y-acute on the editor's pages", "&Yacute;<x-claris>&yacute;", "&#134;<x-claris>&#134;"},
-      {"the tag anywhere", "a&YACUTE; b <X-CLARIS-WINDOW>", "a&#134; b <X-CLARIS-WINDOW>"},
+      {"Y-acute on the editor's pages, each the same letter", "&Yacute;<x-claris>&yacute;", "&#221;<x-claris>&#253;"},
+      {"the tag anywhere", "a&Yacute; b <X-CLARIS-WINDOW>", "a&#221; b <X-CLARIS-WINDOW>"},
+      {"a name in other letter case is no reference and stays", "&YACUTE;<X-CLARIS>", "&YACUTE;<X-CLARIS>"},
       {"nothing to do", "&ndash;", "&ndash;"},
   };
   for (const Case& c : cases) EXPECT_EQ(ReplaceEntityNames(c.input), c.expected) << c.what;

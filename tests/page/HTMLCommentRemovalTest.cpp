@@ -40,8 +40,24 @@ TEST(HTMLCommentRemoval, CommentsInContext) {
       {"around ASP code", " <!-- <% Response.Write(1) %> -->", " <!-- <% Response.Write(1) %> -->"},
       {"four CRs", "a\r\r\r\rb", "a\r\rb"},
       {"ColdFusion comment", "<p><!--- note ---></p>", "<p></p>"},
-      {"a comment inside a kept one", " <!--[ <!-- x -->", " <!--[ "},
+      {"a comment inside a kept one", " <!--[ <!-- x -->", " <!--[ <!-- x -->"},
       {"a removal joining a new comment", "<<!-- x -->!-- y -->z", "z"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(OptimizeModule::StripHTMLComments(c.input, c.rules), c.expected) << c.name;
+}
+
+// A browser ends a comment at its first "-->": a comment written inside one
+// that stays is part of it, and removing it would leave the outer one open
+// over what follows.
+TEST(HTMLCommentRemoval, CommentsInsideAKeptOneStayWithIt) {
+  const Case cases[] = {
+      {"downlevel conditional with an inner comment before a script",
+       "<!--[if !IE]><!-- other browsers --><script src=\"a.js\"></script><!--<![endif]-->",
+       "<!--[if !IE]><!-- other browsers --><script src=\"a.js\"></script><!--<![endif]-->"},
+      {"two inner comments", " <!--[if IE]> <!-- a <!-- b --><p>x</p>", " <!--[if IE]> <!-- a <!-- b --><p>x</p>"},
+      {"a later comment like the inner one goes", "<!--[if IE]><!-- a --><p> <!-- a --></p>",
+       "<!--[if IE]><!-- a --><p> </p>"},
+      {"an inner comment of a removed one goes with it", "<p> <!-- a <!-- b --><b>x</b>", "<p> <b>x</b>"},
   };
   for (const Case& c : cases) EXPECT_EQ(OptimizeModule::StripHTMLComments(c.input, c.rules), c.expected) << c.name;
 }

@@ -1,5 +1,6 @@
 #include "LiteralPagePasses.h"
 
+#include "page/TagReading.h"
 #include "platform/text/Strings.h"
 
 #include <cstdint>
@@ -17,6 +18,7 @@ using Platform::Mid;
 using Platform::Replace;
 using Platform::ReplaceAll;
 using Platform::ReplaceAllB;
+using Platform::Right;
 
 const std::string VT = "\x0b";
 const std::string CR = "\r";
@@ -112,8 +114,15 @@ std::string StripHTMLComments(std::string text, bool templatePage, bool removeIn
       if (Has(c, word)) return true;
     return before != -1 && before != ' ' && before != '\t' && before != '\r' && before != '<' && before != '>';
   };
+  // A comment inside one that stayed stays with it.
+  std::string stayed;
   text = RunScan(text, {"<!--", true, "-->", 0, true, "<!--",
-                        [&](const std::string& c, int before) { return !stays(c, before); }, ""});
+                        [&](const std::string& c, int before) {
+                          const bool inside = Len(stayed) > Len(c) && Right(stayed, Len(c)) == c;
+                          stayed = inside || stays(c, before) ? c : std::string();
+                          return stayed.empty();
+                        },
+                        ""});
   return ReplaceAllB(text, CR + CR, CR);
 }
 
@@ -180,7 +189,15 @@ std::string RemoveUnneededQuotes(std::string text) {
       std::string tag = Mid(text, p, g - p + 1);
       for (const char* attributeBytes : {"height=\"", "width=\"", "border=\"", "vspace=\"", "hspace=\""}) {
         const std::string attribute = attributeBytes;
-        const std::int64_t a = InStr(tag, attribute);
+        // The first occurrence that opens a value of the tag.
+        const auto values = OptimizeModule::QuotedAttributeValues(tag);
+        const auto opensValue = [&](std::int64_t at) {
+          for (const OptimizeModule::ValueStretch& value : values)
+            if (static_cast<std::int64_t>(value.begin) == at - 1 + Len(attribute)) return true;
+          return false;
+        };
+        std::int64_t a = InStr(tag, attribute);
+        while (a != 0 && !opensValue(a)) a = InStr(a + 1, tag, attribute);
         if (a == 0) continue;
         const std::int64_t c = InStrB(a + Len(attribute), tag, "\"");
         if (c == 0) continue;
@@ -188,7 +205,8 @@ std::string RemoveUnneededQuotes(std::string text) {
         if (HasAnyOf(attributeText, "%#") ||
             !Plain(Mid(tag, a + Len(attribute), c - a - Len(attribute)), Mid(tag, c + 1, 1)))
           continue;
-        const std::string newTag = Replace(tag, attributeText, ReplaceAllB(attributeText, "\"", ""));
+        // In place: the same text may stand earlier inside another value.
+        const std::string newTag = Left(tag, a - 1) + ReplaceAllB(attributeText, "\"", "") + Mid(tag, c + 1);
         text = Replace(text, tag, newTag);
         tag = newTag;
       }

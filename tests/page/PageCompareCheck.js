@@ -125,7 +125,8 @@ function compareElements(original, optimized, where, differences, exact) {
     const after = b[i];
     const here = `${where}/${before && before.nodeName ? before.nodeName : '#text'}[${i}]`;
     if (!before || !after) {
-      differences.push(`${here}: ${before ? 'lost' : 'gained'} ${JSON.stringify(before || after.text || after.nodeName)}`);
+      const child = before || after;
+      differences.push(`${here}: ${before ? 'lost' : 'gained'} ${JSON.stringify(child.text ?? child.nodeName)}`);
       break;
     }
     if (before.text !== undefined || after.text !== undefined) {
@@ -146,8 +147,14 @@ function read(file) {
 }
 
 const files = process.argv.slice(2);
+// A pair that cannot be read or compared is named with the error, and the
+// next pair is compared all the same.
 for (let i = 0; i + 1 < files.length; i += 2) {
   const differences = [];
-  compareElements(read(files[i]), read(files[i + 1]), '', differences, false);
+  try {
+    compareElements(read(files[i]), read(files[i + 1]), '', differences, false);
+  } catch (error) {
+    differences.push(`not compared: ${error && error.stack ? error.stack : error}`);
+  }
   console.log(JSON.stringify({ file: files[i], differences }));
 }

@@ -133,14 +133,35 @@ TEST_F(URLPassSteps, AmpersandsRunWhenSwitchedOnAndShowNoStatus) {
 TEST_F(URLPassSteps, PreformattedTextKeepsItsURLsAsWritten) {
   Prefs().QualifyURLS.SetValue(true);
   Prefs().ReplaceAmp.SetValue(true);
-  const std::string link = R"("http://example.com/?a=1&amp;b=2" "http://example.com")";
-  const std::string passed = R"("http://example.com/?a=1&b=2" "http://example.com/")";
+  const std::string link = R"(<a href="http://example.com/?a=1&amp;b=2"> "http://example.com")";
+  const std::string passed = R"(<a href="http://example.com/?a=1&b=2"> "http://example.com/")";
   for (const std::string element : {"pre", "PRE", "textarea"}) {
     const std::string shown = "<" + element + ">" + link + "</" + element + ">";
     PageCall call = Call();
     EXPECT_EQ(RunAmpersandReplacement(RunURLQualification(link + shown + link, call)), passed + shown + passed)
         << element;
   }
+}
+
+// Only in an attribute value is "&" before "name=" no reference: in text
+// "&copy=2" would show as "©=2".
+TEST_F(URLPassSteps, AmpersandsGoInAttributeValuesOnly) {
+  Prefs().ReplaceAmp.SetValue(true);
+  const Case cases[] = {
+      {"text before a later quote", R"(<p>http://ex.com/?a=1&amp;copy=2 <a href="b.htm">)",
+       R"(<p>http://ex.com/?a=1&amp;copy=2 <a href="b.htm">)"},
+      {"pre", "<pre>http://ex.com/?a=1&amp;copy=2 \"</pre>", "<pre>http://ex.com/?a=1&amp;copy=2 \"</pre>"},
+      {"a link in pre", R"(<pre><a href="http://ex.com/?a=1&amp;b=2">)",
+       R"(<pre><a href="http://ex.com/?a=1&amp;b=2">)"},
+      {"textarea", R"(<textarea><a href="http://ex.com/?a=1&amp;b=2"></textarea>)",
+       R"(<textarea><a href="http://ex.com/?a=1&amp;b=2"></textarea>)"},
+      {"script", R"(<script>u = '<a href="http://ex.com/?a=1&amp;b=2">';</script>)",
+       R"(<script>u = '<a href="http://ex.com/?a=1&amp;b=2">';</script>)"},
+      {"a single-quoted value up to its own quote", R"(<a href='http://ex.com/?a=1&amp;b=2' title="x&amp;y=1">)",
+       R"(<a href='http://ex.com/?a=1&b=2' title="x&amp;y=1">)"},
+      {"a comment", R"(<!-- http://ex.com/?a=1&amp;b=2 " -->)", R"(<!-- http://ex.com/?a=1&amp;b=2 " -->)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(RunAmpersandReplacement(c.text), c.expected) << c.name;
 }
 
 }  // namespace

@@ -1,0 +1,93 @@
+#include "page/TagReading.h"
+
+#include "page/HtmlBytes.h"
+
+namespace OptimizeModule {
+namespace {
+
+// Where a tag opens at `open`, its quoted values go into `values`; answers
+// the offset just past its closing ">", or the text's end.
+std::size_t ReadTag(std::string_view text, std::size_t open, std::vector<ValueStretch>& values) {
+  char lastCode = '\0';  // the last byte outside values that is not white space
+  for (std::size_t i = open + 1; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '>') return i + 1;
+    if ((c == '"' || c == '\'') && lastCode == '=') {
+      const std::size_t close = text.find(c, i + 1);
+      if (close == std::string_view::npos) {
+        values.push_back({i + 1, text.size()});
+        return text.size();
+      }
+      values.push_back({i + 1, close});
+      i = close;
+      lastCode = c;
+      continue;
+    }
+    if (!IsHtmlWhiteSpace(c)) lastCode = c;
+  }
+  return text.size();
+}
+
+}  // namespace
+
+bool OpensTag(std::string_view text, std::size_t open) {
+  if (open + 1 < text.size() && IsAsciiLetter(text[open + 1])) return true;
+  return open + 2 < text.size() && text[open + 1] == '/' && IsAsciiLetter(text[open + 2]);
+}
+
+std::size_t SkipNonTag(std::string_view text, std::size_t open) {
+  const std::string_view rest = text.substr(open);
+  std::size_t end = std::string_view::npos;
+  if (rest.starts_with("<!--")) {
+    if (rest.substr(4).starts_with(">")) return open + 5;
+    if (rest.substr(4).starts_with("->")) return open + 6;
+    end = text.find("-->", open + 4);
+    return end == std::string_view::npos ? text.size() : end + 3;
+  }
+  if (rest.starts_with("<!") || rest.starts_with("<?")) {
+    end = text.find('>', open + 2);
+    return end == std::string_view::npos ? text.size() : end + 1;
+  }
+  return open + 1;
+}
+
+std::vector<ValueStretch> QuotedAttributeValues(std::string_view text) {
+  std::vector<ValueStretch> values;
+  for (std::size_t open = text.find('<'); open != std::string_view::npos;) {
+    const std::size_t next = OpensTag(text, open) ? ReadTag(text, open, values) : SkipNonTag(text, open);
+    open = text.find('<', next);
+  }
+  return values;
+}
+
+std::string ChangeOutsideAttributeValues(std::string_view text,
+                                         const std::function<bool(std::string_view value)>& keeps,
+                                         const std::function<std::string(std::string_view stretch)>& change) {
+  std::string result;
+  result.reserve(text.size());
+  std::size_t done = 0;
+  for (const ValueStretch& value : QuotedAttributeValues(text)) {
+    if (!keeps(text.substr(value.begin, value.end - value.begin))) continue;
+    result.append(change(text.substr(done, value.begin - done)));
+    result.append(text.substr(value.begin, value.end - value.begin));
+    done = value.end;
+  }
+  result.append(change(text.substr(done)));
+  return result;
+}
+
+std::string ChangeAttributeValues(std::string_view text,
+                                  const std::function<std::string(std::string_view value, char quote)>& change) {
+  std::string result;
+  result.reserve(text.size());
+  std::size_t done = 0;
+  for (const ValueStretch& value : QuotedAttributeValues(text)) {
+    result.append(text.substr(done, value.begin - done));
+    result.append(change(text.substr(value.begin, value.end - value.begin), text[value.begin - 1]));
+    done = value.end;
+  }
+  result.append(text.substr(done));
+  return result;
+}
+
+}  // namespace OptimizeModule

@@ -1,0 +1,46 @@
+// Reading a page's markup as a browser's tokenizer reads it: where a tag
+// opens, what is no tag (a comment, a declaration, a processing
+// instruction), and where the tags' quoted attribute values stand. Passes
+// that work on markup use it to leave attribute values as they are: a
+// value is data that a script or a form reads byte for byte.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace OptimizeModule {
+
+// A "<" that a letter, or "/" and a letter, follows.
+bool OpensTag(std::string_view text, std::size_t open);
+
+// Where what opens at `open` is no tag, the offset to go on from: past a
+// comment's end, a declaration's or processing instruction's ">", or the
+// "<" itself.
+std::size_t SkipNonTag(std::string_view text, std::size_t open);
+
+// The bytes between the quotes of one quoted attribute value.
+struct ValueStretch {
+  std::size_t begin, end;
+};
+
+// Every quoted attribute value of the page's tags, in page order. A value
+// whose closing quote never comes runs to the end of the text.
+std::vector<ValueStretch> QuotedAttributeValues(std::string_view text);
+
+// `text` with the quoted attribute values that `keeps` picks byte for byte
+// as they were, and the stretches between them changed. Each stretch keeps
+// the quotes beside it, so a change sees what a value stands next to. A
+// pass picks the values that hold what it would change: the others go
+// along with the stretch around them, which keeps the stretches few.
+std::string ChangeOutsideAttributeValues(std::string_view text,
+                                         const std::function<bool(std::string_view value)>& keeps,
+                                         const std::function<std::string(std::string_view stretch)>& change);
+
+// `text` with every quoted attribute value changed, given with its quote.
+std::string ChangeAttributeValues(std::string_view text,
+                                  const std::function<std::string(std::string_view value, char quote)>& change);
+
+}  // namespace OptimizeModule
