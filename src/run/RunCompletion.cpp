@@ -5,7 +5,6 @@
 // window is returned to idle all the same.
 #include "core/GlobalThings.h"
 #include "core/MainWindowShared.h"
-#include "core/OutputSync.h"
 #include "core/RunControls.h"
 #include "optimizers/RunTotals.h"
 #include "platform/runtime/Thread.h"
@@ -159,7 +158,6 @@ void ReturnToIdle() {
 void ProcessThread::FinishProcess() {
   try {
     const Platform::Date completion = Platform::Date::Now();
-    GlobalThings::SyncOptimizerOutput();
     MainControl<Platform::ProgressWheel>("ProgressWheel1").SetVisible(false);
     const std::string suffix = SmartHandlingSuffix();
     MainWindowShared& window = MainWindowShared::Live();
