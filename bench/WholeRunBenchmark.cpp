@@ -1,12 +1,19 @@
-// The whole run over a copy of the corpus, started as the Start button
-// starts it with "Entire Web Folder" chosen, against two references timed
-// in the same iteration: a plain copy of the tree with FolderItem::CopyFileTo
-// and the image optimizer over the corpus's images alone. Reported:
+// The whole run, started as the Start button starts it with "Entire Web
+// Folder" chosen, over three sites: a copy of the corpus, the corpus's text
+// files alone, and 10,000 generated small pages in nested folders. Each is
+// set against references timed in the same iteration: `cp -a` of the tree,
+// the image optimizer over the site's images alone, and the page passes
+// over its texts alone (OptimizePageText, outside any run). Reported:
 //   ratio         run ÷ (copy + images), to stay at or below 2.0;
+//   per_file_ms   (run − passes − images) ÷ files handed on: what a file
+//                 costs beyond its own work, to stay at or below 0.3 ms;
 //   copy_s,
-//   images_s      the references, in seconds;
+//   images_s,
+//   passes_s      the references, in seconds;
 //   heartbeat_ms  the longest gap between the shots of a 10 ms timer on the
-//                 event loop during the run (the run must leave it running).
+//                 event loop during the run, to stay at or below 100 ms;
+//   stop_ms       from Stop, pressed half way through a second run, until
+//                 the run has ended, to stay at or below 500 ms.
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -15,15 +22,19 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <string>
 
 #include "CorpusFiles.h"
+#include "ExternalTool.h"
 #include "ProgramWindows.h"
 #include "TemporaryTree.h"
 #include "core/GlobalThings.h"
 #include "mainwindow/MainWindow.h"
 #include "optimizers/ImageOptimizer.h"
 #include "optimizers/PngFolder.h"
+#include "page/PagePasses.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/ScopedDialogResponder.h"
 
@@ -36,11 +47,52 @@ constexpr const char* kWebFolderName = "web-folder";
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
+bool IsImage(const fs::path& path) {
+  const std::string extension = path.extension().string();
+  return extension == ".jpg" || extension == ".png" || extension == ".svg" || extension == ".ico" ||
+         extension == ".otf";
+}
+
+void CopyCorpus(const fs::path& webFolder) {
+  fs::copy(TestSupport::CorpusFolder(), webFolder, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+}
+
+void CopyCorpusTextFiles(const fs::path& webFolder) {
+  CopyCorpus(webFolder);
+  std::vector<fs::path> images;
+  for (const auto& entry : fs::recursive_directory_iterator(webFolder)) {
+    if (entry.is_regular_file() && IsImage(entry.path())) images.push_back(entry.path());
+  }
+  for (const fs::path& image : images) fs::remove(image);
+}
+
+// 10,000 pages of about 300 bytes, 20 in each of 500 folders four levels
+// deep (10 × 10 × 5).
+void GeneratePages(const fs::path& webFolder) {
+  for (int top = 0; top < 10; ++top) {
+    for (int middle = 0; middle < 10; ++middle) {
+      for (int low = 0; low < 5; ++low) {
+        const fs::path folder = webFolder / ("part" + std::to_string(top)) / ("section" + std::to_string(middle)) /
+                                ("topic" + std::to_string(low));
+        fs::create_directories(folder);
+        for (int page = 0; page < 20; ++page) {
+          const std::string number = std::to_string(page);
+          std::ofstream(folder / ("page" + number + ".html"))
+              << "<!DOCTYPE html>\n<html>\n  <head>\n    <title>Page " << number
+              << "</title>\n  </head>\n  <body>\n\n    <h1>  Page   " << number
+              << "  </h1>\n    <!-- a comment -->\n    <p>  Some    text,\tand   some more   text\n      on "
+                 "a second   line.  </p>\n    <p><a href=\"../index.html\">  Back  </a></p>\n\n  </body>\n</html>\n";
+        }
+      }
+    }
+  }
+}
+
 class RunPlace {
  public:
-  RunPlace() {
+  explicit RunPlace(const std::function<void(const fs::path&)>& makeSite) {
     tree_.MakeFolder("site");
-    fs::copy(TestSupport::CorpusFolder(), WebFolder(), fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    makeSite(WebFolder());
     tree_.MakeFolder("Optimizer Output");
     tree_.MakeFolder("logs");
     GlobalThings::thisWebFolderPath = WebFolder().string() + "/";
@@ -59,9 +111,10 @@ class RunPlace {
 };
 
 // Runs the whole web folder as the Start button does and waits, with the
-// event loop running, until the run and the timers it armed are done.
-// Answers the longest gap of the 10 ms heartbeat, in milliseconds.
-double WholeRun(MainWindow& main) {
+// event loop running, until the run and the timers it armed are done;
+// `during` is called on the event loop once the run has begun. Answers the
+// longest gap of the 10 ms heartbeat, in milliseconds.
+double WholeRun(MainWindow& main, const std::function<void()>& during = {}) {
   QElapsedTimer sinceShot;
   qint64 longestGap = 0;
   QTimer heartbeat;
@@ -71,29 +124,28 @@ double WholeRun(MainWindow& main) {
   sinceShot.start();
   main.SelectWebFolder.SetValue(true);
   main.SelectButton.Push();
+  if (during) during();
   main.Worker.WaitUntilFree();
   while (main.Timer8.Mode() != Platform::TimerMode::Off) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   heartbeat.stop();
   return static_cast<double>(std::max(longestGap, sinceShot.elapsed()));
 }
 
-// The reference copy: the web folder's tree copied file by file.
-void CopyTree(const fs::path& from, const fs::path& to) {
-  fs::create_directories(to);
-  for (const auto& entry : fs::recursive_directory_iterator(from)) {
-    const fs::path target = to / fs::relative(entry.path(), from);
-    if (entry.is_symlink()) continue;
-    if (entry.is_directory()) {
-      fs::create_directory(target);
-    } else if (entry.is_regular_file()) {
-      Platform::FolderItem::FromPath(entry.path().string())
-          ->CopyFileTo(*Platform::FolderItem::FromPath(target.parent_path().string()));
-    }
-  }
+// Milliseconds from Stop, pressed `after` seconds into a run, until the
+// run has ended.
+double StopLatency(MainWindow& main, double after) {
+  Clock::time_point pressed{};
+  WholeRun(main, [&] {
+    QTimer::singleShot(static_cast<int>(after * 1000), [&] {
+      pressed = Clock::now();
+      main.StopProcessButton.Push();
+    });
+  });
+  return pressed == Clock::time_point{} ? 0 : SecondsSince(pressed) * 1000;
 }
 
-// The reference image work: each corpus image optimized from the web folder
-// into its counterpart in the duplicate, copied there untimed first.
+// The reference image work: each image optimized from the web folder into
+// its counterpart in the duplicate, copied there untimed first.
 double OptimizeImages(const RunPlace& place) {
   const auto images = TestSupport::CorpusFilesIn(place.WebFolder().string(), {".jpg", ".png"});
   for (const TestSupport::CorpusFile& image : images) {
@@ -111,8 +163,20 @@ double OptimizeImages(const RunPlace& place) {
   return SecondsSince(start);
 }
 
-void WholeWebFolderRun(benchmark::State& state) {
-  if (TestSupport::CorpusFolder().empty()) {
+// The reference text work: the passes over every text file the run takes,
+// read beforehand.
+double RunPasses(const RunPlace& place) {
+  const auto texts =
+      TestSupport::CorpusTextsIn(place.WebFolder().string(), {".html", ".htm", ".css", ".js", ".json", ".php"});
+  const auto start = Clock::now();
+  for (const TestSupport::CorpusText& text : texts) {
+    benchmark::DoNotOptimize(OptimizeModule::OptimizePageText(text.text, text.name));
+  }
+  return SecondsSince(start);
+}
+
+void WholeRunOver(benchmark::State& state, const std::function<void(const fs::path&)>& makeSite, bool needsCorpus) {
+  if (needsCorpus && TestSupport::CorpusFolder().empty()) {
     state.SkipWithError(TestSupport::CorpusMissing().c_str());
     return;
   }
@@ -121,9 +185,10 @@ void WholeWebFolderRun(benchmark::State& state) {
   StartProgramWithWindows();
   const Platform::Application application;
   const Platform::ScopedDialogResponder dialogs;
-  const RunPlace place;
+  const RunPlace place(makeSite);
   MainWindow& main = MainWindow::instance();
-  double runSeconds = 0, copySeconds = 0, imageSeconds = 0, heartbeatGap = 0;
+  double runSeconds = 0, copySeconds = 0, imageSeconds = 0, passSeconds = 0, heartbeatGap = 0, stopLatency = 0;
+  std::int64_t files = 0;
   for (auto _ : state) {
     fs::remove_all(place.Duplicate());
     const auto runStart = Clock::now();
@@ -131,23 +196,41 @@ void WholeWebFolderRun(benchmark::State& state) {
     const double run = SecondsSince(runStart);
     state.SetIterationTime(run);
     runSeconds += run;
+    files += GlobalThings::TotalWebFiles;
+
+    fs::remove_all(place.Duplicate());
+    stopLatency = std::max(stopLatency, StopLatency(main, run / 2));
 
     fs::remove_all(place.CopyFolder());
     const auto copyStart = Clock::now();
-    CopyTree(place.WebFolder(), place.CopyFolder());
+    if (!Bench::Run({"cp", "-a", place.WebFolder().string(), place.CopyFolder().string()})) {
+      state.SkipWithError("cp -a failed");
+      return;
+    }
     copySeconds += SecondsSince(copyStart);
 
     fs::remove_all(place.Duplicate());
     imageSeconds += OptimizeImages(place);
+    passSeconds += RunPasses(place);
   }
   const double iterations = static_cast<double>(state.iterations());
   state.counters["ratio"] = runSeconds / (copySeconds + imageSeconds);
+  state.counters["per_file_ms"] =
+      files > 0 ? (runSeconds - passSeconds - imageSeconds) * 1000 / static_cast<double>(files) : 0;
   state.counters["copy_s"] = copySeconds / iterations;
   state.counters["images_s"] = imageSeconds / iterations;
+  state.counters["passes_s"] = passSeconds / iterations;
   state.counters["heartbeat_ms"] = heartbeatGap;
+  state.counters["stop_ms"] = stopLatency;
   if (!dialogs.Requests().empty()) state.SkipWithError(("a dialog: " + dialogs.Requests().front().message).c_str());
 }
+
+void WholeWebFolderRun(benchmark::State& state) { WholeRunOver(state, CopyCorpus, true); }
+void TextFilesRun(benchmark::State& state) { WholeRunOver(state, CopyCorpusTextFiles, true); }
+void GeneratedPagesRun(benchmark::State& state) { WholeRunOver(state, GeneratePages, false); }
 
 }  // namespace
 
 BENCHMARK(WholeWebFolderRun)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(TextFilesRun)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(GeneratedPagesRun)->UseManualTime()->Unit(benchmark::kSecond);

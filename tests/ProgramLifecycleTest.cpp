@@ -1,6 +1,7 @@
 // The built program starts headless in a home folder of its own, keeps
-// running, and ends with status 0 when the desktop asks it to quit. A
-// second start on the same preferences hands over to it and ends.
+// running, and ends with status 0 when the desktop asks it to quit, also
+// in the middle of a run. A second start on the same preferences hands
+// over to it and ends.
 #include <gtest/gtest.h>
 #include <QDateTime>
 #include <QDeadlineTimer>
@@ -12,6 +13,7 @@
 #include <QThread>
 
 #include <csignal>
+#include <string>
 
 namespace {
 
@@ -112,4 +114,56 @@ TEST(Program, StartsHeadlessAndQuitsCleanlyWhenAskedTo) {
   EXPECT_EQ(program.exitCode(), 0);
   EXPECT_TRUE(QFile::exists(configHome + "/Quillmere Preferences"));
   EXPECT_TRUE(QFile::exists(configHome + "/Quillmere Logs"));
+}
+
+// The desktop's request to end comes in the middle of a run over pages
+// handed over as documents: nobody is asked whether to quit while the
+// program is busy, the run stops and the program ends with status 0.
+TEST(Program, EndsInTheMiddleOfARunWhenTheDesktopAsks) {
+  QTemporaryDir home;
+  ASSERT_TRUE(home.isValid());
+  QDir folder(home.path());
+  ASSERT_TRUE(folder.mkdir("runtime", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  ASSERT_TRUE(folder.mkpath("config") && folder.mkpath("Optimizer Output") && folder.mkpath("sites/web-folder"));
+  const QString webFolder = home.filePath("sites/web-folder");
+  // Pages that every run shortens, enough of them that the run is still
+  // going when the request comes.
+  const QByteArray page = "<html>\n<body>\n\n    <p>   Some    text   </p>\n\n</body>\n</html>\n";
+  QStringList pages;
+  for (int number = 0; number < 600; ++number) {
+    pages << webFolder + QStringLiteral("/page%1.html").arg(number);
+    QFile file(pages.back());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(page) == page.size());
+  }
+  QFile preferences(home.filePath("config/Quillmere Preferences"));
+  ASSERT_TRUE(preferences.open(QIODevice::WriteOnly));
+  const std::string lines =
+      "This file has been created by Quillmere from Velmorra Software.\r \r"
+      "[General Preferences]\rCurrent Web Folder Path=" +
+      webFolder.toStdString() + "/\rOptimizer Output Path=" + home.filePath("Optimizer Output").toStdString() +
+      "/\rCurrent Web Folder Name=web-folder\r\r";
+  preferences.write(lines.c_str());
+  preferences.close();
+
+  QProcess program;
+  StartProgram(program, home, pages);
+  ASSERT_TRUE(program.waitForStarted(10000));
+  ASSERT_TRUE(WaitUntilRunning(program)) << program.readAllStandardError().toStdString();
+  // The run has begun once the first page's output is shorter than the page.
+  const auto outputSize = [&home](int number) {
+    return QFileInfo(home.filePath(QStringLiteral("Optimizer Output/web-folder/page%1.html").arg(number))).size();
+  };
+  QDeadlineTimer deadline(60000);
+  while (!(outputSize(0) > 0 && outputSize(0) < page.size()) && !deadline.hasExpired()) {
+    ASSERT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
+    QThread::msleep(2);
+  }
+  ASSERT_LT(outputSize(0), page.size());
+
+  program.terminate();
+  ASSERT_TRUE(program.waitForFinished(10000)) << "still running after the request to end";
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0);
+  // The run had not come to its last page.
+  EXPECT_EQ(outputSize(599), page.size());
 }

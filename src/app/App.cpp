@@ -5,6 +5,7 @@
 #include "core/Menu.h"
 #include "core/PrefFileItem.h"
 #include "core/UserName.h"
+#include "platform/runtime/TerminationSignals.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/ApplicationMenus.h"
 #include "prefswindow/PrefsWindow.h"
@@ -58,8 +59,11 @@ void App::Event_EnableMenuItems() {
 bool App::_FileQuit_Action() {
   if (PrefsWindow::exists() && PrefsWindow::built().Visible()) {
     PrefsWindow& prefs = PrefsWindow::built();
+    // Changes nobody confirmed are given up when the desktop ends the
+    // program, since nobody may be there to answer.
     if (!Platform::SameText(ControlSnapshot::Take(prefs), prefs.controlValueList)) {
-      if (ConfirmModule::Confirm("Do you want to save your settings in " + GlobalThings::Prefs() + "?", "", "Save",
+      if (!Platform::TerminationRequested() &&
+          ConfirmModule::Confirm("Do you want to save your settings in " + GlobalThings::Prefs() + "?", "", "Save",
                                  "Don't Save", 1)) {
         prefs.SavePrefButton.Push();
       } else {

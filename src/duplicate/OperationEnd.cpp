@@ -6,6 +6,7 @@
 #include "core/ConfirmModule.h"
 #include "core/DialogIcons.h"
 #include "core/GlobalThings.h"
+#include "core/OutputSync.h"
 #include "core/RunControls.h"
 #include "duplicate/DupWebFolderThread.h"
 #include "duplicate/SyncLog.h"
@@ -29,6 +30,7 @@ void SelectDateMode(const std::string& buttonName) {
 }  // namespace
 
 void DupWebFolderThread::End(Operation operation) {
+  GlobalThings::SyncOptimizerOutput();
   MainWindow& window = MainWindow::instance();
   const bool stopped = window.StopButtonPressed;
   window.van.SetVisible(false);

@@ -16,6 +16,7 @@
 #include "mainwindow/MainWindowLayout.h"
 #include "mainwindow/QuitRequest.h"
 #include "platform/runtime/Rendezvous.h"
+#include "platform/runtime/TerminationSignals.h"
 #include "platform/runtime/Thread.h"
 #include "platform/text/Fields.h"
 #include "platform/text/Numbers.h"
@@ -200,8 +201,11 @@ bool MainWindow::Event_CancelClose(bool) {
     GlobalThings::MainWindowClosed = true;
     return true;
   }
+  // The desktop's request to end is obeyed without a question: the run
+  // stops as it does when the user confirms.
   if (GlobalThings::IsProcessing) {
-    if (!ConfirmModule::Confirm("Do you really want to quit while the program is busy?", "", "Quit", "Don't Quit",
+    if (!Platform::TerminationRequested() &&
+        !ConfirmModule::Confirm("Do you really want to quit while the program is busy?", "", "Quit", "Don't Quit",
                                 DialogIcons::kCautionIcon)) {
       GlobalThings::isQuitting = false;
       GlobalThings::MainWindowVisible = true;

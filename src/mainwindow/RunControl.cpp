@@ -154,6 +154,7 @@ void MainWindow::StopProcess() {
     ProgressBar1.SetValue(0);
     StopProcessButton.SetEnabled(false);
     Timer9.SetMode(Platform::TimerMode::Off);
+    Timer11.SetMode(Platform::TimerMode::Off);
     OutputPathError = false;
     GlobalThings::isDupSmartHandling = false;
     OptimizeModule::totalLevels = 0;

@@ -14,6 +14,7 @@
 #include "page/OutputWriting.h"
 #include "page/PagePasses.h"
 #include "page/TextEncodingDetection.h"
+#include "page/UnwritableOutput.h"
 #include "platform/runtime/Thread.h"
 #include "platform/ui/Alert.h"
 
@@ -27,6 +28,8 @@ void OptimizeFileCall(const Platform::FolderItemPtr& sourceFile, const std::stri
 // tree is brought up to date and the file handled once more, from its text
 // as read. That call gives the file its row; should the folder still be
 // missing there, its row reads "(not saved)" and nothing recurses further.
+// Only a tree that came back asks for a new run (Timer11): one whose folder
+// cannot be made would otherwise start run after run.
 void RetryWithOutputFolders(PageCall& call) {
   if (call.isRetry) {
     call.outcome = OutputOutcome::NotSaved;
@@ -35,7 +38,6 @@ void RetryWithOutputFolders(PageCall& call) {
   }
   UpdateDuplicateWebfolderDir(Platform::FolderItem::FromPath(GlobalThings::thisWebFolderPath),
                               Platform::FolderItem::FromPath(GlobalThings::OptimizerOutputPath));
-  MainWindowShared::Live().Timer11.SetMode(Platform::TimerMode::Single);
   OptimizeFileCall(call.sourceFile, call.fileText, call.subPath, true);
 }
 
@@ -56,6 +58,7 @@ void RunSteps(PageCall& call) {
   if (!GlobalThings::OptFile) {
     RetryWithOutputFolders(call);
   } else {
+    if (call.isRetry) MainWindowShared::Live().Timer11.SetMode(Platform::TimerMode::Single);
     RemoveOutputResourceFork();
     if (call.isImage) {
       DispatchImage(call);
@@ -66,6 +69,7 @@ void RunSteps(PageCall& call) {
     AddLogRow(call);
     UpdateBackupCopy(call);
   }
+  EndRunIfOutputUnwritable(call);
   DeleteStrayOutput();
 }
 

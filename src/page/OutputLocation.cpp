@@ -22,6 +22,7 @@ void ChooseOutputFile(PageCall& call) {
     call.logLabel = call.subPath + PageName + "*";
   }
   GlobalThings::OptFile = Platform::FolderItem::FromPath(outputPath);
+  call.outputPath = std::move(outputPath);
 }
 
 }  // namespace OptimizeModule

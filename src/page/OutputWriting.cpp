@@ -7,6 +7,8 @@
 #include "platform/runtime/Thread.h"
 #include "platform/runtime/Ticks.h"
 
+#include <cerrno>
+
 namespace OptimizeModule {
 namespace Testing {
 
@@ -14,14 +16,17 @@ OutputFillers StandardOutputFillers() {
   return {
       .writeText =
           [](const Platform::FolderItem& output, std::string_view text) {
-            const auto stream = Platform::TextOutputStream::Create(output);
-            if (!stream) return false;
+            // The output is made again from the page by the next run; the
+            // run syncs the output's file system once at its end.
+            const auto stream =
+                Platform::TextOutputStream::Create(output, Platform::AtomicFile::Durability::MadeAgainFromItsSource);
+            if (!stream) return output.LastErrorCode() != 0 ? output.LastErrorCode() : EIO;
             stream->Write(text);
-            return stream->Close();
+            return stream->Close() ? 0 : stream->LastErrorCode();
           },
       .copySource =
           [](const Platform::FolderItem& source, const Platform::FolderItem& output) {
-            return Platform::ReplaceWithCopyOf(source.NativePath(), output.NativePath()) == 0;
+            return Platform::ReplaceWithCopyOf(source.NativePath(), output.NativePath());
           },
   };
 }
@@ -87,21 +92,25 @@ void WriteOutputText(PageCall& call) {
     return;
   }
   const Testing::OutputFillers& fill = Testing::CurrentFillers();
-  if (fill.writeText(*output, call.pageText)) {
+  if (fill.writeText(*output, call.pageText) == 0) {
     call.outcome = OutputOutcome::Written;
     return;
   }
   WaitBeforeRetry();
-  if (fill.writeText(*output, call.pageText)) {
+  call.writeError = fill.writeText(*output, call.pageText);
+  if (call.writeError == 0) {
     call.outcome = OutputOutcome::Written;
+  } else if (fill.copySource(*call.sourceFile, *output) == 0) {
+    call.outcome = OutputOutcome::SourceCopy;
   } else {
-    call.outcome = fill.copySource(*call.sourceFile, *output) ? OutputOutcome::SourceCopy : OutputOutcome::NotSaved;
+    call.outcome = OutputOutcome::NotSaved;
   }
 }
 
 void CopySourceToOutput(PageCall& call) {
   const Platform::FolderItemPtr output = FillableOutput();
-  const bool copied = output && Testing::CurrentFillers().copySource(*call.sourceFile, *output);
+  call.writeError = output ? Testing::CurrentFillers().copySource(*call.sourceFile, *output) : 0;
+  const bool copied = output && call.writeError == 0;
   call.outcome = copied ? OutputOutcome::Written : OutputOutcome::NotSaved;
   if (copied) call.newLength = output->Length();
 }

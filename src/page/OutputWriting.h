@@ -16,7 +16,7 @@ namespace OptimizeModule {
 void RemoveOutputResourceFork();
 
 // Writes the call's pageText into GlobalThings::OptFile, byte for byte,
-// and records the outcome in the call.
+// and records the outcome in the call (with the errno of a failure).
 void WriteOutputText(PageCall& call);
 
 // Puts an unchanged copy of the source in place of the output, and takes
@@ -26,11 +26,11 @@ void CopySourceToOutput(PageCall& call);
 namespace Testing {
 
 // The two ways of filling the output, replaceable so that tests can make
-// them fail where permissions do not (as root). Each answers true when the
-// output was replaced.
+// them fail where permissions do not (as root). Each answers 0 when the
+// output was replaced, else the errno of the failure.
 struct OutputFillers {
-  std::function<bool(const Platform::FolderItem& output, std::string_view text)> writeText;
-  std::function<bool(const Platform::FolderItem& source, const Platform::FolderItem& output)> copySource;
+  std::function<int(const Platform::FolderItem& output, std::string_view text)> writeText;
+  std::function<int(const Platform::FolderItem& source, const Platform::FolderItem& output)> copySource;
 };
 
 // The real fillers.

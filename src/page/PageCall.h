@@ -56,6 +56,10 @@ struct PageCall {
   std::optional<Platform::TextEncoding> textEncoding{};
 
   OutputOutcome outcome = OutputOutcome::Written;
+  // Where the output goes, and the errno of the last write there that
+  // failed (0 when none failed or the failure gave none).
+  std::string outputPath{};
+  int writeError = 0;
   // The call that runs again after the missing output folders were made.
   bool isRetry = false;
 

@@ -96,12 +96,11 @@ void AppendRun(const Platform::Date& completion, int rowCount) {
                   : "Writing data has been cancelled under the Miscellaneous tab in " + GlobalThings::Prefs()) +
       cr;
 
-  // A stop leaves out the last two rows (the stop's own and an empty
-  // one), a failed file the last; a stop's width counts one more row.
+  // Every row of the Log is written, also after a stop or a failed file:
+  // the abort row follows them.
   const bool stopped = window.StopButtonPressed;
-  const int widthRowsLeftOut = stopped || window.SaveOptFileError ? 1 : 0;
-  const std::int64_t width = FirstColumnWidth(log, rowCount - 1 - widthRowsLeftOut);
-  const int lastWritten = rowCount - 1 - widthRowsLeftOut - (stopped ? 1 : 0);
+  const int lastWritten = rowCount - 1;
+  const std::int64_t width = FirstColumnWidth(log, lastWritten);
 
   auto& status = MainControl<Platform::StaticText>("CurrentProcessString");
   auto& bar = MainControl<Platform::ProgressBar>("ProgressBar1");
@@ -110,7 +109,7 @@ void AppendRun(const Platform::Date& completion, int rowCount) {
   MainControl<Platform::StaticText>("FilesTotalNumber").SetText("");
   MainControl<Platform::StaticText>("van").SetVisible(false);
   status.SetText(writesRows ? "Writing data to the History Log - please wait" : "Collecting data - please wait");
-  bar.SetMaximum(rowCount - 1 - widthRowsLeftOut);
+  bar.SetMaximum(lastWritten);
 
   std::string currentRun;
   for (int row = 0; row <= lastWritten; ++row) {

@@ -4,8 +4,9 @@
 // text in MainWindow::printInfo and PrintField.
 //
 // A block: "- LOG  <date> - <time> -", an empty line (or the note that
-// writing is switched off in the Preferences), one line per written Log
-// row, an abort line after a stop, 74 hyphens and " ". Every line ends
+// writing is switched off in the Preferences), one line per Log row (all
+// of them, also after a stop or a failed file), an abort line after a stop
+// or a failed file, 74 hyphens and " ". Every line ends
 // with CR alone; strings are written as the bytes they hold (UTF-8). A row
 // line is the first cell padded with blanks to the width of the widest
 // first cell (counted in characters; status rows, which begin with "-", do

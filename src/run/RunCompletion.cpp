@@ -161,6 +161,9 @@ void ProcessThread::FinishProcess() {
     MainControl<Platform::ProgressWheel>("ProgressWheel1").SetVisible(false);
     const std::string suffix = SmartHandlingSuffix();
     MainWindowShared& window = MainWindowShared::Live();
+    // A run that was stopped or failed starts no new run, whatever its
+    // files asked for on the way.
+    if (window.StopButtonPressed || window.SaveOptFileError) window.Timer11.SetMode(Platform::TimerMode::Off);
     Platform::ListBox& log = MainControl<Platform::ListBox>("LogList");
 
     if (log.ListCount() > 0) {
@@ -179,8 +182,10 @@ void ProcessThread::FinishProcess() {
 
     const int rowCount = log.ListCount();
     LayOutLog(log);
+    // A run the program stopped (a file that failed, an output that takes
+    // no file) did not finish either, also when no History Log block says so.
     MainControl<Platform::StaticText>("CurrentProcessString")
-        .SetText(window.StopButtonPressed ? "Aborted" : "Finished");
+        .SetText(window.StopButtonPressed || window.SaveOptFileError ? "Aborted" : "Finished");
     auto& bar = MainControl<Platform::ProgressBar>("ProgressBar1");
     bar.SetValue(0);
     bar.SetMaximum(1);

@@ -9,6 +9,7 @@
 #include "core/GlobalThings.h"
 #include "core/MainWindowShared.h"
 #include "core/MessageModule.h"
+#include "core/OutputSync.h"
 #include "core/RunControls.h"
 #include "core/WebFolderLocation.h"
 #include "optimizers/ImageOptimizer.h"
@@ -113,6 +114,9 @@ void ProcessThread::Event_Run() {
   Platform::BeginCancellableWork();
   try {
     RunSteps();
+    // The outputs go to disk once the window reads idle, so that neither
+    // Stop nor the run's end waits for it.
+    GlobalThings::SyncOptimizerOutput();
   } catch (...) {
     Platform::RethrowIfUnwinding();
     HandleRunError();

@@ -6,6 +6,7 @@
 #include "core/GlobalThings.h"
 #include "optimizers/RunTotals.h"
 
+#include <cerrno>
 #include <filesystem>
 
 namespace {
@@ -138,7 +139,7 @@ TEST_F(BackupSizeCheck, AFileThatFailedKeepsItsOldCopySoTheNextRunTakesItAgain) 
   EXPECT_TRUE(Rows().empty());
   EXPECT_EQ(Copy("a.html"), "old");
   {
-    const auto fail = [](auto&&...) { return false; };
+    const auto fail = [](auto&&...) { return EIO; };
     ScopedOutputFillers failing(OutputFillers{.writeText = fail, .copySource = fail});
     Optimize("b.html");
   }

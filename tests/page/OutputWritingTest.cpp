@@ -6,6 +6,7 @@
 #include "core/GlobalThings.h"
 #include "page/OutputWriting.h"
 
+#include <cerrno>
 #include <filesystem>
 
 namespace {
@@ -26,9 +27,9 @@ OutputFillers Failing(int failures, bool copyFails, int& writes) {
   OutputFillers fillers = StandardOutputFillers();
   fillers.writeText = [failures, &writes, write = fillers.writeText](const Platform::FolderItem& output,
                                                                      std::string_view text) {
-    return ++writes > failures && write(output, text);
+    return ++writes > failures ? write(output, text) : EIO;
   };
-  if (copyFails) fillers.copySource = [](const Platform::FolderItem&, const Platform::FolderItem&) { return false; };
+  if (copyFails) fillers.copySource = [](const Platform::FolderItem&, const Platform::FolderItem&) { return EIO; };
   return fillers;
 }
 

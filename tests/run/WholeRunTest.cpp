@@ -458,6 +458,52 @@ TEST_F(WholeRun, APageDeletedDuringTheRunGetsNoErrorAndTheRunFinishes) {
   ExpectIdle();
 }
 
+int HistoryLogBlocks(const std::string& historyLog) {
+  int blocks = 0;
+  for (std::size_t at = 0; (at = historyLog.find("- LOG  ", at)) != std::string::npos; ++at) ++blocks;
+  return blocks;
+}
+
+// A folder of the duplicate that cannot be made (a file holds its name):
+// its files are tried once more after the tree was brought up to date and
+// end "(not saved)", and no new run follows. Nor does one follow a stop,
+// also when a retry that made its folder again had asked for one.
+TEST_F(WholeRun, AnOutputFolderThatCannotBeMadeIsTriedOnceAndStartsNoNewRun) {
+  for (const char* page : {"a.html", "sub/b.html", "sub/c.html"}) tree.MakeFile(Own("source/") + page, "<p>x</p>");
+  UseWebFolder(tree.PathOf(Own("source")));
+  fs::create_directories(Duplicate());
+  std::ofstream(Duplicate() / "sub") << "a file where the folder goes";
+  const auto settle = [] {
+    for (int turn = 0; turn < 10; ++turn) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  };
+
+  Run("Entire &Web Folder");
+  settle();
+  EXPECT_EQ(main->Timer11.Mode(), Platform::TimerMode::Off);
+  EXPECT_EQ(HistoryLogBlocks(HistoryLog()), 1);
+  EXPECT_EQ(Row(0), (std::vector<std::string>{"web-folder/a.html", "     0", " 0"}));
+  EXPECT_EQ(Row(1), (std::vector<std::string>{"web-folder/sub/b.html", "(not saved)", " 0"}));
+  EXPECT_EQ(Row(2), (std::vector<std::string>{"web-folder/sub/c.html", "(not saved)", " 0"}));
+
+  fs::remove(Duplicate() / "sub");
+  OptimizeModule::ScopedPageOptimizer stopper(
+      [&](const Platform::FolderItemPtr& file, const std::string& text, const std::string& level) {
+        if (file->Name() == "b.html") fs::remove_all(Duplicate() / "sub");
+        OptimizeModule::OptimizeFile(file, text, level);
+        if (file->Name() == "b.html") {
+          EXPECT_EQ(main->Timer11.Mode(), Platform::TimerMode::Single);
+          Click(*main, "S&top");
+        }
+      });
+  Run("Entire &Web Folder");
+  settle();
+  EXPECT_EQ(ReadBytes(Duplicate() / "sub/b.html"), "<p>x</p>");
+  EXPECT_EQ(main->Timer11.Mode(), Platform::TimerMode::Off);
+  EXPECT_EQ(HistoryLogBlocks(HistoryLog()), 2);
+  EXPECT_EQ(main->CurrentProcessString.Text(), "Aborted");
+  ExpectIdle();
+}
+
 // A small tmpfs over a folder for the object's lifetime, where mounting is
 // allowed (as root).
 class SmallTmpfs {
@@ -514,11 +560,12 @@ std::map<std::string, std::string> FilesBelow(const fs::path& root) {
 }
 
 // The Optimizer Output folder full, then read-only, after a first run
-// filled the duplicate: no output can be written, every file gets the row
-// that says so, the outputs of the first run stay as they were and the run
-// finishes. As root on a small tmpfs; otherwise only the read-only case, by
-// the folders' modes.
-TEST_F(WholeRun, OutputThatCannotBeWrittenKeepsTheOldOutputsAndTheRunFinishes) {
+// filled the duplicate: the first file that cannot be saved gets its row,
+// the message names the folder (or the disk) and why, and the run ends as
+// one the program stopped, every row in the History Log before the abort
+// line. The outputs of the first run stay as they were. As root on a small
+// tmpfs; otherwise only the read-only case, by the folders' modes.
+TEST_F(WholeRun, OutputThatCannotBeWrittenIsNamedAndEndsTheRunAborted) {
   const fs::path output = GlobalThings::OptimizerOutputPath;
   const SmallTmpfs tmpfs(output);
   if (geteuid() == 0 && !tmpfs.Mounted()) GTEST_SKIP() << "no tmpfs can be mounted here";
@@ -532,23 +579,36 @@ TEST_F(WholeRun, OutputThatCannotBeWrittenKeepsTheOldOutputsAndTheRunFinishes) {
   struct Case {
     const char* name;
     std::function<bool()> makeUnwritable;
+    std::string messageStart, messageEnd;
   };
   const Case cases[] = {
-      {"full", [&tmpfs] { return tmpfs.Mounted() && tmpfs.Fill(); }},
+      {"full", [&tmpfs] { return tmpfs.Mounted() && tmpfs.Fill(); },
+       "The disk \"" + output.parent_path().string() + "\"", " is full."},
       {"read-only",
-       [&] { return tmpfs.Mounted() ? tmpfs.MakeReadOnly() : SetFolderModes(Duplicate(), fs::perms(0555)); }},
+       [&] { return tmpfs.Mounted() ? tmpfs.MakeReadOnly() : SetFolderModes(Duplicate(), fs::perms(0555)); },
+       "The Optimizer Output folder \"" + Duplicate().string(), "\" is read-only."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (!c.makeUnwritable()) continue;
+    const std::size_t dialogsBefore = dialogs().Requests().size();
     Run("Entire &Web Folder");
-    EXPECT_EQ(main->CurrentProcessString.Text(), "Finished");
-    EXPECT_FALSE(main->SaveOptFileError);
-    EXPECT_TRUE(dialogs().Requests().empty()) << dialogs().Requests().front().message;
-    ASSERT_EQ(FileRowLabels(5), std::multiset<std::string>(webFiles.begin(), webFiles.end()));
-    for (int row = 0; row < main->LogList.ListCount() - 5; ++row) {
-      EXPECT_EQ(Row(row)[1], "(not saved)") << Row(row)[0];
-    }
+    EXPECT_EQ(main->CurrentProcessString.Text(), "Aborted");
+    ASSERT_EQ(dialogs().Requests().size(), dialogsBefore + 1);
+    const std::string& message = dialogs().Requests().back().message;
+    EXPECT_TRUE(message.starts_with(c.messageStart) && message.ends_with(c.messageEnd)) << message;
+
+    // The file rows, the summary rows and the abort row; the last file row
+    // is the one that could not be saved.
+    const int count = main->LogList.ListCount();
+    ASSERT_GE(count, 7);
+    EXPECT_EQ(Row(count - 1)[0], "- Aborted by program -");
+    EXPECT_EQ(Row(count - 7)[1], "(not saved)");
+    const std::vector<std::string> lines = SplitCR(HistoryLog());
+    ASSERT_GE(lines.size(), static_cast<std::size_t>(count + 3));
+    EXPECT_EQ(lines[lines.size() - 3], "- Aborted by program -");
+    EXPECT_TRUE(lines[lines.size() - 5].starts_with("Average load")) << lines[lines.size() - 5];
+
     EXPECT_EQ(FilesBelow(Duplicate()), oldOutputs);
     EXPECT_EQ(Snapshot(webFolder), before);
     ExpectIdle();

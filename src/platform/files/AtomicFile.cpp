@@ -35,7 +35,7 @@ std::string TemporaryName(const std::string& targetName) {
 
 }  // namespace
 
-std::unique_ptr<AtomicFile> AtomicFile::Begin(const std::string& targetPath) {
+std::unique_ptr<AtomicFile> AtomicFile::Begin(const std::string& targetPath, Durability durability) {
   const std::string folder = ParentPath(targetPath);
   const std::string name = LastComponent(targetPath);
   if (folder.empty() || !IsValidName(name)) {
@@ -46,14 +46,19 @@ std::unique_ptr<AtomicFile> AtomicFile::Begin(const std::string& targetPath) {
     std::string temporaryPath = JoinPath(folder, TemporaryName(name));
     // 0666 less the umask: a new file gets the permissions any new file gets.
     const int descriptor = open(temporaryPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor >= 0) return std::unique_ptr<AtomicFile>(new AtomicFile(targetPath, temporaryPath, descriptor));
+    if (descriptor >= 0) {
+      return std::unique_ptr<AtomicFile>(new AtomicFile(targetPath, temporaryPath, descriptor, durability));
+    }
     if (errno != EEXIST) return nullptr;
   }
   return nullptr;
 }
 
-AtomicFile::AtomicFile(std::string targetPath, std::string temporaryPath, int descriptor)
-    : targetPath_(std::move(targetPath)), temporaryPath_(std::move(temporaryPath)), descriptor_(descriptor) {}
+AtomicFile::AtomicFile(std::string targetPath, std::string temporaryPath, int descriptor, Durability durability)
+    : targetPath_(std::move(targetPath)),
+      temporaryPath_(std::move(temporaryPath)),
+      descriptor_(descriptor),
+      durability_(durability) {}
 
 AtomicFile::~AtomicFile() { Discard(); }
 
@@ -70,7 +75,7 @@ int AtomicFile::Commit(Existing existing) {
   struct stat target {};
   if (existing == Existing::Replace && stat(targetPath_.c_str(), &target) == 0 && S_ISREG(target.st_mode))
     fchmod(descriptor_, target.st_mode & 07777);
-  int error = fsync(descriptor_) == 0 ? 0 : errno;
+  int error = durability_ == Durability::Synced && fsync(descriptor_) != 0 ? errno : 0;
   if (close(descriptor_) != 0 && error == 0) error = errno;
   descriptor_ = -1;
   if (error == 0) {
@@ -81,8 +86,8 @@ int AtomicFile::Commit(Existing existing) {
   return error;
 }
 
-int WriteFileAtomically(const std::string& path, std::string_view bytes) {
-  auto file = AtomicFile::Begin(path);
+int WriteFileAtomically(const std::string& path, std::string_view bytes, AtomicFile::Durability durability) {
+  auto file = AtomicFile::Begin(path, durability);
   if (file == nullptr) return errno;
   if (const int error = file->Write(bytes); error != 0) return error;
   return file->Commit(AtomicFile::Existing::Replace);
@@ -91,10 +96,18 @@ int WriteFileAtomically(const std::string& path, std::string_view bytes) {
 int ReplaceWithCopyOf(const std::string& sourcePath, const std::string& targetPath) {
   const int source = open(sourcePath.c_str(), O_RDONLY | O_CLOEXEC);
   if (source < 0) return errno;
-  auto file = AtomicFile::Begin(targetPath);
+  auto file = AtomicFile::Begin(targetPath, AtomicFile::Durability::MadeAgainFromItsSource);
   int error = file == nullptr ? errno : CopyAll(source, file->Descriptor());
   close(source);
   if (error == 0) error = file->Commit(AtomicFile::Existing::Replace);
+  return error;
+}
+
+int SyncFileSystemOf(const std::string& path) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return errno;
+  const int error = syncfs(descriptor) == 0 ? 0 : errno;
+  close(descriptor);
   return error;
 }
 

@@ -35,13 +35,14 @@ int NameTaken(const std::string& folder, const std::string& name, const std::str
 
 // A copy of the file at `from` with its permissions, codes, fork and
 // modification date, written beside `to` and put in its place as a whole.
+// The original stays, so the copy is not synced on its own.
 int CopyWhole(const std::string& from, const std::string& to, AtomicFile::Existing existing) {
   const int source = open(from.c_str(), O_RDONLY | O_CLOEXEC);
   if (source < 0) return errno;
   struct stat status {};
   int error = fstat(source, &status) == 0 ? 0 : errno;
   if (error == 0 && !S_ISREG(status.st_mode)) error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-  auto copy = error == 0 ? AtomicFile::Begin(to) : nullptr;
+  auto copy = error == 0 ? AtomicFile::Begin(to, AtomicFile::Durability::MadeAgainFromItsSource) : nullptr;
   if (error == 0 && copy == nullptr) error = errno;
   if (error == 0) error = CopyAll(source, copy->Descriptor());
   if (error == 0) {

@@ -16,12 +16,12 @@ constexpr std::size_t kFlushAt = 64 * 1024;
 
 }  // namespace
 
-std::unique_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem& item) {
+std::unique_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem& item, AtomicFile::Durability durability) {
   if (item.Directory() || item.Locked()) {
     item.RecordOutcome(item.Directory() ? EISDIR : EACCES);
     return nullptr;
   }
-  auto file = AtomicFile::Begin(item.NativePath());
+  auto file = AtomicFile::Begin(item.NativePath(), durability);
   if (file == nullptr) {
     item.RecordOutcome(errno);
     return nullptr;

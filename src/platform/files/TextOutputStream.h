@@ -19,7 +19,8 @@ class TextOutputStream {
  public:
   // nullptr, with the item's LastErrorCode set, when the file cannot be
   // made (its folder is missing, it is a folder or locked, no permission).
-  static std::unique_ptr<TextOutputStream> Create(const FolderItem& item);
+  static std::unique_ptr<TextOutputStream> Create(const FolderItem& item,
+                                                  AtomicFile::Durability durability = AtomicFile::Durability::Synced);
   // Opens the file for appending, creating it when it is missing.
   static std::unique_ptr<TextOutputStream> Append(const FolderItem& item);
 

@@ -86,7 +86,9 @@ bool Encode(const JpegRows& rows, int quality, std::string& encodedBytes) {
 bool WriteJpeg(const std::string& path, const JpegRows& rows, int quality) {
   if (!RowsAreWhole(rows)) return false;
   std::string encodedBytes;
-  return Encode(rows, quality, encodedBytes) && WriteFileAtomically(path, encodedBytes) == 0;
+  // An encoded image is made again from the picture it came from.
+  return Encode(rows, quality, encodedBytes) &&
+         WriteFileAtomically(path, encodedBytes, AtomicFile::Durability::MadeAgainFromItsSource) == 0;
 }
 
 bool WritePictureAsJpeg(const std::string& path, const Picture& picture, int quality) {

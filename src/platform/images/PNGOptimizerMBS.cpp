@@ -91,9 +91,11 @@ bool PNGOptimizerMBS::Optimize() {
     }
   }
 
+  // The output is made again from InputFile, which stays.
   const bool written =
-      result && WriteFileAtomically(
-                    OutputFile, std::string_view(reinterpret_cast<const char*>(result->data()), result->size())) == 0;
+      result &&
+      WriteFileAtomically(OutputFile, std::string_view(reinterpret_cast<const char*>(result->data()), result->size()),
+                          AtomicFile::Durability::MadeAgainFromItsSource) == 0;
   if (result && !written) Log("cannot write " + OutputFile);
   ProgressEnd();
   return written;

@@ -15,6 +15,7 @@ namespace Platform {
 namespace {
 
 int signalPipe[2] = {-1, -1};
+bool terminationRequested = false;
 
 void forwardSignal(int signalNumber) {
   const unsigned char byte = static_cast<unsigned char>(signalNumber);
@@ -32,6 +33,7 @@ void QuitOnTerminationSignals(std::function<void()> quit) {
     unsigned char byte = 0;
     while (::read(signalPipe[0], &byte, 1) == 1) {
     }
+    terminationRequested = true;
     quit();
   });
 
@@ -41,5 +43,7 @@ void QuitOnTerminationSignals(std::function<void()> quit) {
   action.sa_flags = SA_RESTART;
   for (int signalNumber : {SIGTERM, SIGINT, SIGHUP}) sigaction(signalNumber, &action, nullptr);
 }
+
+bool TerminationRequested() { return terminationRequested; }
 
 }  // namespace Platform

@@ -1,0 +1,14 @@
+// What a run or an operation on the duplicate web folder writes into the
+// Optimizer Output folder can all be made again from the web folder, so it
+// is not synced file by file (see platform/files/AtomicFile.h). The work
+// syncs the folder's file system once, as it ends.
+#pragma once
+
+namespace GlobalThings {
+
+// Syncs the file system of GlobalThings::OptimizerOutputPath on a worker OS
+// thread while the calling thread waits, so the windows go on meanwhile. A
+// failure changes nothing: every file was already written whole.
+void SyncOptimizerOutput();
+
+}  // namespace GlobalThings
