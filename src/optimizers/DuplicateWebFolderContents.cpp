@@ -51,7 +51,7 @@ void MirrorFolder(const Platform::FolderItem& source, const Platform::FolderItem
     mirroring = Mirroring::NewFolder;
   if (mirroring == Mirroring::FoldersAndFiles) ShowUpdating();
   for (std::int32_t index = 1; index <= source.Count(); ++index) {
-    if (mirroring == Mirroring::FoldersOnly && MainWindowShared::Live().StopButtonPressed) return;
+    if (mirroring != Mirroring::FoldersAndFiles && MainWindowShared::Live().StopButtonPressed) return;
     // As stored, a symbolic link is an alias and never a folder, so links
     // are never walked.
     const Platform::FolderItemPtr stored = source.TrueItem(index);

@@ -22,7 +22,7 @@ void UpdateDuplicateWFContents(const Platform::FolderItemPtr& source, const Plat
 // The folders of the same walk: makes the folders of `source`'s tree that
 // are missing inside `destination`, and stops as soon as the main window's
 // Stop button has been pressed. Only a folder it makes gets the files and
-// links of its counterpart copied, quietly.
+// links of its counterpart copied, quietly (a stop ends that too).
 void UpdateDuplicateWebfolderDir(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination);
 
 }  // namespace OptimizeModule

@@ -3,9 +3,9 @@
 // of the Preferences' list and, where Smart Handling applies, counts as
 // changed under the chosen mode; a file whose copy in the duplicate web
 // folder is no run's result (UnoptimizedCopy.h) counts as changed in every
-// mode. The test changes nothing; it reads the
-// file, the Preferences window's settings, the main window's Smart
-// Handling check box and input kind, and a few globals, at each call.
+// mode. The test changes nothing; it reads the file, the Preferences
+// window's settings, the main window's Smart Handling check box and input
+// kind, and a few globals, at each call.
 #pragma once
 
 #include "platform/files/FolderItem.h"
