@@ -68,6 +68,12 @@ Platform::FolderItemPtr CounterpartIn(const Platform::FolderItem& otherFolder, c
   return entry(back && *back != name ? name : *paired);
 }
 
+Platform::FolderItemPtr MirrorIn(const Platform::FolderItem& otherParent, const Platform::FolderItem& folder) {
+  const Platform::FolderItemPtr parent = folder.Parent();
+  if (parent && IsInsideWebFolder(parent->NativePath())) return CounterpartIn(otherParent, *parent, folder.Name());
+  return otherParent.Child(folder.Name());
+}
+
 Platform::FolderItemPtr DuplicateCounterpartBelow(const std::string& below) {
   Platform::FolderItemPtr web = Platform::FolderItem::FromPath(thisWebFolderPath);
   Platform::FolderItemPtr duplicate = Platform::FolderItem::FromPath(DuplicateWebFolderPath());

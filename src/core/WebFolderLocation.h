@@ -39,6 +39,12 @@ bool IsInsideDuplicateWebFolder(std::string_view path);
 Platform::FolderItemPtr CounterpartIn(const Platform::FolderItem& otherFolder, const Platform::FolderItem& ownFolder,
                                       const std::string& name);
 
+// The counterpart of `folder` (the web folder or a folder in it) inside
+// `otherParent`, the folder that stands for its parent in another tree:
+// paired as CounterpartIn pairs, the web folder itself by its name as
+// FolderItem::Child finds it. Null as CounterpartIn.
+Platform::FolderItemPtr MirrorIn(const Platform::FolderItem& otherParent, const Platform::FolderItem& folder);
+
 // The duplicate's counterpart of the web folder's item at the path `below`
 // (components joined by "/"), paired level by level as CounterpartIn pairs.
 // Null when a folder on the way cannot be listed or does not exist; an item

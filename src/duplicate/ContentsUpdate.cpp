@@ -2,8 +2,8 @@
 // beside its counterpart in the duplicate web folder, and the duplicate
 // brought in step with it. A missing folder is made, a folder whose name
 // differs in letter case is renamed while the Preferences ask for it (the
-// duplicate web folder itself never), and each file goes to UpdateFile.
-// Links of the web folder are counted and otherwise left; hidden files are
+// duplicate web folder itself never), each file goes to UpdateFile and each
+// link to UpdateLink, which copies it as a link; hidden files and links are
 // taken only while hidden files are copied; hidden folders always.
 //
 // A folder's own entry comes before those of its items, which follow in
@@ -71,8 +71,10 @@ void DupWebFolderThread::UpdateFolder(const Platform::FolderItemPtr& original,
           return;
         }
         UpdateFolder(item, folder, std::move(counterpart));
-      } else if (!item->Alias() && (item->Visible() || GlobalThings::CopyHiddenFiles)) {
-        if (!UpdateFile(item, *original, *folder, levelStart)) return;
+      } else if (item->Visible() || GlobalThings::CopyHiddenFiles) {
+        const bool goOn =
+            item->Alias() ? UpdateLink(item, *original, *folder) : UpdateFile(item, *original, *folder, levelStart);
+        if (!goOn) return;
       }
       Platform::Thread::Yield();
     }

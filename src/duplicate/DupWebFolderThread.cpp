@@ -142,7 +142,7 @@ void DupWebFolderThread::RunDuplicateCheck() {
   ShowCount(window.FilesTotalNumber, GlobalThings::TotalWebFolderItems);
   window.van.SetVisible(true);
   window.CurrentProcessString.SetText("Duplicating your entire web folder - please wait");
-  DuplicateWebFolder(f2, dest1);
+  BuildWholeDuplicate();
   CapitaliseDuplicate(dest2);
   if (backup_) {
     GlobalThings::CountedWebFolderItems = 0;
@@ -183,18 +183,20 @@ void DupWebFolderThread::RunRefresh() {
   window.CurrentProcessString.SetText("Duplicating your original web folder");
   GlobalThings::CountedWebFolderItems = 0;
   GlobalThings::TotalWebFolderItems = 0;
-  DuplicateWebFolder(f2, dest1);
-  const bool copiedAll = !copyFailed_;
+  // What could not be deleted keeps its place; the copy then fills it in.
+  const bool remains = namesake_->Exists();
+  if (remains) DuplicateWebFolder(f2, dest1);
+  const bool inPlace = remains ? !copyFailed_ && !window.StopButtonPressed : BuildWholeDuplicate();
   CapitaliseDuplicate(dest2);
-  // A stop is no failure: the lines are those of a refresh that went on.
   SyncLog::AppendLine(removalIncomplete_ ? "Could not delete all of the old duplicate web folder."
                                          : "Deleted the old duplicate web folder.");
-  SyncLog::AppendLine(copiedAll ? "Created a new duplicate web folder in the Optimizer Output folder."
-                                : "Could not copy all of your web folder into the new duplicate web folder.");
+  SyncLog::AppendLine(inPlace ? "Created a new duplicate web folder in the Optimizer Output folder."
+                              : "Could not copy all of your web folder into the new duplicate web folder.");
+  if (!inPlace) return;
   CountDuplicateFiles();
   GlobalThings::CountedWebFolderFiles = 0;
   DeleteResForks(dest2);
-  SyncLog::AppendLine("Removed all resource forks from the duplicate files.");
+  if (!window.StopButtonPressed) SyncLog::AppendLine("Removed all resource forks from the duplicate files.");
 }
 
 // The duplicate's files counted afresh as the maximum of the resource-fork

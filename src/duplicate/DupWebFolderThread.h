@@ -33,10 +33,11 @@ class DupWebFolderThread : public Platform::Thread {
 
   // The operation's walks, in the order of the class's method table.
   // The copy of `source` made inside `destinationParent` under the source's
-  // name, with every folder and file but links (hidden files only while
-  // GlobalThings::CopyHiddenFiles is set). Trims blanks off the names of the
-  // source's items on disk first, folder by folder; an item already in the
-  // copy is left as it is.
+  // name, with every folder, file and link, links copied as links (hidden
+  // files only while GlobalThings::CopyHiddenFiles is set); pipes, sockets
+  // and devices are passed over with a row in the Log. Trims blanks off the
+  // names of the source's items on disk first, folder by folder; an item
+  // already in the copy is left as it is.
   void DuplicateWebFolder(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destinationParent);
   // Item and file counts of a folder tree, all levels, neither counting nor
   // entering links; each ends early on a stop request.
@@ -114,19 +115,29 @@ class DupWebFolderThread : public Platform::Thread {
   void RunRefresh();
   void CountDuplicateFiles();
   void CapitaliseDuplicate(const Platform::FolderItemPtr& duplicate);
+
+  // The duplicate made whole or not at all (WholeDuplicate.cpp): true when
+  // it was built complete and put in place; a failure is reported.
+  bool BuildWholeDuplicate();
+  Platform::FolderItemPtr UnfinishedDuplicate() const;
+  // Deletes what a duplicate cut short left; false, reported, when it stays.
+  bool DeleteUnfinished(const Platform::FolderItemPtr& unfinished);
+  void FindDuplicateAgain();
   void End(Operation operation);
   void OfferToOptimize();
   void RestoreSmartHandlingMode();
   void ResetCounters();
 
-  // The walk behind DuplicateWebFolder and CreateBackupFolder (TreeCopy.cpp).
-  void CopyTree(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destinationParent, TreeCopy kind);
-  void CopyFolder(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destinationParent,
-                  TreeCopy kind);
+  // The walk behind DuplicateWebFolder and CreateBackupFolder (TreeCopy.cpp):
+  // `target` is the copy of `source`, made when missing.
+  void CopyTree(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& target, TreeCopy kind);
+  void CopyFolder(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& target, TreeCopy kind);
   // False when the folder's walk must end.
-  bool CopyFile(const Platform::FolderItemPtr& file, const Platform::FolderItemPtr& target, TreeCopy kind);
+  bool CopyItem(const Platform::FolderItemPtr& item, const Platform::FolderItem& sourceFolder,
+                const Platform::FolderItem& target, TreeCopy kind);
   bool ReplaceOlderCopy(const Platform::FolderItem& file, Platform::FolderItem& copy);
-  bool ReportCopyError(int code);
+  bool ReportCopyError(const Platform::FolderItem& item, int code, TreeCopy kind);
+  void ReportSpecialFile(const Platform::FolderItem& item);
   void TrimItemNames(const Platform::FolderItem& folder);
 
   // The removal's levels (DuplicateRemoval.cpp); RemoveItemsOnce answers
@@ -147,6 +158,10 @@ class DupWebFolderThread : public Platform::Thread {
   // False when the folder's walk must end.
   bool UpdateFile(const Platform::FolderItemPtr& file, const Platform::FolderItem& originalFolder,
                   const Platform::FolderItem& duplicateFolder, const Platform::Date& levelStart);
+  bool UpdateLink(const Platform::FolderItemPtr& link, const Platform::FolderItem& originalFolder,
+                  const Platform::FolderItem& duplicateFolder);
+  // Both are links that point to the same place.
+  static bool SameLink(const Platform::FolderItem& a, const Platform::FolderItem& b);
   void AddFile(const Platform::FolderItemPtr& file, const Platform::FolderItem& duplicateFolder, bool webFile,
                const Platform::Date& levelStart);
   void ReplaceCopy(const Platform::FolderItemPtr& file, const Platform::FolderItemPtr& copy,
@@ -191,8 +206,11 @@ class DupWebFolderThread : public Platform::Thread {
   std::optional<Platform::Date> startTime_;
   // A full disk, quota or file-size limit ended the copy walk at every level.
   bool copyAbandoned_ = false;
-  // The copy walk left something uncopied after an error.
+  // The copy walk left something uncopied that it could read: the copy is
+  // not whole.
   bool copyFailed_ = false;
+  // The folder the copy walk makes its tree in, for its messages.
+  std::string copyInto_;
   // The old duplicate could not be deleted whole.
   bool removalIncomplete_ = false;
   // Items whose deletion failed, by path, with the error.

@@ -1,4 +1,6 @@
-// One file of the contents update. A file the optimizer does not take (not
+// One file or link of the contents update. A link is copied as a link,
+// pointing where its original points; a copy that points elsewhere, or a
+// file in its place, is deleted first. A file the optimizer does not take (not
 // a web file, or one whose folder's or own name is excluded) is copied
 // into the duplicate when it is missing there and copied again when its
 // date differs. A web file is left to the optimizing run that the
@@ -11,10 +13,12 @@
 // duplicate never holds half a file; where only the letter case of the
 // name changes, the old name goes once the new copy is complete.
 #include "core/GlobalThings.h"
+#include "core/UnoptimizedCopy.h"
 #include "core/WebFolderLocation.h"
 #include "duplicate/DupWebFolderThread.h"
 #include "duplicate/SyncLog.h"
 #include "platform/files/PosixPath.h"
+#include "platform/files/TreeCopying.h"
 #include "platform/text/Strings.h"
 #include "settings/Exclusions.h"
 #include "settings/FileNameTests.h"
@@ -101,10 +105,36 @@ bool DupWebFolderThread::UpdateFile(const Platform::FolderItemPtr& file, const P
   return true;
 }
 
+bool DupWebFolderThread::UpdateLink(const Platform::FolderItemPtr& link, const Platform::FolderItem& originalFolder,
+                                    const Platform::FolderItem& duplicateFolder) {
+  const Platform::FolderItemPtr copy = GlobalThings::CounterpartIn(duplicateFolder, originalFolder, link->Name());
+  if (!copy) {
+    ReportUnreadable(duplicateFolder);
+    return false;
+  }
+  if (SameLink(*link, *copy)) return true;
+  const std::string copyPath = Platform::JoinPath(duplicateFolder.NativePath(), link->Name());
+  // A folder in the link's place is left to the folder passes, which delete
+  // it as a folder whose counterpart is a link.
+  if (copy->Directory()) return true;
+  if (copy->Exists() && !DeleteFromDuplicate(*copy, kFileAlias, copy->NativePath())) return true;
+  if (Platform::CopyLinkExactly(*link, duplicateFolder)) {
+    SyncLog::AppendEntry("Added file ", copyPath);
+  } else {
+    SyncLog::AppendFailure("add file ", copyPath, link->LastErrorCode());
+  }
+  return true;
+}
+
+bool DupWebFolderThread::SameLink(const Platform::FolderItem& a, const Platform::FolderItem& b) {
+  const std::optional<std::string> target = Platform::LinkTarget(a);
+  return target && target == Platform::LinkTarget(b);
+}
+
 void DupWebFolderThread::AddFile(const Platform::FolderItemPtr& file, const Platform::FolderItem& duplicateFolder,
                                  bool webFile, const Platform::Date& levelStart) {
   const std::string copyPath = Platform::JoinPath(duplicateFolder.NativePath(), file->Name());
-  if (!file->CopyFileTo(duplicateFolder)) {
+  if (!UnoptimizedCopy::CopyInto(*file, duplicateFolder)) {
     SyncLog::AppendFailure("add file ", copyPath, file->LastErrorCode());
     return;
   }
@@ -139,6 +169,7 @@ void DupWebFolderThread::ReplaceCopy(const Platform::FolderItemPtr& file, const 
     SyncLog::AppendFailure("replace file ", target.NativePath(), file->LastErrorCode());
     return;
   }
+  UnoptimizedCopy::Mark(target);
   if (copy->NativePath() != target.NativePath() && !SameItem(*copy, target) && !DeleteQuietly(*copy)) {
     SyncLog::AppendFailure("replace file ", copy->NativePath(), copy->LastErrorCode());
     return;

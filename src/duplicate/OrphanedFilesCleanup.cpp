@@ -1,6 +1,6 @@
 // The second pass of a synchronise: the files of the duplicate web folder
 // that have no counterpart in the web folder, or whose counterpart is a
-// link, are deleted and reported; hidden files are deleted without an entry
+// link (but a link that points where it points), are deleted and reported; hidden files are deleted without an entry
 // while hidden files are not copied, and kept, whatever their counterpart,
 // while they are. A link in the duplicate is removed as itself. Folders are
 // entered, never deleted here; one whose counterpart is a link is left
@@ -32,7 +32,7 @@ void DupWebFolderThread::CleanFile(const Platform::FolderItemPtr& item, const Pl
       missing || Platform::InStrB(counterpart->AbsolutePath(), GlobalThings::sep + GlobalThings::sep) > 0;
   if (orphaned) {
     DeleteFromDuplicate(*item, kOrphanedFile, item->NativePath());
-  } else if (counterpart->Alias() || item->Alias()) {
+  } else if ((counterpart->Alias() || item->Alias()) && !SameLink(*item, *counterpart)) {
     DeleteFromDuplicate(*item, kFileAlias, item->NativePath());
   }
 }

@@ -1,28 +1,40 @@
 // The walk that copies the web folder: into the Optimizer Output folder as
-// the duplicate web folder (every file), and into "Quillmere Backup" as the
-// backup (the files of the listed extensions). On its way it trims blanks
-// off the names of the web folder's items, the one change an operation makes
-// in the web folder; a rename never replaces an item, so one whose trimmed
-// name is taken keeps its name and gets a "(not renamed)" row in the Log.
-// The renames of a folder come first and its items are then walked as they
-// stand, so the copies take the trimmed names and the trees stay paired.
+// the duplicate web folder (every file, and every link as a link), and into
+// "Quillmere Backup" as the backup (the files of the listed extensions). On
+// its way it trims blanks off the names of the web folder's items, the one
+// change an operation makes in the web folder; a rename never replaces an
+// item, so one whose trimmed name is taken keeps its name and gets a
+// "(not renamed)" row in the Log. The renames of a folder come first and
+// its items are then walked as they stand, so the copies take the trimmed
+// names and the trees stay paired, each item with its exact namesake: two
+// names that differ only in letter case both get their copy.
 //
-// Links are neither copied nor entered. A failed copy is reported with its
-// error code and ends the copy of that folder; a full disk or quota ends
-// the whole walk. An error raised inside a level ends that level only.
+// Links are copied as links, pointing where they point, and never entered.
+// A pipe, socket or device is never opened: it gets a row in the Log and is
+// passed over. A failed copy is reported with the folder and the cause and
+// ends the copy of that folder; a full disk or quota ends the whole walk.
+// An error raised inside a level ends that level only.
 #include "core/DialogIcons.h"
 #include "core/GlobalThings.h"
 #include "core/MessageModule.h"
+#include "core/UnoptimizedCopy.h"
+#include "core/WebFolderLocation.h"
+#include "duplicate/CopyFailureText.h"
 #include "duplicate/DupWebFolderThread.h"
 #include "duplicate/FolderSnapshot.h"
+#include "duplicate/OwnedFolders.h"
 #include "mainwindow/MainWindow.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/PosixPath.h"
+#include "platform/files/TreeCopying.h"
 #include "platform/runtime/StackCheck.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Alert.h"
 #include "run/WebFolderPath.h"
 #include "settings/FileNameTests.h"
+
+#include <unistd.h>
 
 #include <cerrno>
 
@@ -47,45 +59,48 @@ std::string StackOverflowMessage(bool duplicating) {
 
 void DupWebFolderThread::DuplicateWebFolder(const Platform::FolderItemPtr& source,
                                             const Platform::FolderItemPtr& destinationParent) {
-  CopyTree(source, destinationParent, TreeCopy::Duplicate);
+  if (source && destinationParent) CopyTree(source, destinationParent->Child(source->Name()), TreeCopy::Duplicate);
 }
 
 void DupWebFolderThread::CreateBackupFolder(const Platform::FolderItemPtr& source,
                                             const Platform::FolderItemPtr& destination) {
-  CopyTree(source, destination, TreeCopy::Backup);
+  if (source && destination) CopyTree(source, destination->Child(source->Name()), TreeCopy::Backup);
 }
 
-void DupWebFolderThread::CopyTree(const Platform::FolderItemPtr& source,
-                                  const Platform::FolderItemPtr& destinationParent, TreeCopy kind) {
+void DupWebFolderThread::CopyTree(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& target,
+                                  TreeCopy kind) {
   copyAbandoned_ = false;
   copyFailed_ = false;
-  CopyFolder(source, destinationParent, kind);
+  copyInto_ = target ? Platform::ParentPath(target->NativePath()) : std::string();
+  CopyFolder(source, target, kind);
 }
 
-void DupWebFolderThread::CopyFolder(const Platform::FolderItemPtr& source,
-                                    const Platform::FolderItemPtr& destinationParent, TreeCopy kind) {
+// `target` is the copy of `source`, made here when it is missing; null
+// when the destination is no real folder, so nothing is made through a link.
+void DupWebFolderThread::CopyFolder(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& target,
+                                    TreeCopy kind) {
   try {
     Platform::CheckStack();
-    if (!source || !destinationParent) return;
-    // Null when the parent is no real folder: nothing is made through a link.
-    const Platform::FolderItemPtr target = destinationParent->Child(source->Name());
-    if (!target) return;
-    if (!target->Exists()) target->CreateAsFolder();
+    if (!source || !target) return;
+    if (!target->Exists() && !Platform::CreateFolderExactly(*target)) {
+      ReportCopyError(*source, target->LastErrorCode(), kind);
+      return;
+    }
+    if (target->Alias() || !target->Directory()) {
+      ReportCopyError(*source, EEXIST, kind);
+      return;
+    }
     TrimItemNames(*source);
     const std::vector<Platform::FolderItemPtr> items = FolderSnapshot(*source);
     if (source->LastErrorCode() != 0) {
-      ReportCopyError(source->LastErrorCode());
+      ReportCopyError(*source, source->LastErrorCode(), kind);
       return;
     }
     for (const Platform::FolderItemPtr& item : items) {
       if (StopRequested() || copyAbandoned_) return;
       ++GlobalThings::CountedWebFolderItems;
       ShowItemVisited();
-      if (item->Directory()) {
-        CopyFolder(item, target, kind);
-      } else if (!item->Alias() && !CopyFile(item, target, kind)) {
-        return;
-      }
+      if (!CopyItem(item, *source, *target, kind)) return;
       Platform::Thread::Yield();
     }
   } catch (const Platform::StackOverflowException&) {
@@ -99,17 +114,29 @@ void DupWebFolderThread::CopyFolder(const Platform::FolderItemPtr& source,
   }
 }
 
-bool DupWebFolderThread::CopyFile(const Platform::FolderItemPtr& file, const Platform::FolderItemPtr& target,
-                                  TreeCopy kind) {
-  if (!file->Visible() && !GlobalThings::CopyHiddenFiles) return true;
-  if (kind == TreeCopy::Backup && !GlobalThings::ThisFileOK(file)) return true;
-  const Platform::FolderItemPtr copy = target->Child(file->Name());
-  if (copy && copy->Exists()) {
+bool DupWebFolderThread::CopyItem(const Platform::FolderItemPtr& item, const Platform::FolderItem& sourceFolder,
+                                  const Platform::FolderItem& target, TreeCopy kind) {
+  const Platform::FolderItemPtr copy = GlobalThings::CounterpartIn(target, sourceFolder, item->Name());
+  if (!copy) return ReportCopyError(*item, target.LastErrorCode(), kind);
+  if (item->Directory()) {
+    CopyFolder(item, copy, kind);
+    return true;
+  }
+  if (Platform::IsSpecialFile(*item)) {
+    if (kind == TreeCopy::Duplicate) ReportSpecialFile(*item);
+    return true;
+  }
+  if (!item->Visible() && !GlobalThings::CopyHiddenFiles) return true;
+  if (kind == TreeCopy::Backup && (item->Alias() || !GlobalThings::ThisFileOK(item))) return true;
+  if (copy->Exists()) {
     // A duplicate made in part before keeps what it has; the backup keeps
     // its copies up to date.
-    return kind == TreeCopy::Duplicate || ReplaceOlderCopy(*file, *copy);
+    return kind == TreeCopy::Duplicate || ReplaceOlderCopy(*item, *copy);
   }
-  return file->CopyFileTo(*target) || ReportCopyError(file->LastErrorCode());
+  const bool copied = item->Alias()                 ? Platform::CopyLinkExactly(*item, target)
+                      : kind == TreeCopy::Duplicate ? UnoptimizedCopy::CopyInto(*item, target)
+                                                    : Platform::CopyFileExactly(*item, target);
+  return copied || ReportCopyError(*item, item->LastErrorCode(), kind);
 }
 
 // Only a plain file older than its original is replaced, in one step, so a
@@ -121,7 +148,7 @@ bool DupWebFolderThread::ReplaceOlderCopy(const Platform::FolderItem& file, Plat
   const auto copyDate = copy.ModificationDate();
   if (!originalDate || !copyDate || *copyDate >= *originalDate) return true;
   if (const int error = Platform::ReplaceWithCopyOf(file.NativePath(), copy.NativePath()); error != 0)
-    return ReportCopyError(error);
+    return ReportCopyError(file, error, TreeCopy::Backup);
   if (const std::string type = file.MacType(); !type.empty()) copy.SetMacType(type);
   if (const std::string creator = file.MacCreator(); !creator.empty()) copy.SetMacCreator(creator);
   if (const std::string fork = file.ResourceFork(); !fork.empty()) copy.SetResourceFork(fork);
@@ -129,14 +156,25 @@ bool DupWebFolderThread::ReplaceOlderCopy(const Platform::FolderItem& file, Plat
   return true;
 }
 
-// Always false: the folder's walk ends.
-bool DupWebFolderThread::ReportCopyError(int code) {
-  copyFailed_ = true;
+// Always false: the folder's walk ends. An item of the web folder that
+// cannot be read is reported and left out; any other failure leaves the
+// copy incomplete.
+bool DupWebFolderThread::ReportCopyError(const Platform::FolderItem& item, int code, TreeCopy kind) {
+  const bool unreadable = access(item.NativePath().c_str(), item.Directory() ? R_OK | X_OK : R_OK) != 0;
+  if (!unreadable) copyFailed_ = true;
   // A full disk, quota or file-size limit fails every copy that follows.
   if (code == ENOSPC || code == EDQUOT || code == EFBIG) copyAbandoned_ = true;
-  MessageModule::Message("An error of type " + Platform::Str(code) + " occurred while duplicating your web folder.", "",
-                         "", DialogIcons::kCautionIcon);
+  const CopyFailureText text =
+      DescribeCopyFailure(kind == TreeCopy::Duplicate ? "Optimizer Output folder" : "backup folder", copyInto_,
+                          item.NativePath(), code, unreadable);
+  MessageModule::Message(text.message, text.explanation, "", DialogIcons::kCautionIcon);
   return false;
+}
+
+void DupWebFolderThread::ReportSpecialFile(const Platform::FolderItem& item) {
+  MainWindow& window = MainWindow::instance();
+  window.LogList.AddRow(OptimizeModule::LogLabel(item));
+  window.LogList.SetCell(window.LogList.LastIndex(), 1, "(not copied: no regular file)");
 }
 
 void DupWebFolderThread::TrimItemNames(const Platform::FolderItem& folder) {

@@ -1,7 +1,10 @@
 #include "optimizers/DuplicateWebFolderContents.h"
 
 #include "core/MainWindowShared.h"
+#include "core/UnoptimizedCopy.h"
+#include "core/WebFolderLocation.h"
 #include "optimizers/FolderTreeStep.h"
+#include "platform/files/TreeCopying.h"
 #include "platform/runtime/Thread.h"
 #include "platform/ui/ControlLookup.h"
 #include "platform/ui/ProgressBar.h"
@@ -10,8 +13,12 @@
 namespace OptimizeModule {
 namespace {
 
-// What a walk brings into the duplicate besides the folders.
-enum class Mirroring { FoldersAndFiles, FoldersOnly };
+// What a walk brings into the duplicate besides the folders. A folder the
+// folders' walk has to make is new to the duplicate: nothing of it has a
+// copy yet, so its files and links are copied too, without a word on the
+// status line, lest a folder made in the middle of a run (one renamed in
+// the web folder meanwhile) hold only the files that run optimizes.
+enum class Mirroring { FoldersAndFiles, FoldersOnly, NewFolder };
 
 void ShowUpdating() {
   auto& bar = Platform::ControlOf<Platform::ProgressBar>("MainWindow", "ProgressBar1");
@@ -23,24 +30,36 @@ void ShowUpdating() {
 
 void Mirror(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination, Mirroring mirroring);
 
+// The file's or link's copy made in the mirror when it has none; false
+// when the mirror cannot be listed.
+bool CopyMissing(Platform::FolderItem& item, const Platform::FolderItem& folder, const Platform::FolderItem& mirror) {
+  const Platform::FolderItemPtr copy = GlobalThings::CounterpartIn(mirror, folder, item.Name());
+  if (!copy) return false;
+  if (copy->Exists()) return true;
+  if (item.Alias()) {
+    Platform::CopyLinkExactly(item, mirror);
+  } else {
+    UnoptimizedCopy::CopyInto(item, mirror);
+  }
+  return true;
+}
+
 void MirrorFolder(const Platform::FolderItem& source, const Platform::FolderItem& destination, Mirroring mirroring) {
-  const Platform::FolderItemPtr mirror = destination.Child(source.Name());
+  const Platform::FolderItemPtr mirror = GlobalThings::MirrorIn(destination, source);
   if (!mirror) return;
-  if (!mirror->Exists()) mirror->CreateAsFolder();
+  if (!mirror->Exists() && Platform::CreateFolderExactly(*mirror) && mirroring == Mirroring::FoldersOnly)
+    mirroring = Mirroring::NewFolder;
   if (mirroring == Mirroring::FoldersAndFiles) ShowUpdating();
   for (std::int32_t index = 1; index <= source.Count(); ++index) {
-    if (mirroring == Mirroring::FoldersOnly && MainWindowShared::Live().StopButtonPressed) return;
+    if (mirroring != Mirroring::FoldersAndFiles && MainWindowShared::Live().StopButtonPressed) return;
     // As stored, a symbolic link is an alias and never a folder, so links
-    // are neither walked nor copied.
+    // are never walked.
     const Platform::FolderItemPtr stored = source.TrueItem(index);
     if (stored && stored->Directory()) {
       Mirror(stored, mirror, mirroring);
-    } else if (mirroring == Mirroring::FoldersAndFiles && stored && !stored->Alias() && stored->Visible()) {
-      // The mirror stands for the file's folder, so its child of the same
-      // name is the file's output copy.
-      const Platform::FolderItemPtr copy = mirror->Child(stored->Name());
-      if (!copy) return;
-      if (!copy->Exists()) stored->CopyFileTo(*mirror);
+    } else if (mirroring != Mirroring::FoldersOnly && stored && stored->Visible() &&
+               !Platform::IsSpecialFile(*stored)) {
+      if (!CopyMissing(*stored, source, *mirror)) return;
     }
     Platform::Thread::Yield();
   }

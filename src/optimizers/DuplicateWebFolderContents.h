@@ -13,14 +13,16 @@ namespace OptimizeModule {
 // Mirrors `source` (a folder of the web folder, or the web folder itself)
 // inside `destination` (the folder that stands for the source's parent,
 // the Optimizer Output folder at the top): creates the missing folders and
-// copies every visible file that has no copy there yet. Never replaces or
+// copies every visible file and link that has no copy there yet (a file's
+// copy marked as unoptimized, UnoptimizedCopy.h). Never replaces or
 // deletes anything and never follows a symbolic link. Shows its progress as
 // an indeterminate bar and a status line in the main window.
 void UpdateDuplicateWFContents(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination);
 
-// The folders of the same walk only: makes the folders of `source`'s tree
-// that are missing inside `destination`, copies nothing, and stops as soon
-// as the main window's Stop button has been pressed.
+// The folders of the same walk: makes the folders of `source`'s tree that
+// are missing inside `destination`, and stops as soon as the main window's
+// Stop button has been pressed. Only a folder it makes gets the files and
+// links of its counterpart copied, quietly (a stop ends that too).
 void UpdateDuplicateWebfolderDir(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination);
 
 }  // namespace OptimizeModule

@@ -1,6 +1,8 @@
 #include "page/BackupSizeCheck.h"
 
 #include "core/GlobalThings.h"
+#include "core/UnoptimizedCopy.h"
+#include "core/WebFolderLocation.h"
 #include "optimizers/RunTotals.h"
 #include "platform/files/SpecialFolder.h"
 #include "platform/text/Fields.h"
@@ -76,7 +78,11 @@ bool CheckBackupSize(PageCall& call) {
   if (place.reach == Reach::Present) {
     const Platform::FolderItemPtr copy = place.folder->Child(GlobalThings::PageName);
     if (!copy || copy->Directory()) return true;
-    if (copy->Exists() && !copy->Alias() && copy->Length() == call.sourceFile->Length()) return false;
+    // A file whose copy in the duplicate holds no run's result yet is taken
+    // whatever its size.
+    if (copy->Exists() && !copy->Alias() && copy->Length() == call.sourceFile->Length() &&
+        !UnoptimizedCopy::AwaitsOptimizing(GlobalThings::DuplicateCounterpartBelow(call.subPath)))
+      return false;
   }
   call.backupFolder = std::move(components);
   return true;

@@ -1,6 +1,7 @@
 #include "run/FileTest.h"
 
 #include "core/GlobalThings.h"
+#include "core/UnoptimizedCopy.h"
 #include "platform/text/Date.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/CheckBox.h"
@@ -46,6 +47,9 @@ bool FileOK(const Platform::FolderItemPtr& file) {
     if (!outputCopy) return false;
   }
   if (file->Alias() || IsSpecialName(name) || !file->Visible()) return false;
+  // A copy that holds no run's result yet is out of date in every mode,
+  // though it bears its original's date and size.
+  if (comparesWithCopy && UnoptimizedCopy::AwaitsOptimizing(outputCopy)) return GlobalThings::ThisFileOK(file);
 
   if (PrefsSettings::IsOn("FileSize")) return GlobalThings::ThisFileOK(file);
 

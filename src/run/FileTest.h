@@ -1,9 +1,11 @@
 // The file test: whether an optimizing run takes a file. A file is taken
 // when its name passes the exclusion rules, carries one of the extensions
 // of the Preferences' list and, where Smart Handling applies, counts as
-// changed under the chosen mode. The test changes nothing; it reads the
-// file, the Preferences window's settings, the main window's Smart
-// Handling check box and input kind, and a few globals, at each call.
+// changed under the chosen mode; a file whose copy in the duplicate web
+// folder is no run's result (UnoptimizedCopy.h) counts as changed in every
+// mode. The test changes nothing; it reads the file, the Preferences
+// window's settings, the main window's Smart Handling check box and input
+// kind, and a few globals, at each call.
 #pragma once
 
 #include "platform/files/FolderItem.h"

@@ -9,6 +9,7 @@
 #include "core/GlobalThings.h"
 #include "core/MainWindowShared.h"
 #include "optimizers/RunTotals.h"
+#include "platform/files/TreeCopying.h"
 #include "platform/runtime/StackCheck.h"
 #include "platform/text/Fields.h"
 #include "platform/text/Numbers.h"
@@ -98,6 +99,11 @@ void ProcessThread::HandleFiles(const Platform::FolderItemPtr& folder) {
 bool ProcessThread::ReadFileText(const Platform::FolderItemPtr& file) {
   if (!file->Exists()) {
     RunItems::AddFileRow(*file, "(not found)");
+    return false;
+  }
+  // A pipe would hold an image's reader for ever, waiting for a writer.
+  if (Platform::IsSpecialFile(*file)) {
+    RunItems::AddFileRow(*file, "(not readable)");
     return false;
   }
   if (isJpegPng) return true;

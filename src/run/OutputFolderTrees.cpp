@@ -4,7 +4,12 @@
 // Preferences ask for it) and the Smart Handling backup folder. Both walks
 // only make and rename folders, never replace or delete anything, never
 // make or rename a folder outside the tree they work on, and take links as
-// themselves, so a link is neither mirrored nor entered. The only change in
+// themselves, so a link is never entered. A folder of the web folder that
+// the duplicate lacks (one added since it was synchronised, or the whole
+// duplicate) is made with copies of its files and links, so that what the
+// run does not optimize is there as well; each folder is paired with its
+// exact namesake, so two whose names differ only in letter case both get
+// theirs. The only change in
 // the web folder is the blanks trimmed off its sub-folders' names, a
 // rename that never replaces an item (a clash keeps the folder's name; the
 // run's counting walk reports it in the Log).
@@ -12,6 +17,7 @@
 #include "core/MainWindowShared.h"
 #include "core/MessageModule.h"
 #include "core/WebFolderLocation.h"
+#include "optimizers/DuplicateWebFolderContents.h"
 #include "optimizers/FolderTreeStep.h"
 #include "platform/runtime/Thread.h"
 #include "platform/text/Numbers.h"
@@ -75,7 +81,7 @@ void ProcessThread::UpdateDupWebFolderDirectory(const Platform::FolderItemPtr& s
                                                 const Platform::FolderItemPtr& destination) {
   if (!source || !destination) return;
   OptimizeModule::GuardTreeStep([&] {
-    Platform::FolderItemPtr mirror = destination->Child(source->Name());
+    Platform::FolderItemPtr mirror = GlobalThings::MirrorIn(*destination, *source);
     if (!mirror) return;
     if (mirror->Exists()) {
       if (!KeepsLetterCase(mirror->Name(), source->Name())) {
@@ -84,12 +90,13 @@ void ProcessThread::UpdateDupWebFolderDirectory(const Platform::FolderItemPtr& s
       }
     } else {
       if (!InDuplicateWebFolder(*mirror)) return;
-      mirror->CreateAsFolder();
+      OptimizeModule::UpdateDuplicateWebfolderDir(source, destination);
       CapitaliseDuplicate(*destination);
       RenameInDuplicate(*destination, Platform::Trim(destination->Name()));
     }
     // A rename of the destination moves the mirror with it.
-    mirror = destination->Child(source->Name());
+    mirror = GlobalThings::MirrorIn(*destination, *source);
+    if (!mirror) return;
     for (const Platform::FolderItemPtr& item : RunItems::StoredItems(*source)) {
       if (item->Directory()) {
         const std::string trimmed = Platform::Trim(item->Name());

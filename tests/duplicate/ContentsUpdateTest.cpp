@@ -168,20 +168,21 @@ TEST_F(ContentsUpdate, AShortWebFolderPathIsShownWhole) {
   EXPECT_EQ(Entries()[1], "File to be optimized yet - " + Path("website/site/page.html"));
 }
 
-// Two names of the web folder that differ only in case: the duplicate keeps
-// the copy of the exact name, the other is reported as not added, and a
-// second synchronise does the same, flipping nothing.
+// Two names of the web folder that differ only in case: each gets its own
+// copy beside the other, and a second synchronise finds nothing to do,
+// flipping nothing.
 TEST_F(ContentsUpdate, NamesDifferingOnlyInCaseNeverFlip) {
   MakeFile("website/site/Notes.pdf", "upper");
   MakeFile("website/site/notes.pdf", "lower");
   MakeFile("Optimizer Output/site/notes.pdf", "lower");
-  const std::string notAdded = "Could not add file " + InOutput("site/Notes.pdf") + " (File exists)";
+  const Strings entries[] = {{"Added file " + InOutput("site/Notes.pdf")}, {}};
 
   for (int round = 1; round <= 2; ++round) {
     main->CodeField.SetText("");
     UpdateContents();
-    EXPECT_EQ(Entries(), Strings{notAdded}) << round;
-    EXPECT_EQ(tree().Names(kDuplicate), "notes.pdf") << round;
+    EXPECT_EQ(Entries(), entries[round - 1]) << round;
+    EXPECT_EQ(tree().Names(kDuplicate), "Notes.pdf,notes.pdf") << round;
+    EXPECT_EQ(tree().Contents(std::string(kDuplicate) + "/Notes.pdf"), "upper") << round;
     EXPECT_EQ(tree().Contents(std::string(kDuplicate) + "/notes.pdf"), "lower") << round;
   }
 }

@@ -1,6 +1,7 @@
 // The duplicate check: a missing duplicate web folder is made with its
 // backup, a present one is left alone, and the web folder is never changed
-// but for the trimming of blanks off its item names.
+// but for the trimming of blanks off its item names. Links are copied as
+// links.
 #include "DuplicateFixture.h"
 #include "core/GlobalThings.h"
 
@@ -13,6 +14,7 @@ namespace {
 using DuplicateCheck = DuplicateFixture;
 
 constexpr const char* kBackup = "home/config/Quillmere Backup/site";
+constexpr const char* kUnfinished = "home/Optimizer Output/.site.unfinished";
 
 TEST_F(DuplicateCheck, MakesAMissingDuplicateAndItsBackupLeavingTheWebFolderAsItWas) {
   struct Case {
@@ -23,13 +25,14 @@ TEST_F(DuplicateCheck, MakesAMissingDuplicateAndItsBackupLeavingTheWebFolderAsIt
     const char* backupNames;
   };
   const Case cases[] = {
-      {"hidden files left out", true, false, false, "empty,images,index.html,notes.txt,styles",
-       "empty,images,index.html,styles"},
-      {"hidden files copied", true, true, false, ".hidden.html,empty,images,index.html,notes.txt,styles",
+      {"hidden files left out", true, false, false,
+       "empty,home-link.html,images,index.html,notes.txt,styles,styles-link", "empty,images,index.html,styles"},
+      {"hidden files copied", true, true, false,
+       ".hidden.html,empty,home-link.html,images,index.html,notes.txt,styles,styles-link",
        ".hidden.html,empty,images,index.html,styles"},
       {"empty web folder", false, false, false, "", ""},
-      {"capitalised duplicate name", true, false, true, "empty,images,index.html,notes.txt,styles",
-       "empty,images,index.html,styles"},
+      {"capitalised duplicate name", true, false, true,
+       "empty,home-link.html,images,index.html,notes.txt,styles,styles-link", "empty,images,index.html,styles"},
   };
   for (const Case& c : cases) {
     TearDown();
@@ -53,10 +56,12 @@ TEST_F(DuplicateCheck, MakesAMissingDuplicateAndItsBackupLeavingTheWebFolderAsIt
       EXPECT_EQ(tree().Names(duplicate + "/images"), "logo.png") << c.name;
       EXPECT_EQ(tree().Names(std::string(kBackup) + "/images"), "logo.png") << c.name;
       EXPECT_EQ(tree().Names(duplicate + "/empty"), "") << c.name;
-      // A copy has its original's bytes and date.
+      // A copy has its original's bytes and date; a link points where its
+      // original points.
       const auto copy = TreeState(tree().PathOf(duplicate));
       const auto original = TreeState(Path("website/site"));
-      for (const char* file : {"index.html", "styles/site.css", "images/logo.png", "notes.txt"})
+      for (const char* file :
+           {"index.html", "styles/site.css", "images/logo.png", "notes.txt", "home-link.html", "styles-link"})
         EXPECT_EQ(copy.at(file), original.at(file)) << c.name << " " << file;
     }
     EXPECT_EQ(TreeState(Path("website/site")), webBefore) << c.name;
@@ -135,20 +140,28 @@ TEST_F(DuplicateCheck, ReplacesOlderBackupCopiesOnly) {
   EXPECT_TRUE(Messages().empty());
 }
 
-// A stop ends the walk before the next item; the partial duplicate stays
-// and counts as ready.
-TEST_F(DuplicateCheck, StopEndsTheWalkAndTheDuplicateStaysAsFarAsItGot) {
+// A stop ends the walk before the next item. What was copied stays beside
+// the duplicate's place, never in it, so the next check builds the
+// duplicate whole; the stopped one still counts as ready.
+TEST_F(DuplicateCheck, AStoppedDuplicateIsNotPutInPlaceAndTheNextCheckMakesItWhole) {
   for (int page = 0; page < 40; ++page) tree().MakeFile("home/website/site/page" + std::to_string(page) + ".html");
   const auto webBefore = TreeState(Path("website/site"));
 
   RunOperationStoppedWhen([] { return GlobalThings::CountedWebFolderItems >= 5; });
 
-  const std::string copied = tree().Names(kDuplicate);
+  EXPECT_FALSE(std::filesystem::exists(tree().PathOf(kDuplicate)));
+  const std::string copied = tree().Names(kUnfinished);
   EXPECT_FALSE(copied.empty());
   EXPECT_EQ(copied.find("page9.html"), std::string::npos);
   EXPECT_EQ(main->CurrentProcessString.Text(), "Aborted");
   EXPECT_TRUE(GlobalThings::dupReady);
   EXPECT_FALSE(main->StopButtonPressed);
+  EXPECT_TRUE(Messages().empty());
+
+  RunOperation();
+
+  EXPECT_EQ(FileStates(TreeState(tree().PathOf(kDuplicate))), FileStates(webBefore));
+  EXPECT_FALSE(std::filesystem::exists(tree().PathOf(kUnfinished)));
   EXPECT_EQ(TreeState(Path("website/site")), webBefore);
 }
 
@@ -157,7 +170,7 @@ TEST_F(DuplicateCheck, IgnoresACancelledPreferencesWindow) {
   MakeSite();
   prefs->CancelButtonPressed = true;
   RunOperation();
-  EXPECT_EQ(tree().Names(kDuplicate), "empty,images,index.html,notes.txt,styles");
+  EXPECT_EQ(tree().Names(kDuplicate), "empty,home-link.html,images,index.html,notes.txt,styles,styles-link");
 }
 
 // A folder tree deeper than the thread's stack ends in the message and

@@ -128,8 +128,15 @@ class DuplicateFixture : public WorkFixture {
       }
       if (!fs::is_symlink(status) && !holdsLeftOut(path))
         entry += " @" + std::to_string(fs::last_write_time(path).time_since_epoch().count());
-      state[fs::relative(path, folder).string()] = entry;
+      state[path.lexically_relative(folder).string()] = entry;
     }
+    return state;
+  }
+
+  // A tree state's files and links only: a folder's date moves on with
+  // every item made in it.
+  static std::map<std::string, std::string> FileStates(std::map<std::string, std::string> state) {
+    std::erase_if(state, [](const auto& entry) { return entry.second.starts_with("folder"); });
     return state;
   }
 

@@ -112,7 +112,7 @@ TEST_F(DuplicateRemoval, ARefreshMakesTheDuplicateAfresh) {
 
   RunOperation();
 
-  EXPECT_EQ(tree().Names(kDuplicate), "empty,images,index.html,notes.txt,styles");
+  EXPECT_EQ(tree().Names(kDuplicate), "empty,home-link.html,images,index.html,notes.txt,styles,styles-link");
   EXPECT_EQ(tree().Names(std::string(kDuplicate) + "/styles"), "site.css");
   EXPECT_EQ(TreeState(Path("website/site")), web);
   EXPECT_EQ(TreeState(Path("elsewhere")), canary);

@@ -11,13 +11,14 @@
 #include <cerrno>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
 using HostileTrees = DuplicateFixture;
 
-std::string CopyError(int code) {
-  return "An error of type " + std::to_string(code) + " occurred while duplicating your web folder.";
+std::string CopyFailure(const std::string& item, const std::string& folder) {
+  return "Could not copy \"" + item + "\" into the " + folder + ".";
 }
 
 TEST_F(HostileTrees, ReportsUnreadableItemsAndCopiesTheRest) {
@@ -36,11 +37,23 @@ TEST_F(HostileTrees, ReportsUnreadableItemsAndCopiesTheRest) {
 
   chmod(Path("website/site/secret").c_str(), 0700);
   chmod(Path("website/site/unreadable.html").c_str(), 0600);
-  EXPECT_EQ(tree().Names(kDuplicate), "empty,images,index.html,notes.txt,secret,styles");
+  // What can be read is the whole duplicate: it is put in place.
+  EXPECT_EQ(tree().Names(kDuplicate), "empty,home-link.html,images,index.html,notes.txt,secret,styles,styles-link");
   EXPECT_EQ(tree().Names(std::string(kDuplicate) + "/secret"), "");
   EXPECT_EQ(tree().Names(std::string(kDuplicate) + "/styles"), "site.css");
-  ASSERT_FALSE(Messages().empty());
-  for (const std::string& message : Messages()) EXPECT_EQ(message, CopyError(EACCES));
+  ASSERT_FALSE(dialogs().Requests().empty());
+  // Each for the duplicate and again for the backup.
+  const std::string output = "Optimizer Output folder \"" + Path("Optimizer Output") + "\"";
+  const std::string backup = "backup folder \"" + Path("config/Quillmere Backup") + "\"";
+  std::vector<std::string> messages;
+  for (const Platform::DialogRequest& request : dialogs().Requests()) {
+    messages.push_back(request.message);
+    EXPECT_EQ(request.explanation, "You have no permission to read it.");
+  }
+  EXPECT_EQ(messages, (std::vector<std::string>{CopyFailure(Path("website/site/secret"), output),
+                                                CopyFailure(Path("website/site/unreadable.html"), output),
+                                                CopyFailure(Path("website/site/secret"), backup),
+                                                CopyFailure(Path("website/site/unreadable.html"), backup)}));
   EXPECT_TRUE(GlobalThings::dupReady);
   chmod(Path("website/site/secret").c_str(), 0);
   chmod(Path("website/site/unreadable.html").c_str(), 0);
@@ -48,8 +61,10 @@ TEST_F(HostileTrees, ReportsUnreadableItemsAndCopiesTheRest) {
   chmod(Path("website/site/secret").c_str(), 0700);
 }
 
-// A disk that takes no more ends the whole copy after one message; no half
-// file is left behind.
+// A disk that takes no more ends the whole copy after one message that
+// names the folder and the cause; no half file is left behind, and nothing
+// stands where the duplicate belongs, so the next check, with room again,
+// makes it whole.
 TEST_F(HostileTrees, AFullDiskEndsTheWholeCopy) {
   tree().MakeFile("home/website/site/a.html", "small");
   tree().MakeFile("home/website/site/big.html", std::string(200000, 'x'));
@@ -61,11 +76,41 @@ TEST_F(HostileTrees, AFullDiskEndsTheWholeCopy) {
     RunOperation();
   }
 
-  EXPECT_EQ(tree().Names(kDuplicate), "a.html");
-  EXPECT_EQ(Messages().front(), CopyError(EFBIG));
-  // One message for the duplicate, one for the backup.
-  EXPECT_EQ(Messages().size(), 2u);
+  EXPECT_FALSE(std::filesystem::exists(tree().PathOf(kDuplicate)));
+  EXPECT_EQ(tree().Names("home/Optimizer Output/.site.unfinished"), "a.html");
+  const std::string output = "Optimizer Output folder \"" + Path("Optimizer Output") + "\"";
+  ASSERT_EQ(dialogs().Requests().size(), 2u) << "one message for the duplicate, one for the backup";
+  EXPECT_EQ(Messages().front(), CopyFailure(Path("website/site/big.html"), output));
+  EXPECT_EQ(dialogs().Requests().front().explanation,
+            "A file is larger than the disk that holds the " + output + " allows.");
+  EXPECT_TRUE(GlobalThings::dupReady);
   EXPECT_EQ(TreeState(Path("website/site")), webBefore);
+
+  RunOperation();
+
+  EXPECT_EQ(FileStates(TreeState(tree().PathOf(kDuplicate))), FileStates(webBefore));
+  EXPECT_EQ(tree().Names("home/Optimizer Output"), "site");
+  EXPECT_EQ(dialogs().Requests().size(), 2u);
+}
+
+// A read-only Optimizer Output folder at start-up is named, with the cause.
+TEST_F(HostileTrees, AReadOnlyOutputFolderIsNamedWithTheCause) {
+  if (geteuid() == 0) {
+    EXPECT_TRUE(RanAsUnprivilegedChild("HostileTrees.AReadOnlyOutputFolderIsNamedWithTheCause"));
+    return;
+  }
+  MakeSite();
+  chmod(Path("Optimizer Output").c_str(), 0555);
+
+  RunOperation();
+
+  chmod(Path("Optimizer Output").c_str(), 0755);
+  EXPECT_EQ(tree().Names("home/Optimizer Output"), "");
+  ASSERT_FALSE(dialogs().Requests().empty());
+  const std::string output = "Optimizer Output folder \"" + Path("Optimizer Output") + "\"";
+  EXPECT_EQ(Messages().front(), CopyFailure(Path("website/site"), output));
+  EXPECT_EQ(dialogs().Requests().front().explanation, "You have no permission to write into the " + output + ".");
+  EXPECT_TRUE(GlobalThings::dupReady);
 }
 
 // A refresh that fills the disk names the failure in its report, leaves no
@@ -84,7 +129,7 @@ TEST_F(HostileTrees, ARefreshOntoAFullDiskSaysSoAndTheNextOneCompletes) {
     RunOperation();
   }
 
-  EXPECT_EQ(tree().Names(kDuplicate), "a.html");
+  EXPECT_FALSE(std::filesystem::exists(tree().PathOf(kDuplicate)));
   EXPECT_NE(main->CodeField.Text().find("Deleted the old duplicate web folder.\rCould not copy all of your web folder "
                                         "into the new duplicate web folder.\r"),
             std::string::npos);

@@ -62,7 +62,12 @@ TEST_F(RefreshSyncLog, WritesTheReportOfEachOperation) {
        kSyncHeading + " \rAborted by user. No actions were required so far.\r \r" + kRule + "\r", "Aborted",
        "Hi&de Sync Log"},
       {"refresh", true, false, kRefreshHeading + kRefreshLines + " \r" + kRule + "\r", "Finished", "Hi&de Refresh Log"},
-      {"refresh stopped", true, true, kRefreshHeading + kRefreshLines + " \rAborted by user.\r \r" + kRule + "\r",
+      // The stop leaves the new duplicate unfinished: the lines say so.
+      {"refresh stopped", true, true,
+       kRefreshHeading +
+           "Deleted the old duplicate web folder.\rCould not copy all of your web folder into the new duplicate web "
+           "folder.\r \rAborted by user.\r \r" +
+           kRule + "\r",
        "Aborted", "Hi&de Refresh Log"},
   };
   for (const Case& c : cases) {
@@ -123,12 +128,15 @@ TEST_F(RefreshSyncLog, OffersToOptimizeTheFilesStillToBeOptimized) {
 
     RunOperation();
 
-    ASSERT_EQ(Messages().size(), 1u) << answer;
+    // The run the offer starts takes the pages the start-up copied, which
+    // wait for their optimization, and may ask questions of its own.
+    ASSERT_GE(Messages().size(), 1u) << answer;
     EXPECT_EQ(Messages().front(), question) << answer;
     EXPECT_EQ(dialogs().Requests().front().buttons.size(), 2u) << answer;
     EXPECT_FALSE(GlobalThings::needsOptimizing) << answer;
     const std::string report = kSyncHeading + kAttention + " \rNo actions were required.\r \r" + kRule + "\r";
     if (std::string(answer) == "Cancel") {
+      EXPECT_EQ(Messages().size(), 1u);
       EXPECT_EQ(main->CodeField.Text(), report);
       EXPECT_EQ(main->SmartModeDisplay.Text(), modeBefore);
       EXPECT_TRUE(prefs->DateToday.Value());

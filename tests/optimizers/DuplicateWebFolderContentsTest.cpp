@@ -1,10 +1,11 @@
-// Filling in the duplicate web folder: missing folders and visible files
-// appear, nothing that exists is replaced, links are neither followed nor
-// copied, and the main window shows an indeterminate bar meanwhile.
+// Filling in the duplicate web folder: missing folders, visible files and
+// links appear (links as links, never followed), nothing that exists is
+// replaced, and the main window shows an indeterminate bar meanwhile.
 #include <filesystem>
 
 #include "ImageSite.h"
 #include "core/GlobalThings.h"
+#include "core/UnoptimizedCopy.h"
 #include "optimizers/DuplicateWebFolderContents.h"
 
 namespace {
@@ -20,7 +21,7 @@ class DuplicateWebFolderContents : public ImageSite {
   }
 };
 
-TEST_F(DuplicateWebFolderContents, CopiesMissingVisibleFilesOnly) {
+TEST_F(DuplicateWebFolderContents, CopiesMissingVisibleFilesAndLinksOnly) {
   WriteBytes(WebPath("index.html"), Bytes{'n', 'e', 'w'});
   WriteBytes(WebPath("kept.html"), Bytes{'n', 'e', 'w'});
   WriteBytes(DuplicatePath("kept.html"), Bytes{'o', 'l', 'd'});
@@ -39,8 +40,11 @@ TEST_F(DuplicateWebFolderContents, CopiesMissingVisibleFilesOnly) {
   EXPECT_EQ(ReadBytes(DuplicatePath("a/b/deep.css")), (Bytes{'d'}));
   EXPECT_TRUE(fs::is_directory(DuplicatePath("empty")));
   EXPECT_FALSE(fs::exists(DuplicatePath(".htaccess")));
-  EXPECT_FALSE(fs::exists(fs::symlink_status(DuplicatePath("linked-folder"))));
-  EXPECT_FALSE(fs::exists(fs::symlink_status(DuplicatePath("linked.txt"))));
+  // Links come as links, pointing where they point; nothing is taken from
+  // where they point.
+  EXPECT_EQ(fs::read_symlink(DuplicatePath("linked-folder")), fs::path(OutputFolderPath("../elsewhere")));
+  EXPECT_EQ(fs::read_symlink(DuplicatePath("linked.txt")), fs::path(OutputFolderPath("../elsewhere/secret.txt")));
+  EXPECT_TRUE(UnoptimizedCopy::AwaitsOptimizing(Platform::FolderItem::FromPath(DuplicatePath("index.html"))));
   EXPECT_EQ(mainWindow.ProgressBar1().Maximum(), 0);
   EXPECT_EQ(mainWindow.ProgressBar1().Value(), 0);
   EXPECT_EQ(mainWindow.CurrentProcessString().Text(), "Updating your duplicate web folder - please wait");

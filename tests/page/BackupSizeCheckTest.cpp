@@ -4,6 +4,7 @@
 #include "PageSite.h"
 #include "TestFiles.h"
 #include "core/GlobalThings.h"
+#include "core/UnoptimizedCopy.h"
 #include "optimizers/RunTotals.h"
 
 #include <cerrno>
@@ -55,19 +56,38 @@ TEST_F(BackupSizeCheck, AFileWithoutCopyIsOptimizedAndThenCopied) {
   for (const char* file : {"a.html", "d/e/b.html", "f/c.html"}) EXPECT_EQ(Copy(file), kPage) << file;
 }
 
+// The output copies hold an earlier run's results.
 TEST_F(BackupSizeCheck, ACopyOfTheSameSizeEndsTheCallWithoutATrace) {
   AddFile("a.html", kPage);
   MakeCopy("a.html", kSameSize);
+  tree.MakeFile("out/site/a.html", "optimized");
   AddFile("d/i.png", "not really a picture");
   MakeCopy("d/i.png", std::string(20, 'x'));
+  tree.MakeFile("out/site/d/i.png", "optimized");
   Main().CurrentProcessString.SetText("before");
   Optimize("a.html");
   Optimize("d/i.png");
   EXPECT_TRUE(Rows().empty());
   EXPECT_EQ(Status(), "before");
-  EXPECT_FALSE(fs::exists(DuplicatePath("a.html")));
-  EXPECT_FALSE(fs::exists(DuplicatePath("d/i.png")));
+  EXPECT_EQ(tree.Contents("out/site/a.html"), "optimized");
+  EXPECT_EQ(tree.Contents("out/site/d/i.png"), "optimized");
   EXPECT_EQ(Copy("a.html"), kSameSize);
+}
+
+// An output copy that is missing, or still the source as the duplicate
+// copied it, is no run's result: the file is optimized whatever its size.
+TEST_F(BackupSizeCheck, AFileWhoseOutputIsNoRunsResultIsOptimizedWhateverItsSize) {
+  AddFile("a.html", kPage);
+  MakeCopy("a.html", kSameSize);
+  tree.MakeFile("out/site/a.html", kPage);
+  UnoptimizedCopy::Mark(*tree.Item("out/site/a.html"));
+  AddFile("b.html", kPage);
+  MakeCopy("b.html", kSameSize);
+  Optimize("a.html");
+  Optimize("b.html");
+  EXPECT_EQ(Rows().size(), 2u);
+  EXPECT_FALSE(UnoptimizedCopy::AwaitsOptimizing(tree.Item("out/site/a.html")));
+  EXPECT_TRUE(fs::exists(DuplicatePath("b.html")));
 }
 
 TEST_F(BackupSizeCheck, AChangedFileGetsItsCopyReplacedAfterItsOutput) {

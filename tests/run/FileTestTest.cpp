@@ -1,7 +1,9 @@
 // Whether a run takes a file: the name rules, the extension list and each
 // Smart Handling mode, with the output copy in the duplicate web folder
-// equal, older, newer, missing or in a missing folder.
+// equal, older, newer, missing or in a missing folder, or a copy of the
+// source that no run has optimized yet.
 #include "RunFixture.h"
+#include "core/UnoptimizedCopy.h"
 #include "run/FileTest.h"
 
 #include <chrono>
@@ -12,7 +14,7 @@ namespace {
 using namespace std::chrono_literals;
 
 enum class Mode { DateTime, Today, Since, FileSize, None };
-enum class Copy { SameSecond, SecondOlder, SecondNewer, Missing, NoFolder };
+enum class Copy { SameSecond, SecondOlder, SecondNewer, Missing, NoFolder, Unoptimized };
 
 struct FileCase {
   const char* label = "";
@@ -51,9 +53,10 @@ class FileTest : public RunFixture {
       tree.MakeFile(copy, "<p>");
       // The copy's fraction of a second differs from the file's.
       const auto second = std::chrono::floor<std::chrono::seconds>(c.modified) + 100ms;
-      tree.Item(copy)->SetModificationDate(c.copy == Copy::SameSecond    ? second
-                                           : c.copy == Copy::SecondOlder ? second - 1s
-                                                                         : second + 1s);
+      tree.Item(copy)->SetModificationDate(c.copy == Copy::SecondOlder   ? second - 1s
+                                           : c.copy == Copy::SecondNewer ? second + 1s
+                                                                         : second);
+      if (c.copy == Copy::Unoptimized) UnoptimizedCopy::Mark(*tree.Item(copy));
     }
     SetMode(c.mode);
     // Choosing the Since mode sets the date from the Preferences' date
@@ -97,11 +100,36 @@ TEST_F(FileTest, NameRulesExtensionsAndModes) {
       {.label = "date + time, same second", .name = "p.html", .smartHandling = true, .taken = false},
       {.label = "date + time, copy older", .name = "p.html", .smartHandling = true, .copy = Copy::SecondOlder},
       {.label = "date + time, copy newer", .name = "p.html", .smartHandling = true, .copy = Copy::SecondNewer},
-      {.label = "date + time, copy missing",
+      {.label = "date + time, copy missing", .name = "p.html", .smartHandling = true, .copy = Copy::Missing},
+      {.label = "date + time, unoptimized copy of the same second",
        .name = "p.html",
        .smartHandling = true,
-       .copy = Copy::Missing,
+       .copy = Copy::Unoptimized},
+      {.label = "date + time, unoptimized copy of an unlisted extension",
+       .name = "p.txt",
+       .smartHandling = true,
+       .copy = Copy::Unoptimized,
        .taken = false},
+      {.label = "synchroniser's run, unoptimized copy",
+       .name = "p.html",
+       .dupSmartHandling = true,
+       .copy = Copy::Unoptimized},
+      {.label = "file size, unoptimized copy",
+       .name = "p.html",
+       .mode = Mode::FileSize,
+       .smartHandling = true,
+       .copy = Copy::Unoptimized},
+      {.label = "today, an old file with an unoptimized copy",
+       .name = "p.html",
+       .mode = Mode::Today,
+       .smartHandling = true,
+       .copy = Copy::Unoptimized},
+      {.label = "since, the evening before, unoptimized copy",
+       .name = "p.html",
+       .mode = Mode::Since,
+       .smartHandling = true,
+       .copy = Copy::Unoptimized,
+       .modified = march14Late},
       {.label = "date + time, folder missing",
        .name = "p.html",
        .smartHandling = true,

@@ -184,6 +184,8 @@ TEST_F(FolderWalk, AFileItCannotReadOrThatHasGoneGetsItsRowAndTheWalkGoesOn) {
   tree.MakeFile(Web("a.html"), "a");
   tree.MakeFile(Web("gone.html"), "g");
   MakeUnreadable(tree.PathOf(Web("locked.html")));
+  // An image's reader would wait for ever for the pipe's writer.
+  ASSERT_EQ(mkfifo(tree.PathOf(Web("feed.png")).c_str(), 0644), 0);
   tree.MakeFile(Web("z/z.html"), "z");
   afterFile = [this](std::size_t count) {
     if (count == 1) std::filesystem::remove(tree.PathOf(Web("gone.html")));
@@ -192,11 +194,12 @@ TEST_F(FolderWalk, AFileItCannotReadOrThatHasGoneGetsItsRowAndTheWalkGoesOn) {
   Walk();
 
   EXPECT_EQ(HandedNames(), (std::vector<std::string>{"a.html", "z.html"}));
-  ASSERT_EQ(main->LogList.ListCount(), 2);
-  EXPECT_EQ(Row(0), (std::vector<std::string>{"site/gone.html", "(not found)", ""}));
-  EXPECT_EQ(Row(1), (std::vector<std::string>{"site/locked.html", "(not readable)", ""}));
+  ASSERT_EQ(main->LogList.ListCount(), 3);
+  EXPECT_EQ(Row(0), (std::vector<std::string>{"site/feed.png", "(not readable)", ""}));
+  EXPECT_EQ(Row(1), (std::vector<std::string>{"site/gone.html", "(not found)", ""}));
+  EXPECT_EQ(Row(2), (std::vector<std::string>{"site/locked.html", "(not readable)", ""}));
   EXPECT_EQ(OptimizeModule::webSize, 2);
-  EXPECT_EQ(main->ProgressBar1.Value(), 4);
+  EXPECT_EQ(main->ProgressBar1.Value(), 5);
 }
 
 // 524288 bytes of stack carry the walks through a deeply nested site.

@@ -1,8 +1,12 @@
 // The duplicate web folder's and the backup folder's trees kept in step
 // with the web folder: folders made, letter case carried over, links left
 // alone, a stop, an item in error, too deep a tree, and nothing made or
-// renamed outside the two trees.
+// renamed outside the two trees; a folder the duplicate lacks comes with
+// its files and links, and folders whose names differ only in letter case
+// each get their own.
 #include "RunFixture.h"
+#include "core/UnoptimizedCopy.h"
+#include "optimizers/DuplicateWebFolderContents.h"
 #include "platform/runtime/ScopedDialogResponder.h"
 #include "platform/runtime/Thread.h"
 #include "run/ProcessThread.h"
@@ -30,6 +34,9 @@ class OutputFolderTrees : public RunFixture {
 
   void Mirror() { thread.UpdateDupWebFolderDirectory(tree.Item("website/site"), tree.Item("Optimizer Output")); }
   void Backup() { thread.CreateTempFolder(tree.Item("website/site"), tree.Item("backup")); }
+  void MirrorForRetry() {
+    OptimizeModule::UpdateDuplicateWebfolderDir(tree.Item("website/site"), tree.Item("Optimizer Output"));
+  }
 
   ProcessThread thread;
   Platform::ScopedDialogResponder dialogs;
@@ -119,6 +126,57 @@ TEST_F(OutputFolderTrees, TooDeepATreeIsReportedAndTheWalkGoesOn) {
   EXPECT_EQ(dialogs.Requests()[0].message,
             "An unexpected error occurred.\r(Please note that it could be necessary to click OK several times)");
   EXPECT_EQ(tree.Names("Optimizer Output/site"), "d,e");
+}
+
+// A folder added to the web folder since the duplicate was made, or one
+// renamed while the run goes on (made by the page optimizer's retry), holds
+// what the run does not optimize too: its files (marked as unoptimized, so
+// the run takes its pages in every mode) and its links, as links.
+TEST_F(OutputFolderTrees, AFolderTheDuplicateLacksComesWithItsFiles) {
+  struct Case {
+    const char* name;
+    bool retry;
+  };
+  const Case cases[] = {
+      {"at the run's start", false},
+      {"in the middle of a run", true},
+  };
+  for (const Case& c : cases) {
+    TearDown();
+    SetUp();
+    tree.MakeFile(Web("fonts/face.woff2"), "font");
+    tree.MakeFile(Web("fonts/page.html"), "<p>");
+    tree.MakeFile(Web("fonts/sub/data.json"), "{}");
+    tree.MakeFile(Web("fonts/.hidden.txt"), "hidden");
+    tree.MakeLink(Web("fonts/alias.woff2"), "face.woff2");
+    tree.MakeFile(Web("kept/old.txt"), "old");
+    tree.MakeFile(Duplicate("kept/other.txt"), "other");
+
+    if (c.retry) {
+      MirrorForRetry();
+    } else {
+      Mirror();
+    }
+
+    EXPECT_EQ(tree.Names(Duplicate("fonts")), "alias.woff2,face.woff2,page.html,sub") << c.name;
+    EXPECT_EQ(tree.Contents(Duplicate("fonts/sub/data.json")), "{}") << c.name;
+    EXPECT_EQ(std::filesystem::read_symlink(tree.PathOf(Duplicate("fonts/alias.woff2"))), "face.woff2") << c.name;
+    EXPECT_TRUE(UnoptimizedCopy::AwaitsOptimizing(tree.Item(Duplicate("fonts/page.html")))) << c.name;
+    // A folder the duplicate holds is left as it is.
+    EXPECT_EQ(tree.Names(Duplicate("kept")), "other.txt") << c.name;
+  }
+}
+
+TEST_F(OutputFolderTrees, FoldersWhoseNamesDifferOnlyInCaseEachGetTheirOwn) {
+  tree.MakeFile(Web("Dir/a.txt"), "a");
+  tree.MakeFile(Web("dir/b.txt"), "b");
+  tree.MakeFolder(Duplicate("Dir"));
+  prefs->Find<Platform::CheckBox>("ConsiderCase").SetValue(true);
+  Mirror();
+  Mirror();
+  EXPECT_EQ(tree.Names(Duplicate("")), "Dir,dir");
+  EXPECT_EQ(tree.Names(Duplicate("dir")), "b.txt");
+  EXPECT_EQ(tree.Names(Duplicate("Dir")), "");
 }
 
 }  // namespace

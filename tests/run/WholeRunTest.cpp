@@ -247,7 +247,9 @@ TEST_F(WholeRun, VariantsOverTheFixtureSite) {
        [](WholeRun& run) {
          const auto labels = WebFileLabels(run.webFolder);
          EXPECT_EQ(run.FileRowLabels(5), std::multiset<std::string>(labels.begin(), labels.end()));
-         EXPECT_FALSE(fs::exists(run.Duplicate() / "loop"));
+         // Copied as the link it is, never walked.
+         EXPECT_TRUE(fs::is_symlink(run.Duplicate() / "loop"));
+         EXPECT_EQ(fs::read_symlink(run.Duplicate() / "loop"), run.webFolder);
        }},
   };
   for (const Case& c : cases) {

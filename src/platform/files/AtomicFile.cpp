@@ -11,6 +11,7 @@
 #include <random>
 
 #include "platform/files/PosixPath.h"
+#include "platform/files/RegularFileReading.h"
 #include "platform/files/Rename.h"
 #include "platform/files/WriteAll.h"
 
@@ -94,7 +95,8 @@ int WriteFileAtomically(const std::string& path, std::string_view bytes, AtomicF
 }
 
 int ReplaceWithCopyOf(const std::string& sourcePath, const std::string& targetPath) {
-  const int source = open(sourcePath.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat status {};
+  const int source = OpenRegularFile(sourcePath, status);
   if (source < 0) return errno;
   auto file = AtomicFile::Begin(targetPath, AtomicFile::Durability::MadeAgainFromItsSource);
   int error = file == nullptr ? errno : CopyAll(source, file->Descriptor());

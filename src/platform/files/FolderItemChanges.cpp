@@ -1,19 +1,22 @@
 // What a file item changes on disk: rename, copy, move, delete, create,
-// trash. None of them ever replaces an existing item, but CopyFileOver,
-// which replaces a file in one step.
+// trash, and the exact copies of TreeCopying.h. None of them ever replaces
+// an existing item, but CopyFileOver, which replaces a file in one step.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "platform/files/AtomicFile.h"
 #include "platform/files/ExtendedAttributes.h"
 #include "platform/files/FolderItem.h"
 #include "platform/files/FolderListing.h"
 #include "platform/files/PosixPath.h"
+#include "platform/files/RegularFileReading.h"
 #include "platform/files/Rename.h"
 #include "platform/files/Trash.h"
+#include "platform/files/TreeCopying.h"
 #include "platform/files/WriteAll.h"
 
 namespace Platform {
@@ -37,13 +40,12 @@ int NameTaken(const std::string& folder, const std::string& name, const std::str
 // modification date, written beside `to` and put in its place as a whole.
 // The original stays, so the copy is not synced on its own.
 int CopyWhole(const std::string& from, const std::string& to, AtomicFile::Existing existing) {
-  const int source = open(from.c_str(), O_RDONLY | O_CLOEXEC);
-  if (source < 0) return errno;
   struct stat status {};
-  int error = fstat(source, &status) == 0 ? 0 : errno;
-  if (error == 0 && !S_ISREG(status.st_mode)) error = S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
-  auto copy = error == 0 ? AtomicFile::Begin(to, AtomicFile::Durability::MadeAgainFromItsSource) : nullptr;
-  if (error == 0 && copy == nullptr) error = errno;
+  const int source = OpenRegularFile(from, status);
+  if (source < 0) return errno;
+  int error = 0;
+  auto copy = AtomicFile::Begin(to, AtomicFile::Durability::MadeAgainFromItsSource);
+  if (copy == nullptr) error = errno;
   if (error == 0) error = CopyAll(source, copy->Descriptor());
   if (error == 0) {
     fchmod(copy->Descriptor(), status.st_mode & 07777);
@@ -126,5 +128,43 @@ bool FolderItem::CreateAsFolder() {
 }
 
 bool FolderItem::MoveToTrash() { return RecordOutcome(MoveIntoTrash(path_)); }
+
+bool IsSpecialFile(const FolderItem& item) {
+  struct stat status {};
+  return lstat(item.NativePath().c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode) &&
+         !S_ISLNK(status.st_mode);
+}
+
+std::optional<std::string> LinkTarget(const FolderItem& item) {
+  struct stat status {};
+  if (lstat(item.NativePath().c_str(), &status) != 0 || !S_ISLNK(status.st_mode)) return std::nullopt;
+  std::string pointsTo(static_cast<std::size_t>(status.st_size) + 1, '\0');
+  const ssize_t length = readlink(item.NativePath().c_str(), pointsTo.data(), pointsTo.size());
+  // A link replaced by a longer one meanwhile fills the buffer: it is not
+  // taken in part.
+  if (length < 0 || static_cast<std::size_t>(length) == pointsTo.size()) return std::nullopt;
+  pointsTo.resize(static_cast<std::size_t>(length));
+  return pointsTo;
+}
+
+bool CopyFileExactly(FolderItem& file, const FolderItem& folder) {
+  if (!folder.Directory()) return file.RecordOutcome(ENOENT);
+  return file.RecordOutcome(
+      CopyWhole(file.NativePath(), JoinPath(folder.NativePath(), file.Name()), AtomicFile::Existing::Refuse));
+}
+
+bool CopyLinkExactly(FolderItem& link, const FolderItem& folder) {
+  const std::optional<std::string> pointsTo = LinkTarget(link);
+  if (!pointsTo) return link.RecordOutcome(link.Alias() ? EAGAIN : EINVAL);
+  if (!folder.Directory()) return link.RecordOutcome(ENOENT);
+  FolderItem copy(JoinPath(folder.NativePath(), link.Name()));
+  if (symlink(pointsTo->c_str(), copy.NativePath().c_str()) != 0) return link.RecordOutcome(errno);
+  if (const std::optional<FileTime> modified = link.ModificationDate()) copy.SetModificationDate(*modified);
+  return link.RecordOutcome(0);
+}
+
+bool CreateFolderExactly(FolderItem& folder) {
+  return folder.RecordOutcome(mkdir(folder.NativePath().c_str(), 0777) == 0 ? 0 : errno);
+}
 
 }  // namespace Platform

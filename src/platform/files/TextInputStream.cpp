@@ -9,17 +9,18 @@
 #include <cerrno>
 #include <vector>
 
+#include "platform/files/RegularFileReading.h"
+
 namespace Platform {
 namespace {
 
 // Returns 0 or an errno.
 int ReadWhole(const std::string& path, std::string& contents) {
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor < 0) return errno;
   struct stat status {};
-  int error = fstat(descriptor, &status) == 0 ? 0 : errno;
-  if (error == 0 && S_ISDIR(status.st_mode)) error = EISDIR;
-  if (error == 0) contents.reserve(static_cast<std::size_t>(status.st_size));
+  const int descriptor = OpenRegularFile(path, status);
+  if (descriptor < 0) return errno;
+  int error = 0;
+  contents.reserve(static_cast<std::size_t>(status.st_size));
   std::vector<char> buffer(65536);
   while (error == 0) {
     const ssize_t got = read(descriptor, buffer.data(), buffer.size());

@@ -1,0 +1,32 @@
+#include "core/UnoptimizedCopy.h"
+
+#include "platform/files/ExtendedAttributes.h"
+#include "platform/files/PosixPath.h"
+#include "platform/files/TreeCopying.h"
+
+#include <optional>
+#include <string>
+
+namespace UnoptimizedCopy {
+namespace {
+
+constexpr const char* kAttribute = "user.quillmere.unoptimized";
+
+}  // namespace
+
+bool CopyInto(Platform::FolderItem& file, const Platform::FolderItem& folder) {
+  if (!Platform::CopyFileExactly(file, folder)) return false;
+  Mark(Platform::FolderItem(Platform::JoinPath(folder.NativePath(), file.Name())));
+  return true;
+}
+
+void Mark(const Platform::FolderItem& copy) { Platform::WriteAttribute(copy.NativePath(), kAttribute, "1"); }
+
+bool AwaitsOptimizing(const Platform::FolderItemPtr& copy) {
+  if (!copy || !copy->Exists()) return true;
+  if (copy->Alias() || copy->Directory()) return false;
+  const std::optional<std::string> mark = Platform::ReadAttribute(copy->NativePath(), kAttribute);
+  return mark && !mark->empty();
+}
+
+}  // namespace UnoptimizedCopy
