@@ -443,7 +443,9 @@ TEST_F(WholeRun, NoticesOfRunsThatEndAborted) {
     }
     EXPECT_EQ(handed, c.handed);
     EXPECT_EQ(main->LogList.ListCount(), c.rows);
-    if (!c.why.empty() && c.rows > 0) EXPECT_EQ(main->LogList.Cell(c.rows - 1, 0), c.why);
+    if (!c.why.empty() && c.rows > 0) {
+      EXPECT_EQ(main->LogList.Cell(c.rows - 1, 0), c.why);
+    }
     EXPECT_EQ(main->CurrentProcessString.Text(), "Aborted");
     if (c.logged) {
       EXPECT_NE(HistoryLog().find(main->LogList.Cell(0, 0)), std::string::npos);
