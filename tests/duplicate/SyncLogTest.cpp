@@ -129,7 +129,9 @@ TEST_F(RefreshSyncLog, EachNewReportIsShownToItsEnd) {
   EXPECT_GT(main->CodeField.ScrollPosition(), 0);
   EXPECT_LE(main->CodeField.ScrollPosition(), lastLine);
   const QTextEdit* area = main->CodeField.QtArea();
-  EXPECT_EQ(area->verticalScrollBar()->value(), area->verticalScrollBar()->maximum());
+  // Scrolled down to the caret on the empty last line, short of the margin below it.
+  EXPECT_NEAR(area->verticalScrollBar()->value(), area->verticalScrollBar()->maximum(),
+              area->fontMetrics().lineSpacing());
 }
 
 TEST_F(RefreshSyncLog, OffersToOptimizeTheFilesStillToBeOptimized) {
