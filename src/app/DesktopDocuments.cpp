@@ -13,12 +13,6 @@ namespace {
 
 constexpr int kDocumentsSettlePeriod = 500;
 
-void ShowMainWindow() {
-  MainWindow::instance().Show();
-  GlobalThings::MainWindowVisible = true;
-  GlobalThings::MainWindowClosed = false;
-}
-
 }  // namespace
 
 // Every document arms the timer again, so documents that arrive together
@@ -36,17 +30,15 @@ void App::Event_Activate() {
   if (MainWindow::instance().Visible()) return;
   if (Platform::InStrB(GlobalThings::thisWebFolderPath, GlobalThings::sep) == 0) return;
   if (GlobalThings::WelcomeVisible) return;
-  ShowMainWindow();
+  MainWindow::instance().ShowAndMarkShown();
 }
 
 bool App::_FileOpenMainWindow_Action() {
-  ShowMainWindow();
+  MainWindow::instance().ShowAndMarkShown();
   return false;
 }
 
 bool App::_FileCloseMainWindow_Action() {
-  MainWindow::instance().Hide();
-  GlobalThings::MainWindowVisible = false;
-  GlobalThings::MainWindowClosed = true;
+  MainWindow::instance().HideAtUsersRequest();
   return false;
 }

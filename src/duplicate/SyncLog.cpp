@@ -18,6 +18,10 @@ Platform::EditField& Pane() { return MainWindow::instance().CodeField; }
 // Appending costs the length of the new text, not of the report so far.
 void Append(const std::string& text) { Pane().AppendText(text); }
 
+// The caret at the end brings the newest report into view, wherever the
+// user left the caret or the scroll.
+void ShowEnd() { Pane().SetSelStart(Platform::Len(Pane().Text())); }
+
 // A line break inside a name would split the entry into lines of its own.
 std::string EscapeLineBreaks(const std::string& path) {
   return Platform::ReplaceAllB(Platform::ReplaceAllB(path, "\r", "\\r"), "\n", "\\n");
@@ -44,6 +48,7 @@ bool HoldsReport() { return Platform::InStrB(Pane().Text(), kHeadingMark) > 0; }
 void AppendHeading(const std::string& title, const Platform::Date& start) {
   const std::string& brk = GlobalThings::brk;
   Append(title + start.ShortDate() + " - " + start.LongTime() + brk + brk);
+  ShowEnd();
 }
 
 void AppendEntry(const std::string& lead, const std::string& path) {
@@ -80,6 +85,7 @@ void AppendClosingLines(bool stopped) {
            brk);
   }
   if (!Pane().Text().empty()) Append(" " + brk + kRule + brk);
+  ShowEnd();
 }
 
 void AppendOptimizedAtOnce() {

@@ -18,7 +18,8 @@ bool HoldsReport();
 extern const std::string kRule;
 
 // The heading: the title (ending in two blanks), the start's short date,
-// " - ", its long time, and an empty line.
+// " - ", its long time, and an empty line. The heading and the closing
+// lines put the caret at the end, which shows the newest lines.
 void AppendHeading(const std::string& title, const Platform::Date& start);
 
 // One entry: the lead text and the path, the first occurrence of the

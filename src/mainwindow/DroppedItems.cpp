@@ -52,10 +52,11 @@ void MainWindow::BindDropHandlers() {
 
 void MainWindow::Hints_Open() { Hints.AcceptFileDrop("any"); }
 
-// The drop spot is disabled while work is alive; a drop that still gets
-// through then is refused, so that no second worker starts.
+// The drop spot is disabled while work is alive or the Preferences window
+// is open; a drop that still gets through then is refused, so that no
+// second worker starts and no run takes settings the user has not saved.
 void MainWindow::Hints_DropObject(const Platform::DroppedItems& items, int /*action*/) {
-  if (GlobalThings::IsProcessing || Worker.Busy()) return;
+  if (DroppedWorkMustWait()) return;
   StopButtonPressed = false;
   GlobalThings::DroppedFiles.clear();
   GlobalThings::SetAppToFrontmost(GlobalThings::GetCurrrentProcess());
@@ -130,6 +131,8 @@ void MainWindow::IconDroppedFiles() {
   GlobalThings::DroppedFiles = std::exchange(GlobalThings::droppedItems, {});
   StartDroppedRun();
 }
+
+bool MainWindow::DroppedWorkMustWait() const { return WorkIsAlive() || GlobalThings::PrefsWindowVisible; }
 
 // A start that the folder checks turned down leaves no list behind for a
 // later run to take in place of what the user chooses then.

@@ -104,7 +104,7 @@ bool MainWindow::OptimizerOutputPathOK() {
     }
     OutputPathError = true;
     GlobalThings::OptimizerOutputPath = created->AbsolutePath();
-    OutputPathString.SetText(GlobalThings::OptimizerOutputPath);
+    ShowOutputPath();
     return true;
   }
 
@@ -180,7 +180,7 @@ void MainWindow::RelocateOutputFolder() {
         MessageModule::Message(refusal, "", "OK", kStopIcon);
       }
     }
-    OutputPathString.SetText(GlobalThings::OptimizerOutputPath);
+    ShowOutputPath();
   } catch (...) {
     Platform::RethrowIfUnwinding();
     Platform::MsgBox("An unexpected location error occurred.");

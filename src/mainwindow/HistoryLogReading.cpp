@@ -1,8 +1,8 @@
 #include "mainwindow/HistoryLogReading.h"
 
 #include "platform/text/Strings.h"
-#include "settings/FileNameTests.h"
 #include "platform/text/TextEncoding.h"
+#include "settings/FileNameTests.h"
 
 #include <QUtf8StringView>
 
@@ -18,11 +18,12 @@ std::string EmptyLogExplanation() {
          GlobalThings::Prefs() + " to write data to the History Log has been checked.";
 }
 
-std::string FirstCell(std::string_view firstField) {
-  std::string cell(firstField);
-  for (std::size_t run = 7; run >= 2; --run) cell = Platform::ReplaceAllB(cell, std::string(run, ' '), "");
-  cell = Platform::ReplaceAllB(cell, "Total Bytes Saved", "  Total Bytes Saved");
-  return Platform::ReplaceAllB(cell, "LOG", "LOG  ");
+std::string FirstCell(std::string_view line) {
+  const std::size_t tab = line.find('\t');
+  if (tab == std::string_view::npos) return std::string(line);
+  const std::string_view padded = line.substr(0, tab);
+  const std::size_t end = padded.find_last_not_of(' ');
+  return std::string(padded.substr(0, end == std::string_view::npos ? 0 : end + 1));
 }
 
 }  // namespace HistoryLogReading

@@ -1,7 +1,7 @@
 // How a line of the History Log file becomes a Log row again: the line is
 // decoded (UTF-8, as the History Log is written; an older line that is not
 // valid UTF-8 is read as MacRoman), and the padding the writer put into the
-// first cell is mostly taken out again.
+// first cell is taken out again.
 #pragma once
 
 #include <string>
@@ -19,10 +19,10 @@ std::string DecodeLine(std::string_view bytes);
 // What the notices about an empty History Log explain: how it fills.
 std::string EmptyLogExplanation();
 
-// Runs of seven blanks go, then of six, and so on down to two; a run of
-// L blanks leaves one blank exactly when L leaves 1 divided by 7. Then
-// "Total Bytes Saved" gets two blanks in front and "LOG" two after, the
-// two texts the writer spaces that way.
-std::string FirstCell(std::string_view firstField);
+// The first cell of a line as the run logged it: a row line's first
+// field without the blanks that pad it to the column's width (the writer
+// puts them only before the TAB), any other line whole. Blanks inside a
+// name stay as they are, so the row still finds its file.
+std::string FirstCell(std::string_view line);
 
 }  // namespace HistoryLogReading

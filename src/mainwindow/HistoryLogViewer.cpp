@@ -46,7 +46,7 @@ void MainWindow::HistoryLogButton_Action() {
   LogList.DeleteAllRows();
   while (!stream->AtEnd()) {
     const std::string line = HistoryLogReading::DecodeLine(stream->ReadLine());
-    LogList.AddRow(HistoryLogReading::FirstCell(Platform::NthFieldB(line, "\t", 1)));
+    LogList.AddRow(HistoryLogReading::FirstCell(line));
     LogList.SetCell(LogList.LastIndex(), 1, Platform::NthFieldB(line, "\t", 2));
     const std::string percent = Platform::NthFieldB(line, "\t", 3);
     if (!percent.empty()) LogList.SetCell(LogList.LastIndex(), 2, percent);

@@ -134,8 +134,10 @@ void MainWindow::PrefButton_Action() {
   OpenPreferences();
 }
 
+// A window already open keeps the snapshot taken when it opened, so that
+// Cancel still undoes every change made since; it only comes to the front.
 void MainWindow::OpenPreferences(std::optional<int> tab) {
-  PrefsWindowLink::ActivatePrefs();
+  if (!PrefsWindowLink::Window().Visible()) PrefsWindowLink::ActivatePrefs();
   if (tab) PrefsWindowLink::Window().Find<Platform::TabPanel>("TabPanel1").SetValue(*tab);
   PrefsWindowLink::Window().Show();
   GlobalThings::DisableControls();

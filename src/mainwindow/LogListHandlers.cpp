@@ -41,7 +41,8 @@ void MainWindow::LogList_Change() {
       deselectingLogRow_ = false;
     }
     ViewButton.SetEnabled(false);
-    Hints.SetEnabled(true);
+    // A run empties the Log: its drop spot stays disabled until the end.
+    Hints.SetEnabled(!WorkIsAlive());
   } else {
     Hints.SetEnabled(false);
   }
@@ -118,7 +119,8 @@ bool MainWindow::LogList_SortColumn(int /*column*/) {
 bool MainWindow::LogList_ConstructContextualMenu(Platform::MenuItem& base, int /*x*/, int /*y*/) {
   if (LogList.SelCount() != 1 || !NamesAFile(LogItem)) return false;
   const char* caption = IsImage(LogItem) ? "View Image" : "View Page";
-  base.Append(caption, caption);
+  // Enabled: no enabling pass runs for a contextual menu.
+  base.Append(caption, caption, {}, true);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "core/AppResources.h"
 #include "core/GlobalThings.h"
 #include "mainwindow/MainWindowLayout.h"
+#include "platform/ui/CloseRequests.h"
 #include "platform/ui/Graphics.h"
 
 #include <utility>
@@ -29,6 +30,7 @@ MainWindow::MainWindow() : SingleWindow(MainWindowLayout::Settings(), MainWindow
   BindSmartHandlingHandlers();
   BindHelpTagHandlers();
   AddMenuHandlers();
+  Platform::RunOnCloseRequests(*this, [this] { HideAtUsersRequest(); });
 }
 
 void MainWindow::SetTimerPeriods() {

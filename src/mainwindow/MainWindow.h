@@ -147,6 +147,11 @@ class MainWindow : public Platform::SingleWindow<MainWindow>, public MainWindowS
   // request while the program is not quitting only hides the window.
   bool Event_CancelClose(bool appQuitting) override;
   void Event_Activate() override;
+  // Shows the window and marks it shown, whoever asks for it.
+  void ShowAndMarkShown();
+  // Close Main Window and the window's close box: the window hides, and
+  // the first time ever the user learns how it comes back.
+  void HideAtUsersRequest();
 
   // The Configure menu's commands on the Optimizer Output folder and the
   // configuration (FolderChecks.cpp, ConfigurationReset.cpp).
@@ -164,6 +169,11 @@ class MainWindow : public Platform::SingleWindow<MainWindow>, public MainWindowS
   // Starts the run over GlobalThings::DroppedFiles that a drop or the
   // desktop's documents gathered.
   void StartDroppedRun();
+  // A run or an operation on the duplicate web folder is alive.
+  bool WorkIsAlive() const;
+  // Work is alive, or the Preferences window is open with values not yet
+  // saved: dropped items and the desktop's documents start nothing now.
+  bool DroppedWorkMustWait() const;
   void ShowSmartHandlingInForce();
   void SetTimerPeriods();
   // The Log row selected last, also when its selection was taken back (a
@@ -176,6 +186,7 @@ class MainWindow : public Platform::SingleWindow<MainWindow>, public MainWindowS
   void WriteMainPrefsAtQuit();
   // The steps of the window's Open (OpeningAndClosing.cpp).
   void ApplyStoredGeometry();
+  void HideAndMarkClosed();
   bool OpenOverTheWebFolder();
   bool DuplicateCheckWaitIsOver() const;
   void WaitForDuplicateCheck();
@@ -187,6 +198,8 @@ class MainWindow : public Platform::SingleWindow<MainWindow>, public MainWindowS
   void StartDupFolderCommand(bool& request);
   // Sizes the output-path label to its text.
   void FitOutputPathString();
+  // Shows GlobalThings::OptimizerOutputPath in the label, sized to it.
+  void ShowOutputPath();
   // Asks the user for the file or folder of a run; false when cancelled.
   bool AskForRunInput();
 

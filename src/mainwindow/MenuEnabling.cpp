@@ -35,12 +35,15 @@ void MainWindow::Event_EnableMenuItems() {
   auto offer = [this](const char* name, bool allowed) {
     if (allowed && MenuHandler(name) != nullptr) MenuBarItem(name).SetEnabled(true);
   };
+  // While the Preferences window is open, even minimised, the window's
+  // commands wait as its controls do; Preferences brings it back.
+  offer("ExtraOptions", true);
+  if (GlobalThings::PrefsWindowVisible) return;
   offer("FilePurgeLog", true);
   offer("FileSaveCurrentLog", !HistoryLogVisible && !PrintField.Text().empty());
   offer("ConfigureChooseNewWebFolder", true);
   offer("ConfigureResetPreferencesFile", true);
   offer("ConfigureChangeLocationofVeskOutputFolder", true);
-  offer("ExtraOptions", true);
   offer("ExtraSynchronizeDuplicateWebFolder", true);
   offer("ExtraRefreshDuplicateWebFolder", true);
   offer("ExtraShowUpdateSyncLog", isUpdateLog && !CodeField.Visible());

@@ -9,6 +9,7 @@
 #include "core/DialogIcons.h"
 #include "core/DupWebFolderStart.h"
 #include "core/GlobalThings.h"
+#include "core/MessageModule.h"
 #include "core/PrefFileItem.h"
 #include "core/PrefsWindowLink.h"
 #include "mainwindow/LogListColumns.h"
@@ -35,6 +36,9 @@ namespace {
 constexpr const char* kGeneral = "General Preferences";
 constexpr int kMinHeight = 540;
 constexpr int kMinWidth = 635;
+// Set once the user has been told how a hidden main window comes back.
+constexpr const char* kStartingUp = "Starting Up";
+constexpr const char* kHiddenWindowNote = "HiddenWindowNote";
 // A stored left or top edge off the screen's left or top is put here.
 constexpr int kOnScreenEdge = 100;
 // How often the start-up wait looks at the flags that end it.
@@ -111,7 +115,7 @@ void MainWindow::Event_Open() {
     }
     LogListColumns::Apply(LogList);
     GlobalThings::savePath = GlobalThings::OptimizerOutputPath;
-    OutputPathString.SetText(GlobalThings::OptimizerOutputPath);
+    ShowOutputPath();
     CurrentProcessString.SetText("");
     Hints.SetText(MainWindowLayout::kDropSpotHint);
     hasOpened = true;
@@ -192,13 +196,39 @@ void MainWindow::Event_Activate() {
   if (GlobalThings::PrefsWindowVisible) PrefsWindowLink::Window().Show();
 }
 
+void MainWindow::ShowAndMarkShown() {
+  Show();
+  GlobalThings::MainWindowVisible = true;
+  GlobalThings::MainWindowClosed = false;
+}
+
+void MainWindow::HideAndMarkClosed() {
+  Hide();
+  GlobalThings::MainWindowVisible = false;
+  GlobalThings::MainWindowClosed = true;
+}
+
+// With no other window of the program left, Ctrl+O has nowhere to be
+// typed, so the first time ever the user hides the window they learn how
+// it comes back. The note comes while the window still shows: a message
+// closed with no window of the program left on screen ends the program.
+void MainWindow::HideAtUsersRequest() {
+  PrefFileItem* store = GlobalThings::AppPrefs;
+  if (store == nullptr || !Platform::SameText(store->readItem(kStartingUp, kHiddenWindowNote), "false")) {
+    MessageModule::Message("The main window will be hidden; Quillmere keeps running.",
+                           "To show it again, choose Open Main Window (Ctrl+O) from the File menu of another "
+                           "Quillmere window, or start Quillmere again.",
+                           "OK", DialogIcons::kNoteIcon);
+    if (store != nullptr) store->writeItemBoolean(kStartingUp, kHiddenWindowNote, false);
+  }
+  HideAndMarkClosed();
+}
+
 // Whether the program quits is told by GlobalThings::isQuitting, which
 // every quit sets first; any other close request comes from the user.
 bool MainWindow::Event_CancelClose(bool) {
   if (!GlobalThings::isQuitting) {
-    Hide();
-    GlobalThings::MainWindowVisible = false;
-    GlobalThings::MainWindowClosed = true;
+    HideAndMarkClosed();
     return true;
   }
   // The desktop's request to end is obeyed without a question: the run

@@ -33,6 +33,8 @@ Platform::FolderItemPtr Answer(const Platform::FileDialogRequest& request) {
 
 }  // namespace
 
+bool MainWindow::WorkIsAlive() const { return GlobalThings::IsProcessing || Worker.Busy(); }
+
 void MainWindow::SelectButton_Action() { SelectProcess(); }
 
 void MainWindow::StopProcessButton_Action() { StopProcess(); }
@@ -107,6 +109,8 @@ void MainWindow::StartProcess() {
     }
     PrintField.SetText("");
     printInfo.clear();
+    // The new run's rows come in the order of work, not of a column.
+    LogList.SetHeadingIndex(-1);
     if (!Worker.Start(std::make_unique<ProcessThread>())) {
       Platform::MsgBox("Error:  Not enough memory to start the process thread.");
       MainWindowQuit::RequestQuit();

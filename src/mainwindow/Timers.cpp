@@ -33,10 +33,10 @@ void MainWindow::BindTimerActions() {
 }
 
 // The documents the desktop opened are run together once they stop
-// arriving; while work is alive they wait another period, never starting a
-// second worker.
+// arriving; while work is alive or the Preferences window is open they wait
+// another period, never starting a second worker.
 void MainWindow::Timer1_Action() {
-  if (GlobalThings::IsProcessing || Worker.Busy()) {
+  if (DroppedWorkMustWait()) {
     Timer1.SetMode(Platform::TimerMode::Single);
     return;
   }

@@ -212,7 +212,7 @@ bool MainWindow::_ConfigureChooseNewWebFolder_Action() {
   GlobalThings::WebFolderName = f1->Name();
   OptimizeWebFolder.SetText("Web Folder: " + f1->Name());
   LogListColumns::Apply(LogList);
-  OutputPathString.SetText(GlobalThings::OptimizerOutputPath);
+  ShowOutputPath();
   // The new folder's duplicate is made by the duplicate check.
   SyncDupWebFolder = false;
   RefreshDupWebFolder = false;

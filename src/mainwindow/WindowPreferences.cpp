@@ -96,6 +96,13 @@ void MainWindow::FitOutputPathString() {
   OutputPathString.SetWidth(OutputPathString.StringWidth(OutputPathString.Text()) + 10);
 }
 
+// The stored size is applied before the path is known, so the label is
+// fitted again whenever its text changes.
+void MainWindow::ShowOutputPath() {
+  OutputPathString.SetText(GlobalThings::OptimizerOutputPath);
+  FitOutputPathString();
+}
+
 // Taking the press lets its release reach the window.
 bool MainWindow::Event_MouseDown(int, int) { return true; }
 

@@ -1,7 +1,7 @@
 // The window's own events: Open gives the new window the web folder's
 // settings and yesterday's date; Activate captures the date Cancel puts
-// back; a click on the background clears the lists' selections; closing
-// the shown window is the Quit command.
+// back; a click on the background clears the lists' selections; the
+// window manager's close request is Cancel.
 #include "core/GlobalThings.h"
 #include "platform/ui/CloseRequests.h"
 #include "platform/ui/MenuCommands.h"
@@ -16,10 +16,10 @@ void PrefsWindow::Event_Open() {
   SetDateControls(SmartHandlingDate::Yesterday(today));
   ParseTheDate();
   PlaceBelowMainWindow();
-  // The window has no close box, but this platform's window managers can
-  // still ask to close it: the request goes to the close handler instead
-  // of hiding the window unasked.
-  Platform::RunOnCloseRequests(*this, [this] { Close(); });
+  // The window has no close box, but some window managers draw one all
+  // the same: a user who closes the window that way gives up the changes,
+  // as with Cancel.
+  Platform::RunOnCloseRequests(*this, [this] { CancelPrefButton.Push(); });
 }
 
 void PrefsWindow::Event_Activate() {

@@ -31,6 +31,7 @@
 #include "platform/ui/RadioButton.h"
 #include "platform/ui/StaticText.h"
 #include "run/FileTest.h"
+#include "run/HistoryLog.h"
 #include "run/PageOptimizerCall.h"
 #include "run/ProcessThread.h"
 #include "run/RunItems.h"
@@ -236,6 +237,14 @@ ProcessThread::BranchEnd ProcessThread::HandleListItem(const Platform::FolderIte
   }
   TrimName(*item);
   if (item->Directory()) {
+    // The list holds files only: it ends at a folder, and a status row
+    // tells why (once, for the first folder).
+    if (!aborted_) {
+      MainControl<Platform::ListBox>("LogList").AddRow(
+          "- The folder \"" + item->Name() +
+          "\" and the items after it were not optimized: drop a folder on the DROP SPOT or choose it with "
+          "Folder -");
+    }
     aborted_ = true;
     return BranchEnd::Gathered;
   }
@@ -339,9 +348,14 @@ ProcessThread::BranchEnd ProcessThread::RunWebFolder() {
   return BranchEnd::Gathered;
 }
 
-// The end of a run that could not begin: the rows already in the Log stay,
-// and nothing is summed up or written to the History Log.
+// The end of a run that could not begin or go on: the rows already in the
+// Log stay, and nothing is summed up; the History Log gets a block when the
+// rows name files the run handled before it stopped.
 void ProcessThread::AbortedReset() {
+  auto& log = MainControl<Platform::ListBox>("LogList");
+  if (log.ListCount() > 0 && Platform::Left(log.Cell(0, 0), 1) != "-") {
+    HistoryLog::AppendRun(Platform::Date::Now(), log.ListCount());
+  }
   auto& hideButton = MainControl<Platform::PushButton>("HideButton");
   hideButton.SetEnabled(true);
   hideButton.SetCaption("Hi&de Current Log");

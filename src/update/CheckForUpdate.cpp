@@ -42,7 +42,7 @@ void CheckForUpdate() {
       GlobalThings::searchForUpdate = false;
     }
     MainWindow& window = MainWindow::instance();
-    if (!window.Visible()) window.Show();
+    if (!window.Visible()) window.ShowAndMarkShown();
   } catch (const std::exception&) {
     Platform::MsgBox("An error occurred while checking for update.");
   }

@@ -116,7 +116,11 @@ void VersionSocket::SocketError() {
     if (MadeNoConnection(code) && PrefsWindow::instance().directConnect.Value()) {
       if (manual) {
         ShowConnectionError(code);
-        if (!EndProgressDisplay()) {
+        // The stop operation's "Aborted" does not remain: the message told
+        // what happened.
+        if (EndProgressDisplay()) {
+          MainWindow::instance().CurrentProcessString.SetText("");
+        } else {
           GlobalThings::searchForUpdate = false;
           VersionSocketSlot::vs.reset();
         }

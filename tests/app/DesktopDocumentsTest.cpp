@@ -1,12 +1,17 @@
 // Documents the desktop opens with the program are collected and run
 // together once they stop arriving; the main window is hidden by Close
-// Main Window and comes back by Open Main Window or when the program is
-// activated with a web folder configured and the wizard not showing.
+// Main Window or its close box and comes back by Open Main Window, by a
+// command that needs it, or when the program is activated with a web
+// folder configured and the wizard not showing.
 #include "AppFixture.h"
 
+#include "core/Menu.h"
+#include "platform/runtime/ScopedDialogResponder.h"
 #include "platform/ui/MenuCommands.h"
+#include "update/CheckForUpdate.h"
 
 #include <QKeySequence>
+#include <QMainWindow>
 #include <QTest>
 
 #include <string>
@@ -94,11 +99,17 @@ TEST_F(DesktopDocuments, ControlWHidesTheMainWindowAndOpenMainWindowShowsItWitho
   window.Show();
   GlobalThings::MainWindowVisible = true;
 
+  Platform::ScopedDialogResponder dialogs;
   EXPECT_TRUE(Platform::MenuCommands::HandleShortcut(window, QKeySequence("Ctrl+W")));
   EXPECT_FALSE(window.Visible());
   EXPECT_FALSE(GlobalThings::MainWindowVisible);
   EXPECT_TRUE(GlobalThings::MainWindowClosed);
   EXPECT_TRUE(MainWindow::exists()) << "closing only hides it";
+  // The first hiding ever tells how the window comes back, also when no
+  // window is left to type Ctrl+O in.
+  ASSERT_EQ(dialogs.Requests().size(), 1u);
+  EXPECT_EQ(dialogs.Requests()[0].message, "The main window will be hidden; Quillmere keeps running.");
+  EXPECT_NE(dialogs.Requests()[0].explanation.find("start Quillmere again"), std::string::npos);
 
   app->Event_Activate();
   EXPECT_TRUE(window.Visible());
@@ -106,8 +117,35 @@ TEST_F(DesktopDocuments, ControlWHidesTheMainWindowAndOpenMainWindowShowsItWitho
 
   GlobalThings::thisWebFolderPath.clear();
   app->_FileCloseMainWindow_Action();
+  EXPECT_EQ(dialogs.Requests().size(), 1u) << "told once";
   EXPECT_TRUE(Platform::MenuCommands::HandleShortcut(window, QKeySequence("Ctrl+O")));
   EXPECT_TRUE(window.Visible());
   EXPECT_TRUE(GlobalThings::MainWindowVisible);
   EXPECT_FALSE(GlobalThings::MainWindowClosed);
+
+  // The window manager's close box hides it as Close Main Window does.
+  window.QtWindow()->close();
+  EXPECT_FALSE(window.Visible());
+  EXPECT_FALSE(GlobalThings::MainWindowVisible);
+  EXPECT_TRUE(GlobalThings::MainWindowClosed);
+}
+
+// A command that shows the hidden main window marks it shown, so the File
+// menu offers Close Main Window again.
+TEST_F(DesktopDocuments, CheckForUpdateShowsAHiddenMainWindowAsShown) {
+  MainWindow& window = MainWindow::built();
+  PrefsWindow::instance().directConnect.SetValue(false);  // nothing to reach
+  GlobalThings::ManualUpdateCheck = false;
+  window.Hide();
+  GlobalThings::MainWindowVisible = false;
+  GlobalThings::MainWindowClosed = true;
+
+  UpdateCheck::CheckForUpdate();
+  App::vs.reset();
+  EXPECT_TRUE(window.Visible());
+  EXPECT_TRUE(GlobalThings::MainWindowVisible);
+  EXPECT_FALSE(GlobalThings::MainWindowClosed);
+  Platform::MenuCommands::RunEnablingPass(window);
+  EXPECT_FALSE(Menu::instance().Item("FileOpenMainWindow").Enabled());
+  EXPECT_TRUE(Menu::instance().Item("FileCloseMainWindow").Enabled());
 }

@@ -6,6 +6,10 @@
 #include "core/GlobalThings.h"
 #include "duplicate/SyncLog.h"
 #include "platform/text/Date.h"
+#include "platform/text/Strings.h"
+
+#include <QScrollBar>
+#include <QTextEdit>
 
 #include <clocale>
 #include <string>
@@ -113,6 +117,26 @@ TEST_F(RefreshSyncLog, FollowsTheReportBeforeUnlessThePaneHoldsWhatItCannotShow)
     const std::string report = kSyncHeading + " \rNo actions were required.\r \r" + kRule + "\r";
     EXPECT_EQ(main->CodeField.Text(), (c.kept ? c.before : std::string()) + report) << c.name;
   }
+}
+
+// Reports in a row, the user's caret left at the top each time: the pane
+// shows the newest report's end, not the oldest report.
+TEST_F(RefreshSyncLog, EachNewReportIsShownToItsEnd) {
+  main->Show();
+  main->CodeField.SetVisible(true);
+  for (int report = 1; report <= 8; ++report) {
+    main->CodeField.SetSelStart(0);
+    main->SyncDupWebFolder = true;
+    RunOperation();
+    EXPECT_EQ(main->CodeField.SelStart(), Platform::Len(main->CodeField.Text())) << report;
+  }
+  const int lastLine = main->CodeField.LineNumAtCharPos(Platform::Len(main->CodeField.Text()));
+  EXPECT_GT(main->CodeField.ScrollPosition(), 0);
+  EXPECT_LE(main->CodeField.ScrollPosition(), lastLine);
+  const QTextEdit* area = main->CodeField.QtArea();
+  // Scrolled down to the caret on the empty last line, short of the margin below it.
+  EXPECT_NEAR(area->verticalScrollBar()->value(), area->verticalScrollBar()->maximum(),
+              area->fontMetrics().lineSpacing());
 }
 
 TEST_F(RefreshSyncLog, OffersToOptimizeTheFilesStillToBeOptimized) {

@@ -186,6 +186,31 @@ TEST_F(DroppedItems, ARefusedDropLeavesNothingForTheNextRun) {
   EXPECT_FALSE(main->Worker.Busy());
 }
 
+// A run would take the Preferences window's unsaved values: while it is
+// open a drop is refused and the desktop's documents wait until it closes.
+TEST_F(DroppedItems, NothingStartsWhileThePreferencesWindowIsOpen) {
+  main->PrefButton.Push();
+  ASSERT_TRUE(prefs->Visible());
+  Drop({"website/site/index.html"});
+  EXPECT_TRUE(GlobalThings::DroppedFiles.empty());
+  EXPECT_FALSE(main->Worker.Busy());
+
+  GlobalThings::droppedItems = {Path("website/site/index.html")};
+  main->Timer1.SetMode(Platform::TimerMode::Single);
+  QTest::qWait(main->Timer1.Period() + 200);
+  EXPECT_EQ(main->Timer1.Mode(), Platform::TimerMode::Single) << "armed again while the window is open";
+  EXPECT_EQ(GlobalThings::droppedItems.size(), 1u);
+  EXPECT_FALSE(main->Worker.Busy());
+  EXPECT_TRUE(prefs->Visible());
+
+  prefs->CancelPrefButton.Push();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return main->Timer1.Mode() == Platform::TimerMode::Off; }, 5000));
+  main->Worker.WaitUntilFree();
+  EXPECT_TRUE(GlobalThings::droppedItems.empty());
+  ASSERT_GT(main->LogList.ListCount(), 0);
+  EXPECT_EQ(main->LogList.Cell(0, 0), "site/index.html");
+}
+
 // Documents the desktop opened wait while a run is alive and start their
 // own run, with the totals reset, once it has ended; documents that arrive
 // during that run are kept for the next one.

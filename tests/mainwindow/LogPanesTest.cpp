@@ -9,8 +9,11 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/MenuItem.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QHeaderView>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 #include <functional>
@@ -52,25 +55,23 @@ const char kPurgeHint[] =
 
 }  // namespace
 
-TEST(HistoryLogReading, FirstCellUndoesThePaddingAndRestoresTheSpacedTexts) {
+TEST(HistoryLogReading, FirstCellTakesOffThePaddingAndKeepsTheNameAsLogged) {
   struct Case {
-    std::string field, cell;
+    std::string line, cell;
   };
   const Case cases[] = {
-      {"a", "a"},
-      {"a ", "a "},                          // 1 blank stays
-      {"a  ", "a"},                          // 2 to 7 go
-      {"a       ", "a"},                     // 7
-      {"a        ", "a "},                   // 8 leaves 1
-      {"a" + std::string(14, ' '), "a"},     // 14
-      {"a" + std::string(15, ' '), "a "},    // 15 leaves 1
-      {"site/my page.html", "site/my page.html"},
-      {"- LOG  13.12.2026 - 10:00 -", "- LOG  13.12.2026 - 10:00 -"},
-      {"LOGO.PNG", "LOG  O.PNG"},
-      {"log.html", "log.html"},
-      {"   Total Bytes Saved", "  Total Bytes Saved"},
+      {"a\t12\t3", "a"},
+      {"a        \t12\t3", "a"},  // padding before the TAB goes
+      {"two  spaces.html   \t12\t3", "two  spaces.html"},
+      {"LOGO page.html\t12\t3", "LOGO page.html"},
+      {"site/my page.html \t0\t0", "site/my page.html"},
+      {"   \t\t", ""},
+      {"- LOG  13.12.2026 - 10:00 -", "- LOG  13.12.2026 - 10:00 -"},  // no TAB: not padded
+      {" ", " "},
+      {"Original Total Size (Web Files): 900   Total Bytes Saved & Percentage Saved:\t90\t10",
+       "Original Total Size (Web Files): 900   Total Bytes Saved & Percentage Saved:"},
   };
-  for (const Case& c : cases) EXPECT_EQ(HistoryLogReading::FirstCell(c.field), c.cell) << "[" << c.field << "]";
+  for (const Case& c : cases) EXPECT_EQ(HistoryLogReading::FirstCell(c.line), c.cell) << "[" << c.line << "]";
 }
 
 TEST(HistoryLogReading, LinesAreUtf8AndOnlyInvalidOnesReadAsMacRoman) {
@@ -136,7 +137,7 @@ TEST_F(LogPanes, RefreshLogRebuildsTheRowsFromTheRunsLogText) {
 
 TEST_F(LogPanes, TheHistoryLogShowsEveryBlockAndIsNeverWritten) {
   const std::string history =
-      "- LOG  13.12.2026 - 10:00 -\r\rsite/caf\xC3\xA9.html         \t   512\t12\r"
+      "- LOG  13.12.2026 - 10:00 -\r\rsite/caf\xC3\xA9  LOGO.html         \t   512\t12\r"
       "   Total Bytes Saved\t 512\t12\rno tab at all\rx\ty\tz\textra\r" +
       std::string(74, '-') + "\r \r";
   TestSupport::WriteFile(HistoryLogPath(), history);
@@ -146,8 +147,8 @@ TEST_F(LogPanes, TheHistoryLogShowsEveryBlockAndIsNeverWritten) {
   main->HistoryLogButton.Push();
   ASSERT_EQ(main->LogList.ListCount(), 8);
   EXPECT_EQ(Row(0), (std::vector<std::string>{"- LOG  13.12.2026 - 10:00 -", "", ""}));
-  EXPECT_EQ(Row(2), (std::vector<std::string>{"site/caf\xC3\xA9.html", "   512", "12"}));
-  EXPECT_EQ(Row(3)[0], "  Total Bytes Saved");
+  EXPECT_EQ(Row(2), (std::vector<std::string>{"site/caf\xC3\xA9  LOGO.html", "   512", "12"}));
+  EXPECT_EQ(Row(3)[0], "   Total Bytes Saved");
   EXPECT_EQ(Row(4), (std::vector<std::string>{"no tab at all", "", ""}));
   EXPECT_EQ(Row(5), (std::vector<std::string>{"x", "y", "z"}));
   EXPECT_EQ(Row(7)[0], " ");
@@ -416,6 +417,17 @@ TEST_F(LogList, TheSelectionSetsTheViewButtonAndWhereTheFileLies) {
   EXPECT_TRUE(main->LogList.ConstructContextualMenu(base, 0, 0));
   ASSERT_EQ(base.Count(), 1);
   EXPECT_EQ(base.Item(0).Caption(), "View Page");
+  // The menu the user brings up offers it enabled.
+  auto* view = static_cast<QTreeView*>(main->LogList.QtWidget());
+  bool offered = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    offered = !menu->actions().isEmpty() && menu->actions().front()->isEnabled();
+    menu->close();
+  });
+  emit view->customContextMenuRequested(view->visualRect(view->model()->index(2, 0)).center());
+  EXPECT_TRUE(offered);
 
   main->LogList.SetListIndex(-1);
   EXPECT_EQ(main->LogItem, "");

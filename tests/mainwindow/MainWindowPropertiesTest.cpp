@@ -54,7 +54,8 @@ TEST_F(MainWindowProperties, OpeningSetsTheVersionAndTheCounterBelowTheStatusLin
   EXPECT_FALSE(window.PrintField.Visible());
   EXPECT_FALSE(window.WindowsMenuLine.Visible());
   EXPECT_EQ(window.OutputPath.Text(), "Output Path:");
-  EXPECT_EQ(window.OutputPathString.Width(), 379);
+  // Fitted to the path it shows, as every resize fits it.
+  EXPECT_EQ(window.OutputPathString.Width(), window.OutputPathString.StringWidth(window.OutputPathString.Text()) + 10);
 
   // Moved by its Open handler, the counter still follows the window's bottom edge.
   window.SetHeight(600);

@@ -106,6 +106,12 @@ TEST_F(MenusAndHelpTags, TheStateDecidesWhichCommandsAreOffered) {
     EXPECT_EQ(Enabled(), with(c.extra)) << c.name;
   }
 
+  // The Preferences window open, perhaps minimised: only the command that
+  // brings it back.
+  GlobalThings::PrefsWindowVisible = true;
+  EXPECT_EQ(Enabled(), std::vector<std::string>{"ExtraOptions"});
+  GlobalThings::PrefsWindowVisible = false;
+
   // Busy: nothing, printing the manual included, and the Stop button.
   main->PrintField.SetText("page.html");
   main->StopProcessButton.SetEnabled(false);

@@ -5,6 +5,7 @@
 #include "core/VersionSocketSlot.h"
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -137,6 +138,31 @@ TEST_F(RunControl, PreparingStatusAndProgressAreKept) {
     EXPECT_EQ(main->ProgressBar1.Maximum(), c.kept ? 10 : 1) << c.status;
     EXPECT_EQ(main->ProgressBar1.Value(), c.kept ? 3 : 0) << c.status;
   }
+}
+
+// The rows of a new run come unsorted, and its start empties the Log,
+// which takes back the selection that had disabled the drop spot.
+TEST_F(RunControl, ANewRunDropsTheSortMarkAndKeepsTheDropSpotDisabled) {
+  tree().MakeFile("home/website/site/index.html", "<p>page</p>");
+  main->SelectWebFolder.SetValue(true);
+  main->LogList.AddRow("site/b.html");
+  main->LogList.AddRow("site/a.html");
+  main->LogList.SetHeadingIndex(0);
+  main->LogList.SetSelected(0, true);
+  ASSERT_FALSE(main->Hints.Enabled());
+  std::vector<bool> dropSpotWhenEmptied;
+  const std::function<void()> change = main->LogList.Change;
+  main->LogList.Change = [&] {
+    change();
+    if (main->LogList.ListCount() == 0) dropSpotWhenEmptied.push_back(main->Hints.Enabled());
+  };
+
+  main->SelectProcess();
+  EXPECT_EQ(main->LogList.HeadingIndex(), -1);
+  main->Worker.WaitUntilFree();
+  EXPECT_EQ(dropSpotWhenEmptied, std::vector<bool>{false});
+  EXPECT_EQ(main->LogList.HeadingIndex(), -1);
+  EXPECT_TRUE(main->Hints.Enabled()) << "the run's end gives it back";
 }
 
 TEST_F(RunControl, StartWhileTheHistoryLogIsShownRestoresTheSavePath) {

@@ -61,6 +61,10 @@ TEST_F(MainWindowStartUp, TakesTheStoredGeometryWithinItsLimits) {
     // The window system may keep the frame's border on the screen.
     EXPECT_NEAR(main->Left(), c.left.value_or(layoutLeft), 2) << c.name;
     EXPECT_NEAR(main->Top(), c.top.value_or(layoutTop), 2) << c.name;
+    // A stored size applies before the path is shown; the label still
+    // shows it whole.
+    EXPECT_EQ(main->OutputPathString.Width(), main->OutputPathString.StringWidth(Path("Optimizer Output/")) + 10)
+        << c.name;
   }
 }
 

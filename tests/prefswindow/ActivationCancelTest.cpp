@@ -11,6 +11,9 @@
 #include "settings/ControlSnapshot.h"
 #include "settings/PrefsSettings.h"
 
+#include <QMainWindow>
+
+#include <functional>
 #include <string>
 
 namespace {
@@ -198,6 +201,33 @@ TEST_F(ActivationCancelTest, CancelTakesTheStoredQualityWhenTheSliderHasIt) {
     EXPECT_EQ(Prefs().JPEGquality.Value(), c.quality) << c.stored;
     EXPECT_EQ(Prefs().QualityValue.Text(), std::to_string(c.quality)) << c.stored;
   }
+}
+
+// Window managers that draw a close box and a minimise box on the window
+// all the same: closing is Cancel, and Preferences... brings a minimised
+// window back with the snapshot it opened with.
+TEST_F(ActivationCancelTest, TheFramesCloseIsCancelAndReshowingKeepsTheSnapshot) {
+  Show();
+  const std::string snapshot = Prefs().controlValueList;
+  const bool saved = Prefs().RemoveSpace.Value();
+  Prefs().RemoveSpace.SetValue(!saved);
+
+  Prefs().QtWindow()->showMinimized();
+  const std::function<bool()>* preferences = main->MenuHandler("ExtraOptions");
+  ASSERT_NE(preferences, nullptr);
+  (*preferences)();
+  EXPECT_TRUE(Prefs().Visible());
+  EXPECT_FALSE(Prefs().QtWindow()->isMinimized());
+  EXPECT_EQ(Prefs().controlValueList, snapshot);
+  EXPECT_EQ(Prefs().RemoveSpace.Value(), !saved) << "the change is still there to save or cancel";
+
+  EXPECT_FALSE(Prefs().QtWindow()->close());
+  EXPECT_FALSE(Prefs().Visible());
+  EXPECT_EQ(Prefs().RemoveSpace.Value(), saved);
+  EXPECT_FALSE(GlobalThings::PrefsWindowVisible);
+  EXPECT_FALSE(GlobalThings::isQuitting);
+  EXPECT_TRUE(main->PrefButton.Enabled());
+  EXPECT_TRUE(dialogs.Requests().empty());
 }
 
 TEST_F(ActivationCancelTest, TheWindowsEvents) {

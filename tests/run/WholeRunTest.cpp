@@ -266,8 +266,9 @@ TEST_F(WholeRun, VariantsOverTheFixtureSite) {
 }
 
 // The notices of runs that end aborted, with the dialog each shows (or
-// none), how many pages reached the page optimizer and how many Log rows
-// stay. A list run is started as a drop starts it.
+// none), how many pages reached the page optimizer, how many Log rows stay
+// and whether the History Log records what was done. A list run is
+// started as a drop starts it.
 TEST_F(WholeRun, NoticesOfRunsThatEndAborted) {
   using Platform::DialogIcon;
   struct Notice {
@@ -282,6 +283,10 @@ TEST_F(WholeRun, NoticesOfRunsThatEndAborted) {
     std::vector<Notice> notices;
     int handed;
     int rows;
+    // A History Log block for the files handled before the run stopped.
+    bool logged = false;
+    // The row that says why the run stopped; empty: none.
+    std::string why = {};
   };
   const fs::path pages = "html/introduction-to-html/the-html-head";
   const std::string filters = "In Advanced Preferences, under the Filters tab, you have selected to ";
@@ -376,21 +381,35 @@ TEST_F(WholeRun, NoticesOfRunsThatEndAborted) {
        "",
        {},
        1,
-       1},
+       2,
+       true,
+       "- The folder \"the-html-head\" and the items after it were not optimized: drop a folder on the DROP SPOT "
+       "or choose it with Folder -"},
+      {"a list of a folder alone: nothing is handed on, and the Log says why",
+       dropped({"../the-html-head"}, false, ""),
+       "",
+       {},
+       0,
+       1,
+       false,
+       "- The folder \"the-html-head\" and the items after it were not optimized: drop a folder on the DROP SPOT "
+       "or choose it with Folder -"},
       {"items of the duplicate answered Cancel: each asks, none after the first is handed on",
        dropped({"meta-example.html", "dup:meta-example.html", "css-and-js.html", "dup:css-and-js.html"}, true,
                "Cancel"),
        "",
        {duplicateQuestion, duplicateQuestion},
        1,
-       1},
+       1,
+       true},
       {"items of the duplicate answered Skip Alerts: the list ends",
        dropped({"meta-example.html", "dup:meta-example.html", "css-and-js.html", "dup:css-and-js.html"}, true,
                "Skip Alerts"),
        "",
        {duplicateQuestion},
        1,
-       1},
+       1,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -426,8 +445,15 @@ TEST_F(WholeRun, NoticesOfRunsThatEndAborted) {
     }
     EXPECT_EQ(handed, c.handed);
     EXPECT_EQ(main->LogList.ListCount(), c.rows);
+    if (!c.why.empty() && c.rows > 0) {
+      EXPECT_EQ(main->LogList.Cell(c.rows - 1, 0), c.why);
+    }
     EXPECT_EQ(main->CurrentProcessString.Text(), "Aborted");
-    EXPECT_TRUE(HistoryLog().empty());
+    if (c.logged) {
+      EXPECT_NE(HistoryLog().find(main->LogList.Cell(0, 0)), std::string::npos);
+    } else {
+      EXPECT_TRUE(HistoryLog().empty());
+    }
     EXPECT_EQ(Snapshot(webFolder), before);
     ExpectIdle();
   }

@@ -193,7 +193,7 @@ TEST_F(VersionSocketTest, AManualCheckReturnsTheMainWindowToIdleHoweverItEnds) {
   const Row rows[] = {
       {"up to date", true, HttpAnswer(VersionPage("01008.009000")), ""},
       {"no record", true, HttpAnswer("<html></html>"), ""},
-      {"server unreachable", false, "", "Aborted"},
+      {"server unreachable", false, "", ""},  // the message says it; nothing the user ran was aborted
   };
   MainWindow& window = MainWindow::instance();
   for (const Row& row : rows) {

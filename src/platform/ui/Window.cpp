@@ -135,6 +135,8 @@ void Window::Show() {
     }
   }
   const bool wasVisible = frame_->isVisible();
+  // A minimised window counts as visible: it is brought back too.
+  frame_->setWindowState(frame_->windowState() & ~Qt::WindowMinimized);
   frame_->show();
   if (wasVisible) frame_->raise();
   frame_->activateWindow();

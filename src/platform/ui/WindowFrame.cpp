@@ -54,11 +54,14 @@ void WindowFrame::hideEvent(QHideEvent* event) {
 }
 
 // Keys that no control took arrive here: Return and Enter press the default
-// button, Escape the cancel button.
+// button, Escape the cancel button. A held Return presses it once: its
+// repeats would start the default action over and over.
 void WindowFrame::keyPressEvent(QKeyEvent* event) {
   const bool plain = (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
   const int key = event->key();
-  if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter) && owner_.PressButton(true)) return;
+  if (plain && (key == Qt::Key_Return || key == Qt::Key_Enter)) {
+    if (event->isAutoRepeat() || owner_.PressButton(true)) return;
+  }
   if (plain && key == Qt::Key_Escape && owner_.PressButton(false)) return;
   QMainWindow::keyPressEvent(event);
 }

@@ -6,6 +6,8 @@
 #include "platform/ui/HelpTags.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QSlider>
@@ -147,6 +149,10 @@ TEST_F(ControlEvents, ButtonsRunTheirActionOnClickPushReturnAndEscape) {
   window.CancelButton.Push();
   QTest::keyClick(window.QtWindow(), Qt::Key_Return);
   QTest::keyClick(window.YearField.QtWidget(), Qt::Key_Enter);  // a field passes Return on
+  for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {   // a held key's repeats press nothing
+    QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, "\r", true);
+    QApplication::sendEvent(window.QtWindow(), &repeat);
+  }
   QTest::keyClick(window.QtWindow(), Qt::Key_Escape);
   window.OKButton.SetEnabled(false);
   QTest::keyClick(window.QtWindow(), Qt::Key_Return);
