@@ -54,6 +54,11 @@ class OpeningSearch {
 
 std::string ChangeOutsideElements(std::string_view text, std::span<const std::string_view> elements,
                                   const StretchChange& change) {
+  return ChangeElementsAndOutside(text, elements, change, nullptr);
+}
+
+std::string ChangeElementsAndOutside(std::string_view text, std::span<const std::string_view> elements,
+                                     const StretchChange& change, const ElementChange& changeElement) {
   std::vector<OpeningSearch> searches(elements.begin(), elements.end());
   std::string result;
   result.reserve(text.size());
@@ -68,7 +73,11 @@ std::string ChangeOutsideElements(std::string_view text, std::span<const std::st
     if (first == nullptr) break;
     result.append(change(text.substr(done, opening - done), '<'));
     const std::size_t end = first->ElementEnd(text, opening);
-    result.append(text.substr(opening, end - opening));
+    const std::string_view element = text.substr(opening, end - opening);
+    if (changeElement)
+      result.append(changeElement(element));
+    else
+      result.append(element);
     done = end;
   }
   if (done < text.size()) result.append(change(text.substr(done), '\0'));

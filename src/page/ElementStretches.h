@@ -26,4 +26,12 @@ using StretchChange = std::function<std::string(std::string_view stretch, char n
 std::string ChangeOutsideElements(std::string_view text, std::span<const std::string_view> elements,
                                   const StretchChange& change);
 
+// Gets a whole element, from its "<" to its closing tag's ">"; gives what
+// takes its place.
+using ElementChange = std::function<std::string(std::string_view element)>;
+
+// The same with every element changed by `changeElement`.
+std::string ChangeElementsAndOutside(std::string_view text, std::span<const std::string_view> elements,
+                                     const StretchChange& change, const ElementChange& changeElement);
+
 }  // namespace OptimizeModule
