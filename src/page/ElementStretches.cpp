@@ -1,5 +1,6 @@
 #include "page/ElementStretches.h"
 
+#include "optimizers/CodeLiterals.h"
 #include "platform/text/TextFinder.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ std::string ChangeOutsideElements(std::string_view text, std::span<const std::st
 }
 
 std::string ChangeElementsAndOutside(std::string_view text, std::span<const std::string_view> elements,
-                                     const StretchChange& change, const ElementChange& changeElement) {
+                                     const StretchChange& change, const ElementChange& changeElement, char next) {
   std::vector<OpeningSearch> searches(elements.begin(), elements.end());
   std::string result;
   result.reserve(text.size());
@@ -80,8 +81,19 @@ std::string ChangeElementsAndOutside(std::string_view text, std::span<const std:
       result.append(element);
     done = end;
   }
-  if (done < text.size()) result.append(change(text.substr(done), '\0'));
+  if (done < text.size()) result.append(change(text.substr(done), next));
   return result;
+}
+
+std::string ChangeOutsideScriptLiterals(std::string_view text, const StretchChange& change, char next) {
+  static constexpr std::array<std::string_view, 1> kScript = {"script"};
+  return ChangeElementsAndOutside(
+      text, kScript, change,
+      [&change](std::string_view script) {
+        SqueezerPasses::ProtectedCode hidden = SqueezerPasses::ProtectScriptLiterals(script);
+        return SqueezerPasses::RestoreLiterals(change(hidden.code, '\0'), hidden.literals);
+      },
+      next);
 }
 
 }  // namespace OptimizeModule

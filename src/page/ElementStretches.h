@@ -30,8 +30,15 @@ std::string ChangeOutsideElements(std::string_view text, std::span<const std::st
 // takes its place.
 using ElementChange = std::function<std::string(std::string_view element)>;
 
-// The same with every element changed by `changeElement`.
+// The same with every element changed by `changeElement`; `next` is the
+// byte that follows the text.
 std::string ChangeElementsAndOutside(std::string_view text, std::span<const std::string_view> elements,
-                                     const StretchChange& change, const ElementChange& changeElement);
+                                     const StretchChange& change, const ElementChange& changeElement, char next = '\0');
+
+// `text` changed outside its script elements and, inside them, outside
+// their literals (a string's blanks and a template's blank lines are its
+// value). A script element holds no white space at its "<" or its ">", so
+// taking it apart changes nothing else.
+std::string ChangeOutsideScriptLiterals(std::string_view text, const StretchChange& change, char next = '\0');
 
 }  // namespace OptimizeModule

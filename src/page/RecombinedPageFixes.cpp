@@ -1,7 +1,6 @@
 #include "page/RecombinedPageFixes.h"
 
 #include "core/GlobalThings.h"
-#include "optimizers/CodeLiterals.h"
 #include "page/ElementStretches.h"
 #include "platform/text/Strings.h"
 #include "settings/PrefsSettings.h"
@@ -42,18 +41,8 @@ std::string SpaceFirstBeforeDiv(std::string text, std::string_view find) {
   return text;
 }
 
-std::string DropBlankLines(std::string_view stretch, char /*next*/ = '\0') {
+std::string DropBlankLines(std::string_view stretch, char /*next*/) {
   return ReplaceAllB(ReplaceAllB(stretch, "\r \r", "\r"), "\r\r", "\r");
-}
-
-// A script's blank lines go, but not those inside a template literal,
-// which are its value. A blank line never borders an element's "<" or
-// ">", so taking the elements apart changes nothing else.
-constexpr std::array<std::string_view, 1> kScriptElement = {"script"};
-
-std::string DropBlankLinesOutsideLiterals(std::string_view script) {
-  SqueezerPasses::ProtectedCode hidden = SqueezerPasses::ProtectScriptLiterals(script);
-  return SqueezerPasses::RestoreLiterals(DropBlankLines(hidden.code), hidden.literals);
 }
 
 }  // namespace
@@ -64,7 +53,7 @@ std::string FixRecombinedPage(std::string text) {
   if (InStr(text, "noop>") != 0)
     text = Platform::ReplaceAll(Platform::ReplaceAll(std::move(text), "<NOOP>", ""), "</NOOP>", "");
   text = ChangeOutsideElements(text, kShownAsWritten, [](std::string_view stretch, char /*next*/) {
-    return ChangeElementsAndOutside(stretch, kScriptElement, DropBlankLines, DropBlankLinesOutsideLiterals);
+    return ChangeOutsideScriptLiterals(stretch, DropBlankLines);
   });
   if (!text.empty() && text.front() == '\r') text.erase(0, 1);
   if (NameHolds(".php") && PrefsSettings::IsOn("RemoveCommentsJS")) text = ReplaceAllB(std::move(text), "#\r#\r", "");

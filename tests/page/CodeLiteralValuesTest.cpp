@@ -39,6 +39,8 @@ const LiteralCase kCases[] = {
     {"blank lines in a script file's template", "template.js", "var s = `one\n\n\ntwo`;\nf(s);\n", "`one\n\n\ntwo`"},
     {"blank lines in a page script's template", "template.html",
      "<html><body><script>\nvar s = `one\n\n \ntwo`;\nf(s);\n</script></body></html>\n", "`one\n\n \ntwo`"},
+    {"blanks before \"<script\" in a string of a page cut unsafely", "damaged.html",
+     "<html><body><script>\nvar s = \"a   <script>\";\nf(s);\n</script></body></html>\n", "\"a   <script>\""},
     {"slashes in a page script's template", "slashes.html",
      "<html><body><script>\nvar s = `a // Formed: ${x}`;\nf(s);\n</script></body></html>\n", "`a // Formed: ${x}`"},
 };
