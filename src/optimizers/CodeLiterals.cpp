@@ -307,6 +307,12 @@ ProtectedCode ProtectStyleSheetStrings(std::string_view code) {
   return protector.Finish();
 }
 
+ProtectedCode ProtectLiterals(std::string_view code, const std::vector<LiteralDelimiters>& literals) {
+  Protector protector(code);
+  for (const LiteralDelimiters& literal : literals) protector.Protect(literal.opening, literal.closing);
+  return protector.Finish();
+}
+
 std::string RestoreLiterals(std::string_view code, const std::vector<std::string_view>& literals,
                             std::string_view (*otherStandIn)(char digit)) {
   // Room for every literal, and for what the other stand-ins hold.

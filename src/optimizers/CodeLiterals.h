@@ -33,6 +33,13 @@ ProtectedCode ProtectScriptLiterals(std::string_view code);
 // Strings in apostrophes or double quotes; comments are passed over.
 ProtectedCode ProtectStyleSheetStrings(std::string_view code);
 
+// The offsets of a literal's opening and closing delimiters.
+struct LiteralDelimiters {
+  std::size_t opening, closing;
+};
+// The literals found by another scan, left to right and apart.
+ProtectedCode ProtectLiterals(std::string_view code, const std::vector<LiteralDelimiters>& literals);
+
 // Puts the literals back, in order, and the code's own escape bytes; and
 // for other stand-ins the text `otherStandIn` gives for their digit, where
 // it gives one.

@@ -15,7 +15,8 @@
 
 namespace OptimizeModule::CommentPasses {
 
-// "//" after a blank, TAB or CR and not before "-" gets a blank after it.
+// "//" after a blank, TAB or CR, not before "-" and not inside a quoted
+// text begun on its line gets a blank after it.
 void NormaliseSlashes(std::string& code);
 // Removes "// " comments, then shortens every run of four or more slashes.
 void RemoveSlashComments(std::string& code);

@@ -1,5 +1,7 @@
 #include "optimizers/CommentRemover.h"
 
+#include <functional>
+
 #include "optimizers/CommentPasses.h"
 #include "optimizers/CommentScan.h"
 #include "optimizers/TextOperations.h"
@@ -12,33 +14,44 @@ namespace {
 using TextOperations::InStr;
 using TextOperations::InStrB;
 
-bool IsPhpCode(std::string_view code, std::string_view pageName) {
-  return (InStr(code, "\"php\">") > 0 && InStr(code, "?php") > 0) || InStr(pageName, ".php") > 0;
-}
+bool IsPhpCode(std::string_view code) { return InStr(code, "\"php\">") > 0 && InStr(code, "?php") > 0; }
 
 // Style-sheet code keeps its block comments unless the user asks for
 // those too.
-bool RemovesBlockComments(std::string_view code, std::string_view pageName) {
-  const bool styleSheet = InStr(pageName, ".css") > 0 || InStr(code, "text/css") > 0;
+bool RemovesBlockComments(bool styleSheet) {
   return (PrefsSettings::IsOn("RemoveBlockCommentsJS") && !styleSheet) || PrefsSettings::IsOn("RemoveCSScomments");
+}
+
+// The passes over `code`, whose literals may wait behind stand-ins;
+// `seen` gives the code with them for the tests that read it.
+void RemoveComments(std::string& code, std::string_view pageName, const std::function<std::string()>& seen) {
+  if (PrefsSettings::IsOn("RemoveCommentsJS")) {
+    if (InStrB(seen(), "!DOCTYPE") == 0) CommentPasses::NormaliseSlashes(code);
+    CommentPasses::RemoveSlashComments(code);
+    if (InStr(pageName, ".asp") > 0) CommentPasses::RemoveApostropheComments(code);
+    if (InStr(pageName, ".php") > 0 || IsPhpCode(seen())) CommentPasses::RemoveHashComments(code);
+  }
+  if (RemovesBlockComments(InStr(pageName, ".css") > 0 || InStr(seen(), "text/css") > 0))
+    CommentPasses::RemoveBlockComments(code);
+  CommentPasses::CompactLineEnds(code);
 }
 
 }  // namespace
 
-std::string RemoveScriptComments(std::string code, std::string_view pageName) {
+std::string RemoveScriptComments(std::string code, std::string_view pageName, LiteralScan literals) {
   if (!PrefsSettings::IsOn("RemoveCommentsJS") && !PrefsSettings::IsOn("RemoveBlockCommentsJS")) return code;
   // A comment on the last line needs a line end to be found; an XML text
   // is left as it ends.
   if (InStrB(code, "xml ") == 0) code.push_back(CommentScan::CR);
-  if (PrefsSettings::IsOn("RemoveCommentsJS")) {
-    if (InStrB(code, "!DOCTYPE") == 0) CommentPasses::NormaliseSlashes(code);
-    CommentPasses::RemoveSlashComments(code);
-    if (InStr(pageName, ".asp") > 0) CommentPasses::RemoveApostropheComments(code);
-    if (IsPhpCode(code, pageName)) CommentPasses::RemoveHashComments(code);
+  if (literals == nullptr) {
+    RemoveComments(code, pageName, [&code] { return code; });
+    return code;
   }
-  if (RemovesBlockComments(code, pageName)) CommentPasses::RemoveBlockComments(code);
-  CommentPasses::CompactLineEnds(code);
-  return code;
+  // A comment opening inside a literal is the literal's text.
+  SqueezerPasses::ProtectedCode hidden = literals(code);
+  RemoveComments(hidden.code, pageName,
+                 [&hidden] { return SqueezerPasses::RestoreLiterals(hidden.code, hidden.literals); });
+  return SqueezerPasses::RestoreLiterals(hidden.code, hidden.literals);
 }
 
 namespace CommentPasses {

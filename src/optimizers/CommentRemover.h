@@ -13,8 +13,16 @@
 #include <string>
 #include <string_view>
 
+#include "optimizers/CodeLiterals.h"
+
 namespace OptimizeModule {
 
-std::string RemoveScriptComments(std::string code, std::string_view pageName);
+// Finds the literals of a kind of code (CodeLiterals.h). Given one, the
+// passes leave the inside of every literal alone: a "//" or "#" inside a
+// template or a heredoc opens no comment there, and its blank lines are
+// its value. The tests of the code's context read it with its literals.
+using LiteralScan = SqueezerPasses::ProtectedCode (*)(std::string_view code);
+
+std::string RemoveScriptComments(std::string code, std::string_view pageName, LiteralScan literals = nullptr);
 
 }  // namespace OptimizeModule

@@ -1,8 +1,10 @@
 // The server-code squeezer: the script squeezer's white-space and return
 // passes without its PHP-context tests and operator rules, and two line
 // joins for Lasso code. As in scripts, no join pulls the next line into a
-// "// " comment.
+// "// " comment. The strings of PHP code wait behind stand-ins while the
+// passes run.
 
+#include "optimizers/ServerCodeStrings.h"
 #include "optimizers/SlashProtection.h"
 #include "optimizers/SqueezerPasses.h"
 #include "optimizers/SqueezerSettings.h"
@@ -26,19 +28,34 @@ std::string LassoBracketJoin(std::string code) {
   return code;
 }
 
-}  // namespace
-
-std::string OptimizePHP(std::string_view original, std::string_view name) {
-  std::string code = TabPass(std::string(original));
+// `visible` is the code with its strings, read for the Lasso mark.
+std::string Squeeze(std::string code, std::string_view name, std::string_view visible) {
+  code = TabPass(std::move(code));
   code = BlankPasses(std::move(code), kScriptBlankRound);
   if (SqueezerSettings::AllReturnsMode()) code = ReturnPass(std::move(code), HoldsSlashesOrHash);
   code = ClosingBracePairPass(std::move(code));
   code = DoubleReturnPass(std::move(code));
   const bool namedLasso = InStr(name, ".las") > 0;
-  if (SqueezerSettings::AllReturnsMode() && (namedLasso || InStr(code, "?LassoScript") > 0))
+  if (SqueezerSettings::AllReturnsMode() && (namedLasso || InStr(visible, "?LassoScript") > 0))
     code = LassoSemicolonJoin(std::move(code));
   if (SqueezerSettings::AllReturnsMode() && namedLasso) code = LassoBracketJoin(std::move(code));
   return code;
+}
+
+std::string SqueezeOutsideStrings(std::string_view original, std::string_view name, ServerCodeStart start) {
+  ProtectedCode strings = ProtectServerCodeStrings(original, start);
+  return RestoreLiterals(Squeeze(std::move(strings.code), name, original), strings.literals);
+}
+
+}  // namespace
+
+std::string OptimizePHP(std::string_view original, std::string_view name) {
+  if (InStr(name, ".php") > 0) return SqueezeOutsideStrings(original, name, ServerCodeStart::InMarkup);
+  return Squeeze(std::string(original), name, original);
+}
+
+std::string OptimizePHPBlocks(std::string_view store, std::string_view name) {
+  return SqueezeOutsideStrings(store, name, ServerCodeStart::InCode);
 }
 
 }  // namespace OptimizeModule

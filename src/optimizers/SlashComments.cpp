@@ -62,9 +62,13 @@ void NormaliseSlashes(std::string& code) {
   normalised.reserve(code.size() + code.size() / 16);
   std::size_t copied = 0;
   std::size_t from = 0;
+  // Slashes inside a quoted text are its value, not a comment opening.
+  QuoteState quotes;
+  std::size_t read = 0;
   for (std::size_t at; (at = code.find("//", from)) != std::string::npos;) {
+    for (; read < at; ++read) quotes.Read(code[read]);
     const bool dashFollows = at + 2 < code.size() && code[at + 2] == '-';
-    if (at > 0 && IsBlankTabOrCr(code[at - 1]) && !dashFollows) {
+    if (at > 0 && IsBlankTabOrCr(code[at - 1]) && !dashFollows && quotes.quote == 0) {
       normalised.append(code, copied, at + 2 - copied).push_back(' ');
       copied = at + 2;
       from = at + 2;

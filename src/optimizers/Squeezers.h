@@ -18,8 +18,11 @@ namespace OptimizeModule {
 std::string OptimizeScript(std::string_view code, std::string_view name);
 // Style sheets: the style store and .css files. Also shortens colours.
 std::string OptimizeCSS(std::string_view code, std::string_view name);
-// Server code: the server, applet, PHP and ASP stores and .php, .asp and
-// Lasso files.
+// Server code: the server, applet and ASP stores and .php, .asp and Lasso
+// files. The strings of a .php file's code blocks keep their values.
 std::string OptimizePHP(std::string_view code, std::string_view name);
+// The same for the PHP store, whose blocks are code from their first byte
+// and keep their strings' values.
+std::string OptimizePHPBlocks(std::string_view store, std::string_view name);
 
 }  // namespace OptimizeModule

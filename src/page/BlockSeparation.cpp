@@ -47,8 +47,12 @@ std::string CompactDamagedPage(std::string text, const PageCall& call) {
   if (!PrefsSettings::IsOn("RemoveSpace")) return text;
   ShowStepStatus(call, "Removing waste white space", StepLength::Long);
   return ChangeOutsideElements(text, kShownAsWritten, [](std::string_view stretch, char next) {
-    const std::string squeezed = Platform::ReplaceAllB(HalveTabAndReturnRuns(stretch), "\t\r", "\r");
-    return SqueezeBlanksBeforeTags(squeezed, next);
+    const auto squeeze = [](std::string_view part, char partNext) {
+      const std::string squeezed = Platform::ReplaceAllB(HalveTabAndReturnRuns(part), "\t\r", "\r");
+      return SqueezeBlanksBeforeTags(squeezed, partNext);
+    };
+    // A script's literals are its data, also on a damaged page.
+    return ChangeOutsideScriptLiterals(stretch, squeeze, next);
   });
 }
 

@@ -3,7 +3,9 @@
 #include "core/GlobalThings.h"
 #include "optimizers/CommentRemover.h"
 #include "optimizers/PrepareHandling.h"
+#include "optimizers/ServerCodeStrings.h"
 #include "page/BlockSeparation.h"
+#include "page/CodeFileData.h"
 #include "page/PageNameTests.h"
 #include "page/StatusLine.h"
 #include "settings/PrefsSettings.h"
@@ -23,11 +25,23 @@ std::string StripCodeComments(std::string text, const PageCall& call) {
   if (!PrefsSettings::IsOn("RemoveCommentsJS")) return text;
   ShowStepStatus(call, "Removing script comments");
   using namespace PrepareHandling;
-  for (std::string* store : {&serStr, &scrStr, &phpStr, &styStr, &aspStr, &CFscrStr}) {
-    if (!store->empty()) *store = RemoveScriptComments(std::move(*store), GlobalThings::PageName);
+  const LiteralScan phpBlockStrings = [](std::string_view store) {
+    return SqueezerPasses::ProtectServerCodeStrings(store, SqueezerPasses::ServerCodeStart::InCode);
+  };
+  const std::array<std::pair<std::string*, LiteralScan>, 6> stores = {{
+      {&serStr, nullptr},
+      {&scrStr, SqueezerPasses::ProtectScriptLiterals},
+      {&phpStr, phpBlockStrings},
+      {&styStr, SqueezerPasses::ProtectStyleSheetStrings},
+      {&aspStr, nullptr},
+      {&CFscrStr, SqueezerPasses::ProtectScriptLiterals},
+  }};
+  for (const auto& [store, literals] : stores) {
+    if (!store->empty()) *store = RemoveScriptComments(std::move(*store), GlobalThings::PageName, literals);
   }
   const bool isCodeFile = std::any_of(kCodeFileExtensions.begin(), kCodeFileExtensions.end(), PageNameHolds);
-  if (!isSeparated && isCodeFile && !text.empty()) text = RemoveScriptComments(std::move(text), GlobalThings::PageName);
+  if (!isSeparated && isCodeFile && !text.empty())
+    text = RemoveScriptComments(std::move(text), GlobalThings::PageName, CodeFileLiteralScan());
   return text;
 }
 

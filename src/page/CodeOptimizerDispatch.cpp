@@ -61,7 +61,7 @@ std::string OptimizeCodeBlocks(std::string text, const PageCall& call) {
       {&scrStr, OptimizeScript},
       {&appStr, OptimizePHP},
       {&styStr, OptimizeCSS, styleDeclared},
-      {&phpStr, OptimizePHP},
+      {&phpStr, OptimizePHPBlocks},
       {&aspStr, OptimizePHP},
       {&CFscrStr, OptimizeScript},
   }};

@@ -1,5 +1,6 @@
 #include "page/ElementStretches.h"
 
+#include "optimizers/CodeLiterals.h"
 #include "platform/text/TextFinder.h"
 
 #include <algorithm>
@@ -54,6 +55,11 @@ class OpeningSearch {
 
 std::string ChangeOutsideElements(std::string_view text, std::span<const std::string_view> elements,
                                   const StretchChange& change) {
+  return ChangeElementsAndOutside(text, elements, change, nullptr);
+}
+
+std::string ChangeElementsAndOutside(std::string_view text, std::span<const std::string_view> elements,
+                                     const StretchChange& change, const ElementChange& changeElement, char next) {
   std::vector<OpeningSearch> searches(elements.begin(), elements.end());
   std::string result;
   result.reserve(text.size());
@@ -68,11 +74,26 @@ std::string ChangeOutsideElements(std::string_view text, std::span<const std::st
     if (first == nullptr) break;
     result.append(change(text.substr(done, opening - done), '<'));
     const std::size_t end = first->ElementEnd(text, opening);
-    result.append(text.substr(opening, end - opening));
+    const std::string_view element = text.substr(opening, end - opening);
+    if (changeElement)
+      result.append(changeElement(element));
+    else
+      result.append(element);
     done = end;
   }
-  if (done < text.size()) result.append(change(text.substr(done), '\0'));
+  if (done < text.size()) result.append(change(text.substr(done), next));
   return result;
+}
+
+std::string ChangeOutsideScriptLiterals(std::string_view text, const StretchChange& change, char next) {
+  static constexpr std::array<std::string_view, 1> kScript = {"script"};
+  return ChangeElementsAndOutside(
+      text, kScript, change,
+      [&change](std::string_view script) {
+        SqueezerPasses::ProtectedCode hidden = SqueezerPasses::ProtectScriptLiterals(script);
+        return SqueezerPasses::RestoreLiterals(change(hidden.code, '\0'), hidden.literals);
+      },
+      next);
 }
 
 }  // namespace OptimizeModule

@@ -26,4 +26,19 @@ using StretchChange = std::function<std::string(std::string_view stretch, char n
 std::string ChangeOutsideElements(std::string_view text, std::span<const std::string_view> elements,
                                   const StretchChange& change);
 
+// Gets a whole element, from its "<" to its closing tag's ">"; gives what
+// takes its place.
+using ElementChange = std::function<std::string(std::string_view element)>;
+
+// The same with every element changed by `changeElement`; `next` is the
+// byte that follows the text.
+std::string ChangeElementsAndOutside(std::string_view text, std::span<const std::string_view> elements,
+                                     const StretchChange& change, const ElementChange& changeElement, char next = '\0');
+
+// `text` changed outside its script elements and, inside them, outside
+// their literals (a string's blanks and a template's blank lines are its
+// value). A script element holds no white space at its "<" or its ">", so
+// taking it apart changes nothing else.
+std::string ChangeOutsideScriptLiterals(std::string_view text, const StretchChange& change, char next = '\0');
+
 }  // namespace OptimizeModule

@@ -6,6 +6,7 @@
 #include "page/BlankRunCompaction.h"
 #include "page/BlockSeparation.h"
 #include "page/CodeComments.h"
+#include "page/CodeFileData.h"
 #include "page/CodeOptimizerDispatch.h"
 #include "page/DelimiterSpacing.h"
 #include "page/EditorTagRemoval.h"
@@ -26,15 +27,10 @@
 
 namespace OptimizeModule {
 
-std::string RunPagePasses(std::string text, PageCall& call) {
-  text = PrepareCodeDelimiters(std::move(text), GlobalThings::PageName);
-  text = RunURLQualification(std::move(text), call);
-  text = RunAmpersandReplacement(std::move(text));
-  text = SeparatePage(std::move(text), call);
-  SqueezeObjectStore();
-  text = RunEmailEncoding(std::move(text), call);
-  text = StripCodeComments(std::move(text), call);
-  text = OptimizeCodeBlocks(std::move(text), call);
+namespace {
+
+// The passes after the code optimizers, which know only markup.
+std::string RunMarkupPasses(std::string text, PageCall& call) {
   text = ReplaceEntityNames(std::move(text));
   text = RunEditorTagRemoval(std::move(text), call);
   text = RunHTMLCommentRemoval(std::move(text), call);
@@ -48,7 +44,24 @@ std::string RunPagePasses(std::string text, PageCall& call) {
   text = RunEndTagRemoval(std::move(text), call);
   text = RunReturnRemoval(std::move(text), call);
   if (isSeparated) text = FinishSeparatedPage(std::move(text), call);
-  text = FixRecombinedPage(std::move(text));
+  return FixRecombinedPage(std::move(text));
+}
+
+}  // namespace
+
+std::string RunPagePasses(std::string text, PageCall& call) {
+  text = PrepareCodeDelimiters(std::move(text), GlobalThings::PageName);
+  text = RunURLQualification(std::move(text), call);
+  text = RunAmpersandReplacement(std::move(text));
+  text = SeparatePage(std::move(text), call);
+  SqueezeObjectStore();
+  text = RunEmailEncoding(std::move(text), call);
+  text = StripCodeComments(std::move(text), call);
+  text = OptimizeCodeBlocks(std::move(text), call);
+  const auto markupPasses = [&call](std::string markup) { return RunMarkupPasses(std::move(markup), call); };
+  // A page's code waits in the block stores meanwhile; a code file's data
+  // waits behind stand-ins.
+  text = isSeparated ? markupPasses(std::move(text)) : ChangeOutsideCodeData(text, markupPasses);
   return RepairPHPOpeners(RestoreLineEnds(std::move(text), call), call);
 }
 

@@ -42,6 +42,10 @@ std::string SpaceFirstBeforeDiv(std::string text, std::string_view find) {
   return text;
 }
 
+std::string DropBlankLines(std::string_view stretch, char /*next*/) {
+  return ReplaceAllB(ReplaceAllB(stretch, "\r \r", "\r"), "\r\r", "\r");
+}
+
 }  // namespace
 
 std::string FixRecombinedPage(std::string text) {
@@ -50,13 +54,15 @@ std::string FixRecombinedPage(std::string text) {
   if (InStr(text, "noop>") != 0)
     text = Platform::ReplaceAll(Platform::ReplaceAll(std::move(text), "<NOOP>", ""), "</NOOP>", "");
   text = ChangeOutsideElements(text, kShownAsWritten, [](std::string_view stretch, char /*next*/) {
-    // A value's empty lines are data.
-    return ChangeOutsideAttributeValues(
-        stretch,
-        [](std::string_view value) {
-          return value.find("\r\r") != std::string_view::npos || value.find("\r \r") != std::string_view::npos;
-        },
-        [](std::string_view outside) { return ReplaceAllB(ReplaceAllB(outside, "\r \r", "\r"), "\r\r", "\r"); });
+    // A script literal's empty lines, and a value's, are data.
+    return ChangeOutsideScriptLiterals(stretch, [](std::string_view code, char next) {
+      return ChangeOutsideAttributeValues(
+          code,
+          [](std::string_view value) {
+            return value.find("\r\r") != std::string_view::npos || value.find("\r \r") != std::string_view::npos;
+          },
+          [next](std::string_view outside) { return DropBlankLines(outside, next); });
+    });
   });
   if (!text.empty() && text.front() == '\r') text.erase(0, 1);
   if (NameHolds(".php") && PrefsSettings::IsOn("RemoveCommentsJS")) text = ReplaceAllB(std::move(text), "#\r#\r", "");

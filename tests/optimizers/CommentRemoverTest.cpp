@@ -84,12 +84,12 @@ TEST_F(CommentRemover, RunsOfSlashes) {
 // the closing quote stays.
 TEST_F(CommentRemover, OpeningsInsideQuotedTexts) {
   ExpectAll({
-      {"slashes in double quotes", "x = \"a // b\"; // c\r", "x = \"a //  b\"; \r"},
-      {"slashes in apostrophes", "x = 'see // here';\r", "x = 'see //  here';\r"},
-      {"an escaped quote does not end the text", "x = \"q\\\" // r\";\r", "x = \"q\\\" //  r\";\r"},
+      {"slashes in double quotes", "x = \"a // b\"; // c\r", "x = \"a // b\"; \r"},
+      {"slashes in apostrophes", "x = 'see // here';\r", "x = 'see // here';\r"},
+      {"an escaped quote does not end the text", "x = \"q\\\" // r\";\r", "x = \"q\\\" // r\";\r"},
       {"a closed text does not count", "x = \"a\" + 'b'; // c\r", "x = \"a\" + 'b'; \r"},
       {"a text of an earlier line does not count", "x = \"a\r// c\r", "x = \"a\r"},
-      {"a notice in a template text", "t = `a // Apple Inc`;\r", "t = `a //  Apple Inc`;\r"},
+      {"a notice in a template text", "t = `a // Apple Inc`;\r", "t = `a // Apple Inc`;\r"},
       {"a block comment in a string", "x = \" /* s\"; /* real */ y", "x = \" /* s\";  y\r"},
       {"a closing mark in quotes ends the comment", "x; /* a \"*/\" b */\r", "x; \" b */\r"},
   });

@@ -68,7 +68,8 @@ std::string NormaliseSlashes(std::string code) {
   while (InStrB(code, "//") > 0) {
     const std::int64_t p = InStrB(code, "//");
     const bool dashFollows = Mid(code, p + 2, 1) == "-";
-    code = ReplaceB(code, "//", FollowsBlankTabOrCr(code, p) && !dashFollows ? kCommentStart : VT + "/");
+    const bool opensComment = FollowsBlankTabOrCr(code, p) && !dashFollows && !Quoted(code, p);
+    code = ReplaceB(code, "//", opensComment ? kCommentStart : VT + "/");
   }
   code = ReplaceAllB(code, kCommentStart, "// ");
   return RestoreSlashMarks(code);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "optimizers/CodeLiterals.h"
+#include "optimizers/ServerCodeStrings.h"
 #include "optimizers/SqueezerPasses.h"
 #include "optimizers/TextOperations.h"
 #include "optimizers/TokenJoins.h"
@@ -214,17 +215,21 @@ std::string OptimizeCSS(const std::string& original, std::string_view name) {
   return SqueezerPasses::RestoreLiterals(code, strings.literals);
 }
 
-std::string OptimizePHP(std::string code, std::string_view name) {
-  code = SqueezerPasses::TabPass(code);
+std::string OptimizePHP(const std::string& original, std::string_view name) {
+  // The strings of a PHP file's code wait behind the squeezer's stand-ins.
+  const bool phpFile = InStr(name, ".php") > 0;
+  SqueezerPasses::ProtectedCode strings{original, {}};
+  if (phpFile) strings = SqueezerPasses::ProtectServerCodeStrings(original, SqueezerPasses::ServerCodeStart::InMarkup);
+  std::string code = SqueezerPasses::TabPass(strings.code);
   code = ScriptBlankPasses(code);
   if (AllReturnsMode()) code = ReturnAndBraceChains(code, kServerComments);
   code = ClosingBracePairs(code);
   code = ReplaceAllB(code, CR + CR, CR);
   const bool lasso = InStr(name, ".las") > 0;
-  if ((lasso || InStr(code, "?LassoScript") > 0) && AllReturnsMode())
+  if ((lasso || InStr(original, "?LassoScript") > 0) && AllReturnsMode())
     code = ReplaceAllB(JoinOutsideComments(code, "; \r", ";", kServerComments), ";-->", ";\r-->");
   if (lasso && AllReturnsMode()) code = JoinOutsideComments(code, "]\r[", "][", kServerComments);
-  return code;
+  return phpFile ? SqueezerPasses::RestoreLiterals(code, strings.literals) : code;
 }
 
 std::string ScriptBlankPasses(std::string code) {

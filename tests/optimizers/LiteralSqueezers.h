@@ -7,7 +7,8 @@
 // from the start again. The departures the squeezers make on purpose are
 // written in too, narrowly: a TAB or a blank that alone keeps two tokens
 // apart stays as a blank (taken from the squeezers); the inside of string
-// and regular-expression literals waits behind the squeezers' own
+// and regular-expression literals, and of the strings of a PHP file's
+// code, waits behind the squeezers' own
 // stand-ins and the context tests read the code with it, but for the test
 // for "//", which a literal's inside never opens a comment with; no line join
 // leaves a line that holds "//" (in any form) or, in server code, "#"; and
@@ -21,7 +22,7 @@ namespace LiteralSqueezers {
 
 std::string OptimizeScript(const std::string& original, std::string_view name);
 std::string OptimizeCSS(const std::string& original, std::string_view name);
-std::string OptimizePHP(std::string code, std::string_view name);
+std::string OptimizePHP(const std::string& original, std::string_view name);
 
 // Their blank-run pass, 49 rounds of replace-alls, followed by the removal
 // of one leading blank from every line.

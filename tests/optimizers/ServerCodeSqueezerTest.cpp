@@ -10,6 +10,7 @@ namespace {
 
 using namespace OptimizerTesting;
 using OptimizeModule::OptimizePHP;
+using OptimizeModule::OptimizePHPBlocks;
 
 void ExpectServerCode(std::span<const SqueezerCase> cases) { ExpectSqueezed(OptimizePHP, "a.php", cases); }
 
@@ -70,6 +71,36 @@ TEST(ServerCodeSqueezer, NeverJoinsTheNextLineIntoAComment) {
       {"a hash comment glued to code", "}#}\r}", "}#}\r}"},
   };
   ExpectServerCode(cases);
+}
+
+TEST(ServerCodeSqueezer, StringsOfPhpCodeKeepTheirValues) {
+  const SqueezerCase cases[] = {
+      {"blanks in a quoted string", "<?php $a  =  'x   {  y';", "<?php $a = 'x   {  y';"},
+      {"an escaped quote does not end the string", "<?php $a = \"q\\\"  }\";", "<?php $a = \"q\\\"  }\";"},
+      {"TABs in a string", "<?php $a = \"x\ty\t\tz\";", "<?php $a = \"x\ty\t\tz\";"},
+      {"TABs in a string, only waste tabs", "<?php $a = \"x\t\tz\";", "<?php $a = \"x\t\tz\";", "", kWasteTabs},
+      {"a string across lines", "<?php $a = 'one\r\r  }\r';", "<?php $a = 'one\r\r  }\r';"},
+      {"a heredoc keeps its blank lines and its closing label's indentation",
+       "<?php\r$a = <<<EOT\r  one\r\r  two  }\r  EOT;\r", "<?php\r$a = <<<EOT\r  one\r\r  two  }\r  EOT;\r"},
+      {"a nowdoc", "<?php\r$a = <<<'RAW'\r\r x  }\rRAW;\r", "<?php\r$a = <<<'RAW'\r\r x  }\rRAW;\r"},
+      {"a heredoc without its closing label runs to the end", "<?php\r$a = <<<EOT\r\rx  }",
+       "<?php\r$a = <<<EOT\r\rx  }"},
+      {"an apostrophe in a comment opens no string", "<?php # don't\r$a  =  1; // it's\r$b  =  'c  }';\r",
+       "<?php # don't\r$a = 1; // it's\r$b = 'c  }';\r"},
+      {"markup between the blocks holds no strings", "<p>'a  }'</p><?php $b = 'a  }'; ?>\r<p>'a  }'</p>",
+       "<p>'a }'</p><?php $b = 'a  }'; ?>\r<p>'a }'</p>"},
+      {"\"?>\" ends a line comment", "<?php // c ?>\r<p>'a  }'</p>", "<?php // c ?>\r<p>'a }'</p>"},
+      {"a block without \"?>\" runs to the end", "<?php\r$a = '?>  }';\r$b = 'x  }';",
+       "<?php\r$a = '?>  }';\r$b = 'x  }';"},
+      {"an ASP file's strings are squeezed as before", "<% a = \"x  }\" %>", "<% a = \"x }\" %>", "a.asp"},
+  };
+  ExpectServerCode(cases);
+}
+
+TEST(ServerCodeSqueezer, TheStoreOfPhpBlocksIsCodeFromItsFirstByte) {
+  PrefsStandIn prefs;
+  const std::string store = "?\x06php $a  =  'x  }';<^7@q3qrsfgh2?php $b = \"y\r\r  }\";";
+  EXPECT_EQ(OptimizePHPBlocks(store, "page.html"), "?\x06php $a = 'x  }';<^7@q3qrsfgh2?php $b = \"y\r\r  }\";");
 }
 
 }  // namespace

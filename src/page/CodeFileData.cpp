@@ -1,0 +1,48 @@
+#include "page/CodeFileData.h"
+
+#include "optimizers/CodeLiterals.h"
+#include "optimizers/ServerCodeStrings.h"
+#include "page/PageNameTests.h"
+
+#include <vector>
+
+namespace OptimizeModule {
+namespace {
+
+using namespace SqueezerPasses;
+
+// Each block keeps its "<?" and its "?>" in sight, so the markup passes see
+// the same neighbours as before.
+ProtectedCode ProtectPhpBlocks(std::string_view text) {
+  constexpr std::size_t kDelimiter = 2;
+  std::vector<LiteralDelimiters> blocks;
+  for (const Stretch& block : ScanServerCode(text, ServerCodeStart::InMarkup).blocks) {
+    const bool closed =
+        block.end - block.begin >= 2 * kDelimiter && text.substr(block.end - kDelimiter, kDelimiter) == "?>";
+    blocks.push_back({block.begin + 1, closed ? block.end - kDelimiter : text.size()});
+  }
+  return ProtectLiterals(text, blocks);
+}
+
+ProtectedCode ProtectPhpFileStrings(std::string_view text) {
+  return ProtectServerCodeStrings(text, ServerCodeStart::InMarkup);
+}
+
+}  // namespace
+
+LiteralScan CodeFileLiteralScan() {
+  if (PageNameHolds(".php")) return ProtectPhpFileStrings;
+  if (PageNameHolds(".css")) return ProtectStyleSheetStrings;
+  if (PageNameHolds(".js") || PageNameHolds(".vbs")) return ProtectScriptLiterals;
+  return nullptr;
+}
+
+std::string ChangeOutsideCodeData(const std::string& text, const std::function<std::string(std::string)>& change) {
+  // The markup of a PHP file goes through the passes, its code does not.
+  const LiteralScan hide = PageNameHolds(".php") ? ProtectPhpBlocks : CodeFileLiteralScan();
+  if (hide == nullptr) return change(text);
+  ProtectedCode hidden = hide(text);
+  return RestoreLiterals(change(std::move(hidden.code)), hidden.literals);
+}
+
+}  // namespace OptimizeModule

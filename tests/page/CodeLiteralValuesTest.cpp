@@ -1,0 +1,126 @@
+// What code says as data comes out of the page optimizer as it went in:
+// no page pass, comment pass or squeezer changes a string, template or
+// regular expression of a page's script, of a script, style-sheet or PHP
+// file. A PHP block without "?>" is code to the end of its file, and no
+// page pass reads a PHP file's code as markup. PHP files of our own print
+// the same with php-cli before and after.
+#include "PageSite.h"
+#include "TestFiles.h"
+#include "platform/text/Strings.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+using PageTesting::PageSite;
+using TestSupport::ReadFile;
+
+struct LiteralCase {
+  const char* what;
+  const char* file;
+  std::string source;
+  std::string literal;  // as written in the source, kept in the output
+};
+
+const LiteralCase kCases[] = {
+    {"HTML comments in a string of a block without \"?>\"", "patterns.php",
+     "<?php\n$p = '<!-- wp:paragraph --><p>x</p><!-- /wp:paragraph -->';\necho $p;\n",
+     "'<!-- wp:paragraph --><p>x</p><!-- /wp:paragraph -->'"},
+    {"HTML comments in a string of a closed block", "closed.php",
+     "<?php\n$p = '<!-- wp:paragraph --><p>x</p><!-- /wp:paragraph -->';\necho $p;\n?>\n<p>x</p>\n",
+     "'<!-- wp:paragraph --><p>x</p><!-- /wp:paragraph -->'"},
+    {"blanks in a PHP string", "blanks.php", "<?php\n$s = 'a   b  {  c';\necho $s;\n", "'a   b  {  c'"},
+    {"blank lines in a heredoc", "heredoc.php", "<?php\n$s = <<<EOT\none\n\n\ntwo\nEOT;\necho $s;\n", "one\n\n\ntwo\n"},
+    {"a TAB in a PHP string", "tab.php", "<?php\n$s = \"a\tb\";\necho $s;\n", "\"a\tb\""},
+    {"a TAB in a script's string", "tab.js", "var s = \"a\tb\";\nf(s);\n", "\"a\tb\""},
+    {"a TAB in a script's regular expression", "regex.js", "var r = /a\tb/;\nf(r);\n", "/a\tb/"},
+    {"a TAB in a style sheet's string", "tab.css", "p::before { content: \"a\tb\"; }\n", "\"a\tb\""},
+    {"blank lines in a script file's template", "template.js", "var s = `one\n\n\ntwo`;\nf(s);\n", "`one\n\n\ntwo`"},
+    {"blank lines in a page script's template", "template.html",
+     "<html><body><script>\nvar s = `one\n\n \ntwo`;\nf(s);\n</script></body></html>\n", "`one\n\n \ntwo`"},
+    {"blanks before \"<script\" in a string of a page cut unsafely", "damaged.html",
+     "<html><body><script>\nvar s = \"a   <script>\";\nf(s);\n</script></body></html>\n", "\"a   <script>\""},
+    {"slashes in a page script's template", "slashes.html",
+     "<html><body><script>\nvar s = `a // Formed: ${x}`;\nf(s);\n</script></body></html>\n", "`a // Formed: ${x}`"},
+};
+
+class CodeLiteralValues : public PageSite {
+ protected:
+  // Every optional pass that can touch code on.
+  void TurnOptionalPassesOn() {
+    Prefs().RemoveMacromediaComments.SetValue(true);
+    Prefs().RemoveCSScomments.SetValue(true);
+    Prefs().QualifyURLS.SetValue(true);
+    Prefs().ReplaceAmp.SetValue(true);
+    Prefs().EncodeEmail.SetValue(true);
+  }
+  std::string Optimized(const std::string& file, const std::string& source) {
+    AddFile(file, source);
+    Optimize(file);
+    return ReadFile(DuplicatePath(file));
+  }
+  void ExpectEveryLiteralKept() {
+    for (const LiteralCase& c : kCases) {
+      const std::string output = Optimized(c.file, c.source);
+      EXPECT_NE(output.find(c.literal), std::string::npos) << c.what << ":\n" << output;
+    }
+  }
+};
+
+TEST_F(CodeLiteralValues, AtTheFactorySettings) { ExpectEveryLiteralKept(); }
+
+TEST_F(CodeLiteralValues, WithEveryOptionalPassOn) {
+  TurnOptionalPassesOn();
+  ExpectEveryLiteralKept();
+}
+
+TEST_F(CodeLiteralValues, MarkupOfAPhpFileIsStillOptimized) {
+  const std::string output =
+      Optimized("page.php", "<p>a</p>  <!-- note -->\n\n<?php echo '<!-- kept -->  '; ?>\n<p>b</p>\n");
+  EXPECT_EQ(output.find("note"), std::string::npos) << output;
+  EXPECT_NE(output.find("echo '<!-- kept -->  ';"), std::string::npos) << output;
+}
+
+// Small PHP programs whose output must not change.
+const std::pair<const char*, const char*> kPrograms[] = {
+    {"no-closing.php",
+     "<?php\n$patterns = array(\n\t'content' => '<!-- wp:paragraph --><p>One   two</p><!-- /wp:paragraph -->',\n"
+     "\t'title'   => \"Tab\there\",\n);\nforeach ($patterns as $key => $value) {\n\techo $key, ': ', $value, "
+     "\"\\n\";\n}\n"},
+    {"heredoc.php",
+     "<?php\n// a comment\n$name  =  'x';\n$text = <<<EOT\n  Hello $name,\n\n\n    kept   as   written.  \nEOT;\n"
+     "$raw = <<<'RAW'\n  // not a comment\n\n  # nor this\n  RAW;\necho $text, '|', $raw, \"\\n\";\n"},
+    {"comment-string.php",
+     "<html>\n<body>\n<?php\n\t$c  =  \"<!-- not a comment -->\"; // a comment\n?>\n"
+     "<p><?php echo $c . '  and  ' . \"<!--  #x  -->\"; ?></p>\n</body>\n</html>\n"},
+};
+
+class PhpProgramOutput : public CodeLiteralValues {
+ protected:
+  static std::string Run(const QString& php, const std::string& path) {
+    QProcess process;
+    process.start(php, {"-n", "-f", QString::fromStdString(path)});
+    EXPECT_TRUE(process.waitForFinished(20000)) << path;
+    EXPECT_EQ(process.exitCode(), 0) << path << ": " << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput().toStdString();
+  }
+  void ExpectSameOutput() {
+    const QString php = QStandardPaths::findExecutable("php");
+    if (php.isEmpty()) GTEST_SKIP() << "php-cli is missing: scripts/install-deps installs it";
+    for (const auto& [file, source] : kPrograms) {
+      const std::string output = Optimized(file, source);
+      EXPECT_NE(output, source) << file << ": the file is optimized";
+      EXPECT_EQ(Run(php, DuplicatePath(file)), Run(php, WebPath(file))) << file;
+    }
+  }
+};
+
+TEST_F(PhpProgramOutput, IsTheSameAtTheFactorySettings) { ExpectSameOutput(); }
+
+TEST_F(PhpProgramOutput, IsTheSameWithEveryOptionalPassOn) {
+  TurnOptionalPassesOn();
+  ExpectSameOutput();
+}
+
+}  // namespace
