@@ -127,9 +127,8 @@ TEST_F(VersionSocketTest, AFailedManualCheckSaysWhyInWords) {
     std::string reason;
     int attemptTimeLimit = HTVCPSocket::kAnswerTimeLimit;  // shortened for the server that never answers
   };
+  // In this order: a row's server stays as the row left it.
   const Row rows[] = {
-      {"refused", [](TestVersionServer& s, PrefFileItem&) { s.Stop(); },
-       "The server 127.0.0.1 refused the connection."},
       {"closed before the whole answer",
        [](TestVersionServer& s, PrefFileItem&) {
          s.respond = [](QTcpSocket& peer) {
@@ -140,6 +139,8 @@ TEST_F(VersionSocketTest, AFailedManualCheckSaysWhyInWords) {
        "The server 127.0.0.1 closed the connection before it answered."},
       {"no answer", [](TestVersionServer& s, PrefFileItem&) { s.respond = [](QTcpSocket&) {}; },
        "The server 127.0.0.1 did not answer.", 500},
+      {"refused", [](TestVersionServer& s, PrefFileItem&) { s.Stop(); },
+       "The server 127.0.0.1 refused the connection."},
       {"no such server",
        [](TestVersionServer&, PrefFileItem& store) {
          store.writeItemString("Update Server", "Host", "nowhere.invalid");
