@@ -12,7 +12,7 @@ void DisableControls();
 
 // The idle state: the input, run and pane controls enabled again as their
 // current state allows, the progress bar empty, the progress wheel hidden.
-// The View button is left to the Parts that show a Log. Needs the main
+// The View button is left to the code that shows a Log. Needs the main
 // window (Platform::NilObjectException without one).
 void EnableControls();
 

@@ -113,6 +113,7 @@ void DupWebFolderThread::SetUp(Operation operation, const OwnedFolders& owned) {
   window.ProgressBar1.SetValue(0);
   window.ProgressBar1.SetMaximum(0);
   SyncLog::ClearWhenUnreadable();
+  unrenamed_.clear();
 }
 
 void DupWebFolderThread::ResetCounters() {

@@ -217,4 +217,7 @@ class DupWebFolderThread : public Platform::Thread {
   std::map<std::string, int> undeletable_;
   // The folders ReportUnreadable reported during this synchronise.
   std::set<std::string> unreadable_;
+  // The items whose trimmed name was taken, reported once although both
+  // the duplicate's and the backup's walk meet them.
+  std::set<std::string> unrenamed_;
 };

@@ -183,7 +183,7 @@ void DupWebFolderThread::TrimItemNames(const Platform::FolderItem& folder) {
     if (StopRequested()) return;
     const std::string name = item->Name();
     const std::string trimmed = Platform::Trim(name);
-    if (trimmed == name || item->SetName(trimmed)) continue;
+    if (trimmed == name || item->SetName(trimmed) || !unrenamed_.insert(item->NativePath()).second) continue;
     window.LogList.AddRow(OptimizeModule::LogLabel(*item));
     window.LogList.SetCell(window.LogList.LastIndex(), 1, "(not renamed)");
   }

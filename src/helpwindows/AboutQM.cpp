@@ -6,6 +6,7 @@
 #include "helpwindows/HelpTexts.h"
 #include "platform/system/MouseCursor.h"
 #include "platform/system/OpenURL.h"
+#include "platform/system/SystemVersion.h"
 
 #include <initializer_list>
 #include <string>
@@ -72,11 +73,6 @@ const Platform::ControlSpec kAboutLayout[] = {
      .bounds = {20, 363, 61, 18},
      .text = {.size = 12, .alignment = Alignment::Left}},
     {.kind = ControlKind::Separator, .name = "Separator3", .bounds = {19, 342, 279, 4}},
-    {.kind = ControlKind::StaticText,
-     .name = "OtherVersions",
-     .bounds = {0, 158, 317, 53},
-     .text = {.size = 11, .alignment = Alignment::Center},
-     .multiLine = true},
     {.kind = ControlKind::Separator, .name = "Separator4", .bounds = {19, 420, 279, 4}},
     {.kind = ControlKind::StaticText,
      .name = "StaticText7",
@@ -109,7 +105,6 @@ const std::string kLegalViewCaption = "&Go Back";
 
 AboutQM::AboutQM() : SingleWindow(kAboutSettings, kAboutLayout) {
   VersionType.Open = [this] { VersionType_Open(); };
-  OtherVersions.Open = [this] { OtherVersions_Open(); };
   StaticText2.Open = [this] { StaticText2_Open(); };
   MoreInfo.Open = [this] { MoreInfo_Open(); };
   iconCanvas.Paint = [this](Platform::Graphics& g) { iconCanvas_Paint(g); };
@@ -139,13 +134,8 @@ void AboutQM::Event_Activate() {
 }
 
 void AboutQM::VersionType_Open() {
-  VersionType.SetText("Version " + GlobalThings::thisVersionNumber + "\rUniversal Binary - Mac OS X 10.3.9 or newer");
+  VersionType.SetText("Version " + GlobalThings::thisVersionNumber + "\r" + Platform::SystemName());
   VersionType.SetTextSize(11);
-}
-
-void AboutQM::OtherVersions_Open() {
-  OtherVersions.SetText("\rThere's also a model available for:\r  Windows 2000 or newer");
-  OtherVersions.SetTextSize(11);
 }
 
 void AboutQM::StaticText2_Open() {

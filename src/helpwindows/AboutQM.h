@@ -31,7 +31,6 @@ class AboutQM : public Platform::SingleWindow<AboutQM> {
   Platform::StaticText& MailField = Find<Platform::StaticText>("MailField");
   Platform::StaticText& StaticText6 = Find<Platform::StaticText>("StaticText6");
   Platform::Separator& Separator3 = Find<Platform::Separator>("Separator3");
-  Platform::StaticText& OtherVersions = Find<Platform::StaticText>("OtherVersions");
   Platform::Separator& Separator4 = Find<Platform::Separator>("Separator4");
   Platform::StaticText& StaticText7 = Find<Platform::StaticText>("StaticText7");
   Platform::StaticText& URLField = Find<Platform::StaticText>("URLField");
@@ -39,7 +38,6 @@ class AboutQM : public Platform::SingleWindow<AboutQM> {
   Platform::StaticText& MoreInfo = Find<Platform::StaticText>("MoreInfo");
 
   void VersionType_Open();
-  void OtherVersions_Open();
   void StaticText2_Open();
   void MoreInfo_Open();
   void iconCanvas_Paint(Platform::Graphics& g);

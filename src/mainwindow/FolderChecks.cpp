@@ -11,6 +11,7 @@
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/QuitRequest.h"
 #include "platform/files/SpecialFolder.h"
+#include "platform/files/UserFolders.h"
 #include "platform/runtime/Thread.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/Alert.h"
@@ -44,6 +45,15 @@ Platform::FolderItemPtr ChooseFolder(const std::string& prompt, const std::strin
   if (paths.empty()) return nullptr;
   Platform::FolderItemPtr folder = Platform::FolderItem::FromPath(paths.front());
   return IsFolder(folder) ? folder : nullptr;
+}
+
+// Where a cancelled search makes the new Optimizer Output folder: on the
+// desktop, else, on a system without a desktop folder, in the home folder,
+// so that the cancel ends the search as it says. Null without either.
+Platform::FolderItemPtr NewOutputFolderPlace() {
+  if (Platform::FolderItemPtr desktop = Platform::SpecialFolder::Desktop(); IsFolder(desktop)) return desktop;
+  const std::string home = Platform::HomeFolderPath();
+  return home.empty() ? nullptr : Platform::FolderItem::FromPath(home + GlobalThings::sep);
 }
 
 void GiveUpConfiguration(const std::string& message, const std::string& explanation) {
@@ -93,9 +103,9 @@ bool MainWindow::OptimizerOutputPathOK() {
   const Platform::FolderItemPtr chosen = ChooseFolder("Select the Optimizer Output folder:", "Select");
 
   if (!chosen) {
-    // A new, empty Optimizer Output folder on the desktop, or the one already there.
-    const Platform::FolderItemPtr desktop = Platform::SpecialFolder::Desktop();
-    const Platform::FolderItemPtr created = desktop ? desktop->Child(kOutputFolderName) : nullptr;
+    // A new, empty Optimizer Output folder, or the one already there.
+    const Platform::FolderItemPtr place = NewOutputFolderPlace();
+    const Platform::FolderItemPtr created = place ? place->Child(kOutputFolderName) : nullptr;
     if (!created || !(IsFolder(created) || (!created->Exists() && created->CreateAsFolder()))) {
       MessageModule::Message("Could not create the Optimizer Output folder.",
                              "It is recommmended to choose Reset Configuration from the Configure menu.", "OK",

@@ -14,6 +14,7 @@
 #include "platform/ui/Alert.h"
 #include "platform/ui/ControlLookup.h"
 #include "platform/ui/HTMLViewer.h"
+#include "platform/ui/ScreenFit.h"
 #include "settings/PrefsSettings.h"
 
 #include <optional>
@@ -83,10 +84,16 @@ void MainWindow::ShowInImageWindow(const Platform::FolderItemPtr& file) {
   const std::optional<Platform::Picture> picture = Platform::OpenAsPicture(file->NativePath());
   if (!picture) throw std::runtime_error("not a picture");
   const Platform::ScreenGeometry screen = Platform::MainScreen();
-  const ViewerPlacement::Size size = ViewerPlacement::ImageWindowSize({picture->Width(), picture->Height()},
-                                                                      {screen.availableWidth, screen.availableHeight});
+  // The window's title and menu bars take their part of the screen too.
+  const QSize outer = Platform::OuterSize(viewer);
+  const ViewerPlacement::Size size = ViewerPlacement::ImageWindowSize(
+      {picture->Width(), picture->Height()}, {screen.availableWidth - (outer.width() - viewer.Width()),
+                                              screen.availableHeight - (outer.height() - viewer.Height())});
   viewer.SetWidth(size.width);
   viewer.SetHeight(size.height);
+  // Made at the least size, it is centred again at the image's; Show keeps
+  // a stored place on the screen.
+  if (iViewerLeft == 0 || iViewerTop == 0) viewer.CenterOnMainScreen();
   viewer.Show();
   viewer.Find<Platform::HTMLViewer>("ImageViewer").LoadPage(file);
 }

@@ -17,8 +17,9 @@ struct Size {
 };
 
 // The image viewer's size for a picture of `picture` pixels: the picture
-// with the path bar below it, at least 500 by 350, and no larger than the
-// screen's available area less 20 pixels.
+// with the path bar below it, at least 500 by 350, and no larger than
+// `available`, the part of the screen's available area left to the
+// window's content, less 20 pixels.
 Size ImageWindowSize(Size picture, Size available);
 
 }  // namespace ViewerPlacement

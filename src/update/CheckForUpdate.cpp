@@ -38,6 +38,10 @@ void CheckForUpdate() {
     if (PrefsWindow::instance().directConnect.Value() || GlobalThings::ManualUpdateCheck) {
       GlobalThings::searchForUpdate = true;
       socket->checkVersion(std::string("Quillmere ") + "OSX", "Velmorra Software", code, "/htvcp.htm");
+      // A server may take the connection and never answer: the user can
+      // stop the check he asked for from the start.
+      if (GlobalThings::ManualUpdateCheck && !GlobalThings::IsProcessing)
+        MainWindow::instance().StopProcessButton.SetEnabled(true);
     } else {
       GlobalThings::searchForUpdate = false;
     }

@@ -25,8 +25,27 @@ bool MadeNoConnection(int code) {
          code == Code::ConnectTimedOut;
 }
 
-void ShowConnectionError(int code) {
-  MessageModule::Message("A connection error type " + Platform::Str(code) + " occurred.", "", "OK", kCautionIcon);
+// Why a check could not get its answer, in words.
+std::string FailureReason(int code, const std::string& host) {
+  namespace Code = Platform::SocketErrorCode;
+  switch (code) {
+    case Code::ConnectTimedOut:
+      return "The server " + host + " did not answer.";
+    case Code::LostConnection:
+      return "The server " + host + " closed the connection before it answered.";
+    case Code::NameResolutionError:
+      return "There is no server named " + host + ".";
+    case Code::ConnectionRefused:
+      return "The server " + host + " refused the connection.";
+    case Code::HostUnreachable:
+      return "The server " + host + " cannot be reached. Please check your Internet connection.";
+    default:
+      return "A connection error type " + Platform::Str(code) + " occurred.";
+  }
+}
+
+void ShowCheckFailure(int code, const std::string& host) {
+  MessageModule::Message("The check for update failed.", FailureReason(code, host), "OK", kCautionIcon);
 }
 
 // The rest of a text after its `n`th CR; empty when it has fewer.
@@ -58,14 +77,17 @@ void VersionSocket::EndRetry() {
 
 bool VersionSocket::EndProgressDisplay() {
   if (GlobalThings::IsProcessing) return false;
-  MainWindow::instance().StopProcess();
+  // The stop operation may drop this socket: nothing here touches it after.
+  MainWindow& window = MainWindow::instance();
+  window.StopProcess();
+  // Its "Aborted" does not remain.
+  window.CurrentProcessString.SetText("");
   return true;
 }
 
 void VersionSocket::CheckComplete(const std::string& result) {
   EndRetry();
-  // The stop operation's "Aborted" does not remain.
-  if (GlobalThings::ManualUpdateCheck && EndProgressDisplay()) MainWindow::instance().CurrentProcessString.SetText("");
+  if (GlobalThings::ManualUpdateCheck) EndProgressDisplay();
   if (FirstLine(result) == "1") {
     ShowNewVersion(result);
   } else if (GlobalThings::ManualUpdateCheck) {
@@ -105,34 +127,19 @@ void VersionSocket::CheckError() {
 
 void VersionSocket::CheckUnreadable() {
   EndRetry();
-  if (EndProgressDisplay()) MainWindow::instance().CurrentProcessString.SetText("");
+  EndProgressDisplay();
 }
 
+// A check the user asked for says why it failed, whatever the failure, and
+// leaves the main window as before the check; an automatic one ends
+// without a trace.
 void VersionSocket::SocketError() {
   if (GlobalThings::getUpdateVers) return;  // the retry's failed attempts
   try {
     const int code = LastErrorCode();
-    const bool manual = GlobalThings::ManualUpdateCheck;
-    if (MadeNoConnection(code) && PrefsWindow::instance().directConnect.Value()) {
-      if (manual) {
-        ShowConnectionError(code);
-        // The stop operation's "Aborted" does not remain: the message told
-        // what happened.
-        if (EndProgressDisplay()) {
-          MainWindow::instance().CurrentProcessString.SetText("");
-        } else {
-          GlobalThings::searchForUpdate = false;
-          VersionSocketSlot::vs.reset();
-        }
-      } else {
-        // Nobody asked: the check ends without a trace.
-        GlobalThings::searchForUpdate = false;
-        VersionSocketSlot::vs.reset();
-      }
-      return;
-    }
+    const bool noConnection = MadeNoConnection(code);
     MainWindow& window = MainWindow::instance();
-    if (MadeNoConnection(code)) {
+    if (noConnection && !PrefsWindow::instance().directConnect.Value()) {
       GlobalThings::getUpdateVers = true;
       window.Timer3.SetPeriod(kRetryPeriod);
       window.Timer3.SetMode(Platform::TimerMode::Multiple);
@@ -142,7 +149,15 @@ void VersionSocket::SocketError() {
       GlobalThings::DisableControls();
       return;
     }
-    if (manual && code != Platform::SocketErrorCode::LostConnection) ShowConnectionError(code);
+    if (GlobalThings::ManualUpdateCheck) {
+      ShowCheckFailure(code, Address);
+      if (EndProgressDisplay()) return;
+    }
+    if (noConnection) {
+      GlobalThings::searchForUpdate = false;
+      VersionSocketSlot::vs.reset();
+      return;
+    }
     window.Timer3.SetMode(Platform::TimerMode::Off);
     Close();
     if (!GlobalThings::IsProcessing) GlobalThings::EnableControls();

@@ -1,7 +1,8 @@
 // The application's version-check socket: it turns the outcome of a check
 // into what the user sees. A newer version shows the new-version window; a
-// check the user asked for reports its end in a message; a dial-up
-// connection that is not up yet is retried by the main window's Timer3.
+// check the user asked for reports its end in a message, a failure with its
+// reason in words; a dial-up connection that is not up yet is retried by
+// the main window's Timer3.
 // A check at launch that cannot reach the server stays quiet, and while a
 // run or folder operation is active the main window's controls, progress
 // bar and status line are left to it.
@@ -21,8 +22,8 @@ class VersionSocket : public HTVCPSocket {
 
  private:
   void EndRetry();
-  // The main window's stop operation ends the check's progress display,
-  // unless a run owns the display; false then.
+  // The main window's stop operation ends the check's progress display and
+  // the status line is emptied, unless a run owns the display; false then.
   bool EndProgressDisplay();
   void ShowNewVersion(const std::string& result);
 };

@@ -4,6 +4,8 @@
 
 #include "platform/runtime/ScopedDialogResponder.h"
 
+#include <QTest>
+
 #include <string>
 
 namespace {
@@ -41,9 +43,10 @@ TEST_F(QuitTest, NothingIsAskedForAHiddenOrUnchangedWindowOrChangedLists) {
 }
 
 TEST_F(QuitTest, TheSliderAloneAsksAndDontSaveGivesTheChangeUp) {
-  // The quality field shows the slider's value (its change handler).
-  prefs->JPEGquality.SetValue(90);
-  prefs->QualityValue.SetText("90");
+  // Two pages up, as the user moves it; the quality field follows.
+  for (int page = 0; page < 2; ++page) QTest::keyClick(prefs->JPEGquality.QtWidget(), Qt::Key_PageUp);
+  ASSERT_EQ(prefs->JPEGquality.Value(), 90);
+  ASSERT_EQ(prefs->QualityValue.Text(), "90");
   dialogs.Answer(kSaveQuestion, "Don't Save");
   app->_FileQuit_Action();
   ASSERT_EQ(Questions(), 1);

@@ -113,7 +113,9 @@ TEST_F(DuplicateCheck, TrimsBlanksOffNamesWithoutReplacingAnything) {
   EXPECT_EQ(tree().Names(kDuplicate), " news.html,about.html,images,news.html");
   EXPECT_EQ(tree().Contents(std::string(kDuplicate) + "/images/logo.png"), "logo");
   EXPECT_EQ(tree().Names(kBackup), " news.html,about.html,images,news.html");
-  ASSERT_GE(main->LogList.ListCount(), 1);
+  // The duplicate's and the backup's walk both meet the clash: one row.
+  ASSERT_EQ(main->LogList.ListCount(), 1);
+  EXPECT_EQ(main->LogList.Cell(0, 0), "site/ news.html");
   EXPECT_EQ(main->LogList.Cell(0, 1), "(not renamed)");
   EXPECT_TRUE(Messages().empty());
 }

@@ -91,8 +91,9 @@ TEST_F(AboutQMTest, OpensInTheNormalView) {
   EXPECT_EQ(window.Height(), 475);
   EXPECT_FALSE(window.Resizable());
   ExpectNormalView(window);
-  EXPECT_EQ(window.VersionType.Text(), "Version 10.8\rUniversal Binary - Mac OS X 10.3.9 or newer");
-  EXPECT_EQ(window.OtherVersions.Text(), "\rThere's also a model available for:\r  Windows 2000 or newer");
+  // The system it runs on, and no other.
+  EXPECT_TRUE(window.VersionType.Text().starts_with("Version 10.8\rLinux - ")) << window.VersionType.Text();
+  EXPECT_FALSE(window.Has("OtherVersions"));
   EXPECT_EQ(window.StaticText2.Text(), HelpTexts::kMakerNotice);
   EXPECT_EQ(window.AppTitle.Text(), "Quillmere");
   EXPECT_EQ(window.MailField.Text(), MakerContact::kSupportMailAddress);

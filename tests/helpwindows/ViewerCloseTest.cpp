@@ -40,14 +40,14 @@ using ViewerCloseTest = ViewerFixture;
 TEST_F(ViewerCloseTest, HTMLViewerStoresItsContentAreaAndEmptiesTheViewerWithTheBlankPage) {
   PutBlankPage();
   BrowserWindow& window = BrowserWindow::instance();
-  PlaceAndShow(window, 123, 145, 700, 500);
+  PlaceAndShow(window, 123, 145, 640, 420);
   window.PageViewer.LoadURL("file:///site/index.html");
   window.PushButton1.Push();
 
   EXPECT_EQ(GlobalThings::ViewerLeft, 123);
   EXPECT_EQ(GlobalThings::ViewerTop, 145);
-  EXPECT_EQ(GlobalThings::ViewerWidth, 700);
-  EXPECT_EQ(GlobalThings::ViewerHeight, 500);
+  EXPECT_EQ(GlobalThings::ViewerWidth, 640);
+  EXPECT_EQ(GlobalThings::ViewerHeight, 420);
   EXPECT_FALSE(window.Visible());
   EXPECT_EQ(Browser().loaded, (std::vector<std::string>{"file:///site/index.html", BlankPageURL()}));
   EXPECT_TRUE(dialogs.Requests().empty());

@@ -1,8 +1,7 @@
 // The viewers with the real browser engine: a corpus page of the fixture
 // site shows, and Close empties the viewer with the blank page that the
 // build put beside the program; a blank page that replaces a load still running
-// is no error to tell. With QUILLMERE_SHOW_VIEWERS set, a third test shows
-// both viewers on the real display until the HTML viewer is closed.
+// is no error to tell.
 #include "CorpusFiles.h"
 
 #include "core/GlobalThings.h"
@@ -14,8 +13,6 @@
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
-#include <QEventLoop>
-#include <QImageReader>
 #include <QTest>
 
 #include <filesystem>
@@ -105,38 +102,4 @@ TEST_F(ViewerEngineTest, TheBlankPageReplacingALoadStillRunningIsNoError) {
   QTest::qWait(500);
   EXPECT_TRUE(errors.empty()) << errors.front();
   EXPECT_TRUE(dialogs.Requests().empty());
-}
-
-// Places them as the main window's view operation does: the image viewer
-// sized to the image, 54 taller for the bottom bar, at least 500 x 350.
-TEST_F(ViewerEngineTest, ShowsBothViewersOnScreenWhenAsked) {
-  const QByteArray show = qgetenv("QUILLMERE_SHOW_VIEWERS");
-  if (show.isEmpty()) GTEST_SKIP() << "set QUILLMERE_SHOW_VIEWERS to a page and an image, separated by \":\"";
-  const QList<QByteArray> files = show.split(':');
-  ASSERT_EQ(files.size(), 2);
-  const FolderItemPtr page = ItemAt(files[0].toStdString());
-  const FolderItemPtr image = ItemAt(files[1].toStdString());
-  const QSize size = QImageReader(QString::fromStdString(image->NativePath())).size();
-
-  BrowserWindow& browser = BrowserWindow::instance();
-  browser.SetWidth(760);
-  browser.SetHeight(560);
-  browser.SetLeft(10);
-  browser.SetTop(40);
-  browser.PathName.SetText("Optimizer Output/" + page->Name());
-  browser.Show();
-  browser.PageViewer.LoadPage(page);
-
-  ImageWindow& viewer = ImageWindow::instance();
-  viewer.SetWidth(std::max(size.width(), 500));
-  viewer.SetHeight(std::max(size.height() + 54, 350));
-  viewer.SetLeft(790);
-  viewer.SetTop(40);
-  viewer.ImageName.SetText("Optimizer Output/" + image->Name());
-  viewer.Show();
-  viewer.ImageViewer.LoadPage(image);
-
-  QEventLoop loop;
-  browser.PushButton1.Action = [&] { loop.quit(); };
-  loop.exec();
 }

@@ -6,6 +6,7 @@
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -100,16 +101,16 @@ TEST_F(FolderChecks, OutputFolderCheck) {
        {kMissingOutput},
        "Desktop/Optimizer Output/",
        true},
-      {"cancelled without a desktop",
+      {"cancelled without a desktop: made in the home folder",
        [](TestSupport::TemporaryTree& t) { rmdir(t.PathOf("home/Desktop").c_str()); },
        "Moved Away/",
        {},
        "",
+       true,
        false,
-       false,
-       {kMissingOutput, kCannotCreate},
-       "",
-       false},
+       {kMissingOutput},
+       "Optimizer Output/",
+       true},
       {"cancelled: a file where the folder would go",
        [](TestSupport::TemporaryTree& t) { t.MakeFile("home/Desktop/Optimizer Output"); },
        "Moved Away/",
@@ -189,8 +190,8 @@ TEST_F(FolderChecks, OutputFolderCheck) {
     EXPECT_EQ(GlobalThings::OptimizerOutputPath, c.pathAfter.empty() ? before : Path(c.pathAfter)) << c.name;
     EXPECT_EQ(main->OutputPathError, c.outputPathError) << c.name;
     EXPECT_EQ(main->OutputPathString.Text(), c.outputPathError ? Path(c.pathAfter) : "shown") << c.name;
-    if (c.messages.size() > 0 && c.answer.empty() && c.messages.size() == 1) {
-      EXPECT_TRUE(tree().Item("home/Desktop/Optimizer Output")->Directory()) << c.name;
+    if (c.outputPathError) {
+      EXPECT_TRUE(std::filesystem::is_directory(Path(c.pathAfter))) << c.name;
     }
     if (!fileDialogs().Requests().empty()) {
       const auto& request = fileDialogs().Requests().front();

@@ -8,7 +8,9 @@
 #include "platform/ui/RadioButton.h"
 #include "platform/ui/WindowAccessors.h"
 
+#include <QGuiApplication>
 #include <QMainWindow>
+#include <QScreen>
 #include <QTimer>
 
 #include <optional>
@@ -45,7 +47,7 @@ TEST_F(MainWindowStartUp, TakesTheStoredGeometryWithinItsLimits) {
   const Case cases[] = {
       {"nothing stored", {}, 635, 540, std::nullopt, std::nullopt},
       {"too low", {{"WindowHeight", "300"}}, 635, 540, std::nullopt, std::nullopt},
-      {"larger", {{"WindowHeight", "700"}, {"WindowWidth", "900"}}, 900, 700, std::nullopt, std::nullopt},
+      {"larger", {{"WindowHeight", "545"}, {"WindowWidth", "700"}}, 700, 545, std::nullopt, std::nullopt},
       {"too narrow, not a number", {{"WindowWidth", "wide"}}, 635, 540, std::nullopt, std::nullopt},
       {"off the left and top", {{"WindowLeft", "-20"}, {"WindowTop", "-1"}}, 635, 540, 100, 100},
       {"at the edge", {{"WindowLeft", "0"}, {"WindowTop", "40"}}, 635, 540, 0, 40},
@@ -66,6 +68,16 @@ TEST_F(MainWindowStartUp, TakesTheStoredGeometryWithinItsLimits) {
     EXPECT_EQ(main->OutputPathString.Width(), main->OutputPathString.StringWidth(Path("Optimizer Output/")) + 10)
         << c.name;
   }
+}
+
+// A stored top of 0 would put the title and menu bars above the screen.
+TEST_F(MainWindowStartUp, KeepsItsTitleAndMenuBarsOnTheScreen) {
+  Store(kGeneral, "WindowLeft", "0");
+  Store(kGeneral, "WindowTop", "0");
+  main->Open();
+  ASSERT_TRUE(main->Visible());
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_TRUE(area.contains(main->QtWindow()->frameGeometry()));
 }
 
 TEST_F(MainWindowStartUp, TakesTheViewerFramesAsStored) {

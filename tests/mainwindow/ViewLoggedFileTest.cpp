@@ -9,11 +9,15 @@
 #include "platform/text/Strings.h"
 #include "platform/ui/ControlLookup.h"
 #include "platform/ui/HTMLViewer.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/WindowAccessors.h"
 
 #include <QGuiApplication>
 #include <QImage>
+#include <QMainWindow>
+#include <QScreen>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,7 +150,7 @@ TEST_F(ViewLoggedFile, TheHtmlViewerTakesItsStoredFrameAndShowsTheFolderName) {
   const Case cases[] = {
       {"nothing stored keeps the window's frame", 0, 0, 0, 0, false, 70, 60, 600, 400,
        "Optimizer Output/site/page.html"},
-      {"a place off the screen", -40, -5, 700, 500, false, 350, 100, 700, 500, "Optimizer Output/site/page.html"},
+      {"a place off the screen", -40, -5, 400, 300, false, 350, 100, 400, 300, "Optimizer Output/site/page.html"},
       {"a stored frame", 120, 90, 640, 420, true, 120, 90, 640, 420, "Optimizer Output/SITE/page.html"},
       {"only one of a pair stored", 120, 0, 640, 0, false, 70, 60, 600, 400, "Optimizer Output/site/page.html"},
   };
@@ -220,7 +224,10 @@ TEST_F(ViewLoggedFile, TheImageViewerFitsThePictureAndRefusesWhatIsNone) {
   EXPECT_TRUE(viewer.Visible());
   EXPECT_EQ(viewer.Width(), 500);
   EXPECT_EQ(viewer.Height(), 350);
-  EXPECT_EQ(viewer.Left(), 350);
+  // The place for a left edge off the screen, 350, moved in only as far as
+  // the screen's right edge asks.
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  EXPECT_EQ(viewer.Left(), std::min(350, area.right() + 1 - (Platform::OuterSize(viewer).width() - 500) / 2 - 500));
   EXPECT_EQ(viewer.Top(), 30);
   EXPECT_EQ(viewer.Find<Platform::EditField>("ImageName").Text(), "Optimizer Output/SITE/small.png");
   EXPECT_EQ(engine.Browsers().back()->loaded,
@@ -234,6 +241,32 @@ TEST_F(ViewLoggedFile, TheImageViewerFitsThePictureAndRefusesWhatIsNone) {
   View("site/page.html", "View &Image");
   EXPECT_EQ(Messages(), std::vector<std::string>{"File not found."});
   EXPECT_EQ(engine.Browsers().back()->loaded.size(), 2u);
+}
+
+// A picture taller than the screen: the viewer, title and menu bars
+// included, lies whole on the screen, centred when it has no stored place.
+TEST_F(ViewLoggedFile, TheImageViewerOfATallPictureLiesWholeOnTheScreen) {
+  const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+  MakePicture("Optimizer Output/site/tall.png", 300, area.height() + 200);
+  struct Case {
+    const char* name;
+    int storedLeft, storedTop;
+    bool centred;
+  };
+  const Case cases[] = {{"no stored place", 0, 0, true}, {"stored near the bottom", 40, area.height() - 60, false}};
+  for (const Case& c : cases) {
+    imageWindow.reset();
+    GlobalThings::iViewerLeft = c.storedLeft;
+    GlobalThings::iViewerTop = c.storedTop;
+    View("site/tall.png", "View &Image");
+    const Platform::Window& viewer = Platform::WindowNamed("ImageWindow");
+    EXPECT_LE(Platform::OuterSize(viewer).height(), area.height() - 20) << c.name;
+    EXPECT_TRUE(area.contains(viewer.QtWindow()->frameGeometry())) << c.name;
+    if (c.centred) {
+      // Within the width of the window system's border.
+      EXPECT_NEAR(viewer.Left() + viewer.Width() / 2, area.center().x(), 3) << c.name;
+    }
+  }
 }
 
 TEST(ImageViewerSize, IsThePictureWithinTheSmallestAndTheScreen) {

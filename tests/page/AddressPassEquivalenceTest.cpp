@@ -100,6 +100,7 @@ TEST(EmailEncoding, OneScanGivesWhatTheLoopGives) {
 }
 
 TEST(AddressPasses, OneScanGivesWhatTheLoopsGiveOnEveryCorpusPage) {
+  QUILLMERE_SKIP_WITHOUT_CORPUS();
   const auto pages = TestSupport::CorpusTexts({".html", ".htm", ".php", ".css", ".js"});
   ASSERT_FALSE(pages.empty());
   const std::string list = EntityList();

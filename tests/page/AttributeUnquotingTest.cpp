@@ -121,6 +121,7 @@ std::vector<Attributes> LinksAndImages(const std::string& text) {
 }
 
 TEST(AttributeUnquoting, EveryCorpusLinkAndImageReadsTheSame) {
+  QUILLMERE_SKIP_WITHOUT_CORPUS();
   const auto pages = TestSupport::CorpusTexts({".html", ".htm"});
   ASSERT_FALSE(pages.empty());
   std::size_t unquoted = 0;

@@ -21,8 +21,7 @@ namespace {
 using PageTesting::SiteDriver;
 namespace fs = std::filesystem;
 
-// Differences that a Part specifies and an issue keeps, by page, with the
-// reason. None are expected.
+// Differences that are meant and kept, by page, with the reason. None are expected.
 const std::map<std::string, std::string> kKnownDifferences = {};
 
 bool NameHolds(const fs::path& path, std::initializer_list<const char*> extensions) {

@@ -192,6 +192,7 @@ TEST(DelimiterSpacing, OneWalkOverScriptTagsGivesWhatTheRowsGive) {
 }
 
 TEST(MarkupPasses, OneScanGivesWhatTheLoopsGiveOnEveryCorpusPage) {
+  QUILLMERE_SKIP_WITHOUT_CORPUS();
   const auto pages = TestSupport::CorpusTexts({".html", ".htm", ".php", ".css", ".js"});
   ASSERT_FALSE(pages.empty());
   for (const auto& page : pages) {

@@ -57,6 +57,7 @@ TEST(ReturnRemoval, GroupedScansGiveWhatTheRowsGive) {
 }
 
 TEST(WhiteSpacePasses, GroupedScansGiveWhatTheRowsGiveOnEveryCorpusPage) {
+  QUILLMERE_SKIP_WITHOUT_CORPUS();
   const auto pages = TestSupport::CorpusTexts({".html", ".htm", ".php", ".tpl"});
   ASSERT_FALSE(pages.empty());
   for (const auto& page : pages) {

@@ -5,7 +5,11 @@
 
 #include "prefswindow/PrefsWindowLayout.h"
 
+#include <QApplication>
 #include <QCursor>
+#include <QFontMetrics>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
@@ -176,6 +180,32 @@ TEST_F(HelpTags, EnteringAControlSetsTheTagOfItsStateWhileTagsAreOn) {
     PointerEnters(control);
     EXPECT_EQ(control.HelpTag(), "") << "tags off";
   }
+}
+
+// The longest tag shows wrapped at a readable width, not as one line as
+// wide as the screen.
+TEST_F(HelpTags, ATagShowsWrappedAtAReadableWidth) {
+  PrefsWindow& window = PrefsWindow::instance();
+  window.TabPanel1.SetValue(1);
+  window.Show();
+  const Control* longest = nullptr;
+  for (const Control* control : window.Controls())
+    if (control->IsShown() && (longest == nullptr || control->HelpTag().size() > longest->HelpTag().size()))
+      longest = control;
+  ASSERT_NE(longest, nullptr);
+  ASSERT_GT(longest->HelpTag().size(), 150u) << longest->Name();
+  QWidget& widget = *longest->QtWidget();
+  const QPoint at(widget.width() / 2, widget.height() / 2);
+  QHelpEvent help(QEvent::ToolTip, at, widget.mapToGlobal(at));
+  QCoreApplication::sendEvent(&widget, &help);
+  const QWidget* tip = nullptr;
+  for (const QWidget* shown : QApplication::topLevelWidgets())
+    if (shown->inherits("QTipLabel") && shown->isVisible()) tip = shown;
+  ASSERT_NE(tip, nullptr) << longest->Name();
+  const QFontMetrics metrics(tip->font());
+  EXPECT_LE(tip->width(), 90 * metrics.averageCharWidth()) << longest->Name();
+  EXPECT_GE(tip->height(), 2 * metrics.lineSpacing()) << longest->Name();
+  QToolTip::hideText();
 }
 
 TEST_F(HelpTags, TheUpdateCheckFlagFollowsThePointerWithTagsOnOrOff) {

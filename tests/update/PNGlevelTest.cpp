@@ -130,12 +130,3 @@ TEST_F(PNGlevelOffer, TheWindowManagersCloseIsRefused) {
   EXPECT_FALSE(offer.IsClosed());
   EXPECT_FALSE(OptimizeModule::levelTest);
 }
-
-// Shows the offer on the real display, until one of its buttons is
-// pressed, when QUILLMERE_SHOW_PNGLEVEL is set.
-TEST_F(PNGlevelOffer, StaysUpOnScreenUntilAnsweredWhenAsked) {
-  if (qEnvironmentVariableIsEmpty("QUILLMERE_SHOW_PNGLEVEL")) GTEST_SKIP() << "set QUILLMERE_SHOW_PNGLEVEL to look";
-  OptimizeModule::totalWebPercent = 37;
-  Offer().ShowModal();
-  EXPECT_TRUE(OptimizeModule::levelTest);
-}

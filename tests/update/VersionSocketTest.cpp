@@ -5,6 +5,7 @@
 #include "VersionServerFixture.h"
 
 #include "update/CheckForUpdate.h"
+#include "update/VersionSocket.h"
 #include "update/VersionWindow.h"
 
 #include "core/GlobalThings.h"
@@ -117,11 +118,71 @@ TEST_F(VersionSocketTest, MessagesOnlyForTheCheckTheUserAskedFor) {
   }
 }
 
-TEST_F(VersionSocketTest, AServerThatCannotBeReachedIsNeverReportedAsUpToDate) {
-  server.Stop();
-  Check(true, [this] { return !responder.Requests().empty(); });
-  EXPECT_EQ(Messages(), (std::vector<std::string>{"A connection error type 101 occurred."}));
-  EXPECT_EQ(responder.Requests()[0].icon, Platform::DialogIcon::Caution);
+// Never "up to date": the check failed, and why, in words; the main
+// window is idle again, its status line empty.
+TEST_F(VersionSocketTest, AFailedManualCheckSaysWhyInWords) {
+  struct Row {
+    const char* name;
+    std::function<void(TestVersionServer&, PrefFileItem&)> arrange;
+    std::string reason;
+    int attemptTimeLimit = HTVCPSocket::kAnswerTimeLimit;  // shortened for the server that never answers
+  };
+  // In this order: a row's server stays as the row left it.
+  const Row rows[] = {
+      {"closed before the whole answer",
+       [](TestVersionServer& s, PrefFileItem&) {
+         s.respond = [](QTcpSocket& peer) {
+           peer.write("HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nshort");
+           peer.disconnectFromHost();
+         };
+       },
+       "The server 127.0.0.1 closed the connection before it answered."},
+      {"no answer", [](TestVersionServer& s, PrefFileItem&) { s.respond = [](QTcpSocket&) {}; },
+       "The server 127.0.0.1 did not answer.", 500},
+      {"refused", [](TestVersionServer& s, PrefFileItem&) { s.Stop(); },
+       "The server 127.0.0.1 refused the connection."},
+      {"no such server",
+       [](TestVersionServer&, PrefFileItem& store) {
+         store.writeItemString("Update Server", "Host", "nowhere.invalid");
+       },
+       "There is no server named nowhere.invalid."},
+  };
+  MainWindow& window = MainWindow::instance();
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Platform::ScopedDialogResponder own;
+    row.arrange(server, store);
+    vs.reset(new VersionSocket);
+    vs->AttemptTimeLimit = row.attemptTimeLimit;
+    Check(true, [&] { return !own.Requests().empty(); });
+    ASSERT_EQ(own.Requests().size(), 1u);
+    EXPECT_EQ(own.Requests()[0].message, "The check for update failed.");
+    EXPECT_EQ(own.Requests()[0].explanation, row.reason);
+    EXPECT_EQ(own.Requests()[0].icon, Platform::DialogIcon::Caution);
+    EXPECT_EQ(window.CurrentProcessString.Text(), "");
+    EXPECT_EQ(window.ProgressBar1.Maximum(), 1);
+    EXPECT_FALSE(window.StopProcessButton.Enabled());
+    EXPECT_FALSE(GlobalThings::searchForUpdate);
+  }
+}
+
+// A server that takes the connection and never answers: Stop ends the
+// check at once, without a message.
+TEST_F(VersionSocketTest, StopEndsACheckThatGetsNoAnswer) {
+  server.respond = [](QTcpSocket&) {};
+  MainWindow& window = MainWindow::instance();
+  GlobalThings::ManualUpdateCheck = true;
+  UpdateCheck::CheckForUpdate();
+  EXPECT_TRUE(window.StopProcessButton.Enabled()) << "while connecting";
+  ASSERT_TRUE(QTest::qWaitFor([this] { return server.requests.size() == 1; }, 5000));
+  QTest::qWait(50);
+  ASSERT_TRUE(window.StopProcessButton.Enabled()) << "while waiting for the answer";
+  window.StopProcessButton.Push();
+  EXPECT_FALSE(vs);
+  EXPECT_FALSE(GlobalThings::searchForUpdate);
+  EXPECT_FALSE(window.StopProcessButton.Enabled());
+  QTest::qWait(100);
+  EXPECT_TRUE(Messages().empty());
 }
 
 TEST_F(VersionSocketTest, AnAutomaticCheckThatCannotConnectStaysQuiet) {
@@ -133,14 +194,13 @@ TEST_F(VersionSocketTest, AnAutomaticCheckThatCannotConnectStaysQuiet) {
   EXPECT_EQ(window.ProgressBar1.Maximum(), 1);
 }
 
-TEST_F(VersionSocketTest, ALostConnectionEndsAManualCheckWithoutAMessage) {
+TEST_F(VersionSocketTest, AnAutomaticCheckThatLosesItsConnectionStaysQuiet) {
   server.respond = [](QTcpSocket& peer) {
     peer.write("HTTP/1.0 200 OK\r\nContent-Length: 100\r\n\r\nshort");
     peer.disconnectFromHost();
   };
-  Check(true, [] { return vs && vs->LastErrorCode() != 0; });
+  Check(false, [] { return vs && vs->LastErrorCode() != 0; });
   EXPECT_TRUE(Messages().empty());
-  EXPECT_EQ(MainWindow::instance().CurrentProcessString.Text(), "Checking for update");
   EXPECT_EQ(MainWindow::instance().ProgressBar1.Maximum(), 1);
   EXPECT_FALSE(vs->IsConnected());
 }
@@ -193,7 +253,7 @@ TEST_F(VersionSocketTest, AManualCheckReturnsTheMainWindowToIdleHoweverItEnds) {
   const Row rows[] = {
       {"up to date", true, HttpAnswer(VersionPage("01008.009000")), ""},
       {"no record", true, HttpAnswer("<html></html>"), ""},
-      {"server unreachable", false, "", ""},  // the message says it; nothing the user ran was aborted
+      {"server unreachable", false, "", ""},
   };
   MainWindow& window = MainWindow::instance();
   for (const Row& row : rows) {

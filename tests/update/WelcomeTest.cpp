@@ -5,7 +5,9 @@
 #include "WelcomeFixture.h"
 
 #include "core/DialogIcons.h"
+#include "core/Menu.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/ApplicationMenus.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -324,6 +326,10 @@ TEST_F(WelcomeWizard, TheConnectionRadiosSetThePreferencesAndTheDialupNote) {
     row.radio->SetValue(true);
     EXPECT_EQ(prefs->directConnect.Value(), row.direct) << row.method;
     EXPECT_EQ(prefs->CheckUpdate.Value(), row.direct) << row.method;
+    // Stored at once, so the next start checks for an update as chosen.
+    EXPECT_EQ(GlobalThings::AppPrefs->readItem("Starting Up", "Check for update of Quillmere"),
+              row.direct ? "true" : "false")
+        << row.method;
     EXPECT_EQ(wizard->connectionMethod, row.method);
     EXPECT_EQ(wizard->StaticText2.Visible(), row.note) << row.method;
   }
@@ -401,4 +407,39 @@ TEST_F(WelcomeWizard, EscapeAndTheWindowManagersCloseDoNothingReturnPressesNext)
   ExpectPageState(*wizard, 3, "after Escape and close");
   QTest::keyClick(wizard->QtWindow(), Qt::Key_Return);
   EXPECT_EQ(Messages(dialogs()), std::vector<std::string>{"Please select your Internet connection method."});
+}
+
+// Under the program's menu bar, whose Info menu bears Alt+N too, the
+// wizard's access keys still press its buttons: Alt+N goes on, Alt+F
+// finishes.
+class WelcomeWizardUnderTheMenuBar : public WelcomeFixture {
+ protected:
+  void SetUp() override {
+    Platform::ApplicationMenus::SetBar(&Menu::instance());
+    WelcomeFixture::SetUp();
+  }
+  void TearDown() override {
+    WelcomeFixture::TearDown();
+    Platform::ApplicationMenus::Reset();
+  }
+
+  void PressAccessKey(Qt::Key key) { QTest::keyClick(wizard->QtWindow(), key, Qt::AltModifier); }
+};
+
+TEST_F(WelcomeWizardUnderTheMenuBar, AccessKeysPressTheWizardsButtons) {
+  ASSERT_NE(wizard->ShownMenuBar(), nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(wizard->QtWindow()));
+  fileDialogs().Answer({Path("sites/www/")});
+  PressAccessKey(Qt::Key_N);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->PagePanel1.Value() == 1; }));
+  PressAccessKey(Qt::Key_N);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->PagePanel1.Value() == 2; }));
+  PressAccessKey(Qt::Key_N);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->PagePanel1.Value() == 3; }));
+  PressAccessKey(Qt::Key_P);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->RadioButton1.Value(); }));
+  PressAccessKey(Qt::Key_N);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->PagePanel1.Value() == 4; }));
+  PressAccessKey(Qt::Key_F);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return wizard->IsClosed(); }));
 }

@@ -1,5 +1,8 @@
 #include "platform/system/SystemVersion.h"
 
+#include <QString>
+#include <QSysInfo>
+
 #include <utility>
 
 namespace Platform {
@@ -10,6 +13,8 @@ std::optional<int> injectedVersion;
 }  // namespace
 
 std::optional<int> SystemVersion() { return injectedVersion; }
+
+std::string SystemName() { return "Linux - " + QSysInfo::buildCpuArchitecture().toStdString(); }
 
 ScopedSystemVersion::ScopedSystemVersion(int version) : previous_(std::exchange(injectedVersion, version)) {}
 

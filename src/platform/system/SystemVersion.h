@@ -4,11 +4,15 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace Platform {
 
 // The encoded system version (10.3.9 is 0x1039), or nothing: the query failed.
 std::optional<int> SystemVersion();
+
+// The system the program is built for, as the user knows it: "Linux - x86_64".
+std::string SystemName();
 
 // For tests: SystemVersion answers `version` while this exists.
 class ScopedSystemVersion {

@@ -5,9 +5,12 @@
 #include "platform/ui/QtText.h"
 #include "platform/ui/Window.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
+#include <QShortcutEvent>
+#include <QTextDocument>
 #include <QToolTip>
 #include <QWidget>
 
@@ -29,6 +32,7 @@ __attribute__((no_sanitize("vptr"))) bool ApplicationEvents::eventFilter(QObject
     auto* widget = static_cast<QWidget*>(watched);
     if (event->type() == QEvent::ToolTip) return HandleHelpTag(*widget, *event);
     if (event->type() == QEvent::KeyPress) return HandleShortcut(*widget, *event);
+    if (event->type() == QEvent::Shortcut) return HandleSharedAccessKey(*widget, *event);
   }
   return QObject::eventFilter(watched, event);
 }
@@ -42,7 +46,9 @@ bool ApplicationEvents::HandleHelpTag(QWidget& widget, QEvent& event) {
   if (tag.empty()) {
     QToolTip::hideText();
   } else {
-    QToolTip::showText(global, ToQt(tag), &widget);
+    // As rich text, which Qt wraps at a readable width; plain text would
+    // stay one line as wide as the tag is long.
+    QToolTip::showText(global, Qt::convertFromPlainText(ToQt(tag), Qt::WhiteSpaceNormal), &widget);
   }
   return true;
 }
@@ -57,6 +63,26 @@ bool ApplicationEvents::HandleShortcut(QWidget& widget, QEvent& event) {
   if (!(key.modifiers() & Qt::ControlModifier)) return false;
   Window* window = Window::OfWidget(&widget);
   return window != nullptr && MenuCommands::HandleShortcut(*window, QKeySequence(key.keyCombination()));
+}
+
+// Qt gives an access key claimed twice in one window (Alt+N by a menu
+// title and a button) to neither: the press only moves the focus. The
+// window's own button is what the user sees and means, so when exactly one
+// shown, enabled button of the window bears the key, it is clicked.
+bool ApplicationEvents::HandleSharedAccessKey(QWidget& widget, QEvent& event) {
+  const auto& shortcut = static_cast<QShortcutEvent&>(event);
+  if (!shortcut.isAmbiguous()) return false;
+  const Window* window = Window::OfWidget(&widget);
+  if (window == nullptr) return false;
+  QAbstractButton* bearer = nullptr;
+  for (QAbstractButton* button : window->QtContent()->findChildren<QAbstractButton*>()) {
+    if (button->shortcut() != shortcut.key() || !button->isVisible() || !button->isEnabled()) continue;
+    if (bearer != nullptr) return false;
+    bearer = button;
+  }
+  if (bearer == nullptr) return false;
+  bearer->animateClick();
+  return true;
 }
 
 }  // namespace Platform

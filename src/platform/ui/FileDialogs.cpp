@@ -1,9 +1,11 @@
 #include "platform/ui/FileDialogs.h"
 
 #include "platform/files/FileTypes.h"
+#include "platform/files/UserFolders.h"
 #include "platform/ui/QtText.h"
 #include "platform/ui/Window.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QMainWindow>
@@ -77,6 +79,14 @@ class ItemFilter : public QSortFilterProxyModel {
   std::function<bool(const std::string&)> leaveOut_;
 };
 
+// The folder the dialog opens in: the one asked for when it is there, else
+// the home folder. Qt would fall back on the working folder, which the user
+// neither chose nor knows.
+QString StartingFolder(const std::string& initialFolder) {
+  if (!initialFolder.empty() && QDir(ToQt(initialFolder)).exists()) return ToQt(initialFolder);
+  return ToQt(HomeFolderPath());
+}
+
 std::vector<std::string> ShowRealDialog(const FileDialogRequest& request) {
   Window* front = Window::Frontmost();
   QFileDialog dialog(front != nullptr ? front->QtWindow() : nullptr, ToQt(request.title));
@@ -86,7 +96,7 @@ std::vector<std::string> ShowRealDialog(const FileDialogRequest& request) {
   dialog.setAcceptMode(request.kind == FileDialogKind::SaveFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   if (request.kind == FileDialogKind::ChooseFolder) dialog.setOption(QFileDialog::ShowDirsOnly);
   if (request.showHidden) dialog.setFilter(dialog.filter() | QDir::Hidden);
-  if (!request.initialFolder.empty()) dialog.setDirectory(ToQt(request.initialFolder));
+  dialog.setDirectory(StartingFolder(request.initialFolder));
   if (!request.suggestedName.empty()) dialog.selectFile(ToQt(request.suggestedName));
   if (!request.prompt.empty()) dialog.setLabelText(QFileDialog::LookIn, ToQt(request.prompt));
   if (!request.actionCaption.empty()) dialog.setLabelText(QFileDialog::Accept, ToQt(request.actionCaption));

@@ -25,7 +25,7 @@ struct FileDialogRequest {
   FileDialogKind kind = FileDialogKind::OpenFile;
   std::string title{};
   std::string prompt{};
-  std::string initialFolder{};  // empty: the dialog's own choice
+  std::string initialFolder{};  // empty or missing: the home folder
   std::string suggestedName{};  // save dialogs
   // Names of registered file types (FileTypes.h), else MIME types
   // ("text/html"); empty: every file.

@@ -37,7 +37,9 @@ void ResetCommandItems(MenuItem& menu) {
     if (item.Count() > 0) {
       ResetCommandItems(item);
     } else {
-      item.SetEnabled(item.AutoEnable());
+      // An auto-enabled editing command (EditCut ...) is enabled only where
+      // the focused text field can take it.
+      item.SetEnabled(item.AutoEnable() && StandardEditing::CanPerform(item.Name()).value_or(true));
     }
   }
 }

@@ -1,8 +1,10 @@
 #include "platform/ui/StandardEditing.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <map>
 
@@ -53,7 +55,58 @@ void Apply(Field& field, Command command) {
   }
 }
 
+bool HasSelection(const QLineEdit& field) { return field.hasSelectedText(); }
+bool UndoAvailable(const QLineEdit& field) { return field.isUndoAvailable(); }
+bool IsEmpty(const QLineEdit& field) { return field.text().isEmpty(); }
+
+template <class TextArea>
+bool HasSelection(const TextArea& field) {
+  return field.textCursor().hasSelection();
+}
+template <class TextArea>
+bool UndoAvailable(const TextArea& field) {
+  return field.document()->isUndoAvailable();
+}
+template <class TextArea>
+bool IsEmpty(const TextArea& field) {
+  return field.document()->isEmpty();
+}
+
+bool ClipboardHasText() {
+  const QClipboard* clipboard = QApplication::clipboard();
+  return clipboard != nullptr && !clipboard->text().isEmpty();
+}
+
+template <class Field>
+bool Applies(const Field& field, Command command) {
+  const bool editable = !field.isReadOnly();
+  switch (command) {
+    case Command::Undo:
+      return editable && UndoAvailable(field);
+    case Command::Cut:
+    case Command::Clear:
+      return editable && HasSelection(field);
+    case Command::Copy:
+      return HasSelection(field);
+    case Command::Paste:
+      return editable && ClipboardHasText();
+    case Command::SelectAll:
+      return !IsEmpty(field);
+  }
+  return false;
+}
+
 }  // namespace
+
+std::optional<bool> StandardEditing::CanPerform(const std::string& itemName) {
+  const auto found = Commands().find(itemName);
+  if (found == Commands().end()) return std::nullopt;
+  const QWidget* focus = QApplication::focusWidget();
+  if (const auto* line = qobject_cast<const QLineEdit*>(focus)) return Applies(*line, found->second);
+  if (const auto* plain = qobject_cast<const QPlainTextEdit*>(focus)) return Applies(*plain, found->second);
+  if (const auto* rich = qobject_cast<const QTextEdit*>(focus)) return Applies(*rich, found->second);
+  return false;
+}
 
 bool StandardEditing::Perform(const std::string& itemName) {
   const auto found = Commands().find(itemName);

@@ -8,6 +8,7 @@
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/PushButton.h"
 #include "platform/ui/QtText.h"
+#include "platform/ui/ScreenFit.h"
 #include "platform/ui/WindowFrame.h"
 
 #include <QApplication>
@@ -134,10 +135,13 @@ void Window::Show() {
       SetTop(front->Top() + (front->Height() - Height()) / 2);
     }
   }
+  KeepOnScreen(*this);
   const bool wasVisible = frame_->isVisible();
   // A minimised window counts as visible: it is brought back too.
   frame_->setWindowState(frame_->windowState() & ~Qt::WindowMinimized);
   frame_->show();
+  // A window system that has framed the window already tells its frame now.
+  KeepOnScreen(*this, true);
   if (wasVisible) frame_->raise();
   frame_->activateWindow();
   BringToFront(this);

@@ -1,5 +1,6 @@
 // The message and file dialogs go through the responders, which tests
 // script; without a responder the real dialogs appear.
+#include "TemporaryTree.h"
 #include "platform/runtime/ScopedDialogResponder.h"
 #include "platform/ui/Alert.h"
 #include "platform/ui/FileDialogs.h"
@@ -9,6 +10,8 @@
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <functional>
 
 using namespace Platform;
 
@@ -75,6 +78,22 @@ TEST(FileDialogs, ScriptedAnswersInOrderThenCancel) {
   EXPECT_EQ(responder.Requests()[1].kind, FileDialogKind::ChooseFolder);
 }
 
+namespace {
+
+// Answers the real file dialog that is about to open, once it is up.
+void AnswerRealDialog(const std::function<void(QFileDialog&)>& answer) {
+  QTimer::singleShot(10, [answer] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    if (dialog == nullptr) {
+      AnswerRealDialog(answer);
+    } else {
+      answer(*dialog);
+    }
+  });
+}
+
+}  // namespace
+
 // The real dialog, driven as a user would: it opens in the initial folder
 // and hands back the chosen folder as a folder path.
 TEST(FileDialogs, RealFolderDialogReturnsTheChosenFolderWithItsSlash) {
@@ -84,22 +103,33 @@ TEST(FileDialogs, RealFolderDialogReturnsTheChosenFolderWithItsSlash) {
   ASSERT_TRUE(QDir().mkpath(site));
   QString shownFolder;
   QString shownTitle;
-  std::function<void()> answer = [&] {
-    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-    if (dialog == nullptr) {
-      QTimer::singleShot(10, answer);
-      return;
-    }
-    shownFolder = dialog->directory().absolutePath();
-    shownTitle = dialog->windowTitle();
-    dialog->selectFile(site);
-    QMetaObject::invokeMethod(dialog, "accept");
-  };
-  QTimer::singleShot(0, answer);
+  AnswerRealDialog([&](QFileDialog& dialog) {
+    shownFolder = dialog.directory().absolutePath();
+    shownTitle = dialog.windowTitle();
+    dialog.selectFile(site);
+    QMetaObject::invokeMethod(&dialog, "accept");
+  });
   const std::vector<std::string> chosen = ShowFileDialog({.kind = FileDialogKind::ChooseFolder,
                                                           .title = "Choose Web Folder",
                                                           .initialFolder = folder.path().toStdString()});
   EXPECT_EQ(shownFolder, folder.path());
   EXPECT_EQ(shownTitle, "Choose Web Folder");
   EXPECT_EQ(chosen, (std::vector<std::string>{site.toStdString() + "/"}));
+}
+
+// A folder to start in that is not there (no Documents folder), or none,
+// opens the real dialog in the home folder, never in the working folder.
+TEST(FileDialogs, RealDialogStartsInTheHomeFolderWhenItsFolderIsMissing) {
+  TestSupport::TemporaryTree tree;
+  tree.MakeFolder("home");
+  const TestSupport::ScopedEnvironment home{"HOME", tree.PathOf("home")};
+  for (const std::string& initialFolder : {tree.PathOf("home/Documents/"), std::string()}) {
+    QString shownFolder;
+    AnswerRealDialog([&](QFileDialog& dialog) {
+      shownFolder = dialog.directory().absolutePath();
+      dialog.reject();
+    });
+    EXPECT_TRUE(ShowFileDialog({.kind = FileDialogKind::ChooseFolder, .initialFolder = initialFolder}).empty());
+    EXPECT_EQ(shownFolder.toStdString(), tree.PathOf("home")) << initialFolder;
+  }
 }

@@ -1,6 +1,7 @@
 // Menu items by name, the enabling pass before a shortcut acts, and the
 // dispatch of a command to the front window before the application.
 #include "platform/ui/ApplicationMenus.h"
+#include "platform/ui/EditField.h"
 #include "platform/ui/MenuCommands.h"
 #include "platform/ui/MenuItem.h"
 #include "platform/ui/PushButton.h"
@@ -8,6 +9,8 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -129,4 +132,75 @@ TEST(MenuBarModel, FindsItemsByNameAtAnyDepth) {
   EXPECT_EQ(bar->Item("FileMenu").Count(), 4);
   EXPECT_THROW(bar->Item("NoSuchItem"), std::out_of_range);
   EXPECT_EQ(bar->Item("FileQuit").KeySequence(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+}
+
+namespace {
+
+// The Edit menu's standard items over a window with an editable and a
+// read-only field.
+constexpr const char* kEditItems[] = {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"};
+
+std::unique_ptr<MenuBar> MakeEditBar() {
+  auto bar = std::make_unique<MenuBar>();
+  MenuItem& edit = bar->Append("EditMenu", "&Edit");
+  for (const char* name : kEditItems) edit.Append(name, name, "", true);
+  return bar;
+}
+
+class EditMenu : public ::testing::Test {
+ protected:
+  // The items the enabling pass leaves enabled, by name.
+  std::vector<std::string> EnabledItems() {
+    MenuCommands::RunEnablingPass(window);
+    std::vector<std::string> enabled;
+    for (const char* name : kEditItems)
+      if (bar->Item(name).Enabled()) enabled.push_back(name);
+    return enabled;
+  }
+
+  const ControlSpec fields_[2] = {
+      {.kind = ControlKind::EditField, .name = "Editable", .bounds = {10, 10, 200, 22}},
+      {.kind = ControlKind::EditField, .name = "Locked", .bounds = {10, 40, 200, 22}, .edit = {.readOnly = true}},
+  };
+  std::unique_ptr<MenuBar> bar = MakeEditBar();
+  Window window{{.title = "Editing", .menuBar = bar.get()}, fields_};
+};
+
+}  // namespace
+
+TEST_F(EditMenu, ItemsAreEnabledOnlyWhereTheFocusedFieldCanTakeThem) {
+  window.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.QtWindow()));
+  auto& editable = window.Find<EditField>("Editable");
+  auto& locked = window.Find<EditField>("Locked");
+  QApplication::clipboard()->setText("pasted");
+  struct Case {
+    const char* name;
+    EditField* focus;  // null: no text field has the focus
+    const char* text;
+    int selected;  // characters selected from the start
+    std::vector<std::string> enabled;
+  };
+  const Case cases[] = {
+      {"no field", nullptr, "", 0, {}},
+      {"an empty field", &editable, "", 0, {"EditPaste"}},
+      {"text without a selection", &editable, "some text", 0, {"EditPaste", "EditSelectAll"}},
+      {"a selection", &editable, "some text", 4, {"EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"}},
+      {"a read-only field's selection", &locked, "some text", 4, {"EditCopy", "EditSelectAll"}},
+  };
+  for (const Case& c : cases) {
+    if (c.focus == nullptr) {
+      window.QtContent()->setFocus();
+    } else {
+      c.focus->SetText(c.text);
+      c.focus->QtWidget()->setFocus();
+      c.focus->SetSelStart(0);
+      c.focus->SetSelLength(c.selected);
+    }
+    EXPECT_EQ(EnabledItems(), c.enabled) << c.name;
+  }
+  // Typing makes the change undoable.
+  editable.QtWidget()->setFocus();
+  QTest::keyClicks(editable.QtWidget(), "x");
+  EXPECT_EQ(EnabledItems().front(), "EditUndo");
 }

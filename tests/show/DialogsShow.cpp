@@ -1,16 +1,12 @@
-// Shows a three-button question and a stop notice on the real display
-// when QUILLMERE_SHOW_DIALOGS is set, each until a button is pressed, so
-// that they can be looked at and photographed (for example under Xvfb).
-// Skipped otherwise.
+// A three-button question and a stop notice, each until a button is
+// pressed.
 #include "core/ConfirmModule.h"
 #include "core/GlobalThings.h"
 #include "core/MessageModule.h"
 
 #include <gtest/gtest.h>
-#include <QtGlobal>
 
-TEST(DialogsOnScreen, StayUpUntilAnsweredWhenAsked) {
-  if (qEnvironmentVariableIsEmpty("QUILLMERE_SHOW_DIALOGS")) GTEST_SKIP() << "set QUILLMERE_SHOW_DIALOGS to look";
+TEST(DialogsOnScreen, StayUpUntilAnswered) {
   GlobalThings::ExtraCancelButton = true;
   ConfirmModule::Confirm(
       "You are about to clear the Optimizer History Log.\r\rIf you want to first save the Optimizer History Log to "

@@ -1,8 +1,6 @@
-// Shows the main window with Smart Handling on beside the Preferences
-// window on its Smart Handling tab in the Since mode, with yesterday as the
-// date, when QUILLMERE_SHOW_SMART_HANDLING is set, until Save or Cancel is
-// pressed, so that both can be looked at and photographed (for example under
-// Xvfb). Skipped otherwise.
+// The main window with Smart Handling on beside the Preferences window on
+// its Smart Handling tab in the Since mode, with yesterday as the date,
+// until Save or Cancel is pressed.
 #include "PrefsWindowFixture.h"
 
 #include "mainwindow/MainWindow.h"
@@ -11,9 +9,7 @@
 
 using SmartHandlingOnScreen = PrefsWindowFixture;
 
-TEST_F(SmartHandlingOnScreen, StaysUpUntilSaveOrCancelWhenAsked) {
-  if (qEnvironmentVariableIsEmpty("QUILLMERE_SHOW_SMART_HANDLING"))
-    GTEST_SKIP() << "set QUILLMERE_SHOW_SMART_HANDLING to look";
+TEST_F(SmartHandlingOnScreen, StaysUpUntilSaveOrCancel) {
   MainWindow& main = MainWindow::instance();
   PrefsWindow& prefs = PrefsWindow::instance();
   main.SmartHandlingOn.SetValue(true);

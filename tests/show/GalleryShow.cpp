@@ -1,7 +1,4 @@
-// Shows the gallery window with a menu bar on the real display when
-// QUILLMERE_SHOW_GALLERY is set, until the window is closed, so that it can
-// be looked at and photographed (for example under Xvfb); OK ends it.
-// Skipped otherwise.
+// The gallery window, every kind of control, with a menu bar; OK ends it.
 #include "GalleryWindow.h"
 
 #include "platform/ui/MenuItem.h"
@@ -12,8 +9,7 @@
 
 using namespace GalleryTest;
 
-TEST(GalleryOnScreen, StaysUpUntilOKWhenAsked) {
-  if (qEnvironmentVariableIsEmpty("QUILLMERE_SHOW_GALLERY")) GTEST_SKIP() << "set QUILLMERE_SHOW_GALLERY to look";
+TEST(GalleryOnScreen, StaysUpUntilOK) {
   MenuBar bar;
   MenuItem& file = bar.Append("FileMenu", "&File");
   file.Append("FileSave", "&Save", "Cmd+S", true);

@@ -1,7 +1,5 @@
-// Shows the Quick Start, the Questions & Answers and the About window on the
-// real display when QUILLMERE_SHOW_HELPWINDOWS is set, until each is closed,
-// so that they can be looked at and photographed (for example under Xvfb).
-// Skipped otherwise.
+// The Quick Start, the Questions & Answers and the About window, one after
+// another, each until it is closed.
 #include "helpwindows/AboutQM.h"
 #include "helpwindows/QuestionsAnswers.h"
 #include "helpwindows/QuickStart.h"
@@ -12,7 +10,6 @@
 
 #include <gtest/gtest.h>
 #include <QEventLoop>
-#include <QtGlobal>
 
 namespace {
 
@@ -27,9 +24,7 @@ void ShowUntilClosed() {
 
 }  // namespace
 
-TEST(HelpWindowsOnScreen, StayUpUntilClosedWhenAsked) {
-  if (qEnvironmentVariableIsEmpty("QUILLMERE_SHOW_HELPWINDOWS"))
-    GTEST_SKIP() << "set QUILLMERE_SHOW_HELPWINDOWS to look";
+TEST(HelpWindowsOnScreen, StayUpUntilClosed) {
   ProjectFileTypes::RegisterAll();
   GlobalThings::brk = "\r";
   GlobalThings::thisVersionNumber = "10.8";

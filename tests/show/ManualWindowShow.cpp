@@ -1,9 +1,7 @@
-// Shows the manual window on the real display when QUILLMERE_SHOW_MANUAL is
-// set, until it is closed, so that it can be looked at and photographed
-// (for example under Xvfb). QUILLMERE_MANUAL_JUMP (1 to 12) clicks that
-// contents label first, and QUILLMERE_MANUAL_SEARCH then searches for its
-// text with the Find button. QUILLMERE_MANUAL_REOPEN opens the window once
-// more after it was closed, as the Help menu would. Skipped otherwise.
+// The manual window, until it is closed. QUILLMERE_MANUAL_JUMP (1 to 12)
+// clicks that contents label first, and QUILLMERE_MANUAL_SEARCH then
+// searches for its text with the Find button. QUILLMERE_MANUAL_REOPEN opens
+// the window once more after it was closed, as the Help menu would.
 #include "ManualWindowFixture.h"
 
 #include "helpwindows/ManualContents.h"
@@ -14,8 +12,7 @@
 
 using ManualWindowOnScreen = ManualWindowFixture;
 
-TEST_F(ManualWindowOnScreen, StaysUpUntilClosedWhenAsked) {
-  if (qEnvironmentVariableIsEmpty("QUILLMERE_SHOW_MANUAL")) GTEST_SKIP() << "set QUILLMERE_SHOW_MANUAL to look";
+TEST_F(ManualWindowOnScreen, StaysUpUntilClosed) {
   ManualWindow& window = Shown();
   if (const int label = qEnvironmentVariableIntValue("QUILLMERE_MANUAL_JUMP"); label > 0) {
     QTest::mouseClick(window.StaticText1.QtWidget(), Qt::LeftButton, {},
