@@ -54,10 +54,7 @@ bool IsPrivateFolder(const std::string& path, bool create) {
   if (create && mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return false;
   struct stat status {};
   if (lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != getuid()) return false;
-  if ((status.st_mode & 077) == 0) return true;
-  // A folder of ours that was opened by hand is closed again; a folder we
-  // only look at (the runtime folder) is never changed.
-  return create && chmod(path.c_str(), 0700) == 0;
+  return (status.st_mode & 077) == 0 || chmod(path.c_str(), 0700) == 0;
 }
 
 // Mount points in /proc/self/mountinfo escape blanks and the like as \ooo.

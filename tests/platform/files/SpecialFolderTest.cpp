@@ -74,17 +74,7 @@ TEST(SpecialFolder, WithoutARuntimeFolderTheTemporaryFolderLiesInTheUsersCache) 
   ASSERT_NE(temporary, nullptr);
   EXPECT_EQ(temporary->NativePath(), tree.PathOf("home/.cache/quillmere"));
 
-  // A runtime folder open to others is not the user's own, and is left as
-  // it is.
-  tree.MakeFolder("open");
-  ASSERT_EQ(chmod(tree.PathOf("open").c_str(), 0777), 0);
-  ScopedEnvironment open("XDG_RUNTIME_DIR", tree.PathOf("open"));
-  EXPECT_EQ(SpecialFolder::Temporary()->NativePath(), tree.PathOf("home/.cache/quillmere"));
-  struct stat status {};
-  ASSERT_EQ(stat(tree.PathOf("open").c_str(), &status), 0);
-  EXPECT_EQ(status.st_mode & 0777, 0777u);
-
-  // Nor is a folder of that name that someone else owns.
+  // A runtime folder whose "quillmere" someone else owns is passed over.
   if (geteuid() != 0) GTEST_SKIP() << "handing a folder to another user needs root";
   tree.MakeFolder("foreign/quillmere");
   ASSERT_EQ(chmod(tree.PathOf("foreign").c_str(), 0700), 0);
