@@ -1,5 +1,6 @@
 #include "optimizers/CodeLiterals.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -99,26 +100,84 @@ std::size_t TemplateEnd(std::string_view code, std::size_t opening) {
   return npos;
 }
 
-// The offset of the slash that closes the regular expression opened at
-// `opening`, or npos when a line end comes first.
-std::size_t RegexEnd(std::string_view code, std::size_t opening) {
+// A regular expression's body read a byte at a time, from `at`: a slash
+// outside a character class closes it; a line end, escaped or not, means
+// the slash that opened it was no regular expression.
+struct RegexReading {
+  enum class Read { kInside, kClosing, kLineEnd };
+
+  std::size_t at;
   bool inClass = false;
-  for (std::size_t at = opening + 1; at < code.size(); ++at) {
+
+  // Reads the byte at `at` and, after a backslash, the one it escapes.
+  Read Next(std::string_view code) {
     const char c = code[at];
-    if (c == '\r') return npos;
+    if (c == '\r') return Read::kLineEnd;
     if (c == '\\') {
-      if (at + 1 < code.size() && code[at + 1] == '\r') return npos;
-      ++at;
-    } else if (c == '[') {
+      if (at + 1 < code.size() && code[at + 1] == '\r') return Read::kLineEnd;
+      at += 2;
+      return Read::kInside;
+    }
+    if (c == '[') {
       inClass = true;
     } else if (c == ']') {
       inClass = false;
     } else if (c == '/' && !inClass) {
-      return at;
+      return Read::kClosing;
     }
+    ++at;
+    return Read::kInside;
   }
-  return npos;
-}
+};
+
+// The regular-expression ends of one forward scan. A slash inside one that
+// did not close, read from the byte after it, is read in step with it from
+// there: the two read the same bytes and differ only in whether they are
+// in a character class, until a bracket makes them agree; from then on the
+// new one does not close either. So a line of slashes that never close is
+// read about twice, not once per slash.
+class RegexEnds {
+ public:
+  explicit RegexEnds(std::string_view code) : code_(code) {}
+
+  std::size_t Of(std::size_t opening) {
+    if (unclosed_ < opening && opening < stop_) return OfSlashInsideUnclosed(opening);
+    RegexReading reading{opening + 1};
+    while (reading.at < code_.size()) {
+      const RegexReading::Read read = reading.Next(code_);
+      if (read == RegexReading::Read::kClosing) return reading.at;
+      if (read == RegexReading::Read::kLineEnd) break;
+    }
+    unclosed_ = opening;
+    stop_ = std::min(reading.at, code_.size());
+    replay_ = {opening + 1};
+    agreed_ = 0;
+    return npos;
+  }
+
+ private:
+  std::size_t OfSlashInsideUnclosed(std::size_t opening) {
+    if (opening < agreed_) return npos;
+    while (replay_.at <= opening) replay_.Next(code_);
+    RegexReading reading{opening + 1};
+    while (reading.inClass != replay_.inClass) {
+      if (reading.at >= stop_) {
+        agreed_ = stop_;
+        return npos;
+      }
+      if (reading.Next(code_) == RegexReading::Read::kClosing) return reading.at;
+      replay_.Next(code_);
+    }
+    agreed_ = reading.at;
+    return npos;
+  }
+
+  std::string_view code_;
+  std::size_t unclosed_ = npos,
+              stop_ = 0;    // the last regular expression that did not close, and where its reading stopped
+  RegexReading replay_{0};  // that reading again, as far as a slash inside it asked
+  std::size_t agreed_ = 0;  // a slash inside it before this does not close either
+};
 
 // After these words a slash begins a regular expression, not a division.
 // Names are many and these words few: the length picks the few to compare.
@@ -209,6 +268,7 @@ std::size_t BlockCommentEnd(std::string_view code, std::size_t opening) {
 ProtectedCode ProtectScriptLiterals(std::string_view code) {
   Protector protector(code);
   StringEnds strings(code);
+  RegexEnds regexes(code);
   SlashReading slash;
   for (std::size_t at = 0; at < code.size();) {
     const char c = code[at];
@@ -271,7 +331,7 @@ ProtectedCode ProtectScriptLiterals(std::string_view code) {
         continue;
     }
     // A string, template or regular expression opens here.
-    const std::size_t end = c == '`' ? TemplateEnd(code, at) : c == '/' ? RegexEnd(code, at) : strings.Of(at);
+    const std::size_t end = c == '`' ? TemplateEnd(code, at) : c == '/' ? regexes.Of(at) : strings.Of(at);
     if (end == npos) {
       // Not a literal after all: the byte is read as an operator.
       slash.After(true);
