@@ -221,8 +221,8 @@ class RegexEnds {
   }
 
   std::string_view code_;
-  std::size_t unclosed_ = npos,
-              stop_ = 0;    // the last regular expression that did not close, and where its reading stopped
+  // The last regular expression that did not close, and where its reading stopped.
+  std::size_t unclosed_ = npos, stop_ = 0;
   RegexReading replay_{0};  // that reading again, as far as a slash inside it asked
   std::size_t agreed_ = 0;  // a slash inside it before this does not close either
 };
