@@ -287,6 +287,8 @@ constexpr PageShape kPageShapes[] = {
     {"grid attributes, no end", "", "gridx=", ""},
     {"unclosed strings, one script line", "<script>", "'\\", "</script>"},
     {"unclosed style-sheet strings", "<style>", "\"\\", "</style>"},
+    {"unclosed regexes, one script line", "<script>", "=/[", "</script>"},
+    {"unclosed templates, one script line", "<script>", "`${", "</script>"},
 };
 
 std::string ShapedPage(const PageShape& shape, std::size_t bytes) {

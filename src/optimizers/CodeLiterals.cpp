@@ -1,6 +1,8 @@
 #include "optimizers/CodeLiterals.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #include "optimizers/ByteSearch.h"
@@ -35,11 +37,6 @@ std::size_t StringEnd(std::string_view code, std::size_t opening, std::size_t& s
   return npos;
 }
 
-std::size_t StringEnd(std::string_view code, std::size_t opening) {
-  std::size_t stop;
-  return StringEnd(code, opening, stop);
-}
-
 // The string ends of one forward scan. A string that does not close was
 // read to its line's end past every quote of its kind as an escaped one;
 // read from the byte after such a quote, a string opened there goes the
@@ -66,59 +63,169 @@ class StringEnds {
   Unclosed singleQuoted_, doubleQuoted_;
 };
 
-// The offset of the backtick that closes the template opened at
-// `opening`, or npos. Each "${" opens an expression that ends at its
-// matching "}" and may hold strings and templates of its own.
-std::size_t TemplateEnd(std::string_view code, std::size_t opening) {
-  constexpr int kText = -1;  // a template's text; otherwise the brace depth of an expression
-  std::vector<int> frames{kText};
-  for (std::size_t at = opening + 1; at < code.size(); ++at) {
-    const char c = code[at];
-    int& frame = frames.back();
-    if (frame == kText) {
-      if (c == '\\') {
-        ++at;
-      } else if (c == '`') {
-        frames.pop_back();
-        if (frames.empty()) return at;
-      } else if (c == '$' && at + 1 < code.size() && code[at + 1] == '{') {
-        frames.push_back(0);
-        ++at;
-      }
-    } else if (c == '{') {
-      ++frame;
-    } else if (c == '}') {
-      if (frame-- == 0) frames.pop_back();
-    } else if (c == '`') {
-      frames.push_back(kText);
-    } else if (c == '\'' || c == '"') {
-      const std::size_t end = StringEnd(code, at);
-      if (end != npos) at = end;
-    }
-  }
-  return npos;
-}
+// The template ends of one forward scan. A template's text ends at a
+// backtick; each "${" opens an expression to its matching "}", which may
+// hold strings, braces and templates of its own. Each is read as a frame
+// of its own, and where one reading of a frame comes to a byte that an
+// earlier reading of a frame of its kind read, it ends where that one
+// ended. A template that does not close is read to the end of the code;
+// from then on the bytes read are marked, so the backticks after it, each
+// read again to the same end, are read about once in all.
+class TemplateEnds {
+ public:
+  TemplateEnds(std::string_view code, StringEnds& strings) : code_(code), strings_(strings) {}
 
-// The offset of the slash that closes the regular expression opened at
-// `opening`, or npos when a line end comes first.
-std::size_t RegexEnd(std::string_view code, std::size_t opening) {
+  std::size_t Of(std::size_t opening) {
+    const std::size_t end = Read(opening);
+    if (end == npos && marks_[kText].empty())
+      for (std::vector<std::uint32_t>& marks : marks_) marks.resize(code_.size());
+    return end;
+  }
+
+ private:
+  enum Kind { kText, kExpression };
+  struct Frame {
+    Kind kind;
+    std::uint32_t id;  // its end in ends_
+  };
+
+  void Open(Kind kind) {
+    frames_.push_back({kind, static_cast<std::uint32_t>(ends_.size())});
+    ends_.push_back(npos);
+  }
+
+  // Ends the innermost frame at `end`: the offset of the frame around it
+  // that reading goes on in, or npos when it was the template's own.
+  std::size_t Close(std::size_t end) {
+    ends_[frames_.back().id] = end;
+    frames_.pop_back();
+    return frames_.empty() ? npos : end;
+  }
+
+  std::size_t Read(std::size_t opening) {
+    frames_.clear();
+    Open(kText);
+    for (std::size_t at = opening + 1; at < code_.size(); ++at) {
+      const Frame frame = frames_.back();
+      if (!marks_[frame.kind].empty()) {
+        std::uint32_t& mark = marks_[frame.kind][at];
+        if (mark != 0) {
+          if (ends_[mark] == npos) return npos;  // an earlier reading from here did not close
+          if (Close(ends_[mark]) == npos) return ends_[mark];
+          at = ends_[mark];
+          continue;
+        }
+        mark = frame.id;
+      }
+      const char c = code_[at];
+      if (frame.kind == kText) {
+        if (c == '\\') {
+          ++at;
+        } else if (c == '`') {
+          if (Close(at) == npos) return at;
+        } else if (c == '$' && at + 1 < code_.size() && code_[at + 1] == '{') {
+          Open(kExpression);
+          ++at;
+        }
+      } else if (c == '{') {
+        Open(kExpression);
+      } else if (c == '}') {
+        Close(at);
+      } else if (c == '`') {
+        Open(kText);
+      } else if (c == '\'' || c == '"') {
+        const std::size_t end = strings_.Of(at);
+        if (end != npos) at = end;
+      }
+    }
+    return npos;
+  }
+
+  std::string_view code_;
+  StringEnds& strings_;
+  std::vector<Frame> frames_;                        // the frames of the reading under way, innermost last
+  std::vector<std::size_t> ends_{npos};              // each frame's closing byte, or npos; 0 is no frame
+  std::array<std::vector<std::uint32_t>, 2> marks_;  // per kind, the frame whose reading read a byte
+};
+
+// A regular expression's body read a byte at a time, from `at`: a slash
+// outside a character class closes it; a line end, escaped or not, means
+// the slash that opened it was no regular expression.
+struct RegexReading {
+  enum class Read { kInside, kClosing, kLineEnd };
+
+  std::size_t at;
   bool inClass = false;
-  for (std::size_t at = opening + 1; at < code.size(); ++at) {
+
+  // Reads the byte at `at` and, after a backslash, the one it escapes.
+  Read Next(std::string_view code) {
     const char c = code[at];
-    if (c == '\r') return npos;
+    if (c == '\r') return Read::kLineEnd;
     if (c == '\\') {
-      if (at + 1 < code.size() && code[at + 1] == '\r') return npos;
-      ++at;
-    } else if (c == '[') {
+      if (at + 1 < code.size() && code[at + 1] == '\r') return Read::kLineEnd;
+      at += 2;
+      return Read::kInside;
+    }
+    if (c == '[') {
       inClass = true;
     } else if (c == ']') {
       inClass = false;
     } else if (c == '/' && !inClass) {
-      return at;
+      return Read::kClosing;
     }
+    ++at;
+    return Read::kInside;
   }
-  return npos;
-}
+};
+
+// The regular-expression ends of one forward scan. A slash inside one that
+// did not close, read from the byte after it, is read in step with it from
+// there: the two read the same bytes and differ only in whether they are
+// in a character class, until a bracket makes them agree; from then on the
+// new one does not close either. So a line of slashes that never close is
+// read about twice, not once per slash.
+class RegexEnds {
+ public:
+  explicit RegexEnds(std::string_view code) : code_(code) {}
+
+  std::size_t Of(std::size_t opening) {
+    if (unclosed_ < opening && opening < stop_) return OfSlashInsideUnclosed(opening);
+    RegexReading reading{opening + 1};
+    while (reading.at < code_.size()) {
+      const RegexReading::Read read = reading.Next(code_);
+      if (read == RegexReading::Read::kClosing) return reading.at;
+      if (read == RegexReading::Read::kLineEnd) break;
+    }
+    unclosed_ = opening;
+    stop_ = std::min(reading.at, code_.size());
+    replay_ = {opening + 1};
+    agreed_ = 0;
+    return npos;
+  }
+
+ private:
+  std::size_t OfSlashInsideUnclosed(std::size_t opening) {
+    if (opening < agreed_) return npos;
+    while (replay_.at <= opening) replay_.Next(code_);
+    RegexReading reading{opening + 1};
+    while (reading.inClass != replay_.inClass) {
+      if (reading.at >= stop_) {
+        agreed_ = stop_;
+        return npos;
+      }
+      if (reading.Next(code_) == RegexReading::Read::kClosing) return reading.at;
+      replay_.Next(code_);
+    }
+    agreed_ = reading.at;
+    return npos;
+  }
+
+  std::string_view code_;
+  // The last regular expression that did not close, and where its reading stopped.
+  std::size_t unclosed_ = npos, stop_ = 0;
+  RegexReading replay_{0};  // that reading again, as far as a slash inside it asked
+  std::size_t agreed_ = 0;  // a slash inside it before this does not close either
+};
 
 // After these words a slash begins a regular expression, not a division.
 // Names are many and these words few: the length picks the few to compare.
@@ -209,6 +316,8 @@ std::size_t BlockCommentEnd(std::string_view code, std::size_t opening) {
 ProtectedCode ProtectScriptLiterals(std::string_view code) {
   Protector protector(code);
   StringEnds strings(code);
+  RegexEnds regexes(code);
+  TemplateEnds templates(code, strings);
   SlashReading slash;
   for (std::size_t at = 0; at < code.size();) {
     const char c = code[at];
@@ -271,7 +380,7 @@ ProtectedCode ProtectScriptLiterals(std::string_view code) {
         continue;
     }
     // A string, template or regular expression opens here.
-    const std::size_t end = c == '`' ? TemplateEnd(code, at) : c == '/' ? RegexEnd(code, at) : strings.Of(at);
+    const std::size_t end = c == '`' ? templates.Of(at) : c == '/' ? regexes.Of(at) : strings.Of(at);
     if (end == npos) {
       // Not a literal after all: the byte is read as an operator.
       slash.After(true);

@@ -1,0 +1,140 @@
+// The script literal scan finds the literals that reading each one from
+// its opening to its end finds: a reading that ended unclosed is read again
+// from every later opening, however far it has to go.
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "optimizers/CodeLiterals.h"
+
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+
+bool IsNameByte(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return std::isalnum(byte) != 0 || c == '_' || c == '$' || byte >= 0x80;
+}
+
+std::size_t StringEnd(std::string_view code, std::size_t opening) {
+  for (std::size_t at = opening + 1; at < code.size(); ++at) {
+    if (code[at] == '\r') return npos;
+    if (code[at] == code[opening]) return at;
+    if (code[at] == '\\') ++at;
+  }
+  return npos;
+}
+
+std::size_t RegexEnd(std::string_view code, std::size_t opening) {
+  bool inClass = false;
+  for (std::size_t at = opening + 1; at < code.size(); ++at) {
+    if (code[at] == '\r' || (code[at] == '\\' && at + 1 < code.size() && code[at + 1] == '\r')) return npos;
+    if (code[at] == '\\')
+      ++at;
+    else if (code[at] == '[' || code[at] == ']')
+      inClass = code[at] == '[';
+    else if (code[at] == '/' && !inClass)
+      return at;
+  }
+  return npos;
+}
+
+// Each "${" opens an expression to its matching "}", which may hold
+// strings and templates of its own.
+std::size_t TemplateEnd(std::string_view code, std::size_t opening) {
+  std::vector<int> depths{-1};  // -1 for a template's text
+  for (std::size_t at = opening + 1; at < code.size(); ++at) {
+    const char c = code[at];
+    if (depths.back() < 0) {
+      if (c == '\\')
+        ++at;
+      else if (c == '`' && (depths.pop_back(), depths.empty()))
+        return at;
+      else if (c == '$' && code.substr(at, 2) == "${")
+        depths.push_back(0), ++at;
+    } else if (c == '{' || c == '}') {
+      if (c == '}' && depths.back() == 0)
+        depths.pop_back();
+      else
+        depths.back() += c == '{' ? 1 : -1;
+    } else if (c == '`') {
+      depths.push_back(-1);
+    } else if ((c == '\'' || c == '"') && StringEnd(code, at) != npos) {
+      at = StringEnd(code, at);
+    }
+  }
+  return npos;
+}
+
+bool SlashDividesAfter(std::string_view word) {
+  for (const char* keyword : {"in", "of", "do", "new", "void", "case", "else", "throw", "yield", "await", "return",
+                              "typeof", "delete", "instanceof"})
+    if (word == keyword) return false;
+  return true;
+}
+
+std::vector<SqueezerPasses::LiteralDelimiters> LiteralsReadOneByOne(std::string_view code) {
+  std::vector<SqueezerPasses::LiteralDelimiters> literals;
+  bool slashDivides = false;
+  for (std::size_t at = 0; at < code.size();) {
+    const char c = code[at];
+    std::size_t end = npos;
+    if (IsNameByte(c)) {
+      const std::size_t start = at;
+      while (at < code.size() && IsNameByte(code[at])) ++at;
+      slashDivides = SlashDividesAfter(code.substr(start, at - start));
+      continue;
+    }
+    if (code.substr(at, 2) == "//" || code.substr(at, 4) == "<!--") {
+      at = std::min(code.find('\r', at), code.size());
+      continue;
+    }
+    if (code.substr(at, 2) == "/*") {
+      at = std::min(code.find("*/", at + 2), code.size() - 2) + 2;
+      continue;
+    }
+    if (c == '\'' || c == '"') end = StringEnd(code, at);
+    if (c == '`') end = TemplateEnd(code, at);
+    if (c == '/' && !slashDivides) end = RegexEnd(code, at);
+    if (end != npos) {
+      literals.push_back({at, end});
+      slashDivides = true;
+      at = end + 1;
+      continue;
+    }
+    if (c != ' ' && c != '\t' && c != '\r' && c != '\n')
+      slashDivides =
+          std::string_view(")]}.").find(c) != npos || ((c == '+' || c == '-') && at > 0 && code[at - 1] == c);
+    ++at;
+  }
+  return literals;
+}
+
+std::string Visible(std::string_view text) {
+  std::string shown;
+  for (const char c : text)
+    shown += c == '\r' ? std::string("\\r") : c == '\x01' ? std::string("\\1") : std::string(1, c);
+  return shown;
+}
+
+TEST(ScriptLiteralScan, FindsTheLiteralsEachReadOnItsOwnFinds) {
+  const std::vector<std::string> tokens{"/",  "/",      "[",  "]",  "\\", "`",  "`",   "${",  "{",
+                                        "}",  "'",      "\"", "x",  " ",  "(",  ")",   "=",   "\r",
+                                        "++", "return", ".",  "/*", "*/", "//", "\\/", "\\`", "\x01"};
+  std::mt19937 random(20261213);
+  std::uniform_int_distribution<std::size_t> pick(0, tokens.size() - 1);
+  for (int round = 0; round < 20000; ++round) {
+    std::string code;
+    for (int n = std::uniform_int_distribution<int>(0, 40)(random); n > 0; --n) code += tokens[pick(random)];
+    SCOPED_TRACE(Visible(code));
+    const SqueezerPasses::ProtectedCode expected = SqueezerPasses::ProtectLiterals(code, LiteralsReadOneByOne(code));
+    const SqueezerPasses::ProtectedCode scanned = SqueezerPasses::ProtectScriptLiterals(code);
+    ASSERT_EQ(Visible(scanned.code), Visible(expected.code));
+    ASSERT_EQ(scanned.literals, expected.literals);
+  }
+}
+
+}  // namespace
