@@ -134,45 +134,14 @@ class ForwardSearch {
   std::size_t from_ = 0, found_ = 0;
 };
 
-// Where a size or spacing attribute first stands in an image tag, and
-// whether its value loses its quotes, asked of the tags that end at one
-// ">" while the text stays as it was.
-class ImageAttributeWatch {
- public:
-  explicit ImageAttributeWatch(std::string_view attribute)
-      : length_(attribute.size()), name_(attribute, CaseMode::IgnoreCase), closingQuote_("\"", CaseMode::Exact) {}
-
-  // As UnquoteImageAttributes would find it on the tag from `tagStart`
-  // through the ">" at `tagEnd`.
-  bool Unquotes(std::string_view text, std::size_t tagStart, std::size_t tagEnd) {
-    const std::size_t at = name_.From(text, tagStart);
-    if (at == std::string_view::npos || at + length_ > tagEnd + 1) return false;
-    if (at != testedAt_ || tagEnd != testedTagEnd_) {
-      testedAt_ = at;
-      testedTagEnd_ = tagEnd;
-      const std::size_t quote = at + length_ - 1;
-      const std::size_t close = closingQuote_.From(text, quote + 1);
-      unquotes_ = close < tagEnd && ImageValueUnquotes(text, quote, close);
-    }
-    return unquotes_;
-  }
-  void Forget() {
-    name_.Forget();
-    closingQuote_.Forget();
-    testedAt_ = std::string_view::npos;
-  }
-
- private:
-  std::size_t length_;
-  ForwardSearch name_, closingQuote_;
-  std::size_t testedAt_ = std::string_view::npos, testedTagEnd_ = 0;
-  bool unquotes_ = false;
-};
-
 std::string UnquoteImages(std::string text) {
   const TextFinder opener(kImageOpener, CaseMode::IgnoreCase);
   ForwardSearch tagEnds(">", CaseMode::Exact), quotes("\"", CaseMode::Exact);
-  std::vector<ImageAttributeWatch> attributes(kImageAttributes.begin(), kImageAttributes.end());
+  // A tag that holds none of the size and spacing names keeps them all
+  // quoted; one that holds a name is read whole, since the name may open a
+  // value only further on.
+  std::vector<ForwardSearch> attributes;
+  for (std::string_view attribute : kImageAttributes) attributes.emplace_back(attribute, CaseMode::IgnoreCase);
   std::string out;
   out.reserve(text.size());
   std::size_t read = 0;
@@ -188,9 +157,8 @@ std::string UnquoteImages(std::string text) {
     const bool sourceUnquotes =
         close != std::string::npos && SourceUnquotes(std::string_view(text).substr(p, close + 1 - p));
     // A tag that stays as it is goes on being read where it stands.
-    if (!sourceUnquotes && std::none_of(attributes.begin(), attributes.end(), [&](ImageAttributeWatch& attribute) {
-          return attribute.Unquotes(text, p, tagEnd);
-        }))
+    if (!sourceUnquotes && std::none_of(attributes.begin(), attributes.end(),
+                                        [&](ForwardSearch& attribute) { return attribute.From(text, p) < tagEnd; }))
       continue;
     std::string tag = UnquoteImageAttributes(text.substr(p, tagEnd + 1 - p));
     if (sourceUnquotes) {
@@ -204,7 +172,7 @@ std::string UnquoteImages(std::string text) {
     read = tagStart + kImageOpener.size();
     tagEnds.Forget();
     quotes.Forget();
-    for (ImageAttributeWatch& attribute : attributes) attribute.Forget();
+    for (ForwardSearch& attribute : attributes) attribute.Forget();
   }
   out.append(text, read);
   return out;
