@@ -76,17 +76,15 @@ std::string ReplaceAmpInURLs(std::string text) {
   return out;
 }
 
-// Elements whose inside holds no tag to a browser, where what looks like an
-// attribute value is code or text, and pre, which is kept byte for byte.
-constexpr std::array<std::string_view, 4> kNoTagsInside = {"script", "style", "textarea", "pre"};
-
 std::string RunAmpersandReplacement(std::string text) {
   if (!PrefsSettings::IsOn("ReplaceAmp") || PageNameIsCode()) return text;
   // In text "&amp;copy=2" shows as written; made "&copy=2" it would show
   // as "©=2". Only in an attribute value is "&" before "name=" no
   // reference, so only attribute values are cleaned, each up to its own
   // closing quote.
-  return ChangeOutsideElements(text, kNoTagsInside, [](std::string_view stretch, char /*next*/) {
+  // Inside script and style what looks like a value is code, inside pre
+  // and textarea it is text shown as written.
+  return ChangeOutsideElements(text, kTextAndCodeElements, [](std::string_view stretch, char /*next*/) {
     return ChangeAttributeValues(stretch, [](std::string_view value, char quote) {
       std::string cleaned = ReplaceAmpInURLs(std::string(value) + quote);
       cleaned.pop_back();

@@ -15,6 +15,8 @@ namespace OptimizeModule {
 
 inline constexpr std::array<std::string_view, 2> kShownAsWritten = {"pre", "textarea"};
 inline constexpr std::array<std::string_view, 2> kCodeElements = {"script", "style"};
+// Both kinds together: what the URL passes leave as written.
+inline constexpr std::array<std::string_view, 4> kTextAndCodeElements = {"pre", "textarea", "script", "style"};
 
 // Gets a stretch of the page that lies outside the elements and the byte
 // that follows it in the page ("<", or 0 at the page's end); gives what

@@ -57,9 +57,11 @@ std::string QualifyURLs(const std::string& text) { return QualifyRound(QualifyRo
 std::string RunURLQualification(std::string text, const PageCall& call) {
   if (!PrefsSettings::IsOn("QualifyURLS") || Platform::InStr(text, "google") != 0) return text;
   ShowStepStatus(call, "Qualifying URLs");
-  // A URL in preformatted text is shown as written.
-  return ChangeOutsideElements(
-      text, kShownAsWritten, [](std::string_view stretch, char /*next*/) { return QualifyURLs(std::string(stretch)); });
+  // A URL in preformatted text is shown as written, and one in a script or
+  // style sheet is a literal of that code.
+  return ChangeOutsideElements(text, kTextAndCodeElements, [](std::string_view stretch, char /*next*/) {
+    return QualifyURLs(std::string(stretch));
+  });
 }
 
 }  // namespace OptimizeModule

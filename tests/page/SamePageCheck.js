@@ -42,7 +42,9 @@ function jsTokens(code) {
       tokens.push(`${token.type.label}:${token.value ?? ''}`);
     return tokens.join(' ');
   } catch (error) {
-    return `UNPARSABLE:${code.replace(/\s+/g, '')}`;
+    // A script a browser cannot read runs nothing, whatever its text: two
+    // such scripts do the same.
+    return 'UNPARSABLE';
   }
 }
 
