@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <random>
 
+#include "platform/files/FolderListing.h"
 #include "platform/files/PosixPath.h"
 #include "platform/files/RegularFileReading.h"
 #include "platform/files/Rename.h"
@@ -83,8 +84,12 @@ int AtomicFile::Commit(Existing existing) {
     error = existing != Existing::Refuse ? (rename(temporaryPath_.c_str(), targetPath_.c_str()) == 0 ? 0 : errno)
                                          : RenameWithoutReplacing(temporaryPath_, targetPath_);
   }
-  if (error != 0) unlink(temporaryPath_.c_str());
-  return error;
+  if (error != 0) {
+    unlink(temporaryPath_.c_str());
+    return error;
+  }
+  FolderListing::NoteOwnChange(ParentPath(targetPath_), LastComponent(targetPath_), LastComponent(temporaryPath_));
+  return 0;
 }
 
 int WriteFileAtomically(const std::string& path, std::string_view bytes, AtomicFile::Durability durability) {

@@ -68,6 +68,7 @@ bool FolderItem::SetName(const std::string& name) {
   if (const int taken = NameTaken(folder, name, current); taken != 0) return RecordOutcome(taken);
   std::string renamed = JoinPath(folder, name);
   if (const int error = RenameWithoutReplacing(path_, renamed); error != 0) return RecordOutcome(error);
+  FolderListing::NoteOwnChange(folder, name, current);
   path_ = std::move(renamed);
   return RecordOutcome(0);
 }
@@ -109,6 +110,8 @@ bool FolderItem::MoveFileTo(const FolderItem& destination) {
   std::string target = PlaceIn(destination);
   if (target.empty()) return false;
   if (const int error = RenameWithoutReplacing(path_, target); error != 0) return RecordOutcome(error);
+  FolderListing::NoteOwnChange(ParentPath(path_), {}, Name());
+  FolderListing::NoteOwnChange(ParentPath(target), LastComponent(target));
   path_ = std::move(target);
   return RecordOutcome(0);
 }
@@ -118,13 +121,17 @@ bool FolderItem::Delete() {
   if (lstat(path_.c_str(), &status) != 0) return FailWithErrno();
   if (Locked()) return RecordOutcome(EPERM);
   const int result = S_ISDIR(status.st_mode) ? rmdir(path_.c_str()) : unlink(path_.c_str());
-  return RecordOutcome(result == 0 ? 0 : errno);
+  if (result != 0) return FailWithErrno();
+  FolderListing::NoteOwnChange(ParentPath(path_), {}, Name());
+  return RecordOutcome(0);
 }
 
 bool FolderItem::CreateAsFolder() {
   if (path_ == "/") return RecordOutcome(EEXIST);
   if (const int taken = NameTaken(ParentPath(path_), Name()); taken != 0) return RecordOutcome(taken);
-  return RecordOutcome(mkdir(path_.c_str(), 0777) == 0 ? 0 : errno);
+  if (mkdir(path_.c_str(), 0777) != 0) return FailWithErrno();
+  FolderListing::NoteOwnChange(ParentPath(path_), Name());
+  return RecordOutcome(0);
 }
 
 bool FolderItem::MoveToTrash() { return RecordOutcome(MoveIntoTrash(path_)); }

@@ -41,13 +41,29 @@ struct FolderStamp {
   bool operator==(const FolderStamp&) const = default;
 };
 
+FolderStamp StampOf(const struct stat& status) { return {status.st_dev, status.st_ino, AsDuration(status.st_ctim)}; }
+
+std::chrono::nanoseconds RealTimeNow() {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  return AsDuration(now);
+}
+
 struct CachedListing {
   FolderStamp stamp;
   std::chrono::nanoseconds listedAt{};
-  std::shared_ptr<const FolderListing> listing;
+  // Whether the program's own changes were applied since it was read.
+  bool ownChanges = false;
+  std::shared_ptr<FolderListing> listing;
+
+  bool HoldsFor(const FolderStamp& current, std::chrono::nanoseconds now) const {
+    if (stamp != current) return false;
+    if (ownChanges) return now - listedAt <= TimestampGranularity();
+    return listedAt - stamp.changed > TimestampGranularity();
+  }
 };
 
-std::shared_ptr<const FolderListing> ReadFolder(const std::string& folderPath) {
+std::shared_ptr<FolderListing> ReadFolder(const std::string& folderPath) {
   DIR* folder = opendir(folderPath.c_str());
   if (folder == nullptr) return nullptr;
   std::vector<FolderEntry> entries;
@@ -62,7 +78,7 @@ std::shared_ptr<const FolderListing> ReadFolder(const std::string& folderPath) {
     errno = readError;
     return nullptr;
   }
-  return std::make_shared<const FolderListing>(std::move(entries));
+  return std::make_shared<FolderListing>(std::move(entries));
 }
 
 // A small least-recently-used cache of listings by folder path. File items
@@ -76,29 +92,43 @@ class ListingCache {
       errno = ENOTDIR;
       return nullptr;
     }
-    const FolderStamp stamp{status.st_dev, status.st_ino, AsDuration(status.st_ctim)};
+    const FolderStamp stamp = StampOf(status);
+    const std::chrono::nanoseconds now = RealTimeNow();
 
     std::lock_guard lock(mutex_);
     if (auto found = byPath_.find(folderPath); found != byPath_.end()) {
       order_.splice(order_.begin(), order_, found->second);
       const CachedListing& cached = found->second->second;
-      if (cached.stamp == stamp && cached.listedAt - stamp.changed > TimestampGranularity()) return cached.listing;
+      if (cached.HoldsFor(stamp, now)) return cached.listing;
     }
-    const std::chrono::nanoseconds listedAt = RealTimeNow();
     auto listing = ReadFolder(folderPath);
     if (listing == nullptr) return nullptr;
-    Store(folderPath, CachedListing{stamp, listedAt, listing});
+    Store(folderPath, CachedListing{stamp, now, false, listing});
     return listing;
+  }
+
+  // A listing past its window is left alone: the change moved the
+  // folder's stamp, so the next Get reads the folder again.
+  void NoteOwnChange(const std::string& folderPath, std::string_view added, std::string_view removed) {
+    struct stat status {};
+    const bool isFolder = stat(folderPath.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+    const std::chrono::nanoseconds now = RealTimeNow();
+
+    std::lock_guard lock(mutex_);
+    const auto found = byPath_.find(folderPath);
+    if (found == byPath_.end()) return;
+    CachedListing& cached = found->second->second;
+    if (!isFolder || now - cached.listedAt > TimestampGranularity()) return;
+    // A listing handed out stays as it was for its holders.
+    if (cached.listing.use_count() > 1) cached.listing = std::make_shared<FolderListing>(*cached.listing);
+    if (!removed.empty()) cached.listing->Remove(removed);
+    if (!added.empty()) cached.listing->Add(added);
+    cached.stamp = StampOf(status);
+    cached.ownChanges = true;
   }
 
  private:
   using Entry = std::pair<std::string, CachedListing>;
-
-  static std::chrono::nanoseconds RealTimeNow() {
-    timespec now{};
-    clock_gettime(CLOCK_REALTIME, &now);
-    return AsDuration(now);
-  }
 
   void Store(const std::string& folderPath, CachedListing cached) {
     if (auto found = byPath_.find(folderPath); found != byPath_.end()) {
@@ -122,11 +152,19 @@ bool InListingOrder(const FolderEntry& a, const FolderEntry& b) {
   return a.folded != b.folded ? a.folded < b.folded : a.name < b.name;
 }
 
+ListingCache& Cache() {
+  static ListingCache cache;
+  return cache;
+}
+
 }  // namespace
 
 std::shared_ptr<const FolderListing> FolderListing::Of(const std::string& folderPath) {
-  static ListingCache cache;
-  return cache.Get(folderPath);
+  return Cache().Get(folderPath);
+}
+
+void FolderListing::NoteOwnChange(const std::string& folderPath, std::string_view added, std::string_view removed) {
+  Cache().NoteOwnChange(folderPath, added, removed);
 }
 
 FolderListing::FolderListing(std::vector<FolderEntry> entries) : entries_(std::move(entries)) {
@@ -141,6 +179,18 @@ std::vector<std::string> FolderListing::MatchesIgnoringCase(std::string_view nam
   std::vector<std::string> matches;
   for (auto entry = first; entry != entries_.end() && entry->folded == folded; ++entry) matches.push_back(entry->name);
   return matches;
+}
+
+void FolderListing::Add(std::string_view name) {
+  FolderEntry entry{std::string(name), FoldedName(name)};
+  const auto place = std::lower_bound(entries_.begin(), entries_.end(), entry, InListingOrder);
+  if (place == entries_.end() || place->name != entry.name) entries_.insert(place, std::move(entry));
+}
+
+void FolderListing::Remove(std::string_view name) {
+  const FolderEntry entry{std::string(name), FoldedName(name)};
+  const auto place = std::lower_bound(entries_.begin(), entries_.end(), entry, InListingOrder);
+  if (place != entries_.end() && place->name == entry.name) entries_.erase(place);
 }
 
 }  // namespace Platform

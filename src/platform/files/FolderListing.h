@@ -9,6 +9,13 @@
 // back nor in the future). A change within the file
 // system's timestamp granularity of the listing cannot be told apart from
 // no change, so such a listing is trusted only once that window has passed.
+//
+// A folder the program fills itself changes with every file it writes, and
+// reading it again after each would cost the square of its entries. So the
+// program's own changes are applied to the listing it holds, in place; as
+// another program's change at the same moment cannot be told apart from
+// them, such a listing is taken only within that window after it was read,
+// and read again after it.
 #pragma once
 
 #include <memory>
@@ -29,6 +36,11 @@ class FolderListing {
   // when it cannot be read.
   static std::shared_ptr<const FolderListing> Of(const std::string& folderPath);
 
+  // Brings a held listing of the folder at path up to date after this
+  // program put an entry named `added` there and took one named `removed`
+  // away (either may be empty).
+  static void NoteOwnChange(const std::string& folderPath, std::string_view added, std::string_view removed = {});
+
   explicit FolderListing(std::vector<FolderEntry> entries);
 
   std::size_t Count() const { return entries_.size(); }
@@ -36,6 +48,9 @@ class FolderListing {
 
   // The entries whose names match ignoring case, in listing order.
   std::vector<std::string> MatchesIgnoringCase(std::string_view name) const;
+
+  void Add(std::string_view name);
+  void Remove(std::string_view name);
 
  private:
   std::vector<FolderEntry> entries_;
