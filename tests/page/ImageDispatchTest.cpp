@@ -154,12 +154,12 @@ TEST_F(ImageDispatch, TheLogShowsTheTrueSavingOfImagesThatWouldGrow) {
 // Whether a PNG output lost its mask is seen by decoding it whole; for a
 // large image that runs off the window's thread too, and a timer keeps
 // firing all along. A flat graphic at the fast level optimizes in moments,
-// while its 9 million pixels (as many as a masked image may have within
+// while its 10 million pixels (as many as a masked image may have within
 // the memory one image may take) take long to decode.
 TEST_F(ImageDispatch, TheEventLoopKeepsTurningWhileALargePngOutputIsChecked) {
   Prefs().ConvertPNG.SetValue(true);
   Prefs().PNGcompressionLevel.SetListIndex(0);
-  QImage image = FlatGraphic(3000, 3000).convertToFormat(QImage::Format_ARGB32);
+  QImage image = FlatGraphic(3200, 3200).convertToFormat(QImage::Format_ARGB32);
   image.setPixel(3, 3, qRgba(0, 0, 0, 0));
   const Bytes source = PngBytes(image);
   QElapsedTimer clock;
@@ -173,8 +173,9 @@ TEST_F(ImageDispatch, TheEventLoopKeepsTurningWhileALargePngOutputIsChecked) {
   EXPECT_GT(heartbeat.Ticks(), 10);
   // Measured against the whole call, so a busy machine slows both alike: a
   // decode of the output on the window's thread stalls it for a third of the
-  // call, the steps left on it take a few hundredths of it.
-  EXPECT_LT(heartbeat.LongestGapMs(), elapsedMs / 5) << elapsedMs << " ms in all";
+  // call; the longest wait for the optimizer's next yield takes up to a fifth
+  // of a call of this size.
+  EXPECT_LT(heartbeat.LongestGapMs(), elapsedMs / 4) << elapsedMs << " ms in all";
 }
 
 TEST_F(ImageDispatch, ANameEndingInCapitalPngIsAPng) {
