@@ -7,19 +7,27 @@
 // middle level against `optipng -o2 -strip all` (bytes and time, on the
 // corpus and on each class of generated palette image), the top level
 // against `zopflipng` at its defaults and keeping the colour chunks the
-// optimizer keeps (on the corpus).
+// optimizer keeps (on the corpus). The large-image rows measure the peak
+// memory and the time of one large 1-bit image's whole PNG work, each in a
+// child process of its own, against the memory one image may take.
+#include "BlankPng.h"
 #include "CorpusFiles.h"
 #include "ExternalTool.h"
 #include "PaletteImages.h"
 #include "TemporaryTree.h"
+#include "TestFiles.h"
 
 #include "platform/images/JPEGExporterMBS.h"
 #include "platform/images/JPEGImporterMBS.h"
 #include "platform/images/PNGOptimizerMBS.h"
+#include "platform/images/PNGu.h"
+#include "platform/images/PngWorkMemory.h"
 
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -178,6 +186,73 @@ const bool kPngComparisonsRegistered = [] {
   return true;
 }();
 
+fs::path BlankGrayPngFile(std::uint32_t side) {
+  const fs::path path = GeneratedFolder() / ("blank-" + std::to_string(side) + ".png");
+  if (!fs::exists(path)) TestSupport::WriteBytes(path.string(), TestSupport::BlankGrayPng(side, side));
+  return path;
+}
+
+long PeakKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+struct WorkFigures {
+  double seconds = 0;
+  double peakBytes = 0;
+  double budgetBytes = 0;
+  double optimized = 0;
+};
+
+// The PNG work on one image as the image optimizer does it: judged from its
+// header, then read as a picture for the mask test and optimized; or, when
+// `judged` is false, worked on whatever its size.
+WorkFigures PngWork(const fs::path& source, const fs::path& target, bool judged) {
+  WorkFigures figures;
+  const long before = PeakKilobytes();
+  const auto start = std::chrono::steady_clock::now();
+  const auto file = Platform::ReadBoundedFile(source.string(), 1ull << 30);
+  const auto work = file ? Platform::EstimatePngWork(*file) : std::nullopt;
+  if (work) figures.budgetBytes = static_cast<double>(work->budget);
+  if (!judged || !work || work->FitsBudget()) {
+    Platform::PNGu::OpenAsPictureWithMask(source.string());
+    figures.optimized = OptimizePngAtLevel(1, source, target) ? 1 : 0;
+  }
+  figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  figures.peakBytes = static_cast<double>(PeakKilobytes() - before) * 1024;
+  return figures;
+}
+
+// Runs the work in a child process, so that its peak memory is its own.
+void LargeImage(benchmark::State& state) {
+  const auto side = static_cast<std::uint32_t>(state.range(0));
+  const bool judged = state.range(1) != 0;
+  const fs::path source = BlankGrayPngFile(side);
+  const fs::path target = GeneratedFolder() / "large-output.png";
+  WorkFigures figures;
+  for (auto _ : state) {
+    int channel[2];
+    if (pipe(channel) != 0) return state.SkipWithError("no pipe");
+    const pid_t child = fork();
+    if (child == 0) {
+      const WorkFigures measured = PngWork(source, target, judged);
+      [[maybe_unused]] const auto written = write(channel[1], &measured, sizeof measured);
+      _exit(0);
+    }
+    close(channel[1]);
+    const bool read = child > 0 && ::read(channel[0], &figures, sizeof figures) == sizeof figures;
+    close(channel[0]);
+    if (child > 0) waitpid(child, nullptr, 0);
+    if (!read) return state.SkipWithError("the child process failed");
+  }
+  state.counters["input"] = static_cast<double>(fs::file_size(source));
+  state.counters["seconds"] = figures.seconds;
+  state.counters["peak_bytes"] = figures.peakBytes;
+  state.counters["budget_bytes"] = figures.budgetBytes;
+  state.counters["optimized"] = figures.optimized;
+}
+
 // The image optimizer's JPEG road: decode step by step, encode again.
 void JpegReencode(benchmark::State& state) {
   const int quality = static_cast<int>(state.range(0));
@@ -232,3 +307,13 @@ BENCHMARK(DjpegCjpeg)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 BENCHMARK(Jpegoptim)->ArgName("quality")->Arg(69)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+// 10,000 x 10,000 passes the budget and is copied; 4,000 x 4,000 is
+// optimized within it. judged=0 shows what the work would take.
+BENCHMARK(LargeImage)
+    ->ArgNames({"side", "judged"})
+    ->Args({10000, 1})
+    ->Args({10000, 0})
+    ->Args({4000, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();

@@ -129,13 +129,18 @@ PngOutcome RunPngBranch(ImageCall& call) {
   // A file the PNG reader can read is a PNG, which the framework opens as
   // the same picture: one decode, off the window's thread, serves as both.
   const std::string sourcePath = source.NativePath();
-  const auto picture =
+  auto picture =
       Platform::RunOffThread([&sourcePath] { return Platform::PNGu::OpenAsPictureWithMask(sourcePath, -1.0f); });
   if (!picture) return PngOutcome::GoOn;
 
-  if (!PrefsSettings::IsOn("ConvertPNG")) return KeepPng(call);
-  if (++PNGtotal > 100) hasPNGs = true;
-  if (picture->HasMask() || IsAnimatedPng(sourcePath)) return KeepPng(call);
+  const bool convert = PrefsSettings::IsOn("ConvertPNG");
+  if (convert && ++PNGtotal > 100) hasPNGs = true;
+  if (!convert || picture->HasMask() || IsAnimatedPng(sourcePath)) {
+    // The optimizer decodes the image again: the picture is let go first,
+    // so that the two never take memory side by side.
+    picture.reset();
+    return KeepPng(call);
+  }
   isMask = false;
   if (!temporaryJpeg) return PngOutcome::ConversionFailed;
   call.temporaryJpeg = temporaryJpeg;

@@ -6,7 +6,10 @@
 #include "page/OutputWriting.h"
 #include "page/StatusLine.h"
 #include "platform/files/FileStamp.h"
+#include "platform/images/DecodeLimits.h"
+#include "platform/images/FileBytes.h"
 #include "platform/images/PNGu.h"
+#include "platform/images/PngWorkMemory.h"
 #include "platform/runtime/OffThread.h"
 #include "platform/text/Strings.h"
 #include "settings/PrefsSettings.h"
@@ -43,6 +46,18 @@ void OptimizeImageInto(const Platform::FolderItemPtr& image, PageCall& call,
   call.outcome = after && after != before ? OutputOutcome::Written : OutputOutcome::NotSaved;
 }
 
+// A small file may declare an image whose optimizing would take more
+// memory than one image may; such a PNG is judged from its header, before
+// a pixel is decoded.
+bool PngTooLargeToOptimize(const Platform::FolderItem& source) {
+  const std::string path = source.NativePath();
+  return Platform::RunOffThread([&path] {
+    const auto file = Platform::ReadBoundedFile(path, Platform::DecodeLimits::kMaxFileBytes);
+    const auto work = file ? Platform::EstimatePngWork(*file) : std::nullopt;
+    return work && !work->FitsBudget();
+  });
+}
+
 // The optimizing of an image that is not excluded; false when no branch
 // took the image.
 bool OptimizeByKind(PageCall& call) {
@@ -57,6 +72,11 @@ bool OptimizeByKind(PageCall& call) {
     return true;
   }
   if (!call.pngOff && holdsPng && !call.isJPEG) {
+    if (PngTooLargeToOptimize(*call.sourceFile)) {
+      call.tooLargeToOptimize = true;
+      CopySourceToOutput(call);
+      return true;
+    }
     OptimizeImageInto(call.sourceFile, call, before);
     if (PrefsSettings::IsOn("ConvertPNG")) {
       // A full decode of a large output: off the window's thread, as the

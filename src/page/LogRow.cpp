@@ -53,6 +53,11 @@ void AddLogRow(PageCall& call) {
     AddRow(call.logLabel, "(excluded)", " 0");
     return;
   }
+  if (call.tooLargeToOptimize) {
+    AddRow(call.logLabel, "(too large)", " 0");
+    ScrollToNewestRows();
+    return;
+  }
   if (call.jpegOff || call.pngOff) call.newLength = call.origLength;
   std::int64_t saving = call.origLength - call.newLength;
   const std::int64_t percent = PercentSaved(saving, call.origLength);

@@ -1,11 +1,13 @@
 // Images through the page optimizer: what each kind gets under each
 // setting, its status line and its Log row; and the name, dates and creator
 // code every output is given.
+#include "BlankPng.h"
 #include "CorpusFiles.h"
 #include "ImageSite.h"
 #include "PageSite.h"
 #include "TestFiles.h"
 #include "core/GlobalThings.h"
+#include "optimizers/RunTotals.h"
 #include "page/LogRow.h"
 
 #include <QElapsedTimer>
@@ -106,6 +108,21 @@ TEST_F(ImageDispatch, APngIsOptimizedConvertedOrCopied) {
   EXPECT_EQ(Rows(), (std::vector<LogRow>{{"site/off.png", "(cancelled)", " 0"}}));
 }
 
+// A few kilobytes that declare 100 million pixels: optimizing them would
+// take more memory than one image may, so the output is the source's bytes,
+// with or without conversion, and the row says why nothing was saved.
+TEST_F(ImageDispatch, APngTooLargeToOptimizeIsCopiedAsItIs) {
+  const Bytes huge = TestSupport::BlankGrayPng(10000, 10000);
+  for (const bool convert : {false, true}) {
+    SCOPED_TRACE(convert ? "converting" : "keeping PNGs");
+    Prefs().ConvertPNG.SetValue(convert);
+    OptimizeModule::totalSaved = 0;
+    EXPECT_EQ(Dispatch("huge.png", huge), huge);
+    EXPECT_EQ(Rows(), (std::vector<LogRow>{{"site/huge.png", "(too large)", " 0"}}));
+    EXPECT_EQ(OptimizeModule::totalSaved, 0);
+  }
+}
+
 // No output is larger than its source, so the Log's saving is the true
 // one. With conversion on and the slider near the top, each of these would
 // grow as a JPEG: a JPEG compressed harder than the slider asks stays as it
@@ -137,11 +154,12 @@ TEST_F(ImageDispatch, TheLogShowsTheTrueSavingOfImagesThatWouldGrow) {
 // Whether a PNG output lost its mask is seen by decoding it whole; for a
 // large image that runs off the window's thread too, and a timer keeps
 // firing all along. A flat graphic at the fast level optimizes in moments,
-// while its 36 million pixels take seconds to decode.
+// while its 10 million pixels (as many as a masked image may have within
+// the memory one image may take) take long to decode.
 TEST_F(ImageDispatch, TheEventLoopKeepsTurningWhileALargePngOutputIsChecked) {
   Prefs().ConvertPNG.SetValue(true);
   Prefs().PNGcompressionLevel.SetListIndex(0);
-  QImage image = FlatGraphic(6000, 6000).convertToFormat(QImage::Format_ARGB32);
+  QImage image = FlatGraphic(3200, 3200).convertToFormat(QImage::Format_ARGB32);
   image.setPixel(3, 3, qRgba(0, 0, 0, 0));
   const Bytes source = PngBytes(image);
   QElapsedTimer clock;
@@ -155,8 +173,9 @@ TEST_F(ImageDispatch, TheEventLoopKeepsTurningWhileALargePngOutputIsChecked) {
   EXPECT_GT(heartbeat.Ticks(), 10);
   // Measured against the whole call, so a busy machine slows both alike: a
   // decode of the output on the window's thread stalls it for a third of the
-  // call, the steps left on it take a few hundredths of it.
-  EXPECT_LT(heartbeat.LongestGapMs(), elapsedMs / 5) << elapsedMs << " ms in all";
+  // call; the longest wait for the optimizer's next yield takes up to a fifth
+  // of a call of this size.
+  EXPECT_LT(heartbeat.LongestGapMs(), elapsedMs / 4) << elapsedMs << " ms in all";
 }
 
 TEST_F(ImageDispatch, ANameEndingInCapitalPngIsAPng) {

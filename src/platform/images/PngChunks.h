@@ -22,6 +22,13 @@ struct PngChunk {
 
 bool HasPngSignature(const Bytes& file);
 
+// The 32-bit number at `bytes`, most significant byte first, as PNG stores
+// lengths, CRCs and header fields.
+inline std::uint32_t ReadBigEndian32(const std::uint8_t* bytes) {
+  return (std::uint32_t{bytes[0]} << 24) | (std::uint32_t{bytes[1]} << 16) | (std::uint32_t{bytes[2]} << 8) |
+         std::uint32_t{bytes[3]};
+}
+
 // The chunks up to IEND or the end of the file; nothing when the file is no
 // PNG. A chunk that runs past the end of the file ends the list.
 std::optional<std::vector<PngChunk>> ListPngChunks(const Bytes& file);

@@ -8,6 +8,7 @@
 #include "platform/images/PNGu.h"
 #include "platform/images/PngChunks.h"
 #include "platform/images/PngDecoder.h"
+#include "platform/images/PngWorkMemory.h"
 
 #include <QColorSpace>
 
@@ -201,6 +202,40 @@ TEST(HostilePng, TheOptimizerHoldsALargeImagesPixelsOnce) {
       EXPECT_LT(*growth, indexBytes * 2) << "level " << level;
     }
   }
+}
+
+// Whether optimizing an image would take more than one image may (two
+// bytes a pixel and 64 MB) is judged from its chunks alone, before a pixel
+// is decoded.
+TEST(HostilePng, WorkBeyondTheMemoryBudgetIsSeenFromTheHeader) {
+  const auto headerOnly = [](std::uint32_t side, int bitDepth, int colorType, bool transparency) {
+    Bytes file(std::begin(Platform::kPngSignature), std::end(Platform::kPngSignature));
+    const Bytes header = Chunk("IHDR", Header(side, side, bitDepth, colorType));
+    file.insert(file.end(), header.begin(), header.end());
+    if (transparency) Platform::AppendPngChunk(file, "tRNS", Bytes{0, 0});
+    Platform::AppendPngChunk(file, "IEND", nullptr, 0);
+    return file;
+  };
+  const struct {
+    const char* name;
+    Bytes file;
+    bool fits;
+  } cases[] = {
+      {"1-bit gray, 10000 square", headerOnly(10000, 1, 0, false), false},
+      {"1-bit gray, 4000 square", headerOnly(4000, 1, 0, false), true},
+      {"palette, 8000 square", headerOnly(8000, 8, 3, false), false},
+      {"RGBA, 2000 square", headerOnly(2000, 8, 6, false), true},
+      {"RGBA, 6000 square", headerOnly(6000, 8, 6, false), false},
+      {"16-bit RGBA, 1600 square", headerOnly(1600, 16, 6, false), true},
+      {"16-bit RGBA, 3000 square", headerOnly(3000, 16, 6, false), false},
+      {"gray with a transparent gray, 4000 square", headerOnly(4000, 8, 0, true), false},
+  };
+  for (const auto& c : cases) {
+    const auto work = Platform::EstimatePngWork(c.file);
+    ASSERT_TRUE(work) << c.name;
+    EXPECT_EQ(work->FitsBudget(), c.fits) << c.name;
+  }
+  EXPECT_FALSE(Platform::EstimatePngWork(Bytes{'n', 'o', ' ', 'p', 'n', 'g'}));
 }
 
 struct ChunkCase {
