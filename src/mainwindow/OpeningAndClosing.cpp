@@ -210,8 +210,7 @@ void MainWindow::HideAndMarkClosed() {
 
 // With no other window of the program left, Ctrl+O has nowhere to be
 // typed, so the first time ever the user hides the window they learn how
-// it comes back. The note comes while the window still shows: a message
-// closed with no window of the program left on screen ends the program.
+// it comes back. The note comes while the window still shows.
 void MainWindow::HideAtUsersRequest() {
   PrefFileItem* store = GlobalThings::AppPrefs;
   if (store == nullptr || !Platform::SameText(store->readItem(kStartingUp, kHiddenWindowNote), "false")) {

@@ -1,10 +1,17 @@
 // The Quit command and settings changed in the shown Preferences window:
-// asked about only when a captured control differs from the snapshot.
+// asked about only when a captured control differs from the snapshot. Only
+// the program's own quit paths end it: closing its last window on screen
+// does not.
 #include "AppFixture.h"
 
+#include "core/DialogIcons.h"
+#include "core/MessageModule.h"
 #include "platform/runtime/ScopedDialogResponder.h"
 
+#include <QApplication>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 
 #include <string>
 
@@ -64,6 +71,47 @@ TEST_F(QuitTest, SaveKeepsTheChangeInTheStore) {
   EXPECT_FALSE(prefs->RemoveReturns.Value());
   EXPECT_EQ(store.readItem("Font Size of Main Window Logs", "12 Point"), "true");
   EXPECT_FALSE(prefs->Visible());
+}
+
+// Presses Return in each message box as it shows, as the user closes it.
+class MessageCloser {
+ public:
+  MessageCloser() {
+    QObject::connect(&watcher_, &QTimer::timeout, [this] {
+      QWidget* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      QTest::keyClick(box, Qt::Key_Return);
+      ++closed_;
+    });
+    watcher_.start(0);
+  }
+  int Closed() const { return closed_; }
+
+ private:
+  QTimer watcher_;
+  int closed_ = 0;
+};
+
+using ProgramStillRunning = AppFixture;
+
+// The main window hidden at the user's request, with its note, and a
+// message after it, both real boxes. Were the program to end when its last
+// window on screen closes, the event loop would return before the test
+// ends it.
+TEST_F(ProgramStillRunning, AfterAMessageClosedWhileTheMainWindowIsHidden) {
+  constexpr int kEndedByTheTest = 7;
+  MessageCloser closer;
+  QObject context;
+  QTimer::singleShot(0, &context, [&] {
+    MainWindow::built().ShowAndMarkShown();
+    app->_FileCloseMainWindow_Action();
+    EXPECT_FALSE(MainWindow::built().Visible());
+    MessageModule::Message("Checked.", "", "", DialogIcons::kNoteIcon);
+    // Later than anything the closed boxes left to the event loop.
+    QTimer::singleShot(100, &context, [] { QCoreApplication::exit(kEndedByTheTest); });
+  });
+  EXPECT_EQ(app->Run({}), kEndedByTheTest);
+  EXPECT_EQ(closer.Closed(), 2);
 }
 
 }  // namespace

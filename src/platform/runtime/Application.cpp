@@ -20,6 +20,9 @@ Application* theApplication = nullptr;
 
 Application::Application() {
   Q_ASSERT(QCoreApplication::instance() != nullptr);
+  // The program runs on with no window on screen (its main window hidden),
+  // so a message box closed then must not end it: only Quit does.
+  QGuiApplication::setQuitOnLastWindowClosed(false);
   theApplication = this;
 }
 

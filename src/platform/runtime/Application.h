@@ -3,7 +3,8 @@
 // before any window's Open; then the documents the desktop asked to open
 // (on Linux, the command-line arguments), one OpenDocument each; Activate
 // whenever the program becomes the active one. Quitting goes through the
-// windows' close handlers, any of which can cancel it.
+// windows' close handlers, any of which can cancel it; closing the last
+// window on screen does not quit.
 #pragma once
 
 #include <QObject>
