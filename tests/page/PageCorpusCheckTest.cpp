@@ -173,7 +173,9 @@ TEST_F(PageCorpusCheck, EveryPageReadsTheSameWithURLsQualifiedAmpersandsReplaced
   ExpectEveryPageReadsTheSame("address-pages");
   if (HasFailure() || IsSkipped()) return;
   const std::string links = TestSupport::ReadFile(DuplicatePath("address-pages/links.html"));
-  EXPECT_EQ(links.find("//example.com\""), std::string::npos);
+  EXPECT_EQ(links.find("href=\"http://example.com\""), std::string::npos);
+  // A URL in a script is a literal of the code: it stays as written.
+  EXPECT_NE(links.find("\"http://example.com\";"), std::string::npos);
   EXPECT_EQ(links.find("//example.com>"), std::string::npos);
   EXPECT_NE(links.find("q=harbour&zoom=12&layer=t"), std::string::npos);
   const std::string mail = TestSupport::ReadFile(DuplicatePath("address-pages/mail.html"));
@@ -216,12 +218,10 @@ TEST_F(PageCorpusCheck, EachComparatorNamesEveryPageThatDiffersAndGoesOn) {
 }
 
 // The same page exactly, at the factory settings and with every pass that
-// is off by default turned on. Off for now: the visible blank between two
-// inline things and the literals of a few scripts do not come through yet.
-// --gtest_also_run_disabled_tests runs them.
-TEST_F(PageCorpusCheck, DISABLED_EveryPageIsTheSamePageAfterwards) { ExpectEveryPageReadsTheSame("", kSamePage); }
+// is off by default turned on.
+TEST_F(PageCorpusCheck, EveryPageIsTheSamePageAfterwards) { ExpectEveryPageReadsTheSame("", kSamePage); }
 
-TEST_F(PageCorpusCheck, DISABLED_EveryPageIsTheSamePageWithEveryOptionalPassOn) {
+TEST_F(PageCorpusCheck, EveryPageIsTheSamePageWithEveryOptionalPassOn) {
   Prefs().QualifyURLS.SetValue(true);
   Prefs().ReplaceAmp.SetValue(true);
   Prefs().EncodeEmail.SetValue(true);

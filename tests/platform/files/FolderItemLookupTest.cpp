@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "FolderNames.h"
 #include "TemporaryTree.h"
 #include "platform/files/FolderItem.h"
 #include "platform/files/TextInputStream.h"
@@ -13,13 +14,8 @@
 namespace Platform {
 namespace {
 
+using TestSupport::NamesByIndex;
 using TestSupport::TemporaryTree;
-
-std::vector<std::string> NamesByIndex(const FolderItem& folder) {
-  std::vector<std::string> names;
-  for (std::int32_t i = 1; i <= folder.Count(); ++i) names.push_back(folder.TrueItem(i)->Name());
-  return names;
-}
 
 TEST(FolderItemLookup, ChildPrefersTheExactNameElseTheOneMatchingIgnoringCase) {
   TemporaryTree tree;

@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "FolderNames.h"
 #include "TemporaryTree.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FolderItem.h"
@@ -19,13 +20,8 @@
 namespace Platform {
 namespace {
 
+using TestSupport::NamesByIndex;
 using TestSupport::TemporaryTree;
-
-std::vector<std::string> NamesByIndex(const FolderItem& folder) {
-  std::vector<std::string> names;
-  for (std::int32_t i = 1; i <= folder.Count(); ++i) names.push_back(folder.TrueItem(i)->Name());
-  return names;
-}
 
 TEST(FolderListing, TheProgramsOwnChangesShowAtOnceInOrderAndIgnoringCase) {
   TemporaryTree tree;
