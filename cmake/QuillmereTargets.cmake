@@ -13,11 +13,12 @@ set(QUILLMERE_CORPUS_DIR "${PROJECT_SOURCE_DIR}/../shared/corpus/web-folder")
 
 add_library(quillmere_build_flags INTERFACE)
 target_compile_options(quillmere_build_flags INTERFACE -Wall -Wextra)
-# GCC 12 optimizing for release warns of overlapping copies inside
-# std::string that cannot happen (a known false positive, gone in GCC 13).
+# GCC 12 optimizing for release warns of overlapping copies and of
+# uninitialized bytes inside std::string that cannot happen (known false
+# positives of its inlining, gone in GCC 13).
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
    AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-  target_compile_options(quillmere_build_flags INTERFACE $<$<CONFIG:Release>:-Wno-restrict>)
+  target_compile_options(quillmere_build_flags INTERFACE $<$<CONFIG:Release>:-Wno-restrict -Wno-maybe-uninitialized>)
 endif()
 if(QUILLMERE_WARNINGS_AS_ERRORS)
   target_compile_options(quillmere_build_flags INTERFACE -Werror)
