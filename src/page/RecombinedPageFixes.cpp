@@ -42,7 +42,7 @@ std::string SpaceFirstBeforeDiv(std::string text, std::string_view find) {
   return text;
 }
 
-std::string DropBlankLines(std::string_view stretch, char /*next*/) {
+std::string DropBlankLines(std::string_view stretch) {
   return ReplaceAllB(ReplaceAllB(stretch, "\r \r", "\r"), "\r\r", "\r");
 }
 
@@ -55,13 +55,13 @@ std::string FixRecombinedPage(std::string text) {
     text = Platform::ReplaceAll(Platform::ReplaceAll(std::move(text), "<NOOP>", ""), "</NOOP>", "");
   text = ChangeOutsideElements(text, kShownAsWritten, [](std::string_view stretch, char /*next*/) {
     // A script literal's empty lines, and a value's, are data.
-    return ChangeOutsideScriptLiterals(stretch, [](std::string_view code, char next) {
+    return ChangeOutsideScriptLiterals(stretch, [](std::string_view code, char /*next*/) {
       return ChangeOutsideAttributeValues(
           code,
           [](std::string_view value) {
             return value.find("\r\r") != std::string_view::npos || value.find("\r \r") != std::string_view::npos;
           },
-          [next](std::string_view outside) { return DropBlankLines(outside, next); });
+          DropBlankLines);
     });
   });
   if (!text.empty() && text.front() == '\r') text.erase(0, 1);
