@@ -5,6 +5,9 @@
 
 #include "platform/ui/ControlLookup.h"
 
+#include <QImage>
+#include <QWidget>
+
 #include <vector>
 
 using namespace Platform;
@@ -286,6 +289,27 @@ TEST_F(PrefsWindowLayout, FieldsSlidersAndPopupsHaveTheirLimitsAndRows) {
   EXPECT_EQ(window.StaticText31.TextColor(), (Color{0, 0, 99}));
   EXPECT_EQ(window.StaticText28.TextColor(), (Color{0, 0, 99}));
   EXPECT_EQ(window.StaticText26.TextAlignment(), Alignment::Right);
+}
+
+// The lowest row of a control's picture that holds dark ink: the line its
+// text stands on when the text has no descender.
+int BaselineOf(const Control& control) {
+  const QImage image = control.QtWidget()->grab().toImage();
+  for (int y = image.height() - 1; y >= 0; --y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (image.pixelColor(x, y).lightness() < 100) return y;
+    }
+  }
+  return -1;
+}
+
+TEST_F(PrefsWindowLayout, TheQualityDigitsStandOnTheLineOfTheirPercentSign) {
+  PrefsWindow& window = PrefsWindow::instance();
+  window.QualityValue.SetText("70");
+  const int percent = BaselineOf(window.StaticText27);
+  ASSERT_GE(percent, 0);
+  EXPECT_NEAR(BaselineOf(window.QualityValue), percent, 1);
+  EXPECT_EQ(window.QualityValue.QtWidget()->y(), window.StaticText27.QtWidget()->y());
 }
 
 TEST_F(PrefsWindowLayout, TheListsSelectAsLaidOutAndRemoveFollowsTheExtensionSelected) {

@@ -171,9 +171,18 @@ void EditField::SetMask(const std::string& mask) {
                                    : new QRegularExpressionValidator(QRegularExpression(MaskPattern(mask)), line_));
 }
 
+// A framed field centres its line in the box; a field without a frame reads
+// like a label beside it, so its text starts at the top, on the labels' line.
 void EditField::SetTextAlignment(Alignment alignment) {
   RememberAlignment(alignment);
-  if (line_) line_->setAlignment(ToQtAlignment(alignment) | Qt::AlignVCenter);
+  if (!line_) return;
+  if (line_->hasFrame()) {
+    line_->setAlignment(ToQtAlignment(alignment) | Qt::AlignVCenter);
+    return;
+  }
+  line_->setAlignment(ToQtAlignment(alignment) | Qt::AlignTop);
+  // The line edit keeps one pixel above its text; a label keeps none.
+  line_->setTextMargins(0, -1, 0, 0);
 }
 
 void EditField::SetBackColor(const Color& color) {
