@@ -588,11 +588,12 @@ std::map<std::string, std::string> FilesBelow(const fs::path& root) {
 }
 
 // The Optimizer Output folder full, then read-only, after a first run
-// filled the duplicate: the first file that cannot be saved gets its row,
-// the message names the folder (or the disk) and why, and the run ends as
-// one the program stopped, every row in the History Log before the abort
-// line. The outputs of the first run stay as they were. As root on a small
-// tmpfs; otherwise only the read-only case, by the folders' modes.
+// filled the duplicate: the first file that cannot be saved (an image, the
+// first file of the walk) gets its row, the message names the folder (or
+// the disk) and why, and the run ends there as one the program stopped,
+// every row in the History Log before the abort line. The outputs of the
+// first run stay as they were. As root on a small tmpfs; otherwise only
+// the read-only case, by the folders' modes.
 TEST_F(WholeRun, OutputThatCannotBeWrittenIsNamedAndEndsTheRunAborted) {
   const fs::path output = GlobalThings::OptimizerOutputPath;
   const SmallTmpfs tmpfs(output);
@@ -629,9 +630,10 @@ TEST_F(WholeRun, OutputThatCannotBeWrittenIsNamedAndEndsTheRunAborted) {
     // The file rows, the summary rows and the abort row; the last file row
     // is the one that could not be saved.
     const int count = main->LogList.ListCount();
-    ASSERT_GE(count, 7);
+    ASSERT_EQ(count, 7);
     EXPECT_EQ(Row(count - 1)[0], "- Aborted by program -");
-    EXPECT_EQ(Row(count - 7)[1], "(not saved)");
+    EXPECT_TRUE(Row(0)[0].ends_with("/dove.png")) << Row(0)[0];
+    EXPECT_EQ(Row(0)[1], "(not saved)");
     const std::vector<std::string> lines = SplitCR(HistoryLog());
     ASSERT_GE(lines.size(), static_cast<std::size_t>(count + 3));
     EXPECT_EQ(lines[lines.size() - 3], "- Aborted by program -");
