@@ -7,7 +7,6 @@
 // a web folder that cannot be listed. The run's progress display is left
 // as the run had it.
 #include "core/DuplicateOrphans.h"
-#include "core/GlobalThings.h"
 #include "core/WebFolderLocation.h"
 #include "duplicate/DupWebFolderThread.h"
 #include "duplicate/FolderSnapshot.h"
