@@ -39,6 +39,8 @@ int main(int argc, char** argv) {
   // The main window and the wizard start operations on the duplicate web
   // folder through this.
   DupWebFolderThread::InstallStarter();
+  // A run that makes a folder of the duplicate cleans beside it through this.
+  DupWebFolderThread::InstallOrphanRemoval();
   Welcome::StartDupWebFolderThread = [] { return DupWebFolderStart::Start(); };
   // Built hidden; its Open waits for the application's Open.
   UpdateCheck::TakeMainWindowTimers(MainWindow::instance());

@@ -30,6 +30,10 @@ class DupWebFolderThread : public Platform::Thread {
   // no other worker is alive, then starts a new operation; false when its
   // thread cannot be made. Called once at program start.
   static void InstallStarter();
+  // Installs the clean-up a run asks for when it made a folder of the
+  // duplicate that the web folder has new (DuplicateOrphans.h). Called once
+  // at program start.
+  static void InstallOrphanRemoval();
 
   // The operation's walks, in the order of the class's method table.
   // The copy of `source` made inside `destinationParent` under the source's
@@ -67,6 +71,8 @@ class DupWebFolderThread : public Platform::Thread {
   // Raises levelCount to the greatest number of path fields of a folder
   // below `folder`, links not followed.
   void CountLevels(const Platform::FolderItemPtr& folder);
+  // The number of path fields of a folder, as levelCount counts them.
+  static std::int32_t PathFields(const Platform::FolderItem& folder);
   // Brings the duplicate of `original` (a folder of the web folder) inside
   // `duplicateParent` in step with it, all levels: folders made and their
   // letter case carried over, files added or replaced, web files that
@@ -177,6 +183,9 @@ class DupWebFolderThread : public Platform::Thread {
   static Platform::FolderItemPtr FolderCounterpart(const Platform::FolderItemPtr& counterpart);
   void CleanFile(const Platform::FolderItemPtr& item, const Platform::FolderItemPtr& counterpart);
   void CleanFolder(const Platform::FolderItemPtr& folder, const Platform::FolderItemPtr& counterpart);
+  // The run's clean-up (RunOrphanRemoval.cpp): the items of `folder` whose
+  // counterpart in `counterpart` is gone, files and folders, all levels.
+  void RemoveOrphansOf(const Platform::FolderItemPtr& folder, const Platform::FolderItemPtr& counterpart);
 
   // Deletions in the duplicate (DuplicateDeletion.cpp). Only an item that
   // lies inside dest2 by its exact path is deleted; it is unlocked first.

@@ -19,10 +19,6 @@
 
 namespace {
 
-std::int32_t PathFields(const Platform::FolderItem& folder) {
-  return static_cast<std::int32_t>(Platform::CountFieldsB(folder.AbsolutePath(), GlobalThings::sep));
-}
-
 void ShowPass(std::int32_t pass, std::int32_t passes) {
   MainWindow::instance().CurrentProcessString.SetText("Synchronizing your duplicate web folder - pass " +
                                                       Platform::Str(pass) + " of " + Platform::Str(passes));
@@ -98,6 +94,10 @@ void DupWebFolderThread::SynchronizeDupWebFolder() {
         "An error occurred while synchronizing the duplicate web folder. It is recommended to refresh the duplicate "
         "web folder and then optimize your entire web folder.");
   }
+}
+
+std::int32_t DupWebFolderThread::PathFields(const Platform::FolderItem& folder) {
+  return static_cast<std::int32_t>(Platform::CountFieldsB(folder.AbsolutePath(), GlobalThings::sep));
 }
 
 void DupWebFolderThread::CountLevels(const Platform::FolderItemPtr& folder) {

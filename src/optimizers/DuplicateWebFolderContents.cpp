@@ -1,5 +1,6 @@
 #include "optimizers/DuplicateWebFolderContents.h"
 
+#include "core/DuplicateOrphans.h"
 #include "core/MainWindowShared.h"
 #include "core/UnoptimizedCopy.h"
 #include "core/WebFolderLocation.h"
@@ -28,7 +29,9 @@ void ShowUpdating() {
       .SetText("Updating your duplicate web folder - please wait");
 }
 
-void Mirror(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination, Mirroring mirroring);
+// `destinationIsNew`: the walk made `destination` itself.
+void Mirror(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination, Mirroring mirroring,
+            bool destinationIsNew = false);
 
 // The file's or link's copy made in the mirror when it has none; false
 // when the mirror cannot be listed.
@@ -44,32 +47,46 @@ bool CopyMissing(Platform::FolderItem& item, const Platform::FolderItem& folder,
   return true;
 }
 
-void MirrorFolder(const Platform::FolderItem& source, const Platform::FolderItem& destination, Mirroring mirroring) {
+// A folder new to the duplicate may stand for one the web folder renamed:
+// what its parent keeps under names the web folder no longer has goes, as
+// a synchronise removes it. Nothing above the duplicate is ever cleaned.
+void RemoveOrphansBeside(const Platform::FolderItemPtr& destination, const Platform::FolderItem& source) {
+  if (GlobalThings::IsInsideDuplicateWebFolder(destination->NativePath()))
+    DuplicateOrphans::RemoveFrom(destination, source.Parent());
+}
+
+// True when the walk made the mirror and went through the whole folder.
+bool MirrorFolder(const Platform::FolderItem& source, const Platform::FolderItem& destination, Mirroring mirroring) {
   const Platform::FolderItemPtr mirror = GlobalThings::MirrorIn(destination, source);
-  if (!mirror) return;
-  if (!mirror->Exists() && Platform::CreateFolderExactly(*mirror) && mirroring == Mirroring::FoldersOnly)
-    mirroring = Mirroring::NewFolder;
+  if (!mirror) return false;
+  const bool made = !mirror->Exists() && Platform::CreateFolderExactly(*mirror);
+  if (made && mirroring == Mirroring::FoldersOnly) mirroring = Mirroring::NewFolder;
   if (mirroring == Mirroring::FoldersAndFiles) ShowUpdating();
   for (std::int32_t index = 1; index <= source.Count(); ++index) {
-    if (mirroring != Mirroring::FoldersAndFiles && MainWindowShared::Live().StopButtonPressed) return;
+    if (mirroring != Mirroring::FoldersAndFiles && MainWindowShared::Live().StopButtonPressed) return false;
     // As stored, a symbolic link is an alias and never a folder, so links
     // are never walked.
     const Platform::FolderItemPtr stored = source.TrueItem(index);
     if (stored && stored->Directory()) {
-      Mirror(stored, mirror, mirroring);
+      Mirror(stored, mirror, mirroring, made);
     } else if (mirroring != Mirroring::FoldersOnly && stored && stored->Visible() &&
                !Platform::IsSpecialFile(*stored)) {
-      if (!CopyMissing(*stored, source, *mirror)) return;
+      if (!CopyMissing(*stored, source, *mirror)) return false;
     }
     Platform::Thread::Yield();
   }
+  return made;
 }
 
-void Mirror(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination, Mirroring mirroring) {
+void Mirror(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination, Mirroring mirroring,
+            bool destinationIsNew) {
   if (!source || !destination) return;
   // A failure ends the walk of this folder; the caller goes on with its
   // next item, and the optimizers cope with a copy or folder still missing.
-  GuardTreeStep([&] { MirrorFolder(*source, *destination, mirroring); });
+  GuardTreeStep([&] {
+    // Inside a folder the walk made there is nothing old to clean.
+    if (MirrorFolder(*source, *destination, mirroring) && !destinationIsNew) RemoveOrphansBeside(destination, *source);
+  });
 }
 
 }  // namespace

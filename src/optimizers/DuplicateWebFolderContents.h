@@ -14,15 +14,19 @@ namespace OptimizeModule {
 // inside `destination` (the folder that stands for the source's parent,
 // the Optimizer Output folder at the top): creates the missing folders and
 // copies every visible file and link that has no copy there yet (a file's
-// copy marked as unoptimized, UnoptimizedCopy.h). Never replaces or
-// deletes anything and never follows a symbolic link. Shows its progress as
-// an indeterminate bar and a status line in the main window.
+// copy marked as unoptimized, UnoptimizedCopy.h). Never replaces anything
+// and never follows a symbolic link. A folder it makes whole inside the
+// duplicate web folder has its parent cleaned of the items whose
+// counterpart the web folder no longer has (DuplicateOrphans.h): that
+// folder may be one the web folder renamed. Shows its progress as an
+// indeterminate bar and a status line in the main window.
 void UpdateDuplicateWFContents(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination);
 
 // The folders of the same walk: makes the folders of `source`'s tree that
 // are missing inside `destination`, and stops as soon as the main window's
 // Stop button has been pressed. Only a folder it makes gets the files and
-// links of its counterpart copied, quietly (a stop ends that too).
+// links of its counterpart copied, quietly (a stop ends that too), and its
+// parent cleaned as above.
 void UpdateDuplicateWebfolderDir(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination);
 
 }  // namespace OptimizeModule

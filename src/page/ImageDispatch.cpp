@@ -123,6 +123,10 @@ void DispatchImage(PageCall& call) {
   // Nothing else may stand there: an older output would be measured as
   // this image's result.
   if (GlobalThings::noHandling || call.encodedPHP || !filled) CopySourceToOutput(call);
+  // Nothing of the optimizer could be put in place: an unchanged copy of
+  // the source takes its place, as for a page, and a copy that fails too
+  // tells why, so that a folder that takes no file ends the run here.
+  if (call.outcome == OutputOutcome::NotSaved) CopySourceToOutput(call);
   GiveOutputPageName(call);
   if (call.outcome != OutputOutcome::NotSaved) call.newLength = GlobalThings::OptFile->Length();
   if (keptAtFullQuality) call.newLength = call.origLength;

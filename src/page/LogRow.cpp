@@ -49,6 +49,10 @@ void AddLogRow(PageCall& call) {
     AddRow(call.logLabel, "(not saved)", " 0");
     return;
   }
+  if (call.outcome == OutputOutcome::NameClash) {
+    AddRow(call.logLabel, "(not saved: case clash)", " 0");
+    return;
+  }
   if (GlobalThings::noHandling) {
     AddRow(call.logLabel, "(excluded)", " 0");
     return;

@@ -7,6 +7,7 @@
 //   images-only   label | "(cancelled)" | " 0"
 //   source copied label | "     0"      | " 0"   (the page could not be written)
 //   not saved     label | "(not saved)" | " 0"   (nothing could be put in place)
+//   case clash    label | "(not saved: case clash)" | " 0"   (another file's output name where the disk ignores case)
 //   too large     label | "(too large)" | " 0"   (an image copied as it is: optimizing it would take too much memory)
 #pragma once
 

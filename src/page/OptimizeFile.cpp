@@ -57,6 +57,8 @@ void RunSteps(PageCall& call) {
   if (!call.isImage) DetectTextEncoding(call);
   if (!GlobalThings::OptFile) {
     RetryWithOutputFolders(call);
+  } else if (!ClaimOwnOutput(call)) {
+    AddLogRow(call);
   } else {
     if (call.isRetry) MainWindowShared::Live().Timer11.SetMode(Platform::TimerMode::Single);
     RemoveOutputResourceFork();

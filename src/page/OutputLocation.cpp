@@ -1,9 +1,12 @@
 #include "page/OutputLocation.h"
 
 #include "core/GlobalThings.h"
+#include "core/UnoptimizedCopy.h"
 #include "core/WebFolderLocation.h"
 #include "platform/ui/ControlLookup.h"
 #include "platform/ui/RadioButton.h"
+
+#include <cerrno>
 
 namespace OptimizeModule {
 
@@ -23,6 +26,22 @@ void ChooseOutputFile(PageCall& call) {
   }
   GlobalThings::OptFile = Platform::FolderItem::FromPath(outputPath);
   call.outputPath = std::move(outputPath);
+}
+
+bool ClaimOwnOutput(PageCall& call) {
+  const Platform::FolderItemPtr output = GlobalThings::OptFile;
+  if (!output || !output->Exists() || output->Name() == GlobalThings::PageName) return true;
+  const Platform::FolderItemPtr sourceFolder = call.sourceFile->Parent();
+  const Platform::FolderItemPtr namesake = sourceFolder ? sourceFolder->Child(output->Name()) : nullptr;
+  if (!namesake || !namesake->Exists() || namesake->Name() != output->Name()) return true;
+  const Platform::FolderItemPtr outputFolder = output->Parent();
+  if (outputFolder && UnoptimizedCopy::CopyInto(*call.sourceFile, *outputFolder)) {
+    GlobalThings::OptFile = outputFolder->Child(call.sourceFile->Name());
+    return true;
+  }
+  call.writeError = call.sourceFile->LastErrorCode();
+  call.outcome = call.writeError == EEXIST ? OutputOutcome::NameClash : OutputOutcome::NotSaved;
+  return false;
 }
 
 }  // namespace OptimizeModule

@@ -14,4 +14,14 @@ namespace OptimizeModule {
 // missing) and the call's logLabel.
 void ChooseOutputFile(PageCall& call);
 
+// Keeps a file from writing into another file's output. The output found
+// bears the file's name only ignoring case; when another file of the
+// source's folder bears the output's name exactly (two names that differ
+// only in letter case), the output is that file's. The file then gets a
+// copy of its own under its exact name, made as the duplicate makes its
+// copies, and OptFile becomes that copy. A disk that ignores case refuses
+// it: the outcome is NameClash. Any other failure leaves NotSaved and its
+// errno. False when there is no output of the file's own to write into.
+bool ClaimOwnOutput(PageCall& call);
+
 }  // namespace OptimizeModule

@@ -11,6 +11,7 @@
 #include "mainwindow/MainWindow.h"
 #include "optimizers/PngFolder.h"
 #include "page/OptimizeFile.h"
+#include "platform/files/CaseBlindFolders.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/ScopedDialogResponder.h"
 #include "platform/ui/FileDialogs.h"
@@ -40,6 +41,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
@@ -486,6 +488,59 @@ TEST_F(WholeRun, APageDeletedDuringTheRunGetsNoErrorAndTheRunFinishes) {
   ExpectIdle();
 }
 
+// Two pages whose names differ only in letter case never share an output.
+// Where the disk tells case apart each gets its own, also when the
+// duplicate lacks the second one's copy. Where it ignores case the second
+// cannot have one: its row says so and it counts as nothing saved, in the
+// Log, the totals and the History Log, and the first one's output stays
+// the first one's.
+TEST_F(WholeRun, PagesWhoseNamesDifferOnlyInCaseNeverShareAnOutput) {
+  struct Case {
+    const char* name;
+    bool caseBlind;
+    std::string lowerRow, lowerOutput, totalSaved;
+  };
+  const Case cases[] = {
+      {"disk that tells case apart", false, "     2", "<p> lower </p>", "4"},
+      {"disk that ignores case", true, "(not saved: case clash)", "", "2"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    tree.MakeFile(Own("source/Case.html"), "<p>  upper  </p>");
+    tree.MakeFile(Own("source/case.html"), "<p>  lower  </p>");
+    UseWebFolder(tree.PathOf(Own("source")));
+    std::optional<Platform::Testing::ScopedCaseBlindFolders> caseBlind;
+    if (c.caseBlind) caseBlind.emplace(GlobalThings::OptimizerOutputPath);
+    Run("Entire &Web Folder");
+    if (!c.caseBlind) {
+      fs::remove(Duplicate() / "case.html");
+      Run("Entire &Web Folder");
+    }
+
+    EXPECT_EQ(main->CurrentProcessString.Text(), "Finished");
+    EXPECT_EQ(Row(0), (std::vector<std::string>{"web-folder/Case.html", "     2", "13"}));
+    EXPECT_EQ(Row(1)[0], "web-folder/case.html");
+    EXPECT_EQ(Row(1)[1], c.lowerRow);
+    EXPECT_EQ(main->LogList.Cell(3, 1), c.totalSaved);
+    EXPECT_EQ(ReadBytes(Duplicate() / "Case.html"), "<p> upper </p>");
+    if (c.caseBlind) {
+      EXPECT_FALSE(fs::exists(Duplicate() / "case.html"));
+    } else {
+      EXPECT_EQ(ReadBytes(Duplicate() / "case.html"), c.lowerOutput);
+    }
+    const std::vector<std::string> lines = SplitCR(HistoryLog());
+    ASSERT_GE(lines.size(), 11u);
+    const std::size_t lastBlock = lines.size() - 11;
+    EXPECT_TRUE(lines[lastBlock + 3].ends_with("\t" + c.lowerRow + "\t" + Row(1)[2])) << lines[lastBlock + 3];
+    EXPECT_TRUE(lines[lastBlock + 5].ends_with("\t" + c.totalSaved + "\t" + main->LogList.Cell(3, 2)))
+        << lines[lastBlock + 5];
+    EXPECT_EQ(Snapshot(webFolder), before);
+    ExpectIdle();
+  }
+}
+
 int HistoryLogBlocks(const std::string& historyLog) {
   int blocks = 0;
   for (std::size_t at = 0; (at = historyLog.find("- LOG  ", at)) != std::string::npos; ++at) ++blocks;
@@ -588,11 +643,12 @@ std::map<std::string, std::string> FilesBelow(const fs::path& root) {
 }
 
 // The Optimizer Output folder full, then read-only, after a first run
-// filled the duplicate: the first file that cannot be saved gets its row,
-// the message names the folder (or the disk) and why, and the run ends as
-// one the program stopped, every row in the History Log before the abort
-// line. The outputs of the first run stay as they were. As root on a small
-// tmpfs; otherwise only the read-only case, by the folders' modes.
+// filled the duplicate: the first file that cannot be saved (an image, the
+// first file of the walk) gets its row, the message names the folder (or
+// the disk) and why, and the run ends there as one the program stopped,
+// every row in the History Log before the abort line. The outputs of the
+// first run stay as they were. As root on a small tmpfs; otherwise only
+// the read-only case, by the folders' modes.
 TEST_F(WholeRun, OutputThatCannotBeWrittenIsNamedAndEndsTheRunAborted) {
   const fs::path output = GlobalThings::OptimizerOutputPath;
   const SmallTmpfs tmpfs(output);
@@ -629,9 +685,10 @@ TEST_F(WholeRun, OutputThatCannotBeWrittenIsNamedAndEndsTheRunAborted) {
     // The file rows, the summary rows and the abort row; the last file row
     // is the one that could not be saved.
     const int count = main->LogList.ListCount();
-    ASSERT_GE(count, 7);
+    ASSERT_EQ(count, 7);
     EXPECT_EQ(Row(count - 1)[0], "- Aborted by program -");
-    EXPECT_EQ(Row(count - 7)[1], "(not saved)");
+    EXPECT_TRUE(Row(0)[0].ends_with("/dove.png")) << Row(0)[0];
+    EXPECT_EQ(Row(0)[1], "(not saved)");
     const std::vector<std::string> lines = SplitCR(HistoryLog());
     ASSERT_GE(lines.size(), static_cast<std::size_t>(count + 3));
     EXPECT_EQ(lines[lines.size() - 3], "- Aborted by program -");

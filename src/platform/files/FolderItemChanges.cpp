@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/files/AtomicFile.h"
+#include "platform/files/CaseBlindFolders.h"
 #include "platform/files/ExtendedAttributes.h"
 #include "platform/files/FolderItem.h"
 #include "platform/files/FolderListing.h"
@@ -56,6 +57,13 @@ int CopyWhole(const std::string& from, const std::string& to, AtomicFile::Existi
   close(source);
   if (error == 0) error = copy->Commit(existing);
   return error;
+}
+
+// True, with EEXIST recorded, where a test has the folder refuse the item's
+// name as a disk that ignores case refuses it.
+bool RefusedIgnoringCase(const std::string& folder, const FolderItem& item) {
+  const int refusal = Testing::CaseBlindRefusal(folder, item.Name());
+  return refusal != 0 && !item.RecordOutcome(refusal);
 }
 
 }  // namespace
@@ -156,6 +164,7 @@ std::optional<std::string> LinkTarget(const FolderItem& item) {
 
 bool CopyFileExactly(FolderItem& file, const FolderItem& folder) {
   if (!folder.Directory()) return file.RecordOutcome(ENOENT);
+  if (RefusedIgnoringCase(folder.NativePath(), file)) return false;
   return file.RecordOutcome(
       CopyWhole(file.NativePath(), JoinPath(folder.NativePath(), file.Name()), AtomicFile::Existing::Refuse));
 }
@@ -164,6 +173,7 @@ bool CopyLinkExactly(FolderItem& link, const FolderItem& folder) {
   const std::optional<std::string> pointsTo = LinkTarget(link);
   if (!pointsTo) return link.RecordOutcome(link.Alias() ? EAGAIN : EINVAL);
   if (!folder.Directory()) return link.RecordOutcome(ENOENT);
+  if (RefusedIgnoringCase(folder.NativePath(), link)) return false;
   FolderItem copy(JoinPath(folder.NativePath(), link.Name()));
   if (symlink(pointsTo->c_str(), copy.NativePath().c_str()) != 0) return link.RecordOutcome(errno);
   if (const std::optional<FileTime> modified = link.ModificationDate()) copy.SetModificationDate(*modified);
@@ -171,6 +181,7 @@ bool CopyLinkExactly(FolderItem& link, const FolderItem& folder) {
 }
 
 bool CreateFolderExactly(FolderItem& folder) {
+  if (RefusedIgnoringCase(ParentPath(folder.NativePath()), folder)) return false;
   return folder.RecordOutcome(mkdir(folder.NativePath().c_str(), 0777) == 0 ? 0 : errno);
 }
 

@@ -4,7 +4,8 @@
 // very name refuses (EEXIST), where FolderItem's own copies refuse a name
 // taken ignoring case. Links are copied as links, and what is neither a
 // file, a folder nor a link is told apart so that nothing opens it. Each
-// records its outcome in the item's LastErrorCode.
+// records its outcome in the item's LastErrorCode. A test may have a place
+// refuse names as a disk that ignores case does (CaseBlindFolders.h).
 #pragma once
 
 #include "platform/files/FolderItem.h"
