@@ -102,7 +102,7 @@ TEST_F(PagePasses, KeepTheTextOfPreAndTextareaElements) {
   const std::string page =
       "<html>\r<body>\r\r<pre>  a\r \r\r\r  b</pre>\r<textarea>\r\r<p></p>  x  \r</TEXTAREA> <p></p>\r";
   EXPECT_EQ(OptimizeModule::OptimizePageText(page, "a.html"),
-            "<html><body><pre>  a\r \r\r\r  b</pre><textarea>\r\r<p></p>  x  \r</textarea> ");
+            "<html><body><pre>  a\r \r\r\r  b</pre><textarea>\r\r<p></p>  x  \r</textarea> <p></p>");
   EXPECT_FALSE(GlobalThings::isCorrupt);
 }
 
