@@ -190,8 +190,8 @@ std::string RunAttributeUnquoting(std::string text, const PageCall& call) {
   const auto holdsOpener = [](std::string_view value) {
     return Platform::InStr(value, kLinkOpener) != 0 || Platform::InStr(value, kImageOpener) != 0;
   };
-  return ChangeOutsideAttributeValues(text, holdsOpener,
-                                      [](std::string_view stretch) { return RemoveUnneededQuotes(std::string(stretch)); });
+  return ChangeOutsideAttributeValues(
+      text, holdsOpener, [](std::string_view stretch) { return RemoveUnneededQuotes(std::string(stretch)); });
 }
 
 }  // namespace OptimizeModule
