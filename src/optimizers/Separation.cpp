@@ -8,6 +8,7 @@
 #include "optimizers/RareByteFinder.h"
 #include "optimizers/TextOperations.h"
 #include "platform/runtime/Thread.h"
+#include "platform/text/TextFinder.h"
 #include "platform/ui/ControlLookup.h"
 #include "platform/ui/StaticText.h"
 
@@ -53,9 +54,24 @@ void ResetModule(bool upperTagCase) {
   reset(ObjectKind());
 }
 
-// Which tag kinds' closings ("</" + tag + ">") the page holds, found in one
-// scan. Cutting a kind never gives the page a closing it did not hold, so
-// only these kinds need their gate tested.
+// Whether `after` is where a closing tag's ">" stands, white space aside: a
+// browser reads "</PRE\r>" as "</PRE>".
+bool EndsClosingTag(std::string_view text, std::size_t after) {
+  while (after < text.size() && std::string_view(" \t\r\n\f").find(text[after]) != std::string_view::npos) ++after;
+  return after < text.size() && text[after] == '>';
+}
+
+// Whether the page holds the closing tag of `tag`, in any letter case.
+bool HoldsClosingTag(std::string_view page, const std::string& tag) {
+  const Platform::TextFinder closing("</" + tag, Platform::CaseMode::IgnoreCase);
+  for (std::size_t hit = closing.FindIn(page); hit != Platform::TextFinder::npos; hit = closing.FindIn(page, hit + 1))
+    if (EndsClosingTag(page, hit + 2 + tag.size())) return true;
+  return false;
+}
+
+// Which tag kinds' closings ("</" + tag, white space and ">") the page
+// holds, found in one scan. Cutting a kind never gives the page a closing
+// it did not hold, so only these kinds need their gate tested.
 std::array<bool, kCutKindCount> ClosingsHeld(std::string_view page) {
   std::array<bool, kCutKindCount> held{};
   static const RareByteFinder closingStart("</", 1);
@@ -64,8 +80,8 @@ std::array<bool, kCutKindCount> ClosingsHeld(std::string_view page) {
     const std::string_view name = page.substr(hit + 2);
     for (std::size_t k = 0; k < CutKinds().size(); ++k) {
       const std::string* tag = CutKinds()[k].tag;
-      if (tag != nullptr && name.size() > tag->size() && name[tag->size()] == '>' &&
-          SameText(name.substr(0, tag->size()), *tag))
+      if (tag != nullptr && name.size() > tag->size() && SameText(name.substr(0, tag->size()), *tag) &&
+          EndsClosingTag(name, tag->size()))
         held[k] = true;
     }
   }
@@ -78,7 +94,7 @@ bool PassesGate(const BlockKind& kind, std::string_view page, std::string_view n
                                return !ext.empty() && InStr(name, ext) > 0;
                              });
   if (!nameQualifies) return false;
-  if (kind.tag != nullptr) return InStr(page, "</" + *kind.tag + ">") > 0;
+  if (kind.tag != nullptr) return HoldsClosingTag(page, *kind.tag);
   return RareByteFinder(std::string{kind.codeDelimiter, '>'}, 0).FindIn(page) != RareByteFinder::npos;
 }
 

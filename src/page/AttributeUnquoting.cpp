@@ -4,6 +4,7 @@
 #include "page/HtmlBytes.h"
 #include "page/StatusLine.h"
 #include "page/TagReading.h"
+#include "platform/text/Strings.h"
 #include "platform/text/TextFinder.h"
 #include "settings/PrefsSettings.h"
 
@@ -185,7 +186,12 @@ std::string RemoveUnneededQuotes(std::string text) { return UnquoteImages(Unquot
 std::string RunAttributeUnquoting(std::string text, const PageCall& call) {
   if (!isSeparated || !PrefsSettings::IsOn("RemoveQuotes") || call.isXHTML) return text;
   ShowStepStatus(call, "Removing unneeded quotation marks", StepLength::Long);
-  return RemoveUnneededQuotes(std::move(text));
+  // A link or an image written inside a value, a title say, is text.
+  const auto holdsOpener = [](std::string_view value) {
+    return Platform::InStr(value, kLinkOpener) != 0 || Platform::InStr(value, kImageOpener) != 0;
+  };
+  return ChangeOutsideAttributeValues(
+      text, holdsOpener, [](std::string_view stretch) { return RemoveUnneededQuotes(std::string(stretch)); });
 }
 
 }  // namespace OptimizeModule

@@ -17,10 +17,24 @@ namespace {
 constexpr std::array<std::string_view, 12> kEmptyElementEndTags{"</AREA>",  "</BASE>",    "</BASEFONT>", "</COL>",
                                                                 "</FRAME>", "</HR>",      "</IMG>",      "</INPUT>",
                                                                 "</LINK>",  "</ISINDEX>", "</META>",     "</PARAM>"};
-constexpr std::array<std::string_view, 6> kOptionalEndTags{"</DD>",    "</DT>",    "</TBODY>",
-                                                           "</TFOOT>", "</THEAD>", "</COLGROUP>"};
+// An optional end tag goes only where a browser ends its element anyway:
+// where what follows it, white space aside, is a start tag that closes the
+// element implicitly or the end tag of an element around it. Anywhere else
+// the content that follows would move into the element.
+struct OptionalEndTag {
+  std::string_view tag;
+  std::array<std::string_view, 6> closers;  // tag openings, name included; unused places empty
+};
+constexpr std::array<OptionalEndTag, 6> kOptionalEndTags{{
+    {"</DD>", {"<DD", "<DT", "</DL", "</DIV"}},
+    {"</DT>", {"<DD", "<DT", "</DL", "</DIV"}},
+    {"</TBODY>", {"<THEAD", "<TBODY", "<TFOOT", "</TABLE"}},
+    {"</TFOOT>", {"<THEAD", "<TBODY", "<TFOOT", "</TABLE"}},
+    {"</THEAD>", {"<THEAD", "<TBODY", "<TFOOT", "</TABLE"}},
+    {"</COLGROUP>", {"<COLGROUP", "<THEAD", "<TBODY", "<TFOOT", "<TR", "</TABLE"}},
+}};
 
-constexpr std::size_t kLongestTag = 11;  // "</BASEFONT>" and "</COLGROUP>"
+constexpr std::size_t kLongestTag = 11;  // "</BASEFONT>"
 
 // Letter case ignored, as the tags' letters are all ASCII.
 bool SameTag(std::string_view written, std::string_view tag) {
@@ -30,24 +44,21 @@ bool SameTag(std::string_view written, std::string_view tag) {
   return true;
 }
 
-// The listed end tag written at `at`, or nothing.
-std::string_view ListedTagAt(std::string_view text, std::size_t at, bool removeOptional) {
+// The empty element's end tag written at `at`, or nothing.
+std::string_view EmptyElementEndTagAt(std::string_view text, std::size_t at) {
   const std::string_view head = text.substr(at, kLongestTag);
   const std::size_t close = head.find('>');
   if (close == std::string_view::npos) return {};
   const std::string_view written = head.substr(0, close + 1);
   for (std::string_view tag : kEmptyElementEndTags)
     if (SameTag(written, tag)) return tag;
-  if (removeOptional)
-    for (std::string_view tag : kOptionalEndTags)
-      if (SameTag(written, tag)) return tag;
   return {};
 }
 
-// A "<" right after the beginning of a listed end tag ("</AR</AREA>"):
-// removing the inner tag would join a new one, which only the removals one
-// tag at a time, in order, give exactly.
-bool NestsListedTags(std::string_view text, bool removeOptional) {
+// A "<" right after the beginning of an empty element's end tag
+// ("</AR</AREA>"): removing the inner tag would join a new one, which only
+// the removals one tag at a time, in order, give exactly.
+bool NestsEmptyElementEndTags(std::string_view text) {
   for (std::size_t open = text.find('<'); open != std::string_view::npos; open = text.find('<', open + 1)) {
     std::size_t next = open + 1;
     if (next < text.size() && text[next] == '/') ++next;
@@ -58,28 +69,24 @@ bool NestsListedTags(std::string_view text, bool removeOptional) {
       return tag.size() > begun.size() && Platform::SameText(tag.substr(0, begun.size()), begun);
     };
     if (std::any_of(kEmptyElementEndTags.begin(), kEmptyElementEndTags.end(), begins)) return true;
-    if (removeOptional && std::any_of(kOptionalEndTags.begin(), kOptionalEndTags.end(), begins)) return true;
   }
   return false;
 }
 
-std::string StripEachTagInTurn(std::string text, bool removeOptional) {
+std::string StripEachTagInTurn(std::string text) {
   for (std::string_view tag : kEmptyElementEndTags) text = Platform::ReplaceAll(std::move(text), tag, "");
-  if (removeOptional)
-    for (std::string_view tag : kOptionalEndTags) text = Platform::ReplaceAll(std::move(text), tag, "");
   return text;
 }
 
-}  // namespace
-
-std::string StripEndTags(std::string_view text, bool removeOptional) {
-  if (NestsListedTags(text, removeOptional)) return StripEachTagInTurn(std::string(text), removeOptional);
-  // No removal joins a new end tag, so every listed tag of the text goes.
+// `text` without every end tag that `tagAt` names where it opens, in one
+// scan: for removals that join no new end tag.
+template <typename TagAt>
+std::string DropEndTags(std::string_view text, TagAt tagAt) {
   std::string result;
   result.reserve(text.size());
   std::size_t done = 0;
   for (std::size_t open = text.find("</"); open != std::string_view::npos; open = text.find("</", open + 1)) {
-    const std::string_view tag = ListedTagAt(text, open, removeOptional);
+    const std::string_view tag = tagAt(text, open);
     if (tag.empty()) continue;
     result.append(text.substr(done, open - done));
     done = open + tag.size();
@@ -87,6 +94,41 @@ std::string StripEndTags(std::string_view text, bool removeOptional) {
   }
   result.append(text.substr(done));
   return result;
+}
+
+std::string StripEmptyElementEndTags(std::string_view text) {
+  if (NestsEmptyElementEndTags(text)) return StripEachTagInTurn(std::string(text));
+  return DropEndTags(text, EmptyElementEndTagAt);
+}
+
+// Whether a tag that `closers` names opens at `at`: its name ends there.
+bool ClosingTagAt(std::string_view text, std::size_t at, const std::array<std::string_view, 6>& closers) {
+  return std::any_of(closers.begin(), closers.end(), [&](std::string_view closer) {
+    if (closer.empty() || !Platform::SameText(text.substr(at, closer.size()), closer)) return false;
+    const std::size_t after = at + closer.size();
+    return after < text.size() && (IsHtmlWhiteSpace(text[after]) || text[after] == '>' || text[after] == '/');
+  });
+}
+
+// The optional end tag written at `at` that a browser's end of its element
+// makes redundant, or nothing.
+std::string_view RedundantOptionalEndTagAt(std::string_view text, std::size_t at) {
+  for (const OptionalEndTag& optional : kOptionalEndTags) {
+    if (!SameTag(text.substr(at, optional.tag.size()), optional.tag)) continue;
+    std::size_t next = at + optional.tag.size();
+    while (next < text.size() && IsHtmlWhiteSpace(text[next])) ++next;
+    return ClosingTagAt(text, next, optional.closers) ? optional.tag : std::string_view();
+  }
+  return {};
+}
+
+}  // namespace
+
+std::string StripEndTags(std::string_view text, bool removeOptional) {
+  std::string stripped = StripEmptyElementEndTags(text);
+  // Removing an optional end tag never joins a new tag: a tag of its own
+  // follows it.
+  return removeOptional ? DropEndTags(stripped, RedundantOptionalEndTagAt) : stripped;
 }
 
 std::string RunEndTagRemoval(std::string text, const PageCall& call) {

@@ -31,7 +31,7 @@ std::string RemoveEmptyTagPairs(std::string text) {
   if (!PrefsSettings::IsOn("RemoveRedundantTags")) return text;
   // A script's block is cut out by now; an opening without a closing is not.
   if (PrepareHandling::ScriptTagsBalanced || Platform::InStr(text, "<script") != 0) return text;
-  return Platform::ReplaceAll(Platform::ReplaceAll(std::move(text), "<B></B>", ""), "<P></P>", "");
+  return Platform::ReplaceAll(std::move(text), "<B></B>", "");
 }
 
 std::string FinishSeparatedPage(std::string text, const PageCall& call) {

@@ -1,6 +1,6 @@
 // The last passes over a separated page, while its blocks are still cut
-// out: blanks between tags, empty bold and paragraph pairs, and then the
-// blocks put back.
+// out: blanks between tags, empty bold pairs, and then the blocks put
+// back.
 #pragma once
 
 #include "page/PageCall.h"
@@ -16,9 +16,9 @@ namespace OptimizeModule {
 // capitals).
 std::string CompactFinalBlanks(std::string text, const PageCall& call);
 
-// With "Remove redundant custom tags" on: "<B></B>" and "<P></P>" go, in
-// any letter case, except on a page that holds a script, which may fill
-// them in.
+// With "Remove redundant custom tags" on: "<B></B>" goes, in any letter
+// case, except on a page that holds a script, which may fill it in. An
+// empty paragraph stays: its margins can show.
 std::string RemoveEmptyTagPairs(std::string text);
 
 // Steps 27 and 28 for a separated page: the two passes above and the

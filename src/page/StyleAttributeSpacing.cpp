@@ -2,6 +2,7 @@
 
 #include "page/BlockSeparation.h"
 #include "page/StatusLine.h"
+#include "page/TagReading.h"
 #include "platform/text/Strings.h"
 #include "platform/text/TextFinder.h"
 #include "settings/PrefsSettings.h"
@@ -68,16 +69,24 @@ std::string CompactKind(std::string text, std::string_view literal) {
   return out;
 }
 
+constexpr std::string_view kDivOpener = "<div style=";
+constexpr std::string_view kSpanOpener = "<span style=";
+
 }  // namespace
 
 std::string CompactStyleAttributes(std::string text) {
-  return CompactKind(CompactKind(std::move(text), "<div style="), "<span style=");
+  return CompactKind(CompactKind(std::move(text), kDivOpener), kSpanOpener);
 }
 
 std::string RunStyleAttributeSpacing(std::string text, const PageCall& call) {
   if (!isSeparated || !PrefsSettings::IsOn("RemoveSpace")) return text;
   ShowStepStatus(call, "Removing waste white space", StepLength::Long);
-  return CompactStyleAttributes(std::move(text));
+  // A tag written inside a value, a title say, is text.
+  const auto holdsOpener = [](std::string_view value) {
+    return Platform::InStr(value, kDivOpener) != 0 || Platform::InStr(value, kSpanOpener) != 0;
+  };
+  return ChangeOutsideAttributeValues(
+      text, holdsOpener, [](std::string_view stretch) { return CompactStyleAttributes(std::string(stretch)); });
 }
 
 }  // namespace OptimizeModule

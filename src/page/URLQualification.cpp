@@ -2,6 +2,7 @@
 
 #include "page/ElementStretches.h"
 #include "page/StatusLine.h"
+#include "page/TagReading.h"
 #include "platform/text/RegEx.h"
 #include "platform/text/Strings.h"
 #include "settings/PrefsSettings.h"
@@ -58,9 +59,13 @@ std::string RunURLQualification(std::string text, const PageCall& call) {
   if (!PrefsSettings::IsOn("QualifyURLS") || Platform::InStr(text, "google") != 0) return text;
   ShowStepStatus(call, "Qualifying URLs");
   // A URL in preformatted text is shown as written, and one in a script or
-  // style sheet is a literal of that code.
-  return ChangeOutsideElements(text, kTextAndCodeElements, [](std::string_view stretch, char /*next*/) {
-    return QualifyURLs(std::string(stretch));
+  // style sheet is a literal of that code. A value that holds a quote, a
+  // tag written in a title say, is data as written: only a value that is a
+  // bare-host URL as a whole gets its slash.
+  const auto holdsQuote = [](std::string_view value) { return value.find_first_of("\"'") != std::string_view::npos; };
+  return ChangeOutsideElements(text, kTextAndCodeElements, [&](std::string_view stretch, char /*next*/) {
+    return ChangeOutsideAttributeValues(stretch, holdsQuote,
+                                        [](std::string_view outside) { return QualifyURLs(std::string(outside)); });
   });
 }
 

@@ -124,7 +124,6 @@ TEST_F(Separation, RunsAKindOnlyWhenItsGateHolds) {
     std::string page, relativePath, pageName;
     bool* cut;
   } cases[] = {
-      {"closing with a blank", CR + "<script>a</script >", "", "a.html", &ScriptTagsBalanced},
       {"noop in an shtml page", "<noop>a</noop>", "", "page.shtml", &NoopTagsBalanced},
       {"noop in a php page", "<noop>a</noop>", "", "page.php", &NoopTagsBalanced},
       {"noop judged by the path, not the name", "<noop>a</noop>", "x/page.php", "page.html", &NoopTagsBalanced},
@@ -139,6 +138,18 @@ TEST_F(Separation, RunsAKindOnlyWhenItsGateHolds) {
     PrepareHandling::Separation("<noop>a</noop>", path, name);
     EXPECT_TRUE(NoopTagsBalanced) << path << name;
   }
+}
+
+// A browser reads white space before a closing tag's ">" as nothing: the
+// blocks are cut, so the page passes never reach their text.
+TEST_F(Separation, TakesAClosingWithWhiteSpaceBeforeItsAngle) {
+  EXPECT_EQ(PrepareHandling::Separation(CR + "<script>a</script >", "", "a.html"),
+            CR + "<^7@q3cderst3/script" + C7 + " >");
+  EXPECT_TRUE(ScriptTagsBalanced);
+  EXPECT_EQ(PrepareHandling::Separation("<pre\rclass=x\r>  a\r  b</PRE\r>", "", "a.html"),
+            "<^7@q3klmzab3/pre" + C7 + "\r>");
+  EXPECT_EQ(preStr, "pre" + C6 + "\rclass=x\r>  a\r  b");
+  EXPECT_FALSE(GlobalThings::isCorrupt);
 }
 
 TEST_F(Separation, TakesAnyTagThatBeginsWithTheNameForItsKind) {

@@ -9,7 +9,9 @@
 #include "page/HTMLCommentRemoval.h"
 #include "page/PagePasses.h"
 #include "page/ReturnRemoval.h"
+#include "page/StyleAttributeSpacing.h"
 #include "page/TagReading.h"
+#include "page/URLQualification.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +87,22 @@ TEST_F(AttributeValueSteps, MarkupPassesLeaveValuesAsWritten) {
       {"a line break in a title", RunReturnRemoval, "<p title=\"one\r two\">a\r</p>", "<p title=\"one\r two\">a</p>"},
       {"a size in a single-quoted alt", RunAttributeUnquoting, R"(<img src="a.gif" alt='a width="3" b' width="10">)",
        R"(<img src=a.gif alt='a width="3" b' width=10>)"},
+      {"a link in a title", RunAttributeUnquoting, R"(<a href="x.htm" title='<a href="y.htm">'>)",
+       R"(<a href=x.htm title='<a href="y.htm">'>)"},
+      {"an image in a data value", RunAttributeUnquoting, R"(<p data-x='<img src="a.gif" width="5">'>)",
+       R"(<p data-x='<img src="a.gif" width="5">'>)"},
+      {"an image in capitals in a title", RunAttributeUnquoting, R"(<p title='<IMG SRC=x.gif WIDTH=5>'><img src="b">)",
+       R"(<p title='<IMG SRC=x.gif WIDTH=5>'><img src=b>)"},
+      {"a styled division in an alt", RunStyleAttributeSpacing,
+       R"(<img alt="<DIV STYLE='a : b'>" title='<div style="c: d">'><div style="e: f">)",
+       R"(<img alt="<DIV STYLE='a : b'>" title='<div style="c: d">'><div style="e:f">)"},
+      {"a link in a data value", RunURLQualification,
+       R"(<a href="http://a.example" data-x='<a href="http://b.example">'>)",
+       R"(<a href="http://a.example/" data-x='<a href="http://b.example">'>)"},
+      {"a quoted URL in a title", RunURLQualification, R"(<p title='see "http://a.example"'>'http://b.example')",
+       R"(<p title='see "http://a.example"'>'http://b.example/')"},
   };
+  Prefs().QualifyURLS.SetValue(true);
   for (const Case& c : cases) {
     const PageCall call = Call("page.html", true);
     EXPECT_EQ(c.step(c.text, call), c.expected) << c.name;

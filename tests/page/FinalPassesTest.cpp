@@ -47,18 +47,19 @@ TEST_F(FinalPasses, CompactFinalBlanksWithAndWithoutCsp) {
 TEST_F(FinalPasses, RemoveEmptyTagPairsUnlessAScriptMayFillThem) {
   PrepareHandling::ScriptTagsBalanced = false;
   const TextCase cases[] = {
-      {"any letter case", "a<b></B><P></p>b", "ab"},
-      {"a blank inside", "<b> </b><p>\r</p>", "<b> </b><p>\r</p>"},
+      {"any letter case", "a<b></B>b", "ab"},
+      {"a blank inside", "<b> </b>", "<b> </b>"},
       {"once", "<b><b></b></b>", "<b></b>"},
-      {"an opening script left in the page", "<p></p><script>", "<p></p><script>"},
+      {"an empty paragraph, whose margins show", "a<P></p><p></p>b", "a<P></p><p></p>b"},
+      {"an opening script left in the page", "<b></b><script>", "<b></b><script>"},
   };
   for (const TextCase& c : cases) EXPECT_EQ(RemoveEmptyTagPairs(c.text), c.result) << c.name;
 
   PrepareHandling::ScriptTagsBalanced = true;
-  EXPECT_EQ(RemoveEmptyTagPairs("<p></p>"), "<p></p>");
+  EXPECT_EQ(RemoveEmptyTagPairs("<b></b>"), "<b></b>");
   PrepareHandling::ScriptTagsBalanced = false;
   Prefs().RemoveRedundantTags.SetValue(false);
-  EXPECT_EQ(RemoveEmptyTagPairs("<p></p>"), "<p></p>");
+  EXPECT_EQ(RemoveEmptyTagPairs("<b></b>"), "<b></b>");
 }
 
 using RecombinedPage = PageSite;

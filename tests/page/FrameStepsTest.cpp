@@ -102,8 +102,25 @@ TEST_F(PagePasses, KeepTheTextOfPreAndTextareaElements) {
   const std::string page =
       "<html>\r<body>\r\r<pre>  a\r \r\r\r  b</pre>\r<textarea>\r\r<p></p>  x  \r</TEXTAREA> <p></p>\r";
   EXPECT_EQ(OptimizeModule::OptimizePageText(page, "a.html"),
-            "<html><body><pre>  a\r \r\r\r  b</pre><textarea>\r\r<p></p>  x  \r</textarea> ");
+            "<html><body><pre>  a\r \r\r\r  b</pre><textarea>\r\r<p></p>  x  \r</textarea> <p></p>");
   EXPECT_FALSE(GlobalThings::isCorrupt);
+}
+
+// Closing tags with white space before their ">" still end blocks that are
+// cut out: a style tag a script writes is the script's text, and the
+// preformatted text keeps its blanks.
+TEST_F(PagePasses, CutOutBlocksWhoseClosingTagsHoldWhiteSpace) {
+  const std::string date = "var f = \"{MMMM} {d}, {yyyy} as of {h}:{mm} {a}\";";
+  const std::string page =
+      "<html>\r<head>\r<script>\rdocument.write(\"<style>.x { color: red }\");\r</script >\r"
+      "</head>\r<body>\r<pre>  a\r  b</pre\r>\r<script>\r" +
+      date + "\r</script\r>\r<script>document.write(\"</style>\");</script >\r</body>\r</html>\r";
+  const std::string optimized = OptimizeModule::OptimizePageText(page, "a.html");
+  EXPECT_FALSE(GlobalThings::isCorrupt);
+  EXPECT_NE(optimized.find("document.write(\"<style>.x { color: red }\");"), std::string::npos) << optimized;
+  EXPECT_NE(optimized.find("\"{MMMM} {d}, {yyyy} as of {h}:{mm} {a}\""), std::string::npos) << optimized;
+  EXPECT_NE(optimized.find("document.write(\"</style>\");"), std::string::npos) << optimized;
+  EXPECT_NE(optimized.find("<pre>  a\r  b</pre"), std::string::npos) << optimized;
 }
 
 // The passes before block separation leave preformatted text alone too: a

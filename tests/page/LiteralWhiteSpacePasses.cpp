@@ -27,12 +27,9 @@ const std::string kGuard(1, '\x0c');
 
 }  // namespace
 
-std::string StripEndTags(std::string text, bool removeOptional) {
+std::string StripEmptyElementEndTags(std::string text) {
   for (const char* tag : {"</AREA>", "</BASE>", "</BASEFONT>", "</COL>", "</FRAME>", "</HR>", "</IMG>", "</INPUT>",
                           "</LINK>", "</ISINDEX>", "</META>", "</PARAM>"})
-    text = ReplaceAll(text, tag, "");
-  if (!removeOptional) return text;
-  for (const char* tag : {"</DD>", "</DT>", "</TBODY>", "</TFOOT>", "</THEAD>", "</COLGROUP>"})
     text = ReplaceAll(text, tag, "");
   return text;
 }

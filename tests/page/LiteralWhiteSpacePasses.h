@@ -1,7 +1,7 @@
-// End-tag removal and return removal written as they read: one replace-all
-// of the whole text at a time, in order, and for "All returns" the kept
-// returns marked with character 11 and the guarded tags with character 12.
-// They keep "</BR>", as the pass does. The tests hold the grouped scans to
+// The removal of empty elements' end tags and return removal written as
+// they read: one replace-all of the whole text at a time, in order, and for
+// "All returns" the kept returns marked with character 11 and the guarded
+// tags with character 12. They keep "</BR>", as the pass does. The tests hold the grouped scans to
 // them.
 #pragma once
 
@@ -9,7 +9,7 @@
 
 namespace LiteralWhiteSpacePasses {
 
-std::string StripEndTags(std::string text, bool removeOptional);
+std::string StripEmptyElementEndTags(std::string text);
 std::string StripReturns(std::string text, bool allReturns, bool templatePage, bool removeSpace);
 
 }  // namespace LiteralWhiteSpacePasses

@@ -54,10 +54,9 @@ TEST(StripEndTags, EmptyElementsAlwaysOptionalEndTagsOnRequest) {
        false, "x"},
       {"line break stays", "a</BR>b</br>", true, "a</BR>b</br>"},
       {"column group is no column", "</COLGROUP></col>", false, "</COLGROUP>"},
-      {"column group optional", "</COLGROUP></col>", true, ""},
+      {"column group optional", "</COLGROUP></col><tbody>", true, "<tbody>"},
       {"optional kept", "<dl><dt>a</dt><dd>b</DD></dl>", false, "<dl><dt>a</dt><dd>b</DD></dl>"},
       {"optional removed", "<dl><dt>a</dt><dd>b</DD></dl>", true, "<dl><dt>a<dd>b</dl>"},
-      {"table sections", "</thead></TBODY></tfoot>", true, ""},
       {"required end tags stay", "</p></li></td></tr></option>", true, "</p></li></td></tr></option>"},
       {"attributes or blanks prevent the match", "</img class=x></DD >", true, "</img class=x></DD >"},
       {"removal joins a later tag", "</BA</AREA>SE>", false, ""},
@@ -65,6 +64,33 @@ TEST(StripEndTags, EmptyElementsAlwaysOptionalEndTagsOnRequest) {
       {"empty", "", true, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(StripEndTags(c.text, c.optional), c.expected) << c.name;
+}
+
+// An optional end tag goes only where a browser ends the element at the same
+// place without it; anywhere else what follows would move into the element.
+TEST(StripEndTags, OptionalEndTagsGoOnlyWhereTheElementEndsAnyway) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::string expected;
+  } cases[] = {
+      {"white space aside", "<dl><dt>a</dt>\r <DD>b</dd>\t<dt>c</dt><dd>d</dd>\r</DL>",
+       "<dl><dt>a\r <DD>b\t<dt>c<dd>d\r</DL>"},
+      {"a group of a list", "<dl><div><dt>a</dt><dd>b</dd></div></dl>", "<dl><div><dt>a<dd>b</div></dl>"},
+      {"text after a description", "<dl><dd>a</dd>b</dl>", "<dl><dd>a</dd>b</dl>"},
+      {"a paragraph or a list after it", "<dd>a</dd><p>b<dd>c</dd><dl>", "<dd>a</dd><p>b<dd>c</dd><dl>"},
+      {"a longer name", "<dd>a</dd><dta><dd>b</dd></dlx>", "<dd>a</dd><dta><dd>b</dd></dlx>"},
+      {"a comment after it", "<dd>a</dd><!-- x --><dt>b", "<dd>a</dd><!-- x --><dt>b"},
+      {"the end of the text", "<dd>a</dd>", "<dd>a</dd>"},
+      {"table sections", "<table><thead><tr><td>a</THEAD>\r<tbody><tr><td>b</tbody><tfoot><tr><td>c</tfoot></table>",
+       "<table><thead><tr><td>a\r<tbody><tr><td>b<tfoot><tr><td>c</table>"},
+      {"a row after a head", "<thead><tr><td>a</thead><tr><td>b", "<thead><tr><td>a</thead><tr><td>b"},
+      {"text after a body", "<tbody><tr><td>a</tbody>b", "<tbody><tr><td>a</tbody>b"},
+      {"a row after a column group", "<colgroup><col></colgroup><tr>", "<colgroup><col><tr>"},
+      {"a column after a column group", "<colgroup></colgroup><col>", "<colgroup></colgroup><col>"},
+      {"an empty element's end tag between", "<dd>a</dd></img><dt>b", "<dd>a<dt>b"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StripEndTags(c.text, true), c.expected) << c.name;
 }
 
 class TagSpacingSteps : public PageTesting::PassStepSite {
@@ -80,13 +106,13 @@ class TagSpacingSteps : public PageTesting::PassStepSite {
 };
 
 TEST_F(TagSpacingSteps, RunOnSeparatedPagesWhateverTheBlankSetting) {
-  const std::string text = "<dd >a</DD ><img src = x></img>";
+  const std::string text = "<dd >a</DD ><dt><img src = x></img>";
   Prefs().RemoveSpace.SetValue(false);
   PageCall call = Call(false, false);
   EXPECT_EQ(Steps(text, call), text);
   EXPECT_EQ(Status(), "");
   call = Call(true, false);
-  EXPECT_EQ(Steps(text, call), "<dd>a<img src=x>");
+  EXPECT_EQ(Steps(text, call), "<dd>a<dt><img src=x>");
   EXPECT_EQ(Status(), "Removing optional end tags");
 }
 

@@ -1,5 +1,5 @@
-// The grouped scans of end-tag removal and return removal give exactly what
-// their replace-alls give one at a time, on random texts built from the
+// The grouped scans of end-tag removal (of empty elements' end tags) and
+// return removal give exactly what their replace-alls give one at a time, on random texts built from the
 // rows' literals and on every corpus page.
 #include "CorpusFiles.h"
 #include "LiteralWhiteSpacePasses.h"
@@ -26,11 +26,9 @@ const Pieces kEndTagPieces{"</AREA>",     "</area>",  "</BASE>", "</BASEFONT>", 
                            "</DD >",      "<br>"};
 
 TEST(EndTagRemoval, OneScanGivesWhatTheRowsGive) {
-  for (bool removeOptional : {false, true})
-    ExpectSameOnRandomTexts(
-        kEndTagPieces, [&](std::string text) { return OptimizeModule::StripEndTags(text, removeOptional); },
-        [&](std::string text) { return LiteralWhiteSpacePasses::StripEndTags(std::move(text), removeOptional); },
-        116 + removeOptional);
+  ExpectSameOnRandomTexts(
+      kEndTagPieces, [&](std::string text) { return OptimizeModule::StripEndTags(text, false); },
+      [&](std::string text) { return LiteralWhiteSpacePasses::StripEmptyElementEndTags(std::move(text)); }, 116);
 }
 
 const Pieces kReturnPieces{" <BR>",  " <br>",     "<BR> ",     "<br> ", " <BR />", "<br /> ", "<BR />",        "\r",
@@ -62,7 +60,7 @@ TEST(WhiteSpacePasses, GroupedScansGiveWhatTheRowsGiveOnEveryCorpusPage) {
   ASSERT_FALSE(pages.empty());
   for (const auto& page : pages) {
     const std::string& text = page.text;
-    EXPECT_EQ(OptimizeModule::StripEndTags(text, true), LiteralWhiteSpacePasses::StripEndTags(text, true))
+    EXPECT_EQ(OptimizeModule::StripEndTags(text, false), LiteralWhiteSpacePasses::StripEmptyElementEndTags(text))
         << page.relativePath;
     for (bool allReturns : {false, true})
       EXPECT_EQ(OptimizeModule::StripReturns(text, {allReturns, false, true}),
