@@ -131,6 +131,7 @@ class Walk {
       alsoFrom_ = text_.Size();
       return;
     }
+    alsoFrom_ = found;
     Erase(found, alsoRemove_.Length());
   }
 
@@ -143,9 +144,23 @@ class Walk {
     auto last = std::lower_bound(first, marks_.end(), pos + length);
     for (auto it = last; it != marks_.end(); ++it) *it -= length;
     marks_.erase(first, last);
-    cursor_ = std::min(cursor_, BeforeJoin(pos, start_.Length()));
-    markFrom_ = std::min(markFrom_, BeforeJoin(pos, mark_.Length()));
-    alsoFrom_ = std::min(alsoFrom_, BeforeJoin(pos, alsoRemove_.Length()));
+    cursor_ = AfterErase(cursor_, start_, pos, length);
+    markFrom_ = AfterErase(markFrom_, mark_, pos, length);
+    alsoFrom_ = AfterErase(alsoFrom_, alsoRemove_, pos, length);
+  }
+
+  // Where no occurrence of the literal begins before, once `length` bytes
+  // at `pos` are gone, when none began before `from` until then: the place
+  // moves with the text, and back only to an occurrence that the join made,
+  // which begins in the few bytes before it. A removal far behind the walk
+  // so costs no search from there.
+  std::size_t AfterErase(std::size_t from, const TextFinder& finder, std::size_t pos, std::size_t length) {
+    std::size_t moved = from <= pos ? from : from >= pos + length ? from - length : pos;
+    const std::size_t joinStart = BeforeJoin(pos, finder.Length());
+    if (joinStart >= moved) return moved;
+    const std::size_t joinEnd = std::min(text_.Size(), pos + finder.Length() - 1);
+    const std::size_t joined = finder.FindIn(text_.View(joinStart, joinEnd));
+    return joined != npos && joinStart + joined < moved ? joinStart + joined : moved;
   }
 
   const KeptItemScan& scan_;
