@@ -57,6 +57,11 @@ std::string_view GapText::View(std::size_t from, std::size_t to) {
   return std::string_view(buffer_).substr(Physical(from), to - from);
 }
 
+void GapText::MoveBytes(std::size_t from, std::size_t to, std::size_t count) {
+  std::memmove(buffer_.data() + to, buffer_.data() + from, count);
+  if (!marks_.empty()) std::memmove(marks_.data() + to, marks_.data() + from, count);
+}
+
 void GapText::MoveGapTo(std::size_t gap, std::size_t pos) {
   Gap& moving = gaps_[gap];
   const std::size_t at = GapAt(gap);
@@ -66,12 +71,12 @@ void GapText::MoveGapTo(std::size_t gap, std::size_t pos) {
     moving.start = moving.end = gap == 0 ? pos : pos + GapLength(0);
   } else if (pos < at) {
     const std::size_t count = at - pos;
-    std::memmove(buffer_.data() + moving.end - count, buffer_.data() + moving.start - count, count);
+    MoveBytes(moving.start - count, moving.end - count, count);
     moving.start -= count;
     moving.end -= count;
   } else if (pos > at) {
     const std::size_t count = pos - at;
-    std::memmove(buffer_.data() + moving.start, buffer_.data() + moving.end, count);
+    MoveBytes(moving.end, moving.start, count);
     moving.start += count;
     moving.end += count;
   }
@@ -112,10 +117,19 @@ void GapText::Overwrite(std::size_t pos, std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size(); ++i) buffer_[Physical(pos + i)] = bytes[i];
 }
 
-std::string GapText::Take() && {
+void GapText::Mark(std::size_t pos) {
+  if (marks_.empty()) marks_.assign(buffer_.size(), '\0');
+  marks_[Physical(pos)] = '\1';
+}
+
+std::string GapText::Take(char marked) && {
   MoveGapTo(1, Size());
   MoveGapTo(0, Size());
   buffer_.resize(gaps_[0].start);
+  for (std::size_t pos = marks_.empty() ? buffer_.size() : marks_.find('\1'); pos < buffer_.size();
+       pos = marks_.find('\1', pos + 1))
+    buffer_[pos] = marked;
+  marks_.clear();
   gaps_ = {Gap{buffer_.size(), buffer_.size()}, Gap{buffer_.size(), buffer_.size()}};
   return std::move(buffer_);
 }

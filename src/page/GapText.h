@@ -39,8 +39,13 @@ class GapText {
   // Writes `bytes` over the text from `pos` on, keeping its length.
   void Overwrite(std::size_t pos, std::string_view bytes);
 
-  // The whole text, the gaps closed.
-  std::string Take() &&;
+  // Remembers the byte at `pos` as marked: the mark moves with the text
+  // and goes with a deletion of the byte.
+  void Mark(std::size_t pos);
+
+  // The whole text, the gaps closed and `marked` written over every byte
+  // still marked.
+  std::string Take(char marked = '\0') &&;
 
  private:
   struct Gap {
@@ -52,11 +57,15 @@ class GapText {
   std::size_t GapAt(std::size_t gap) const { return gap == 0 ? gaps_[0].start : gaps_[1].start - GapLength(0); }
   std::size_t Physical(std::size_t pos) const;
   void MoveGapTo(std::size_t gap, std::size_t pos);
+  void MoveBytes(std::size_t from, std::size_t to, std::size_t count);
   // The bytes from `from` up to `to`, copied across the gaps.
   std::string Copy(std::size_t from, std::size_t to) const;
 
   std::string buffer_;
   std::array<Gap, 2> gaps_;  // the first never stands behind the second
+  // Beside each byte of the buffer, 1 where it is marked; moved along with
+  // the buffer, and empty until the first mark.
+  std::string marks_;
 };
 
 }  // namespace OptimizeModule

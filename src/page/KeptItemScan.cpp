@@ -96,9 +96,7 @@ class Walk {
       Erase(p, itemEnd - p);
       if (!scan_.alsoRemove.empty()) RemoveFirstOfAlso();
     }
-    const std::string restore = std::string(scan_.mark.substr(0, 1));
-    for (std::size_t mark : marks_) text_.Overwrite(mark, restore);
-    return std::move(text_).Take();
+    return std::move(text_).Take(scan_.mark.front());
   }
 
  private:
@@ -121,7 +119,7 @@ class Walk {
     // p at the latest.
     const std::size_t m = text_.Find(mark_, std::min(markFrom_, p));
     text_.Overwrite(m, markedForm_);
-    marks_.insert(std::upper_bound(marks_.begin(), marks_.end(), m), m);
+    text_.Mark(m);
     markFrom_ = m + 1;
   }
 
@@ -139,11 +137,6 @@ class Walk {
     text_.Erase(pos, length);
     endKnown_ = false;
     ++searches_.version;
-    // Marks behind the removal move with the text; a mark inside it goes.
-    auto first = std::lower_bound(marks_.begin(), marks_.end(), pos);
-    auto last = std::lower_bound(first, marks_.end(), pos + length);
-    for (auto it = last; it != marks_.end(); ++it) *it -= length;
-    marks_.erase(first, last);
     cursor_ = AfterErase(cursor_, start_, pos, length);
     markFrom_ = AfterErase(markFrom_, mark_, pos, length);
     alsoFrom_ = AfterErase(alsoFrom_, alsoRemove_, pos, length);
@@ -167,7 +160,6 @@ class Walk {
   GapText text_;
   TextFinder start_, end_, mark_, alsoRemove_;
   std::string markedForm_;
-  std::vector<std::size_t> marks_;
   ItemSearches searches_;
   // No unmarked occurrence of the item literal, the mark literal or the
   // literal removed as well begins before these.

@@ -6,6 +6,7 @@
 
 #include <random>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -14,8 +15,8 @@ using Platform::CaseMode;
 using Platform::TextFinder;
 
 // Deletions at random places and of random lengths, also across both gaps,
-// each followed by reads, searches, views and writes checked against the
-// same changes made to a string.
+// each followed by reads, searches, views, writes and marks checked against
+// the same changes made to a string; a mark goes with its byte.
 TEST(GapText, EveryChangeReadsAsOnAString) {
   std::mt19937 random(211);
   const std::string needles[] = {"a", "ab", "ba", "aab", "abba", "bbbab"};
@@ -23,11 +24,14 @@ TEST(GapText, EveryChangeReadsAsOnAString) {
     std::string plain;
     for (std::size_t i = random() % 80; i > 0; --i) plain += "ab"[random() % 2];
     GapText gapped(plain);
+    std::vector<bool> marked(plain.size());
     for (int step = 0; step < 30 && !plain.empty(); ++step) {
       const std::size_t pos = random() % plain.size();
       const std::size_t length = random() % (plain.size() - pos + 1);
       gapped.Erase(pos, length);
       plain.erase(pos, length);
+      marked.erase(marked.begin() + static_cast<std::ptrdiff_t>(pos),
+                   marked.begin() + static_cast<std::ptrdiff_t>(pos + length));
       ASSERT_EQ(gapped.Size(), plain.size());
       for (std::size_t i = 0; i < plain.size(); ++i) ASSERT_EQ(gapped.At(i), plain[i]) << i;
       for (const std::string& needle : needles) {
@@ -42,8 +46,13 @@ TEST(GapText, EveryChangeReadsAsOnAString) {
       const std::size_t at = random() % plain.size();
       gapped.Overwrite(at, "B");
       plain[at] = 'B';
+      if (random() % 2 == 0) continue;
+      gapped.Mark(at);
+      marked[at] = true;
     }
-    ASSERT_EQ(std::move(gapped).Take(), plain);
+    for (std::size_t i = 0; i < plain.size(); ++i)
+      if (marked[i]) plain[i] = 'M';
+    ASSERT_EQ(std::move(gapped).Take('M'), plain);
   }
 }
 
