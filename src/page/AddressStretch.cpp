@@ -1,11 +1,14 @@
 #include "page/AddressStretch.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace OptimizeModule {
 
 namespace {
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+// Marks a slot whose address was replaced: its windows are read no more.
+constexpr std::size_t kSpent = kNone ^ (kNone >> 1);
 }  // namespace
 
 AddressStretch::AddressStretch(std::string text) : text_(std::move(text)) {
@@ -13,20 +16,31 @@ AddressStretch::AddressStretch(std::string text) : text_(std::move(text)) {
   taken_.assign(ats_.size(), Window{0, 0});
 }
 
+std::string_view AddressStretch::WindowAt(const WindowIndex& index, std::size_t at) const {
+  return std::string_view(text_).substr(ats_[at] - index.before, index.length);
+}
+
+std::size_t AddressStretch::SlotOf(const WindowIndex& index, std::string_view window) const {
+  const std::size_t mask = index.slots.size() - 1;
+  for (std::size_t slot = std::hash<std::string_view>{}(window)&mask;; slot = (slot + 1) & mask) {
+    const std::size_t at = index.slots[slot] & ~kSpent;
+    if (index.slots[slot] == kNone || WindowAt(index, at) == window) return slot;
+  }
+}
+
 AddressStretch::WindowIndex& AddressStretch::WindowsOfShape(std::size_t before, std::size_t length) {
   const auto [it, added] = windows_.try_emplace({before, length});
   WindowIndex& index = it->second;
   if (added) {
-    const std::string_view text(text_);
-    index.first.reserve(ats_.size());
+    index.before = before;
+    index.length = length;
+    index.slots.assign(std::bit_ceil(2 * ats_.size() + 1), kNone);
     index.next.assign(ats_.size(), kNone);
     for (std::size_t i = ats_.size(); i-- > 0;) {
-      if (ats_[i] < before || ats_[i] - before + length > text.size()) continue;
-      const auto [first, isNew] = index.first.try_emplace(text.substr(ats_[i] - before, length), i);
-      if (!isNew) {
-        index.next[i] = first->second;
-        first->second = i;
-      }
+      if (ats_[i] < before || ats_[i] - before + length > text_.size()) continue;
+      std::size_t& slot = index.slots[SlotOf(index, WindowAt(index, i))];
+      index.next[i] = slot;
+      slot = i;
     }
   }
   return index;
@@ -35,10 +49,10 @@ AddressStretch::WindowIndex& AddressStretch::WindowsOfShape(std::size_t before, 
 void AddressStretch::Replace(std::string_view address) {
   const std::size_t before = address.find('@');
   WindowIndex& windows = WindowsOfShape(before, address.size());
-  const auto found = windows.first.find(address);
-  if (found == windows.first.end()) return;
+  std::size_t& slot = windows.slots[SlotOf(windows, address)];
+  if (slot == kNone || (slot & kSpent) != 0) return;
   std::size_t scanned = 0;  // where the replace-all goes on
-  for (std::size_t i = found->second; i != kNone; i = windows.next[i]) {
+  for (std::size_t i = slot; i != kNone; i = windows.next[i]) {
     const std::size_t begin = ats_[i] - before, end = begin + address.size();
     const bool touchesTaken = Taken(i) || (i > 0 && Taken(i - 1) && taken_[i - 1].end > begin) ||
                               (i + 1 < ats_.size() && Taken(i + 1) && taken_[i + 1].begin < end);
@@ -48,7 +62,7 @@ void AddressStretch::Replace(std::string_view address) {
   }
   // What this replacement passed over touches a window taken now or
   // before, for good: no occurrence of the address is left.
-  windows.first.erase(found);
+  slot |= kSpent;
 }
 
 std::optional<AddressStretch::Reach> AddressStretch::ReachFrom(std::size_t from, std::size_t& cursor) const {

@@ -14,7 +14,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -55,15 +54,21 @@ class AddressStretch {
   struct Window {
     std::size_t begin, end;
   };
-  // For each window of one shape, the first "@" it stands around; for
-  // each "@", the next one whose window reads the same.
+  // The windows of one shape in an open-addressed table: a slot holds the
+  // first "@" of the windows that read alike, and for each "@" the next
+  // one whose window reads the same.
   struct WindowIndex {
-    std::unordered_map<std::string_view, std::size_t> first;
+    std::size_t before, length;
+    std::vector<std::size_t> slots;
     std::vector<std::size_t> next;
   };
 
   bool Taken(std::size_t at) const { return taken_[at].end != 0; }
   WindowIndex& WindowsOfShape(std::size_t before, std::size_t length);
+  std::string_view WindowAt(const WindowIndex& index, std::size_t at) const;
+  // The slot of the windows that read `window`, or the empty slot where
+  // they would go.
+  std::size_t SlotOf(const WindowIndex& index, std::string_view window) const;
 
   std::string text_;
   std::vector<std::size_t> ats_;  // the places of the "@"s
