@@ -272,29 +272,49 @@ void BM_OptimizeFileOverACopyOfTheSite(benchmark::State& state) {
 BENCHMARK(BM_OptimizeFileOverACopyOfTheSite)->Unit(benchmark::kMillisecond);
 
 // Pages made of one unit repeated, each a shape that once made a pass read
-// the rest of the page again at every unit.
+// the rest of the page again at every unit. A numbered unit is followed by
+// its count, so that no two units read alike; a shape may need a page name
+// (the template pass reads only ".tpl" pages) or the address passes on.
 struct PageShape {
   const char* name;
   std::string_view before, unit, after;
+  bool numbered = false;
+  const char* page = "shape.html";
+  bool addressPasses = false;
 };
 
 constexpr PageShape kPageShapes[] = {
     {"style openers, one far \">\"", "", "<div style=\"", "\">"},
     {"image openers, no \">\"", "", "<img src=", ""},
     {"image openers, one far \">\"", "", "<img src=", "\">"},
+    {"sized image openers, one far \">\"", "", "<img src=a width=\"1\" ", ">"},
+    {"image openers, one far kept size", "", "<img src=a ", "width=\"5%\">"},
     {"kept comments, one far end", "", "<!--[", "-->"},
     {"editor tags, no \">\"", "", "<X-CLARIS", ""},
     {"grid attributes, no end", "", "gridx=", ""},
+    {"script dictionaries, closers lagging", "", "<csscriptdict script ><csscriptdict></csscriptdict></csscriptdict>",
+     ""},
     {"unclosed strings, one script line", "<script>", "'\\", "</script>"},
     {"unclosed style-sheet strings", "<style>", "\"\\", "</style>"},
     {"unclosed regexes, one script line", "<script>", "=/[", "</script>"},
     {"unclosed templates, one script line", "<script>", "`${", "</script>"},
+    {"addresses in one run", "<p>u0", "@h.org.u", "</p>", true, "shape.html", true},
+    {"template comments", "", "{* a *}{ b }\r\r", "", false, "shape.tpl"},
+    {"unclosed template comments", "", "{*", "", false, "shape.tpl"},
+    {"unclosed comments", "", "<!--", ""},
+    {"PHP openers, no end", "", "<?php a ", ""},
+    {"script openers, no \">\"", "", "<script a ", ""},
+    {"one long attribute value", "<p title=\"", "abc def ", "\">x</p>"},
+    {"entities", "<p>", "&amp;&lt;&copy;& ", "</p>"},
 };
 
 std::string ShapedPage(const PageShape& shape, std::size_t bytes) {
   std::string page(shape.before);
-  page.reserve(bytes + shape.after.size());
-  while (page.size() < bytes) page.append(shape.unit);
+  page.reserve(bytes + shape.after.size() + 16);
+  for (std::size_t count = 1; page.size() < bytes; ++count) {
+    page.append(shape.unit);
+    if (shape.numbered) page += std::to_string(count);
+  }
   return page.append(shape.after);
 }
 
@@ -305,19 +325,27 @@ double SecondsToOptimize(const std::string& page, const std::string& name) {
   return static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
 }
 
+// A step of a shape that took longer than this is its last: where a pass
+// has gone quadratic the next one would take a hundred times as long.
+constexpr double kLongestStepSeconds = 10;
+
 // Prints each shape's seconds at 0.1, 1 and 10 MB and the ratio per tenfold
 // size; the time of the benchmark itself is the whole table's.
 void BM_PageShapeGrowth(benchmark::State& state) {
   for (auto _ : state) {
     std::printf("%-36s %8s %10s %8s\n", "shape", "MB", "seconds", "ratio");
     for (const PageShape& shape : kPageShapes) {
+      SetAddressPasses(shape.addressPasses);
       double previous = 0;
       for (std::size_t bytes : {100'000, 1'000'000, 10'000'000}) {
-        const double seconds = SecondsToOptimize(ShapedPage(shape, bytes), "shape.html");
+        if (previous > kLongestStepSeconds) break;
+        const double seconds = SecondsToOptimize(ShapedPage(shape, bytes), shape.page);
         std::printf("%-36s %8.1f %10.4f %8.1f\n", shape.name, static_cast<double>(bytes) / 1e6, seconds,
                     previous > 0 ? seconds / previous : 0.0);
+        std::fflush(stdout);
         previous = seconds;
       }
+      SetAddressPasses(false);
     }
   }
 }

@@ -1,7 +1,9 @@
 #include "page/AttributeUnquoting.h"
 
 #include "page/BlockSeparation.h"
+#include "page/GapText.h"
 #include "page/HtmlBytes.h"
+#include "page/ImageTagReading.h"
 #include "page/StatusLine.h"
 #include "page/TagReading.h"
 #include "platform/text/Strings.h"
@@ -111,77 +113,123 @@ std::string UnquoteImageAttributes(std::string tag) {
   return tag;
 }
 
-// A search asked again from a later place that its last answer does not
-// lie before gives that answer again, while the text stays as it was: the
-// image tags of a page of openers that one far ">" ends are read once, not
-// once per opener.
-class ForwardSearch {
- public:
-  ForwardSearch(std::string_view find, CaseMode mode) : finder_(find, mode) {}
-
-  std::size_t From(std::string_view text, std::size_t from) {
-    if (!known_ || from < from_ || (found_ != std::string_view::npos && from > found_)) {
-      from_ = from;
-      found_ = finder_.FindIn(text, from);
-      known_ = true;
-    }
-    return found_;
+// The bytes of `tag` that `changed`, the same tag with some of its quotes
+// deleted, no longer holds: their places, last first.
+std::vector<std::size_t> DeletedPlaces(std::string_view tag, std::string_view changed) {
+  std::vector<std::size_t> places;
+  for (std::size_t i = 0, kept = 0; i < tag.size(); ++i) {
+    if (kept < changed.size() && tag[i] == changed[kept])
+      ++kept;
+    else
+      places.push_back(i);
   }
-  void Forget() { known_ = false; }
+  std::reverse(places.begin(), places.end());
+  return places;
+}
+
+// The image step walks the page once, held in a gap text so that deleting
+// a quote costs no copy of the rest, and keeps its searches and its reading
+// of a tag from one opener to the next while the tag lasts.
+class ImageWalk {
+ public:
+  explicit ImageWalk(std::string text)
+      : text_(std::move(text)),
+        tagEnds_(">", CaseMode::Exact),
+        quotes_("\"", CaseMode::Exact),
+        doubleQuote_("\"", CaseMode::Exact) {
+    for (std::string_view attribute : kImageAttributes) {
+      attributes_.emplace_back(attribute, CaseMode::IgnoreCase);
+      openings_.emplace_back(kImageOpener, attribute);
+    }
+  }
+
+  std::string Run() && {
+    const TextFinder opener(kImageOpener, CaseMode::IgnoreCase);
+    for (std::size_t p, read = 0; (p = text_.Find(opener, read)) != GapText::npos;) {
+      text_.Overwrite(p, kImageOpener);  // every opener in the pass's spelling
+      read = p + kImageOpener.size();
+      const std::size_t valueStart = p + kImageOpener.size() + 1;
+      const std::size_t tagEnd = tagEnds_.From(text_, valueStart);
+      const std::size_t quote = quotes_.From(text_, valueStart);
+      if (tagEnd == GapText::npos || quote == GapText::npos) continue;
+      const std::size_t close = text_.At(p + kImageOpener.size()) == '"' ? quote : GapText::npos;
+      const bool sourceUnquotes =
+          close != GapText::npos && close + 1 - p < kLongCandidate && SourceValueUnquotes(close, p);
+      // A tag that holds none of the size and spacing names stays as it is.
+      if (!sourceUnquotes && std::none_of(attributes_.begin(), attributes_.end(),
+                                          [&](KeptSearch& attribute) { return attribute.From(text_, p) < tagEnd; }))
+        continue;
+      if (text_.At(p + kImageOpener.size()) == '>')
+        UnquoteTagWhole(p, tagEnd);
+      else
+        UnquoteAttributes(p, tagEnd);
+      // The source lies before any attribute that lost its quotes.
+      if (sourceUnquotes) {
+        Erase(close);
+        Erase(p + kImageOpener.size());
+      }
+    }
+    return std::move(text_).Take();
+  }
 
  private:
-  TextFinder finder_;
-  bool known_ = false;
-  std::size_t from_ = 0, found_ = 0;
-};
+  char ByteAfter(std::size_t pos) const { return pos + 1 < text_.Size() ? text_.At(pos + 1) : '\0'; }
 
-std::string UnquoteImages(std::string text) {
-  const TextFinder opener(kImageOpener, CaseMode::IgnoreCase);
-  ForwardSearch tagEnds(">", CaseMode::Exact), quotes("\"", CaseMode::Exact);
-  // A tag that holds none of the size and spacing names keeps them all
-  // quoted; one that holds a name is read whole, since the name may open a
-  // value only further on.
-  std::vector<ForwardSearch> attributes;
-  for (std::string_view attribute : kImageAttributes) attributes.emplace_back(attribute, CaseMode::IgnoreCase);
-  std::string out;
-  out.reserve(text.size());
-  std::size_t read = 0;
-  for (std::size_t p; (p = opener.FindIn(text, read)) != std::string::npos;) {
-    out.append(text, read, p - read);
-    out.append(kImageOpener);
-    read = p + kImageOpener.size();
-    const std::size_t tagEnd = tagEnds.From(text, p + kImageOpener.size() + 1);
-    if (tagEnd == std::string::npos || quotes.From(text, p + kImageOpener.size() + 1) == std::string::npos) continue;
-    // The source lies before any attribute that lost its quotes, so its
-    // closing quote is where it was.
-    const std::size_t close = UnquotableValueEnd(text, p, kImageOpener.size());
-    const bool sourceUnquotes =
-        close != std::string::npos && SourceUnquotes(std::string_view(text).substr(p, close + 1 - p));
-    // A tag that stays as it is goes on being read where it stands.
-    if (!sourceUnquotes && std::none_of(attributes.begin(), attributes.end(),
-                                        [&](ForwardSearch& attribute) { return attribute.From(text, p) < tagEnd; }))
-      continue;
-    std::string tag = UnquoteImageAttributes(text.substr(p, tagEnd + 1 - p));
-    if (sourceUnquotes) {
-      tag.erase(close - p, 1);
-      tag.erase(kImageOpener.size(), 1);
-    }
-    // The tag, never longer, goes back in place ending at its ">", so that
-    // the walk goes on through it.
-    const std::size_t tagStart = tagEnd + 1 - tag.size();
-    text.replace(tagStart, tag.size(), tag);
-    read = tagStart + kImageOpener.size();
-    tagEnds.Forget();
-    quotes.Forget();
-    for (ForwardSearch& attribute : attributes) attribute.Forget();
+  bool SourceValueUnquotes(std::size_t close, std::size_t p) {
+    const char after = ByteAfter(close);
+    const std::string_view candidate = text_.View(p, close + 1);
+    return SourceUnquotes(candidate) &&
+           StandsUnquoted(candidate.substr(kImageOpener.size() + 1, close - p - kImageOpener.size() - 1), after);
   }
-  out.append(text, read);
-  return out;
-}
+
+  // Each attribute's first value in the tag, in the order of the names.
+  void UnquoteAttributes(std::size_t p, std::size_t tagEnd) {
+    for (std::size_t i = 0; i < openings_.size(); ++i) {
+      // A name that the tag does not hold is not read for.
+      if (attributes_[i].From(text_, p) >= tagEnd) continue;
+      ValueOpenings& openings = openings_[i];
+      openings.Begin(p, tagEnd);
+      const std::size_t at = openings.First(text_);
+      if (at == GapText::npos || openings.KeepsQuotes()) continue;
+      const std::size_t quote = at + openings.Length() - 1;
+      const std::size_t close = text_.Find(doubleQuote_, quote + 1);
+      if (close == GapText::npos || close > tagEnd) continue;  // the value runs out of the tag: left alone
+      const char after = ByteAfter(close);
+      const std::string_view value = text_.View(quote + 1, close);
+      if (HoldsAnyOf(value, "%#") || !StandsUnquoted(value, after)) {
+        openings.NoteKeepsQuotes();
+        continue;
+      }
+      Erase(close);
+      Erase(quote);
+      tagEnd -= 2;
+    }
+  }
+
+  // A tag whose opener a ">" follows is read whole, as the text it is.
+  void UnquoteTagWhole(std::size_t p, std::size_t tagEnd) {
+    const std::string tag(text_.View(p, tagEnd + 1));
+    for (std::size_t place : DeletedPlaces(tag, UnquoteImageAttributes(tag))) Erase(p + place);
+  }
+
+  void Erase(std::size_t pos) {
+    text_.Erase(pos, 1);
+    tagEnds_.Erased(pos, 1);
+    quotes_.Erased(pos, 1);
+    for (KeptSearch& attribute : attributes_) attribute.Erased(pos, 1);
+    for (ValueOpenings& openings : openings_) openings.Erased(pos, 1);
+  }
+
+  GapText text_;
+  KeptSearch tagEnds_, quotes_;
+  std::vector<KeptSearch> attributes_;
+  TextFinder doubleQuote_;
+  std::vector<ValueOpenings> openings_;
+};
 
 }  // namespace
 
-std::string RemoveUnneededQuotes(std::string text) { return UnquoteImages(UnquoteLinks(text)); }
+std::string RemoveUnneededQuotes(std::string text) { return ImageWalk(UnquoteLinks(text)).Run(); }
 
 std::string RunAttributeUnquoting(std::string text, const PageCall& call) {
   if (!isSeparated || !PrefsSettings::IsOn("RemoveQuotes") || call.isXHTML) return text;

@@ -1,16 +1,17 @@
 #include "page/EmailEncoding.h"
 
 #include "optimizers/EmailEntities.h"
+#include "page/AddressStretch.h"
 #include "page/BlockSeparation.h"
 #include "page/StatusLine.h"
 #include "platform/text/CharacterClasses.h"
 #include "platform/text/Fields.h"
 #include "platform/text/RegEx.h"
-#include "platform/text/Strings.h"
 #include "settings/PrefsSettings.h"
 
-#include <algorithm>
 #include <array>
+#include <deque>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <utility>
@@ -35,7 +36,7 @@ class Encoding {
     for (std::size_t i = 0; i < items.size() && 64 + i < table_.size(); ++i) table_[64 + i] = items[i];
   }
 
-  std::string Of(const std::string& address) const {
+  std::string Of(std::string_view address) const {
     std::string encoded;
     for (char c : address) {
       const std::string& item = table_[static_cast<unsigned char>(c)];
@@ -54,39 +55,39 @@ class Encoding {
 // The addresses replaced so far, in the order they were found.
 class FoundAddresses {
  public:
-  void Add(const std::string& address, const std::string& encoded) {
+  void Add(const std::string& address) {
     index_.emplace(address, list_.size());
-    list_.emplace_back(address, encoded);
+    list_.push_back(address);
     shapes_.emplace(address.find('@'), address.size());
   }
 
   // What the replacements made so far, each over the whole text in its turn,
   // make of a stretch: the addresses that occur in it, replaced in the order
   // they were found. A replacement only takes bytes away from later ones, so
-  // the addresses that occur in the stretch as it stands are all there are.
-  std::string ApplyTo(std::string stretch) const {
+  // the addresses that occur in the stretch as it stands are all there are;
+  // one replaced before has no occurrence left.
+  void ApplyTo(AddressStretch& stretch) const {
+    const std::string& text = stretch.Text();
     std::set<std::size_t> occurring;
-    for (std::size_t at = stretch.find('@'); at != std::string::npos; at = stretch.find('@', at + 1)) {
+    for (std::size_t at : stretch.PlainAts()) {
       for (const auto& [before, length] : shapes_) {
-        if (at < before || at - before + length > stretch.size()) continue;
-        const auto it = index_.find(stretch.substr(at - before, length));
+        if (at < before || at - before + length > text.size()) continue;
+        const auto it = index_.find(text.substr(at - before, length));
         if (it != index_.end()) occurring.insert(it->second);
       }
     }
-    for (std::size_t i : occurring)
-      stretch = Platform::ReplaceAllB(std::move(stretch), list_[i].first, list_[i].second);
-    return stretch;
+    for (std::size_t i : occurring) stretch.Replace(list_[i]);
   }
 
  private:
-  std::vector<std::pair<std::string, std::string>> list_;
+  std::vector<std::string> list_;
   std::unordered_map<std::string, std::size_t> index_;
   std::set<std::pair<std::size_t, std::size_t>> shapes_;  // where the "@" stands, and the length
 };
 
 // Whether the bytes after the "@" at `at` begin as the pattern's domain
 // does: one or more domain bytes, then "." and two letters.
-bool HasDomainAfter(const std::string& stretch, std::size_t at) {
+bool HasDomainAfter(std::string_view stretch, std::size_t at) {
   for (std::size_t i = at + 2; i + 2 < stretch.size() && InDomain(stretch[i - 1]); ++i) {
     if (stretch[i] == '.' && Platform::IsASCIILetter(stretch[i + 1]) && Platform::IsASCIILetter(stretch[i + 2]))
       return true;
@@ -104,39 +105,35 @@ const Platform::RegEx& AddressPattern() {
   return pattern;
 }
 
-// The addresses of one stretch, in order; each search starts just after the
-// text the previous address became. An address that is replaced is
-// replaced at once wherever it stands in the stretch.
-std::string EncodeStretch(std::string stretch, const Encoding& encoding, FoundAddresses& found) {
-  std::size_t from = 0;
-  for (;;) {
-    // A match holds the first "@" after its start. An "@" with no letter,
-    // digit or ".", "_", "%", "-" before it (after `from`) or without a
-    // domain after it is in none, so the search starts after it, rather than
-    // at every byte of a long run before it.
-    const std::size_t at = stretch.find('@', from);
-    if (at == std::string::npos) break;
-    if (at == from || !HasDomainAfter(stretch, at)) {
-      from = at + 1;
+// The addresses of one stretch, in order, each search starting just after
+// the previous address. That place, in the text as the replacements left
+// it, is where the previous match ended, also when an occurrence across the
+// match's start was replaced in its stead. A match holds the first plain
+// "@" after its start and only bytes no replacement took; the pattern reads
+// only those, so that no search reads the rest of the stretch.
+void EncodeStretch(AddressStretch& stretch, FoundAddresses& found) {
+  const std::string_view text(stretch.Text());
+  std::size_t from = 0, cursor = 0;
+  while (const std::optional<AddressStretch::Reach> reach = stretch.ReachFrom(from, cursor)) {
+    // An "@" with nothing before it or without a domain after it is in no
+    // match: the search goes on after it.
+    if (reach->begin == reach->at || !HasDomainAfter(text.substr(0, reach->end), reach->at)) {
+      from = reach->at + 1;
       continue;
     }
-    const std::optional<Platform::RegExMatch> match = AddressPattern().Search(stretch, from);
-    if (!match) break;
+    const std::optional<Platform::RegExMatch> match =
+        AddressPattern().Search(text.substr(reach->begin, reach->end - reach->begin));
+    if (!match) {
+      from = reach->at + 1;
+      continue;
+    }
     const std::string& address = match->SubExpressionString(0);
-    const std::size_t start = static_cast<std::size_t>(match->SubExpressionStartB(0));
-    if (address.size() > kLongestEncoded) {
-      from = start + address.size();
-      continue;
+    if (address.size() <= kLongestEncoded) {
+      found.Add(address);
+      stretch.Replace(address);
     }
-    const std::string encoded = encoding.Of(address);
-    found.Add(address, encoded);
-    // The whole stretch: the address may also stand in a longer one left
-    // plain before it, and one standing there across the match's start is
-    // the occurrence replaced.
-    from = Platform::ReplaceAllB(std::string_view(stretch).substr(0, start), address, encoded).size() + encoded.size();
-    stretch = Platform::ReplaceAllB(std::move(stretch), address, encoded);
+    from = reach->begin + static_cast<std::size_t>(match->SubExpressionStartB(0)) + address.size();
   }
-  return stretch;
 }
 
 }  // namespace
@@ -150,26 +147,32 @@ std::string EncodeStretch(std::string stretch, const Encoding& encoding, FoundAd
 std::string EncodeEmailAddresses(const std::string& text, const std::string& entityList) {
   const Encoding encoding(entityList);
   FoundAddresses found;
-  std::vector<std::string> pieces;
-  std::vector<std::size_t> plainStretches;
+  std::deque<AddressStretch> stretches;
+  std::vector<std::size_t> starts;
   std::size_t read = 0;
   for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', read)) {
     std::size_t start = at;
     while (start > read && InAddress(text[start - 1])) --start;
     std::size_t end = at + 1;
     while (end < text.size() && InAddress(text[end])) ++end;
-    pieces.push_back(text.substr(read, start - read));
-    pieces.push_back(EncodeStretch(found.ApplyTo(text.substr(start, end - start)), encoding, found));
-    if (pieces.back().find('@') != std::string::npos) plainStretches.push_back(pieces.size() - 1);
+    starts.push_back(start);
+    AddressStretch& stretch = stretches.emplace_back(text.substr(start, end - start));
+    found.ApplyTo(stretch);
+    EncodeStretch(stretch, found);
     read = end;
   }
-  if (pieces.empty()) return text;
-  for (std::size_t i : plainStretches) pieces[i] = found.ApplyTo(std::move(pieces[i]));
+  if (stretches.empty()) return text;
   std::string out;
   out.reserve(text.size() + text.size() / 4);
-  for (const std::string& piece : pieces) out += piece;
-  out.append(text, read);
-  return out;
+  const auto encode = [&](std::string_view address) { return encoding.Of(address); };
+  read = 0;
+  for (std::size_t i = 0; i < stretches.size(); ++i) {
+    if (!stretches[i].PlainAts().empty()) found.ApplyTo(stretches[i]);
+    out.append(text, read, starts[i] - read);
+    out += stretches[i].Written(encode);
+    read = starts[i] + stretches[i].Text().size();
+  }
+  return out.append(text, read);
 }
 
 std::string RunEmailEncoding(std::string text, const PageCall& call) {

@@ -96,9 +96,7 @@ class Walk {
       Erase(p, itemEnd - p);
       if (!scan_.alsoRemove.empty()) RemoveFirstOfAlso();
     }
-    const std::string restore = std::string(scan_.mark.substr(0, 1));
-    for (std::size_t mark : marks_) text_.Overwrite(mark, restore);
-    return std::move(text_).Take();
+    return std::move(text_).Take(scan_.mark.front());
   }
 
  private:
@@ -121,7 +119,7 @@ class Walk {
     // p at the latest.
     const std::size_t m = text_.Find(mark_, std::min(markFrom_, p));
     text_.Overwrite(m, markedForm_);
-    marks_.insert(std::upper_bound(marks_.begin(), marks_.end(), m), m);
+    text_.Mark(m);
     markFrom_ = m + 1;
   }
 
@@ -131,6 +129,7 @@ class Walk {
       alsoFrom_ = text_.Size();
       return;
     }
+    alsoFrom_ = found;
     Erase(found, alsoRemove_.Length());
   }
 
@@ -138,21 +137,29 @@ class Walk {
     text_.Erase(pos, length);
     endKnown_ = false;
     ++searches_.version;
-    // Marks behind the removal move with the text; a mark inside it goes.
-    auto first = std::lower_bound(marks_.begin(), marks_.end(), pos);
-    auto last = std::lower_bound(first, marks_.end(), pos + length);
-    for (auto it = last; it != marks_.end(); ++it) *it -= length;
-    marks_.erase(first, last);
-    cursor_ = std::min(cursor_, BeforeJoin(pos, start_.Length()));
-    markFrom_ = std::min(markFrom_, BeforeJoin(pos, mark_.Length()));
-    alsoFrom_ = std::min(alsoFrom_, BeforeJoin(pos, alsoRemove_.Length()));
+    cursor_ = AfterErase(cursor_, start_, pos, length);
+    markFrom_ = AfterErase(markFrom_, mark_, pos, length);
+    alsoFrom_ = AfterErase(alsoFrom_, alsoRemove_, pos, length);
+  }
+
+  // Where no occurrence of the literal begins before, once `length` bytes
+  // at `pos` are gone, when none began before `from` until then: the place
+  // moves with the text, and back only to an occurrence that the join made,
+  // which begins in the few bytes before it. A removal far behind the walk
+  // so costs no search from there.
+  std::size_t AfterErase(std::size_t from, const TextFinder& finder, std::size_t pos, std::size_t length) {
+    std::size_t moved = from <= pos ? from : from >= pos + length ? from - length : pos;
+    const std::size_t joinStart = BeforeJoin(pos, finder.Length());
+    if (joinStart >= moved) return moved;
+    const std::size_t joinEnd = std::min(text_.Size(), pos + finder.Length() - 1);
+    const std::size_t joined = finder.FindIn(text_.View(joinStart, joinEnd));
+    return joined != npos && joinStart + joined < moved ? joinStart + joined : moved;
   }
 
   const KeptItemScan& scan_;
   GapText text_;
   TextFinder start_, end_, mark_, alsoRemove_;
   std::string markedForm_;
-  std::vector<std::size_t> marks_;
   ItemSearches searches_;
   // No unmarked occurrence of the item literal, the mark literal or the
   // literal removed as well begins before these.

@@ -165,6 +165,18 @@ TEST(AttributeUnquoting, ImageOpenersSharingOneEndGiveWhatTheLoopGives) {
                           116);
 }
 
+// Openers inside other values, an opener that ">" follows, single-quoted
+// values and sizes that keep their quotes, so that a tag's reading is
+// taken up again from a later opener or begun anew there.
+const Pieces kNestedImagePieces{"<img src=", "<IMG SRC=",      "<img src=>", "\"", "\"", "'", "=",         "=\"",
+                                "title=\"",  "alt='",          "a",          " ",  "12", "%", "height=\"", "WIDTH=\"",
+                                "border=\"", " vspace=\"1\" ", "hspace=\"",  ">",  "\r"};
+
+TEST(AttributeUnquoting, OpenersInsideValuesGiveWhatTheLoopGives) {
+  ExpectSameOnRandomTexts(kNestedImagePieces, OptimizeModule::RemoveUnneededQuotes,
+                          LiteralPagePasses::RemoveUnneededQuotes, 117);
+}
+
 const Pieces kTemplatePieces{"{*", "*}", "{", "}", "*", "{*}", " ", "{ ", " }", "\r", "\r\r", "x", "{{", "**"};
 
 TEST(TemplateComments, OneScanGivesWhatTheLoopGives) {

@@ -1,0 +1,97 @@
+#include "page/AddressStretch.h"
+
+#include <algorithm>
+#include <bit>
+
+namespace OptimizeModule {
+
+namespace {
+constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+// Marks a slot whose address was replaced: its windows are read no more.
+constexpr std::size_t kSpent = kNone ^ (kNone >> 1);
+}  // namespace
+
+AddressStretch::AddressStretch(std::string text) : text_(std::move(text)) {
+  for (std::size_t at = text_.find('@'); at != std::string::npos; at = text_.find('@', at + 1)) ats_.push_back(at);
+  taken_.assign(ats_.size(), Window{0, 0});
+}
+
+std::string_view AddressStretch::WindowAt(const WindowIndex& index, std::size_t at) const {
+  return std::string_view(text_).substr(ats_[at] - index.before, index.length);
+}
+
+std::size_t AddressStretch::SlotOf(const WindowIndex& index, std::string_view window) const {
+  const std::size_t mask = index.slots.size() - 1;
+  for (std::size_t slot = std::hash<std::string_view>{}(window)&mask;; slot = (slot + 1) & mask) {
+    const std::size_t at = index.slots[slot] & ~kSpent;
+    if (index.slots[slot] == kNone || WindowAt(index, at) == window) return slot;
+  }
+}
+
+AddressStretch::WindowIndex& AddressStretch::WindowsOfShape(std::size_t before, std::size_t length) {
+  const auto [it, added] = windows_.try_emplace({before, length});
+  WindowIndex& index = it->second;
+  if (added) {
+    index.before = before;
+    index.length = length;
+    index.slots.assign(std::bit_ceil(2 * ats_.size() + 1), kNone);
+    index.next.assign(ats_.size(), kNone);
+    for (std::size_t i = ats_.size(); i-- > 0;) {
+      if (ats_[i] < before || ats_[i] - before + length > text_.size()) continue;
+      std::size_t& slot = index.slots[SlotOf(index, WindowAt(index, i))];
+      index.next[i] = slot;
+      slot = i;
+    }
+  }
+  return index;
+}
+
+void AddressStretch::Replace(std::string_view address) {
+  const std::size_t before = address.find('@');
+  WindowIndex& windows = WindowsOfShape(before, address.size());
+  std::size_t& slot = windows.slots[SlotOf(windows, address)];
+  if (slot == kNone || (slot & kSpent) != 0) return;
+  std::size_t scanned = 0;  // where the replace-all goes on
+  for (std::size_t i = slot; i != kNone; i = windows.next[i]) {
+    const std::size_t begin = ats_[i] - before, end = begin + address.size();
+    const bool touchesTaken = Taken(i) || (i > 0 && Taken(i - 1) && taken_[i - 1].end > begin) ||
+                              (i + 1 < ats_.size() && Taken(i + 1) && taken_[i + 1].begin < end);
+    if (begin < scanned || touchesTaken) continue;
+    taken_[i] = Window{begin, end};
+    scanned = end;
+  }
+  // What this replacement passed over touches a window taken now or
+  // before, for good: no occurrence of the address is left.
+  slot |= kSpent;
+}
+
+std::optional<AddressStretch::Reach> AddressStretch::ReachFrom(std::size_t from, std::size_t& cursor) const {
+  while (cursor < ats_.size() && (ats_[cursor] < from || Taken(cursor))) ++cursor;
+  if (cursor == ats_.size()) return std::nullopt;
+  std::size_t begin = from;
+  if (cursor > 0 && Taken(cursor - 1)) begin = std::max(begin, taken_[cursor - 1].end);
+  std::size_t end = cursor + 1 < ats_.size() ? ats_[cursor + 1] : text_.size();
+  if (cursor + 1 < ats_.size() && Taken(cursor + 1)) end = std::min(end, taken_[cursor + 1].begin);
+  return Reach{begin, ats_[cursor], end};
+}
+
+std::vector<std::size_t> AddressStretch::PlainAts() const {
+  std::vector<std::size_t> plain;
+  for (std::size_t i = 0; i < ats_.size(); ++i)
+    if (!Taken(i)) plain.push_back(ats_[i]);
+  return plain;
+}
+
+std::string AddressStretch::Written(const std::function<std::string(std::string_view)>& encode) const {
+  std::string written;
+  std::size_t done = 0;
+  for (const Window& window : taken_) {
+    if (window.end == 0) continue;
+    written.append(text_, done, window.begin - done);
+    written += encode(std::string_view(text_).substr(window.begin, window.end - window.begin));
+    done = window.end;
+  }
+  return written.append(text_, done);
+}
+
+}  // namespace OptimizeModule

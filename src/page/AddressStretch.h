@@ -1,0 +1,79 @@
+// One run of the bytes an e-mail address can hold, around at least one
+// "@", and the windows of it that addresses replaced so far took. An
+// address holds exactly one "@", and what is written in its place holds
+// none and ends every run of address bytes, so an occurrence of an address
+// is a window of the run as it was, around one "@", that touches no window
+// replaced before. The windows around each "@" are indexed by their bytes,
+// one index per shape of address (where its "@" stands, how long it is):
+// replacing an address costs its occurrences, not the run.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace OptimizeModule {
+
+class AddressStretch {
+ public:
+  explicit AddressStretch(std::string text);
+  // The index holds views into the text, which must stay where it is.
+  AddressStretch(const AddressStretch&) = delete;
+  AddressStretch& operator=(const AddressStretch&) = delete;
+
+  // The run as it was, before any replacement.
+  const std::string& Text() const { return text_; }
+
+  // Takes every occurrence of `address` as a byte-exact replace-all over
+  // the run as it stands would: left to right, none overlapping the one
+  // taken before it.
+  void Replace(std::string_view address);
+
+  // Where the next "@" that no replacement took stands, at or after
+  // `from`, and the bytes around it that an address holding it may take:
+  // from `from` or the end of a window taken before it, up to the next "@"
+  // or the next window taken. `cursor` is the caller's place among the
+  // "@"s; `from` never goes back between calls.
+  struct Reach {
+    std::size_t begin, at, end;
+  };
+  std::optional<Reach> ReachFrom(std::size_t from, std::size_t& cursor) const;
+
+  // The places of the "@"s that no replacement took.
+  std::vector<std::size_t> PlainAts() const;
+
+  // The run with each window taken written as `encode` writes it.
+  std::string Written(const std::function<std::string(std::string_view)>& encode) const;
+
+ private:
+  struct Window {
+    std::size_t begin, end;
+  };
+  // The windows of one shape in an open-addressed table: a slot holds the
+  // first "@" of the windows that read alike, and for each "@" the next
+  // one whose window reads the same.
+  struct WindowIndex {
+    std::size_t before, length;
+    std::vector<std::size_t> slots;
+    std::vector<std::size_t> next;
+  };
+
+  bool Taken(std::size_t at) const { return taken_[at].end != 0; }
+  WindowIndex& WindowsOfShape(std::size_t before, std::size_t length);
+  std::string_view WindowAt(const WindowIndex& index, std::size_t at) const;
+  // The slot of the windows that read `window`, or the empty slot where
+  // they would go.
+  std::size_t SlotOf(const WindowIndex& index, std::string_view window) const;
+
+  std::string text_;
+  std::vector<std::size_t> ats_;  // the places of the "@"s
+  std::vector<Window> taken_;     // by "@"; an empty end for none
+  std::map<std::pair<std::size_t, std::size_t>, WindowIndex> windows_;
+};
+
+}  // namespace OptimizeModule
