@@ -354,6 +354,10 @@ BENCHMARK(BM_PageShapeGrowth)->Iterations(1)->Unit(benchmark::kSecond);
 // The site's pages joined and repeated to 50 MB, against ten pages of 5 MB
 // cut from it: the counter is the large page's time over the ten's.
 void BM_FiftyMegabytePageAgainstTenOfFive(benchmark::State& state) {
+  if (TotalBytes(Pages()) == 0) {
+    state.SkipWithError("the sample site's pages were not found");
+    return;
+  }
   std::string large;
   while (large.size() < 50'000'000)
     for (const Page& page : Pages()) large += page.text;
