@@ -27,12 +27,13 @@ std::string RepairPHPOpeners(std::string text, PageCall& call) {
 }
 
 std::string ChooseOutputText(std::string text, PageCall& call) {
+  const std::string& unworked = call.damagedPageText ? *call.damagedPageText : call.fileText;
   if (GlobalThings::isCorrupt || GlobalThings::noHandling || call.encodedPHP || call.notEightBitText || !call.doText) {
-    text = call.origText;
+    text = unworked;
     call.newLength = Platform::Len(text);
   }
   // An empty source stays empty: the output is never longer than it.
-  if (text.empty() && !call.origText.empty()) text = GlobalThings::brk;
+  if (text.empty() && !unworked.empty()) text = GlobalThings::brk;
   return text;
 }
 

@@ -18,11 +18,13 @@
 #include "platform/runtime/Thread.h"
 #include "platform/ui/Alert.h"
 
+#include <utility>
+
 namespace OptimizeModule {
 namespace {
 
-void OptimizeFileCall(const Platform::FolderItemPtr& sourceFile, const std::string& fileText,
-                      const std::string& subPath, bool isRetry);
+void OptimizeFileCall(const Platform::FolderItemPtr& sourceFile, std::string fileText, const std::string& subPath,
+                      bool isRetry);
 
 // A folder on the output's path is missing: the duplicate web folder's
 // tree is brought up to date and the file handled once more, from its text
@@ -38,7 +40,7 @@ void RetryWithOutputFolders(PageCall& call) {
   }
   UpdateDuplicateWebfolderDir(Platform::FolderItem::FromPath(GlobalThings::thisWebFolderPath),
                               Platform::FolderItem::FromPath(GlobalThings::OptimizerOutputPath));
-  OptimizeFileCall(call.sourceFile, call.fileText, call.subPath, true);
+  OptimizeFileCall(call.sourceFile, std::move(call.fileText), call.subPath, true);
 }
 
 // Steps 1 to 39 of one file.
@@ -80,10 +82,10 @@ void HandleUnexpectedError() {
   GlobalThings::EnableControls();
 }
 
-void OptimizeFileCall(const Platform::FolderItemPtr& sourceFile, const std::string& fileText,
-                      const std::string& subPath, bool isRetry) {
+void OptimizeFileCall(const Platform::FolderItemPtr& sourceFile, std::string fileText, const std::string& subPath,
+                      bool isRetry) {
   try {
-    PageCall call{.sourceFile = sourceFile, .fileText = fileText, .subPath = subPath, .isRetry = isRetry};
+    PageCall call{.sourceFile = sourceFile, .fileText = std::move(fileText), .subPath = subPath, .isRetry = isRetry};
     RunSteps(call);
   } catch (...) {
     Platform::RethrowIfUnwinding();
@@ -93,8 +95,8 @@ void OptimizeFileCall(const Platform::FolderItemPtr& sourceFile, const std::stri
 
 }  // namespace
 
-void OptimizeFile(const Platform::FolderItemPtr& sourceFile, const std::string& fileText, const std::string& subPath) {
-  OptimizeFileCall(sourceFile, fileText, subPath, false);
+void OptimizeFile(const Platform::FolderItemPtr& sourceFile, std::string fileText, const std::string& subPath) {
+  OptimizeFileCall(sourceFile, std::move(fileText), subPath, false);
 }
 
 }  // namespace OptimizeModule

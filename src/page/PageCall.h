@@ -23,12 +23,17 @@ enum class OutputOutcome {
 struct PageCall {
   // What the caller hands in.
   Platform::FolderItemPtr sourceFile{};
-  std::string fileText{};  // raw bytes as read; empty for an image
-  std::string subPath{};   // the path below the web folder, "/" between names; empty outside it
+  // Raw bytes as read; empty for an image. The only copy of the input as it
+  // came: what a page that is not worked on is written as, and what a
+  // retry starts from.
+  std::string fileText{};
+  std::string subPath{};  // the path below the web folder, "/" between names; empty outside it
 
-  // The working text, and the input as it came.
+  // The working text.
   std::string pageText{};
-  std::string origText{};
+  // What a page that the cut found damaged is written as: its input with
+  // the waste white space squeezed out.
+  std::optional<std::string> damagedPageText{};
   // Sizes are 64-bit, so that files and totals beyond 2 GB stay exact.
   std::int64_t origLength = 0;
   std::int64_t newLength = 0;

@@ -71,8 +71,7 @@ std::string OptimizePageText(const std::string& text, const std::string& name) {
   GlobalThings::noHandling = false;
   PageCall call;
   call.doText = true;
-  call.pageText = text;
-  call.origText = text;
+  call.fileText = text;
   call.sourceSize = Platform::Len(text);
   return ChooseOutputText(RunPagePasses(text, call), call);
 }
