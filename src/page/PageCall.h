@@ -48,8 +48,8 @@ struct PageCall {
   bool isXHTML = false;
   bool jpegOff = false;
   bool pngOff = false;
-  // A PNG whose optimizing would take more memory than one image may: its
-  // output is a copy of the source.
+  // An image whose optimizing would take more memory than one image may:
+  // its output is a copy of the source.
   bool tooLargeToOptimize = false;
   std::string logLabel{};
 
