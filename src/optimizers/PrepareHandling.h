@@ -59,6 +59,6 @@ std::string_view PlaceholderTagAt(std::string_view page, std::size_t at);
 // characters Chr(5), Chr(6), Chr(7) and Chr(11), and empties the stores.
 // Sets GlobalThings::isCorrupt when a block cannot be put back (its
 // placeholder is gone from the page or its store) or a placeholder is left.
-std::string Recombination(std::string_view page);
+std::string Recombination(std::string page);
 
 }  // namespace PrepareHandling
