@@ -31,9 +31,11 @@ void OptimizeFileCall(const Platform::FolderItemPtr& sourceFile, std::string fil
 // as read. That call gives the file its row; should the folder still be
 // missing there, its row reads "(not saved)" and nothing recurses further.
 // Only a tree that came back asks for a new run (Timer11): one whose folder
-// cannot be made would otherwise start run after run.
+// cannot be made would otherwise start run after run. A text let go while
+// the folders stood (one went during the passes) cannot be handled again:
+// its row, too, reads "(not saved)".
 void RetryWithOutputFolders(PageCall& call) {
-  if (call.isRetry) {
+  if (call.isRetry || call.fileTextLetGo) {
     call.outcome = OutputOutcome::NotSaved;
     AddLogRow(call);
     return;

@@ -14,4 +14,8 @@ namespace OptimizeModule {
 // missing) and the call's logLabel.
 void ChooseOutputFile(PageCall& call);
 
+// Whether every folder on the output's path stands now, so that
+// ChooseOutputFile would find the output.
+bool OutputFoldersStand(const PageCall& call);
+
 }  // namespace OptimizeModule

@@ -25,8 +25,10 @@ struct PageCall {
   Platform::FolderItemPtr sourceFile{};
   // Raw bytes as read; empty for an image. The only copy of the input as it
   // came: what a page that is not worked on is written as, and what a
-  // retry starts from.
+  // retry starts from. Let go (fileTextLetGo) once the passes have cut the
+  // page, when the output's folders stand and no retry is to be expected.
   std::string fileText{};
+  bool fileTextLetGo = false;
   std::string subPath{};  // the path below the web folder, "/" between names; empty outside it
 
   // The working text.

@@ -54,6 +54,7 @@ std::string RunPagePasses(std::string text, PageCall& call) {
   text = RunURLQualification(std::move(text), call);
   text = RunAmpersandReplacement(std::move(text));
   text = SeparatePage(std::move(text), call);
+  LetGoOfTextAsRead(call);
   SqueezeObjectStore();
   text = RunEmailEncoding(std::move(text), call);
   text = StripCodeComments(std::move(text), call);
@@ -72,6 +73,7 @@ std::string OptimizePageText(const std::string& text, const std::string& name) {
   PageCall call;
   call.doText = true;
   call.fileText = text;
+  call.origLength = Platform::Len(text);
   call.sourceSize = Platform::Len(text);
   return ChooseOutputText(RunPagePasses(text, call), call);
 }

@@ -75,7 +75,7 @@ TEST(OutputText, IsTheInputAsItCameWhenThePageIsNotWorked) {
 
 TEST(OutputText, AnEmptyResultIsWrittenAsOneCRWithItsLengthKept) {
   GlobalThings::brk = "\r";
-  PageCall call{.fileText = "<!-- -->", .doText = true};
+  PageCall call{.fileText = "<!-- -->", .origLength = 8, .doText = true};
   EXPECT_EQ(OptimizeModule::ChooseOutputText("", call), "\r");
   EXPECT_EQ(call.newLength, 0);
 }
