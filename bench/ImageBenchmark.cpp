@@ -8,8 +8,9 @@
 // corpus and on each class of generated palette image), the top level
 // against `zopflipng` at its defaults and keeping the colour chunks the
 // optimizer keeps (on the corpus). The large-image rows measure the peak
-// memory and the time of one large 1-bit image's whole PNG work, each in a
-// child process of its own, against the memory one image may take.
+// memory and the time of one large image's whole work (a 1-bit PNG's, an
+// RGB JPEG's), each in a child process of its own, against the memory one
+// image may take.
 #include "BlankPng.h"
 #include "CorpusFiles.h"
 #include "ExternalTool.h"
@@ -19,6 +20,8 @@
 
 #include "platform/images/JPEGExporterMBS.h"
 #include "platform/images/JPEGImporterMBS.h"
+#include "platform/images/JpegWorkMemory.h"
+#include "platform/images/JpegWriter.h"
 #include "platform/images/PNGOptimizerMBS.h"
 #include "platform/images/PNGu.h"
 #include "platform/images/PngWorkMemory.h"
@@ -205,38 +208,65 @@ struct WorkFigures {
   double optimized = 0;
 };
 
-// The PNG work on one image as the image optimizer does it: judged from its
-// header, then read as a picture for the mask test and optimized; or, when
-// `judged` is false, worked on whatever its size.
-WorkFigures PngWork(const fs::path& source, const fs::path& target, bool judged) {
+// The image optimizer's JPEG road: decode step by step, encode again.
+bool ReencodeJpeg(const fs::path& source, const fs::path& target, int quality) {
+  Platform::JPEGImporterMBS importer;
+  importer.File = source.string();
+  importer.AllowDamaged = true;
+  if (importer.InitJPEG()) {
+    while (importer.LoopJPEG() == 0) {
+    }
+  }
+  importer.FinishJPEG();
+  Platform::JPEGExporterMBS exporter;
+  exporter.File = target.string();
+  exporter.Quality = quality;
+  if (importer.CMYK())
+    return exporter.ExportCMYK(importer.PictureData(), importer.Width(), importer.Height(), importer.Width() * 4);
+  exporter.Picture = importer.Picture();
+  return exporter.Export();
+}
+
+// One image's work as the image dispatch does it: judged from its header,
+// then worked on; or, when `judged` is false, worked on whatever its size.
+template <typename Estimate, typename Work>
+WorkFigures JudgedWork(const fs::path& source, bool judged, Estimate estimate, Work work) {
   WorkFigures figures;
   const long before = PeakKilobytes();
   const auto start = std::chrono::steady_clock::now();
   const auto file = Platform::ReadBoundedFile(source.string(), 1ull << 30);
-  const auto work = file ? Platform::EstimatePngWork(*file) : std::nullopt;
-  if (work) figures.budgetBytes = static_cast<double>(work->budget);
-  if (!judged || !work || work->FitsBudget()) {
-    Platform::PNGu::OpenAsPictureWithMask(source.string());
-    figures.optimized = OptimizePngAtLevel(1, source, target) ? 1 : 0;
-  }
+  const auto judgement = file ? estimate(*file) : std::nullopt;
+  if (judgement) figures.budgetBytes = static_cast<double>(judgement->budget);
+  if (!judged || !judgement || judgement->FitsBudget()) figures.optimized = work() ? 1 : 0;
   figures.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   figures.peakBytes = static_cast<double>(PeakKilobytes() - before) * 1024;
   return figures;
 }
 
+// The PNG work: the picture read for the mask test, then the optimizer.
+WorkFigures PngWork(const fs::path& source, const fs::path& target, bool judged) {
+  return JudgedWork(source, judged, Platform::EstimatePngWork, [&] {
+    Platform::PNGu::OpenAsPictureWithMask(source.string());
+    return OptimizePngAtLevel(1, source, target);
+  });
+}
+
+WorkFigures JpegWork(const fs::path& source, const fs::path& target, bool judged) {
+  return JudgedWork(source, judged, Platform::EstimateJpegWork, [&] { return ReencodeJpeg(source, target, 69); });
+}
+
+using ImageWorkRun = WorkFigures (*)(const fs::path& source, const fs::path& target, bool judged);
+
 // Runs the work in a child process, so that its peak memory is its own.
-void LargeImage(benchmark::State& state) {
-  const auto side = static_cast<std::uint32_t>(state.range(0));
+void LargeImageWork(benchmark::State& state, const fs::path& source, const fs::path& target, ImageWorkRun run) {
   const bool judged = state.range(1) != 0;
-  const fs::path source = BlankGrayPngFile(side);
-  const fs::path target = GeneratedFolder() / "large-output.png";
   WorkFigures figures;
   for (auto _ : state) {
     int channel[2];
     if (pipe(channel) != 0) return state.SkipWithError("no pipe");
     const pid_t child = fork();
     if (child == 0) {
-      const WorkFigures measured = PngWork(source, target, judged);
+      const WorkFigures measured = run(source, target, judged);
       [[maybe_unused]] const auto written = write(channel[1], &measured, sizeof measured);
       _exit(0);
     }
@@ -253,26 +283,40 @@ void LargeImage(benchmark::State& state) {
   state.counters["optimized"] = figures.optimized;
 }
 
-// The image optimizer's JPEG road: decode step by step, encode again.
+void LargeImage(benchmark::State& state) {
+  const auto side = static_cast<std::uint32_t>(state.range(0));
+  LargeImageWork(state, BlankGrayPngFile(side), GeneratedFolder() / "large-output.png", PngWork);
+}
+
+// A photo-sized JPEG of one colour, RGB, baseline. It is written by a child
+// process: a child starts from its parent's peak memory, so the pixels
+// must never have been held here.
+fs::path BlankJpegFile(int side) {
+  const fs::path path = GeneratedFolder() / ("blank-" + std::to_string(side) + ".jpg");
+  if (fs::exists(path)) return path;
+  const pid_t child = fork();
+  if (child == 0) {
+    const std::vector<std::uint8_t> pixels(static_cast<std::size_t>(side) * side * 3, 200);
+    Platform::JpegRows rows;
+    rows.data = pixels.data();
+    rows.rowBytes = static_cast<std::size_t>(side) * 3;
+    rows.width = side;
+    rows.height = side;
+    _exit(Platform::WriteJpeg(path.string(), rows, 90) ? 0 : 1);
+  }
+  if (child > 0) waitpid(child, nullptr, 0);
+  return path;
+}
+
+void LargeJpeg(benchmark::State& state) {
+  const int side = static_cast<int>(state.range(0));
+  LargeImageWork(state, BlankJpegFile(side), GeneratedFolder() / "large-output.jpg", JpegWork);
+}
+
 void JpegReencode(benchmark::State& state) {
   const int quality = static_cast<int>(state.range(0));
-  OverFiles(state, CorpusJpegs(), ".jpg", [&](const fs::path& source, const fs::path& target) {
-    Platform::JPEGImporterMBS importer;
-    importer.File = source.string();
-    importer.AllowDamaged = true;
-    if (importer.InitJPEG()) {
-      while (importer.LoopJPEG() == 0) {
-      }
-    }
-    importer.FinishJPEG();
-    Platform::JPEGExporterMBS exporter;
-    exporter.File = target.string();
-    exporter.Quality = quality;
-    if (importer.CMYK())
-      return exporter.ExportCMYK(importer.PictureData(), importer.Width(), importer.Height(), importer.Width() * 4);
-    exporter.Picture = importer.Picture();
-    return exporter.Export();
-  });
+  OverFiles(state, CorpusJpegs(), ".jpg",
+            [&](const fs::path& source, const fs::path& target) { return ReencodeJpeg(source, target, quality); });
 }
 
 void DjpegCjpeg(benchmark::State& state) {
@@ -314,6 +358,16 @@ BENCHMARK(LargeImage)
     ->Args({10000, 1})
     ->Args({10000, 0})
     ->Args({4000, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+// 8,000 x 8,000 RGB passes the budget and is copied; 3,000 x 3,000 is
+// re-encoded within it. judged=0 shows what the work would take.
+BENCHMARK(LargeJpeg)
+    ->ArgNames({"side", "judged"})
+    ->Args({8000, 1})
+    ->Args({8000, 0})
+    ->Args({3000, 1})
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

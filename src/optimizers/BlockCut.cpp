@@ -37,8 +37,19 @@ std::string CutPaired(std::string_view page, const BlockMarks& marks, const Bloc
   const std::size_t lead = delimiters.LeadLength();
   const std::size_t blocks = marks.openings.size();
   std::string& store = *kind.store;
+  // Both texts are sized once: the page's blocks move to the store, so the
+  // two together hold the page, and neither is left with the spare room of
+  // a text grown step by step. The page comes first, so that it can take
+  // the place its predecessor's text left free.
+  std::size_t cutBytes = 0;
+  for (std::size_t k = 0; k < blocks; ++k)
+    cutBytes += marks.closings[k] + delimiters.closing.size() - (marks.openings[k] + lead);
+  constexpr std::size_t kMaxNumberDigits = 20;
   std::string result;
-  result.reserve(page.size() + blocks * (pagePrefix.size() + 8));
+  result.reserve(page.size() - cutBytes +
+                 blocks * (pagePrefix.size() + kMaxNumberDigits + delimiters.closeMark.size()));
+  store.reserve(store.size() + cutBytes + delimiters.firstMark.size() +
+                blocks * (storePrefix.size() + kMaxNumberDigits + delimiters.body.size()));
   result.append(page.substr(0, marks.openings[0] + lead));
   for (std::size_t k = 0; k < blocks; ++k) {
     const auto number = static_cast<std::int64_t>(2 * (k + 1));

@@ -46,8 +46,9 @@ extern std::string tag1, tag2, tag3, tag4, tag5, tag6, tag7, tag8, tag9;
 // when the page is damaged, when a kind's openings and closings do not pair
 // up, or when the page already holds text that reads as a placeholder.
 // Shows "Analyzing the code" in the main window's status line; throws
-// Platform::NilObjectException when there is no main window.
-std::string Separation(std::string_view page, std::string_view relativePath, std::string_view pageName);
+// Platform::NilObjectException when there is no main window. The page is
+// taken over and worked on where it lies.
+std::string Separation(std::string page, std::string_view relativePath, std::string_view pageName);
 
 // The tag name, in capitals, of the element whose block the page
 // placeholder at `at` stands for ("SCRIPT", "PRE", ...); empty where no
@@ -58,6 +59,6 @@ std::string_view PlaceholderTagAt(std::string_view page, std::size_t at);
 // characters Chr(5), Chr(6), Chr(7) and Chr(11), and empties the stores.
 // Sets GlobalThings::isCorrupt when a block cannot be put back (its
 // placeholder is gone from the page or its store) or a placeholder is left.
-std::string Recombination(std::string_view page);
+std::string Recombination(std::string page);
 
 }  // namespace PrepareHandling

@@ -85,6 +85,10 @@ std::string PutBlocksBack(std::string_view page, const BlockKind& kind, const De
   return result;
 }
 
+// A store's memory goes with its blocks: the page they went back into is
+// as large as the page they were cut from.
+void ReleaseStore(const BlockKind& kind) { std::string().swap(*kind.store); }
+
 std::string RestoreKind(std::string_view page, const BlockKind& kind) {
   const Delimiters delimiters = DelimitersOf(kind);
   const bool ignoreCase = IgnoresCase(delimiters);
@@ -94,6 +98,7 @@ std::string RestoreKind(std::string_view page, const BlockKind& kind) {
   const std::string opening = "<" + delimiters.body;
 
   std::string result = PutBlocksBack(page, kind, delimiters);
+  ReleaseStore(kind);
   result = replace(result, delimiters.body + delimiters.firstMark, opening);
   result = replaceAll(result, delimiters.closeMark, delimiters.closing);
   // Only a page holding "<</" can hold "<" + "</" + tag.
@@ -105,8 +110,7 @@ std::string RestoreKind(std::string_view page, const BlockKind& kind) {
 
 }  // namespace
 
-std::string Recombination(std::string_view page) {
-  std::string result(page);
+std::string Recombination(std::string result) {
   for (const BlockKind& kind : CutKinds() | std::views::reverse) {
     if (!*kind.balanced) continue;
     result = RestoreKind(result, kind);
@@ -116,8 +120,8 @@ std::string Recombination(std::string_view page) {
   DeleteMarkCharacters(result);
   if (FindPlaceholderStart(result) != Platform::TextFinder::npos) GlobalThings::isCorrupt = true;
 
-  for (const BlockKind& kind : CutKinds()) kind.store->clear();
-  ObjectKind().store->clear();
+  for (const BlockKind& kind : CutKinds()) ReleaseStore(kind);
+  ReleaseStore(ObjectKind());
   return result;
 }
 

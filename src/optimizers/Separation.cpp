@@ -134,12 +134,11 @@ std::string CutKind(const BlockKind& kind, std::string page) {
 
 }  // namespace
 
-std::string Separation(std::string_view pageAsPassed, std::string_view relativePath, std::string_view pageName) {
-  if (IsDamaged(pageAsPassed)) GlobalThings::isCorrupt = true;
+std::string Separation(std::string page, std::string_view relativePath, std::string_view pageName) {
+  if (IsDamaged(page)) GlobalThings::isCorrupt = true;
   const std::string_view name = relativePath.empty() ? pageName : relativePath;
-  ResetModule(HasUpperTagCase(pageAsPassed));
+  ResetModule(HasUpperTagCase(page));
 
-  std::string page(pageAsPassed);
   DeleteMarkCharacters(page);
   // Without the main window this raises the nil-object error, which the
   // page optimizer's handler reports.

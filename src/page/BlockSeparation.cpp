@@ -37,9 +37,9 @@ std::string SeparatePage(std::string text, PageCall& call) {
   isSeparated = false;
   if (!IsSeparablePage(GlobalThings::PageName, text)) return text;
   // Separation shows "Analyzing the code" itself.
-  text = PrepareHandling::Separation(text, call.subPath, GlobalThings::PageName);
+  text = PrepareHandling::Separation(std::move(text), call.subPath, GlobalThings::PageName);
   isSeparated = true;
-  if (GlobalThings::isCorrupt) call.origText = CompactDamagedPage(std::move(call.origText), call);
+  if (GlobalThings::isCorrupt) call.damagedPageText = CompactDamagedPage(call.fileText, call);
   return text;
 }
 

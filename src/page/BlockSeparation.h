@@ -24,7 +24,7 @@ bool IsSeparablePage(std::string_view name, std::string_view text);
 // Cuts the blocks of a page into block protection's stores and returns
 // the page with their placeholders; other texts come back unchanged. Sets
 // isSeparated. When block protection finds the page damaged, the call's
-// origText gets CompactDamagedPage.
+// damagedPageText is CompactDamagedPage of its text as read.
 std::string SeparatePage(std::string text, PageCall& call);
 
 // With "Remove waste white space and tabs" on: runs of TABs and of CRs

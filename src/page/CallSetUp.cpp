@@ -33,7 +33,6 @@ void SetUpCall(PageCall& call) {
   // The native path's last component is the file's own name.
   GlobalThings::PageName = call.sourceFile->Name();
   call.pageText = call.fileText;
-  call.origText = call.fileText;
   if (!call.subPath.empty()) {
     GlobalThings::PageName =
         Platform::NthField(call.subPath, GlobalThings::sep, Platform::CountFields(call.subPath, GlobalThings::sep));
@@ -48,7 +47,7 @@ void ClassifyFile(PageCall& call) {
   call.isImage = call.isJPEG || NameContains(".png");
   if (call.isImage) {
     call.pageText.clear();
-    call.origText.clear();
+    call.fileText.clear();
     call.origLength = call.sourceFile->Length() + call.sourceFile->ResourceForkLength();
   } else {
     call.origLength = Platform::Len(call.pageText);

@@ -8,6 +8,8 @@
 #include "platform/text/Strings.h"
 #include "settings/PrefsSettings.h"
 
+#include <utility>
+
 namespace OptimizeModule {
 
 std::string CompactFinalBlanks(std::string text, const PageCall& call) {
@@ -37,7 +39,7 @@ std::string RemoveEmptyTagPairs(std::string text) {
 std::string FinishSeparatedPage(std::string text, const PageCall& call) {
   text = CompactFinalBlanks(std::move(text), call);
   text = RemoveEmptyTagPairs(std::move(text));
-  return PrepareHandling::Recombination(text);
+  return PrepareHandling::Recombination(std::move(text));
 }
 
 }  // namespace OptimizeModule

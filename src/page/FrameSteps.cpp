@@ -1,6 +1,7 @@
 #include "page/FrameSteps.h"
 
 #include "core/GlobalThings.h"
+#include "page/OutputLocation.h"
 #include "platform/text/Strings.h"
 
 namespace OptimizeModule {
@@ -10,6 +11,13 @@ std::string NormalizeLineEnds(std::string text, PageCall& call) {
   call.hadLF = !call.hadCRLF && Platform::InStrB(text, "\n") != 0;
   if (!call.doText) return text;
   return Platform::ReplaceAllB(Platform::ReplaceAllB(std::move(text), "\r\n", "\r"), "\n", "\r");
+}
+
+void LetGoOfTextAsRead(PageCall& call) {
+  if (!call.sourceFile || !OutputFoldersStand(call)) return;
+  // Assigning an empty text would keep the memory.
+  std::string().swap(call.fileText);
+  call.fileTextLetGo = true;
 }
 
 std::string RestoreLineEnds(std::string text, const PageCall& call) {
@@ -27,12 +35,13 @@ std::string RepairPHPOpeners(std::string text, PageCall& call) {
 }
 
 std::string ChooseOutputText(std::string text, PageCall& call) {
+  const std::string& unworked = call.damagedPageText ? *call.damagedPageText : call.fileText;
   if (GlobalThings::isCorrupt || GlobalThings::noHandling || call.encodedPHP || call.notEightBitText || !call.doText) {
-    text = call.origText;
+    text = unworked;
     call.newLength = Platform::Len(text);
   }
   // An empty source stays empty: the output is never longer than it.
-  if (text.empty() && !call.origText.empty()) text = GlobalThings::brk;
+  if (text.empty() && call.origLength != 0) text = GlobalThings::brk;
   return text;
 }
 

@@ -8,6 +8,7 @@
 #include "platform/files/FileStamp.h"
 #include "platform/images/DecodeLimits.h"
 #include "platform/images/FileBytes.h"
+#include "platform/images/JpegWorkMemory.h"
 #include "platform/images/PNGu.h"
 #include "platform/images/PngWorkMemory.h"
 #include "platform/runtime/OffThread.h"
@@ -46,16 +47,24 @@ void OptimizeImageInto(const Platform::FolderItemPtr& image, PageCall& call,
   call.outcome = after && after != before ? OutputOutcome::Written : OutputOutcome::NotSaved;
 }
 
+using WorkEstimate = std::optional<Platform::ImageWork> (*)(const Platform::Bytes&);
+
 // A small file may declare an image whose optimizing would take more
-// memory than one image may; such a PNG is judged from its header, before
-// a pixel is decoded.
-bool PngTooLargeToOptimize(const Platform::FolderItem& source) {
+// memory than one image may; such an image is judged from its header,
+// before a pixel is decoded.
+bool TooLargeToOptimize(const Platform::FolderItem& source, WorkEstimate estimate) {
   const std::string path = source.NativePath();
-  return Platform::RunOffThread([&path] {
+  return Platform::RunOffThread([&path, estimate] {
     const auto file = Platform::ReadBoundedFile(path, Platform::DecodeLimits::kMaxFileBytes);
-    const auto work = file ? Platform::EstimatePngWork(*file) : std::nullopt;
+    const auto work = file ? estimate(*file) : std::nullopt;
     return work && !work->FitsBudget();
   });
+}
+
+// The output becomes a copy of the source, and the Log row says why.
+void CopyAsTooLarge(PageCall& call) {
+  call.tooLargeToOptimize = true;
+  CopySourceToOutput(call);
 }
 
 // The optimizing of an image that is not excluded; false when no branch
@@ -64,6 +73,10 @@ bool OptimizeByKind(PageCall& call) {
   const bool holdsPng = NameHoldsPng();
   const auto before = Platform::StampOf(GlobalThings::OptFile->NativePath());
   if (!call.jpegOff && call.isJPEG && !holdsPng) {
+    if (TooLargeToOptimize(*call.sourceFile, Platform::EstimateJpegWork)) {
+      CopyAsTooLarge(call);
+      return true;
+    }
     OptimizeImageInto(call.sourceFile, call, before);
     return true;
   }
@@ -72,9 +85,8 @@ bool OptimizeByKind(PageCall& call) {
     return true;
   }
   if (!call.pngOff && holdsPng && !call.isJPEG) {
-    if (PngTooLargeToOptimize(*call.sourceFile)) {
-      call.tooLargeToOptimize = true;
-      CopySourceToOutput(call);
+    if (TooLargeToOptimize(*call.sourceFile, Platform::EstimatePngWork)) {
+      CopyAsTooLarge(call);
       return true;
     }
     OptimizeImageInto(call.sourceFile, call, before);

@@ -18,27 +18,31 @@
 #include "platform/runtime/Thread.h"
 #include "platform/ui/Alert.h"
 
+#include <utility>
+
 namespace OptimizeModule {
 namespace {
 
-void OptimizeFileCall(const Platform::FolderItemPtr& sourceFile, const std::string& fileText,
-                      const std::string& subPath, bool isRetry);
+void OptimizeFileCall(const Platform::FolderItemPtr& sourceFile, std::string fileText, const std::string& subPath,
+                      bool isRetry);
 
 // A folder on the output's path is missing: the duplicate web folder's
 // tree is brought up to date and the file handled once more, from its text
 // as read. That call gives the file its row; should the folder still be
 // missing there, its row reads "(not saved)" and nothing recurses further.
 // Only a tree that came back asks for a new run (Timer11): one whose folder
-// cannot be made would otherwise start run after run.
+// cannot be made would otherwise start run after run. A text let go while
+// the folders stood (one went during the passes) cannot be handled again:
+// its row, too, reads "(not saved)".
 void RetryWithOutputFolders(PageCall& call) {
-  if (call.isRetry) {
+  if (call.isRetry || call.fileTextLetGo) {
     call.outcome = OutputOutcome::NotSaved;
     AddLogRow(call);
     return;
   }
   UpdateDuplicateWebfolderDir(Platform::FolderItem::FromPath(GlobalThings::thisWebFolderPath),
                               Platform::FolderItem::FromPath(GlobalThings::OptimizerOutputPath));
-  OptimizeFileCall(call.sourceFile, call.fileText, call.subPath, true);
+  OptimizeFileCall(call.sourceFile, std::move(call.fileText), call.subPath, true);
 }
 
 // Steps 1 to 39 of one file.
@@ -82,10 +86,10 @@ void HandleUnexpectedError() {
   GlobalThings::EnableControls();
 }
 
-void OptimizeFileCall(const Platform::FolderItemPtr& sourceFile, const std::string& fileText,
-                      const std::string& subPath, bool isRetry) {
+void OptimizeFileCall(const Platform::FolderItemPtr& sourceFile, std::string fileText, const std::string& subPath,
+                      bool isRetry) {
   try {
-    PageCall call{.sourceFile = sourceFile, .fileText = fileText, .subPath = subPath, .isRetry = isRetry};
+    PageCall call{.sourceFile = sourceFile, .fileText = std::move(fileText), .subPath = subPath, .isRetry = isRetry};
     RunSteps(call);
   } catch (...) {
     Platform::RethrowIfUnwinding();
@@ -95,8 +99,8 @@ void OptimizeFileCall(const Platform::FolderItemPtr& sourceFile, const std::stri
 
 }  // namespace
 
-void OptimizeFile(const Platform::FolderItemPtr& sourceFile, const std::string& fileText, const std::string& subPath) {
-  OptimizeFileCall(sourceFile, fileText, subPath, false);
+void OptimizeFile(const Platform::FolderItemPtr& sourceFile, std::string fileText, const std::string& subPath) {
+  OptimizeFileCall(sourceFile, std::move(fileText), subPath, false);
 }
 
 }  // namespace OptimizeModule

@@ -13,12 +13,12 @@
 namespace OptimizeModule {
 
 // `fileText` is the file's whole text as read, with no encoding (an
-// image's counts as empty); `subPath` its path below the web folder, names
+// image's counts as empty), handed over to the call; `subPath` its path below the web folder, names
 // joined by "/", empty for a file outside it. Raises nothing: an
 // unexpected error shows "An unexpected error occurred while optimizing.",
 // sets the main window's SaveOptFileError (the run stops before its next
 // file), clears GlobalThings::IsProcessing and enables the main window's
 // controls.
-void OptimizeFile(const Platform::FolderItemPtr& sourceFile, const std::string& fileText, const std::string& subPath);
+void OptimizeFile(const Platform::FolderItemPtr& sourceFile, std::string fileText, const std::string& subPath);
 
 }  // namespace OptimizeModule

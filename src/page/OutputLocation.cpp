@@ -9,23 +9,35 @@
 #include <cerrno>
 
 namespace OptimizeModule {
+namespace {
 
-void ChooseOutputFile(PageCall& call) {
+struct OutputPlace {
+  std::string path;
+  std::string logLabel;
+};
+
+OutputPlace OutputPlaceOf(const PageCall& call) {
   using GlobalThings::OptimizerOutputPath, GlobalThings::PageName, GlobalThings::sep, GlobalThings::WebFolderName;
-  std::string outputPath;
   // "Inside" compares whole path components. A file outside takes the
   // outside form whatever the input kind: with its empty subPath the inside
   // form would name the duplicate web folder itself.
-  if (GlobalThings::IsInsideWebFolder(call.sourcePath)) {
-    outputPath = OptimizerOutputPath + WebFolderName + sep + call.subPath;
-    call.logLabel = WebFolderName + sep + call.subPath;
-  } else {
-    const bool singleFile = Platform::ControlOf<Platform::RadioButton>("MainWindow", "SelectAFile").Value();
-    outputPath = OptimizerOutputPath + (singleFile ? "" : call.subPath) + PageName;
-    call.logLabel = call.subPath + PageName + "*";
-  }
-  GlobalThings::OptFile = Platform::FolderItem::FromPath(outputPath);
-  call.outputPath = std::move(outputPath);
+  if (GlobalThings::IsInsideWebFolder(call.sourcePath))
+    return {OptimizerOutputPath + WebFolderName + sep + call.subPath, WebFolderName + sep + call.subPath};
+  const bool singleFile = Platform::ControlOf<Platform::RadioButton>("MainWindow", "SelectAFile").Value();
+  return {OptimizerOutputPath + (singleFile ? "" : call.subPath) + PageName, call.subPath + PageName + "*"};
+}
+
+}  // namespace
+
+void ChooseOutputFile(PageCall& call) {
+  OutputPlace place = OutputPlaceOf(call);
+  GlobalThings::OptFile = Platform::FolderItem::FromPath(place.path);
+  call.outputPath = std::move(place.path);
+  call.logLabel = std::move(place.logLabel);
+}
+
+bool OutputFoldersStand(const PageCall& call) {
+  return Platform::FolderItem::FromPath(OutputPlaceOf(call).path) != nullptr;
 }
 
 bool ClaimOwnOutput(PageCall& call) {

@@ -24,4 +24,8 @@ void ChooseOutputFile(PageCall& call);
 // errno. False when there is no output of the file's own to write into.
 bool ClaimOwnOutput(PageCall& call);
 
+// Whether every folder on the output's path stands now, so that
+// ChooseOutputFile would find the output.
+bool OutputFoldersStand(const PageCall& call);
+
 }  // namespace OptimizeModule

@@ -24,12 +24,19 @@ enum class OutputOutcome {
 struct PageCall {
   // What the caller hands in.
   Platform::FolderItemPtr sourceFile{};
-  std::string fileText{};  // raw bytes as read; empty for an image
-  std::string subPath{};   // the path below the web folder, "/" between names; empty outside it
+  // Raw bytes as read; empty for an image. The only copy of the input as it
+  // came: what a page that is not worked on is written as, and what a
+  // retry starts from. Let go (fileTextLetGo) once the passes have cut the
+  // page, when the output's folders stand and no retry is to be expected.
+  std::string fileText{};
+  bool fileTextLetGo = false;
+  std::string subPath{};  // the path below the web folder, "/" between names; empty outside it
 
-  // The working text, and the input as it came.
+  // The working text.
   std::string pageText{};
-  std::string origText{};
+  // What a page that the cut found damaged is written as: its input with
+  // the waste white space squeezed out.
+  std::optional<std::string> damagedPageText{};
   // Sizes are 64-bit, so that files and totals beyond 2 GB stay exact.
   std::int64_t origLength = 0;
   std::int64_t newLength = 0;
@@ -44,8 +51,8 @@ struct PageCall {
   bool isXHTML = false;
   bool jpegOff = false;
   bool pngOff = false;
-  // A PNG whose optimizing would take more memory than one image may: its
-  // output is a copy of the source.
+  // An image whose optimizing would take more memory than one image may:
+  // its output is a copy of the source.
   bool tooLargeToOptimize = false;
   std::string logLabel{};
 

@@ -54,6 +54,7 @@ std::string RunPagePasses(std::string text, PageCall& call) {
   text = RunURLQualification(std::move(text), call);
   text = RunAmpersandReplacement(std::move(text));
   text = SeparatePage(std::move(text), call);
+  LetGoOfTextAsRead(call);
   SqueezeObjectStore();
   text = RunEmailEncoding(std::move(text), call);
   text = StripCodeComments(std::move(text), call);
@@ -71,8 +72,8 @@ std::string OptimizePageText(const std::string& text, const std::string& name) {
   GlobalThings::noHandling = false;
   PageCall call;
   call.doText = true;
-  call.pageText = text;
-  call.origText = text;
+  call.fileText = text;
+  call.origLength = Platform::Len(text);
   call.sourceSize = Platform::Len(text);
   return ChooseOutputText(RunPagePasses(text, call), call);
 }

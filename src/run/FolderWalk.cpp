@@ -25,6 +25,7 @@
 #include "run/WebFolderPath.h"
 
 #include <cerrno>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -145,5 +146,5 @@ void ProcessThread::HandleFile(const Platform::FolderItemPtr& file) {
   pos = place ? place->namePosition : 0;
   Level = place ? place->below : std::string();
   // An image goes to the page optimizer unread, with the empty text.
-  OptimizeModule::PageOptimizerCall()(fOrig, isJpegPng ? std::string() : FileText, Level);
+  OptimizeModule::PageOptimizerCall()(fOrig, isJpegPng ? std::string() : std::move(FileText), Level);
 }

@@ -1,6 +1,7 @@
 // The call through which the run hands each accepted file to the page
-// optimizer: the file, its whole text as read (empty for an image) and its
-// path below the web folder (empty for a file outside it). The program
+// optimizer: the file, its whole text as read (empty for an image; handed
+// over, so that a large page is not held twice) and its path below the
+// web folder (empty for a file outside it). The program
 // points it at OptimizeModule::OptimizeFile; tests put a recording
 // stand-in in its place with ScopedPageOptimizer.
 #pragma once
@@ -13,7 +14,7 @@
 namespace OptimizeModule {
 
 using PageOptimizer =
-    std::function<void(const Platform::FolderItemPtr& file, const std::string& fileText, const std::string& level)>;
+    std::function<void(const Platform::FolderItemPtr& file, std::string fileText, const std::string& level)>;
 
 // The page optimizer the run calls now.
 PageOptimizer& PageOptimizerCall();

@@ -38,7 +38,7 @@ class ProcessThread : public Platform::Thread {
 
   std::int32_t prg = 0;                                   // files handed to the page optimizer by the walk so far
   std::unique_ptr<Platform::TextInputStream> textStream;  // the stream the current text file is read through
-  std::string FileText;                                   // the whole text of the last text file read
+  std::string FileText;                                   // the text file read, until the page optimizer takes it
   Platform::FolderItemPtr fOrig;                          // the file being handed to the page optimizer
   std::int32_t pos = 0;              // 1-based position of the web folder's name in the current path; 0 outside it
   std::string Level;                 // the current file's path below the web folder; empty outside it

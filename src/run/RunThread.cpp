@@ -40,6 +40,8 @@
 #include "settings/FileNameTests.h"
 #include "settings/PrefsSettings.h"
 
+#include <utility>
+
 namespace {
 
 constexpr std::int32_t kNoteIcon = 0;
@@ -287,7 +289,7 @@ ProcessThread::BranchEnd ProcessThread::HandleListItem(const Platform::FolderIte
   if (aborted_) return BranchEnd::Gathered;
   OptimizeModule::webSize += item->Length() + item->ResourceForkLength();
   // An image goes to the page optimizer unread, with the empty text.
-  OptimizeModule::PageOptimizerCall()(fOrig, isJpegPng ? std::string() : FileText, Level);
+  OptimizeModule::PageOptimizerCall()(fOrig, isJpegPng ? std::string() : std::move(FileText), Level);
   return BranchEnd::Gathered;
 }
 

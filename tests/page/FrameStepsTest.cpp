@@ -65,7 +65,7 @@ TEST(OutputText, IsTheInputAsItCameWhenThePageIsNotWorked) {
   for (const Case& c : cases) {
     GlobalThings::isCorrupt = c.corrupt;
     GlobalThings::noHandling = c.excluded;
-    PageCall call{.origText = "orig\r\n", .newLength = 6, .doText = c.doText, .encodedPHP = c.encoded};
+    PageCall call{.fileText = "orig\r\n", .newLength = 6, .doText = c.doText, .encodedPHP = c.encoded};
     EXPECT_EQ(OptimizeModule::ChooseOutputText("worked", call), c.written) << c.name;
     EXPECT_EQ(call.newLength, 6) << c.name;
   }
@@ -75,7 +75,7 @@ TEST(OutputText, IsTheInputAsItCameWhenThePageIsNotWorked) {
 
 TEST(OutputText, AnEmptyResultIsWrittenAsOneCRWithItsLengthKept) {
   GlobalThings::brk = "\r";
-  PageCall call{.origText = "<!-- -->", .doText = true};
+  PageCall call{.fileText = "<!-- -->", .origLength = 8, .doText = true};
   EXPECT_EQ(OptimizeModule::ChooseOutputText("", call), "\r");
   EXPECT_EQ(call.newLength, 0);
 }

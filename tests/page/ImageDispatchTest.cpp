@@ -4,6 +4,7 @@
 #include "BlankPng.h"
 #include "CorpusFiles.h"
 #include "ImageSite.h"
+#include "JpegFrame.h"
 #include "PageSite.h"
 #include "TestFiles.h"
 #include "core/GlobalThings.h"
@@ -119,6 +120,20 @@ TEST_F(ImageDispatch, APngTooLargeToOptimizeIsCopiedAsItIs) {
     OptimizeModule::totalSaved = 0;
     EXPECT_EQ(Dispatch("huge.png", huge), huge);
     EXPECT_EQ(Rows(), (std::vector<LogRow>{{"site/huge.png", "(too large)", " 0"}}));
+    EXPECT_EQ(OptimizeModule::totalSaved, 0);
+  }
+}
+
+// The same for a JPEG whose frame declares 100 million pixels, at any
+// quality.
+TEST_F(ImageDispatch, AJpegTooLargeToOptimizeIsCopiedAsItIs) {
+  const Bytes huge = TestSupport::WithDeclaredSize(Jpeg(), 10000, 10000);
+  for (const int quality : {70, 100}) {
+    SCOPED_TRACE(quality);
+    Prefs().JPEGquality.SetValue(quality);
+    OptimizeModule::totalSaved = 0;
+    EXPECT_EQ(Dispatch("huge.jpg", huge), huge);
+    EXPECT_EQ(Rows(), (std::vector<LogRow>{{"site/huge.jpg", "(too large)", " 0"}}));
     EXPECT_EQ(OptimizeModule::totalSaved, 0);
   }
 }

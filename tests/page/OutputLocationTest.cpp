@@ -3,6 +3,7 @@
 #include "PageSite.h"
 #include "TestFiles.h"
 #include "core/GlobalThings.h"
+#include "page/FrameSteps.h"
 #include "platform/runtime/Timer.h"
 
 namespace {
@@ -76,6 +77,22 @@ TEST_F(OutputLocation, AMissingFolderIsMadeAndTheFileHandledOnceMoreFromItsOwnTe
   EXPECT_EQ(ReadFile(DuplicatePath("new/deeper/a.html")), "<?php\r\n");
   EXPECT_EQ(Rows(), (std::vector<LogRow>{{"site/new/deeper/a.html", "     0", " 0"}}));
   EXPECT_EQ(Main().Timer11.Mode(), Platform::TimerMode::Single);
+}
+
+// Once the page is cut, its text as read is let go while the output's
+// folders stand; a missing folder keeps it for the file's second turn.
+TEST_F(OutputLocation, TheTextAsReadIsKeptOnlyForASecondTurn) {
+  AddFile("a.html", "page");
+  AddFile("new/b.html", "page", false);
+  for (const auto& [relative, letGo] : {std::pair{"a.html", true}, std::pair{"new/b.html", false}}) {
+    SCOPED_TRACE(relative);
+    OptimizeModule::PageCall call{
+        .sourceFile = Platform::FolderItem::FromPath(WebPath(relative)), .fileText = "page", .subPath = relative};
+    call.sourcePath = WebPath(relative);
+    OptimizeModule::LetGoOfTextAsRead(call);
+    EXPECT_EQ(call.fileTextLetGo, letGo);
+    EXPECT_EQ(call.fileText, letGo ? "" : "page");
+  }
 }
 
 TEST_F(OutputLocation, AFolderThatStaysMissingGivesOneNotSavedRow) {

@@ -117,7 +117,8 @@ TEST_F(FolderWalk, AddsUpEveryVisibleFileAndEveryFileHandedOn) {
   EXPECT_EQ(handed,
             (std::vector<Handed>{{"index.html", "0123456789", "index.html"}, {"logo.png.html", "", "logo.png.html"}}));
   EXPECT_TRUE(thread.isJpegPng);
-  EXPECT_EQ(thread.FileText, "0123456789");
+  // The page's text went with the page; the image's was never read.
+  EXPECT_EQ(thread.FileText, "");
 }
 
 TEST_F(FolderWalk, TidiesNamesOnDiskAndKeepsANameWhoseTidyFormIsTaken) {

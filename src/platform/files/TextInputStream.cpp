@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 #include <vector>
 
 #include "platform/files/RegularFileReading.h"
@@ -67,9 +68,11 @@ std::string TextInputStream::ReadLine() {
 }
 
 std::string TextInputStream::ReadAll() {
-  std::string rest = contents_.substr(std::min(position_, contents_.size()));
-  position_ = contents_.size();
-  return rest;
+  // The rest is handed over rather than copied: a page's whole text comes
+  // this way, and the stream may outlive the read.
+  contents_.erase(0, std::min(position_, contents_.size()));
+  position_ = 0;
+  return std::exchange(contents_, std::string());
 }
 
 }  // namespace Platform

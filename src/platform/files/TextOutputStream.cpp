@@ -49,8 +49,14 @@ TextOutputStream::~TextOutputStream() {
 }
 
 void TextOutputStream::Write(std::string_view text) {
-  pending_ += text;
-  if (pending_.size() >= kFlushAt) Flush();
+  if (pending_.size() + text.size() < kFlushAt) {
+    pending_ += text;
+    return;
+  }
+  // A large text goes out as it lies, never copied into the buffer: a
+  // page's whole output is written in one call.
+  Flush();
+  WriteOut(text);
 }
 
 void TextOutputStream::WriteLine(std::string_view text) {
@@ -58,10 +64,13 @@ void TextOutputStream::WriteLine(std::string_view text) {
   Write(delimiter_);
 }
 
+void TextOutputStream::WriteOut(std::string_view text) {
+  if (error_ == 0 && !text.empty())
+    error_ = created_ != nullptr ? created_->Write(text) : WriteAll(appendDescriptor_, text);
+}
+
 void TextOutputStream::Flush() {
-  if (error_ == 0 && !pending_.empty()) {
-    error_ = created_ != nullptr ? created_->Write(pending_) : WriteAll(appendDescriptor_, pending_);
-  }
+  WriteOut(pending_);
   pending_.clear();
 }
 

@@ -42,6 +42,7 @@ class TextOutputStream {
 
  private:
   TextOutputStream(std::unique_ptr<AtomicFile> created, int appendDescriptor);
+  void WriteOut(std::string_view text);
   void Flush();
 
   std::unique_ptr<AtomicFile> created_;

@@ -50,16 +50,27 @@ void WriteMetadata(jpeg_compress_struct& info, const ImageMetadata& metadata) {
     jpeg_write_icc_profile(&info, metadata.iccProfile.data(), static_cast<unsigned>(metadata.iccProfile.size()));
 }
 
-// Encodes into memory, so that the file is written in one atomic step.
-bool Encode(const JpegRows& rows, int quality, std::string& encodedBytes) {
-  unsigned char* buffer = nullptr;
+// The encoded image in the codec's own buffer, written from there.
+struct EncodedJpeg {
+  unsigned char* bytes = nullptr;
   unsigned long size = 0;
+
+  EncodedJpeg() = default;
+  ~EncodedJpeg() { std::free(bytes); }
+  EncodedJpeg(const EncodedJpeg&) = delete;
+  EncodedJpeg& operator=(const EncodedJpeg&) = delete;
+
+  std::string_view View() const { return {reinterpret_cast<const char*>(bytes), size}; }
+};
+
+// Encodes into memory, so that the file is written in one atomic step.
+bool Encode(const JpegRows& rows, int quality, EncodedJpeg& encoded) {
   jpeg_compress_struct info{};
   JpegErrorManager errors;
   info.err = UseErrorManager(errors);
-  const bool encoded = GuardedJpegCall(errors, [&] {
+  const bool succeeded = GuardedJpegCall(errors, [&] {
     jpeg_create_compress(&info);
-    jpeg_mem_dest(&info, &buffer, &size);
+    jpeg_mem_dest(&info, &encoded.bytes, &encoded.size);
     info.image_width = static_cast<JDIMENSION>(rows.width);
     info.image_height = static_cast<JDIMENSION>(rows.height);
     info.input_components = ComponentsOf(rows.pixels);
@@ -76,19 +87,17 @@ bool Encode(const JpegRows& rows, int quality, std::string& encodedBytes) {
     jpeg_finish_compress(&info);
   });
   jpeg_destroy_compress(&info);
-  if (encoded) encodedBytes.assign(reinterpret_cast<const char*>(buffer), size);
-  std::free(buffer);
-  return encoded;
+  return succeeded;
 }
 
 }  // namespace
 
 bool WriteJpeg(const std::string& path, const JpegRows& rows, int quality) {
   if (!RowsAreWhole(rows)) return false;
-  std::string encodedBytes;
+  EncodedJpeg encoded;
   // An encoded image is made again from the picture it came from.
-  return Encode(rows, quality, encodedBytes) &&
-         WriteFileAtomically(path, encodedBytes, AtomicFile::Durability::MadeAgainFromItsSource) == 0;
+  return Encode(rows, quality, encoded) &&
+         WriteFileAtomically(path, encoded.View(), AtomicFile::Durability::MadeAgainFromItsSource) == 0;
 }
 
 bool WritePictureAsJpeg(const std::string& path, const Picture& picture, int quality) {

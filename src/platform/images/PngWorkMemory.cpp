@@ -7,8 +7,6 @@
 namespace Platform {
 namespace {
 
-constexpr std::uint64_t kAllowance = 64ull << 20;
-
 constexpr int kColourTypeMaskColour = 2;
 constexpr int kColourTypeMaskAlpha = 4;
 constexpr int kColourTypePalette = 3;
@@ -54,13 +52,11 @@ std::uint64_t OptimizerBytesPerPixel(const PngHeader& header) {
 
 }  // namespace
 
-std::optional<PngWork> EstimatePngWork(const Bytes& file) {
+std::optional<ImageWork> EstimatePngWork(const Bytes& file) {
   const auto header = ReadHeader(file);
   if (!header) return std::nullopt;
-  PngWork work;
-  work.memory = file.size() + header->pixels * std::max(PictureBytesPerPixel(*header), OptimizerBytesPerPixel(*header));
-  work.budget = 2 * header->pixels + kAllowance;
-  return work;
+  return ImageWorkOf(header->pixels, file.size() + header->pixels * std::max(PictureBytesPerPixel(*header),
+                                                                             OptimizerBytesPerPixel(*header)));
 }
 
 }  // namespace Platform
