@@ -12,7 +12,8 @@
 //   passes_s      the references, in seconds;
 //   heartbeat_ms  the longest gap between the shots of a 10 ms timer on the
 //                 event loop during the run, to stay at or below 100 ms;
-//   stop_ms       from Stop, pressed half way through a second run, until
+//   stop_ms       from Stop, pressed once a second run has handed on half
+//                 its files (by the progress bar), until
 //                 the run's worker has ended (the clean-up of the temporary
 //                 PNG folder that its end arms runs later, on its own
 //                 timer), to stay at or below 500 ms;
@@ -227,8 +228,10 @@ void WholeRunOver(benchmark::State& state, const std::function<void(const fs::pa
     files += GlobalThings::TotalWebFiles;
 
     fs::remove_all(place.Duplicate());
-    const auto stopRunStart = Clock::now();
-    stopLatency = std::max(stopLatency, StopLatency(main, [&] { return SecondsSince(stopRunStart) >= run / 2; }));
+    stopLatency = std::max(stopLatency, StopLatency(main, [&] {
+                             const Platform::ProgressBar& progress = main.ProgressBar1;
+                             return progress.Maximum() > 1 && progress.Value() * 2 >= progress.Maximum();
+                           }));
     fs::remove_all(place.Duplicate());
     slowestStopLatency =
         std::max(slowestStopLatency, StopLatency(main, [&] { return CurrentOutput() == times.slowestOutput; }));
