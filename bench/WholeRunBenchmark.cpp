@@ -12,8 +12,13 @@
 //   passes_s      the references, in seconds;
 //   heartbeat_ms  the longest gap between the shots of a 10 ms timer on the
 //                 event loop during the run, to stay at or below 100 ms;
-//   stop_ms       from Stop, pressed half way through a second run, until
-//                 the run has ended, to stay at or below 500 ms.
+//   stop_ms       from Stop, pressed once a second run has handed on half
+//                 its files (by the progress bar), until
+//                 the run's worker has ended (the clean-up of the temporary
+//                 PNG folder that its end arms runs later, on its own
+//                 timer), to stay at or below 500 ms;
+//   stop_slowest_ms  the same, with Stop pressed as a third run reaches the
+//                 file the first run spent longest on (a large image).
 #include <benchmark/benchmark.h>
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "CorpusFiles.h"
@@ -110,38 +116,59 @@ class RunPlace {
   TestSupport::TemporaryTree tree_;
 };
 
+struct RunTimes {
+  double longestGapMs = 0;      // of the 10 ms heartbeat
+  Clock::time_point workerEnd;  // the run's worker has ended
+  std::string slowestOutput;    // the output file the run spent longest on
+};
+
+std::string CurrentOutput() { return GlobalThings::OptFile ? GlobalThings::OptFile->NativePath() : std::string(); }
+
 // Runs the whole web folder as the Start button does and waits, with the
 // event loop running, until the run and the timers it armed are done;
-// `during` is called on the event loop once the run has begun. Answers the
-// longest gap of the 10 ms heartbeat, in milliseconds.
-double WholeRun(MainWindow& main, const std::function<void()>& during = {}) {
+// `during` is called on the event loop once the run has begun.
+RunTimes WholeRun(MainWindow& main, const std::function<void()>& during = {}) {
   QElapsedTimer sinceShot;
   qint64 longestGap = 0;
+  std::map<std::string, qint64> timeOnOutput;
   QTimer heartbeat;
   heartbeat.setTimerType(Qt::PreciseTimer);
-  QObject::connect(&heartbeat, &QTimer::timeout, [&] { longestGap = std::max(longestGap, sinceShot.restart()); });
+  QObject::connect(&heartbeat, &QTimer::timeout, [&] {
+    const qint64 gap = sinceShot.restart();
+    longestGap = std::max(longestGap, gap);
+    timeOnOutput[CurrentOutput()] += gap;
+  });
   heartbeat.start(10);
   sinceShot.start();
   main.SelectWebFolder.SetValue(true);
   main.SelectButton.Push();
   if (during) during();
   main.Worker.WaitUntilFree();
+  const Clock::time_point workerEnd = Clock::now();
   while (main.Timer8.Mode() != Platform::TimerMode::Off) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
   heartbeat.stop();
-  return static_cast<double>(std::max(longestGap, sinceShot.elapsed()));
+  timeOnOutput.erase(std::string());
+  const auto slowest = std::max_element(timeOnOutput.begin(), timeOnOutput.end(),
+                                        [](const auto& a, const auto& b) { return a.second < b.second; });
+  return {static_cast<double>(std::max(longestGap, sinceShot.elapsed())), workerEnd,
+          slowest == timeOnOutput.end() ? std::string() : slowest->first};
 }
 
-// Milliseconds from Stop, pressed `after` seconds into a run, until the
-// run has ended.
-double StopLatency(MainWindow& main, double after) {
+// Milliseconds from Stop, pressed in a run as soon as `pressNow` answers
+// true (asked every millisecond), until the run's worker has ended; 0 when
+// the run ended first.
+double StopLatency(MainWindow& main, const std::function<bool()>& pressNow) {
   Clock::time_point pressed{};
-  WholeRun(main, [&] {
-    QTimer::singleShot(static_cast<int>(after * 1000), [&] {
-      pressed = Clock::now();
-      main.StopProcessButton.Push();
-    });
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (!pressNow()) return;
+    watch.stop();
+    pressed = Clock::now();
+    main.StopProcessButton.Push();
   });
-  return pressed == Clock::time_point{} ? 0 : SecondsSince(pressed) * 1000;
+  const RunTimes run = WholeRun(main, [&] { watch.start(1); });
+  return pressed == Clock::time_point{} ? 0
+                                        : std::chrono::duration<double, std::milli>(run.workerEnd - pressed).count();
 }
 
 // The reference image work: each image optimized from the web folder into
@@ -187,19 +214,27 @@ void WholeRunOver(benchmark::State& state, const std::function<void(const fs::pa
   const Platform::ScopedDialogResponder dialogs;
   const RunPlace place(makeSite);
   MainWindow& main = MainWindow::instance();
-  double runSeconds = 0, copySeconds = 0, imageSeconds = 0, passSeconds = 0, heartbeatGap = 0, stopLatency = 0;
+  double runSeconds = 0, copySeconds = 0, imageSeconds = 0, passSeconds = 0, heartbeatGap = 0, stopLatency = 0,
+         slowestStopLatency = 0;
   std::int64_t files = 0;
   for (auto _ : state) {
     fs::remove_all(place.Duplicate());
     const auto runStart = Clock::now();
-    heartbeatGap = std::max(heartbeatGap, WholeRun(main));
+    const RunTimes times = WholeRun(main);
+    heartbeatGap = std::max(heartbeatGap, times.longestGapMs);
     const double run = SecondsSince(runStart);
     state.SetIterationTime(run);
     runSeconds += run;
     files += GlobalThings::TotalWebFiles;
 
     fs::remove_all(place.Duplicate());
-    stopLatency = std::max(stopLatency, StopLatency(main, run / 2));
+    stopLatency = std::max(stopLatency, StopLatency(main, [&] {
+                             const Platform::ProgressBar& progress = main.ProgressBar1;
+                             return progress.Maximum() > 1 && progress.Value() * 2 >= progress.Maximum();
+                           }));
+    fs::remove_all(place.Duplicate());
+    slowestStopLatency =
+        std::max(slowestStopLatency, StopLatency(main, [&] { return CurrentOutput() == times.slowestOutput; }));
 
     fs::remove_all(place.CopyFolder());
     const auto copyStart = Clock::now();
@@ -222,6 +257,7 @@ void WholeRunOver(benchmark::State& state, const std::function<void(const fs::pa
   state.counters["passes_s"] = passSeconds / iterations;
   state.counters["heartbeat_ms"] = heartbeatGap;
   state.counters["stop_ms"] = stopLatency;
+  state.counters["stop_slowest_ms"] = slowestStopLatency;
   if (!dialogs.Requests().empty()) state.SkipWithError(("a dialog: " + dialogs.Requests().front().message).c_str());
 }
 

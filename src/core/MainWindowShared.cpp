@@ -13,6 +13,8 @@ MainWindowShared& MainWindowShared::Live() {
   return *live;
 }
 
+bool MainWindowShared::StopPressed() { return live != nullptr && live->StopButtonPressed; }
+
 MainWindowShared::MainWindowShared() { live = this; }
 
 MainWindowShared::~MainWindowShared() {

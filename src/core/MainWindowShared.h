@@ -20,6 +20,9 @@ class MainWindowShared {
   // The main window that exists now. Throws Platform::NilObjectException
   // while there is none, as a lookup of one of its controls would.
   static MainWindowShared& Live();
+  // True while a main window exists and its Stop has been pressed; code
+  // that also runs without the windows (the image optimizer) asks this.
+  static bool StopPressed();
 
   MainWindowShared(const MainWindowShared&) = delete;
   MainWindowShared& operator=(const MainWindowShared&) = delete;

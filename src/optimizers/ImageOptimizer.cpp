@@ -1,6 +1,7 @@
 #include "optimizers/ImageOptimizer.h"
 
 #include "core/GlobalThings.h"
+#include "core/MainWindowShared.h"
 #include "core/WebFolderLocation.h"
 #include "optimizers/DuplicateWebFolderContents.h"
 #include "optimizers/MyPNGOptimizerMBS.h"
@@ -70,8 +71,6 @@ void CheckOutput(const ImageCall& call) {
 bool RunPngOptimizer(ImageCall& call, const Platform::FolderItem& input) {
   const Platform::FolderItemPtr output = OutputFile();
   MyPNGOptimizerMBS& optimizer = call.pngOptimizer;
-  optimizer.YieldTicks = 10;
-  optimizer.YieldHook = Platform::Thread::Yield;
   optimizer.NoColorTypeReduction = input.Length() < 2000;
   optimizer.OptimizationLevel = PrefsSettings::ListIndex("PNGcompressionLevel");
   optimizer.NoBitDepthReduction = false;
@@ -81,7 +80,14 @@ bool RunPngOptimizer(ImageCall& call, const Platform::FolderItem& input) {
   // The old output is not deleted first: the optimizer puts only a
   // complete, verified PNG in its place, and the output may be the source.
   output->SetLocked(false);
-  return optimizer.Optimize();
+  // Seconds of work for a large image: off the window's thread, and cut
+  // short by Stop, after which the image is left as its source.
+  return Platform::RunStoppableOffThread(
+      [&optimizer](std::stop_token stop) {
+        optimizer.StopToken = std::move(stop);
+        return optimizer.Optimize();
+      },
+      MainWindowShared::StopPressed);
 }
 
 PngOutcome KeepPng(ImageCall& call) {
@@ -163,6 +169,11 @@ bool RunJpegStage(ImageCall& call) {
   if (importer.InitJPEG()) {
     do {
       Platform::Thread::Yield();
+      // A stopped run leaves the image as its source.
+      if (MainWindowShared::StopPressed()) {
+        importer.FinishJPEG();
+        return false;
+      }
     } while (importer.LoopJPEG() == 0);
     importer.FinishJPEG();
   }

@@ -2,7 +2,7 @@
 
 // The program's own PNG optimizer object. The image optimizer shows no
 // progress of its own for one image, so the optimizer's events are answered
-// and ignored.
+// and ignored (on the worker OS thread the optimizer is run on).
 
 #include "platform/images/PNGOptimizerMBS.h"
 

@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QEvent>
+#include <QImage>
 #include <QMainWindow>
 #include <QTimer>
 
@@ -162,6 +163,51 @@ TEST_F(WholeRun, StopAtTheTwentiethFileEndsAborted) {
   EXPECT_FALSE(main->StopButtonPressed);
   EXPECT_EQ(Snapshot(webFolder), before);
   ExpectIdle();
+}
+
+// Stop while a large image is optimized, in both of its long roads: the
+// PNG optimizer, and (with conversion on) the JPEG encoder. The run ends
+// with the image's row, showing no saving, and the image as it was.
+TEST_F(WholeRun, StopDuringALongImageEndsTheRunWithItsRowAndTheImageAsItWas) {
+  // A large photo-like PNG stored without compression: optimizing it takes
+  // far longer than a stop may.
+  TestSupport::TemporaryTree site;
+  site.MakeFolder("site");
+  QImage photo(1200, 1200, QImage::Format_RGB32);
+  for (int y = 0; y < photo.height(); ++y) {
+    for (int x = 0; x < photo.width(); ++x) photo.setPixel(x, y, qRgb(x % 256, (x * y) % 251, (x + 3 * y) % 256));
+  }
+  ASSERT_TRUE(photo.save(QString::fromStdString(site.PathOf("site/photo.png")), "PNG", 100));
+
+  for (const bool converted : {false, true}) {
+    SCOPED_TRACE(converted ? "converted to a JPEG" : "kept as a PNG");
+    TearDown();
+    SetUp();
+    UseWebFolder(site.PathOf("site"));
+    prefs->ConvertPNG.SetValue(converted);
+    bool pressed = false;
+    QTimer stopper;
+    QObject::connect(&stopper, &QTimer::timeout, [&] {
+      if (!main->CurrentProcessString.Text().starts_with("Optimizing PNG image")) return;
+      stopper.stop();
+      pressed = true;
+      Click(*main, "S&top");
+    });
+    stopper.start(1);
+    Run("Entire &Web Folder");
+
+    ASSERT_TRUE(pressed);
+    EXPECT_EQ(Row(0), (std::vector<std::string>{"web-folder/photo.png", "     0", " 0"}));
+    EXPECT_EQ(Row(main->LogList.ListCount() - 1)[0], "- Aborted by user -");
+    EXPECT_NE(HistoryLog().find("web-folder/photo.png"), std::string::npos);
+    // The output is the whole source, never a part of an optimized image.
+    EXPECT_TRUE(ReadBytes(Duplicate() / "photo.png") == ReadBytes(webFolder / "photo.png"));
+    std::vector<std::string> outputs;
+    for (const auto& entry : fs::directory_iterator(Duplicate())) outputs.push_back(entry.path().filename().string());
+    EXPECT_EQ(outputs, std::vector<std::string>{"photo.png"});
+    EXPECT_EQ(Snapshot(webFolder), before);
+    ExpectIdle();
+  }
 }
 
 TEST_F(WholeRun, VariantsOverTheFixtureSite) {

@@ -76,7 +76,7 @@ bool PNGOptimizerMBS::Optimize() {
   {
     // Joins on leaving the block, also when a yield unwinds the caller.
     std::jthread worker([&] {
-      result = OptimizePng(*input, settings, report);
+      result = OptimizePng(*input, settings, report, StopToken);
       mailbox.Close();
     });
     const auto yieldEvery = std::chrono::milliseconds(YieldTicks > 0 ? YieldTicks * 1000 / 60 : 250);

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <stop_token>
 #include <string>
 
 namespace Platform {
@@ -30,6 +31,9 @@ class PNGOptimizerMBS {
   // How often the waiting caller yields, in 1/60 s; 0 or less never.
   int YieldTicks = 0;
   std::function<void()> YieldHook;
+  // Once a stop is requested (from any OS thread), the work ends at its
+  // next trial or band of rows and Optimize answers false.
+  std::stop_token StopToken;
 
   // True only when OutputFile now holds a valid PNG whose pixels equal the
   // input's and which is smaller than the input. Otherwise OutputFile is

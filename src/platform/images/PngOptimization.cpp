@@ -146,8 +146,9 @@ class TrialRunner {
  public:
   // Takes the image's samples over: the forms' scanlines are all that is
   // kept of them, so that the pixels are held once.
-  TrialRunner(DecodedPng& image, std::vector<PngRepresentation> forms, const PngOptimizationReport& report)
-      : forms_(std::move(forms)), report_(report) {
+  TrialRunner(DecodedPng& image, std::vector<PngRepresentation> forms, const PngOptimizationReport& report,
+              std::stop_token stop)
+      : forms_(std::move(forms)), report_(report), stop_(std::move(stop)) {
     scanlines_.resize(forms_.size());
     std::optional<std::size_t> decodedLayout;
     for (std::size_t i = 0; i < forms_.size(); ++i) {
@@ -212,12 +213,14 @@ class TrialRunner {
           next += kRowsPerBand * trial.bandStep;
           return next < lines.height;
         },
-        [&](std::size_t compressedSoFar) { return CostOf(trial, compressedSoFar) > limit_.load(); });
+        [&](std::size_t compressedSoFar) {
+          return stop_.stop_requested() || CostOf(trial, compressedSoFar) > limit_.load();
+        });
     return compressed ? std::move(*compressed) : Bytes();
   }
 
   void RunOne(Trial& trial) {
-    Bytes idat = Compress(trial);
+    Bytes idat = stop_.stop_requested() ? Bytes() : Compress(trial);
     if (!idat.empty()) {
       trial.cost = CostOf(trial, idat.size());
       std::lock_guard lock(bestMutex_);
@@ -241,6 +244,7 @@ class TrialRunner {
   std::vector<PngRepresentation> forms_;
   std::vector<PngScanlines> scanlines_;
   const PngOptimizationReport& report_;
+  const std::stop_token stop_;
   std::atomic<int> done_{0};
   std::atomic<int> total_{0};
   std::mutex bestMutex_;
@@ -363,7 +367,7 @@ std::vector<Trial> RefiningTrials(const std::vector<Trial>& chosen, int level, s
 }  // namespace
 
 std::optional<Bytes> OptimizePng(const Bytes& file, const PngOptimizationSettings& settings,
-                                 const PngOptimizationReport& report) {
+                                 const PngOptimizationReport& report, std::stop_token stop) {
   auto log = [&](const std::string& text) {
     if (report.log) report.log(text);
   };
@@ -385,7 +389,7 @@ std::optional<Bytes> OptimizePng(const Bytes& file, const PngOptimizationSetting
   const std::size_t rawBytes = std::size_t{pixels.width} * pixels.height * pixels.BytesPerPixel();
   const int level = std::clamp(settings.level, 0, 2);
   TrialRunner runner(pixels, FormsToTry(LosslessRepresentations(pixels, input->rules, level >= 1), level, rawBytes),
-                     report);
+                     report, stop);
   if (runner.forms().empty()) {
     log("no lossless form allowed");
     return std::nullopt;
@@ -397,6 +401,10 @@ std::optional<Bytes> OptimizePng(const Bytes& file, const PngOptimizationSetting
     std::vector<Trial> refined =
         RefiningTrials(TrialsToRefine(std::move(trials), level, rawBytes, runner), level, rawBytes);
     runner.Run(refined, 1);
+  }
+  if (stop.stop_requested()) {
+    log("stopped");
+    return std::nullopt;
   }
   if (runner.bestIdat().empty()) return std::nullopt;
 

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <optional>
+#include <stop_token>
 #include <string>
 
 namespace Platform {
@@ -26,7 +27,10 @@ struct PngOptimizationReport {
   std::function<void(const std::string&)> log;
 };
 
+// Once `stop` is set, no trial starts and a running zlib trial is given up
+// at its next band of rows (a zopfli trial runs to its end), and the
+// answer is nothing.
 std::optional<Bytes> OptimizePng(const Bytes& input, const PngOptimizationSettings& settings,
-                                 const PngOptimizationReport& report);
+                                 const PngOptimizationReport& report, std::stop_token stop = {});
 
 }  // namespace Platform

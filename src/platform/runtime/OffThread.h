@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <future>
+#include <stop_token>
 #include <type_traits>
 #include <utility>
 
@@ -14,8 +15,10 @@ namespace Platform {
 // Runs `work`, which must not throw, on a worker OS thread and returns
 // once it has returned. A
 // thread killed meanwhile unwinds only after the work is done, since the
-// work may use data on the thread's stack.
-void RunOnWorkerThread(const std::function<void()>& work);
+// work may use data on the thread's stack. While the work runs,
+// `whileWaiting` (when given) is called on the caller's OS thread every
+// few tens of milliseconds.
+void RunOnWorkerThread(const std::function<void()>& work, const std::function<void()>& whileWaiting = {});
 
 // Returns what `work` returns, or throws what it throws.
 template <typename Work>
@@ -23,6 +26,32 @@ auto RunOffThread(Work&& work) -> std::invoke_result_t<Work&> {
   std::packaged_task<std::invoke_result_t<Work&>()> task(std::forward<Work>(work));
   auto result = task.get_future();
   RunOnWorkerThread([&task] { task(); });
+  return result.get();
+}
+
+namespace OffThreadDetail {
+
+// What RunOnWorkerThread calls while it waits for stoppable work: sets
+// `stop` once `stopWanted` answers true or the calling thread is being
+// killed.
+std::function<void()> StopWhen(const std::function<bool()>& stopWanted, std::stop_source& stop);
+
+}  // namespace OffThreadDetail
+
+// As RunOffThread, for work that can be cut short: it is handed a stop
+// token, which is set once `stopWanted`, asked on the caller's OS thread
+// while the work runs, answers true, or once the calling thread is being
+// killed. The work decides what a stop means (end early, answer nothing);
+// the caller still waits for it to return, so it returns as soon as the
+// work heeds the token.
+template <typename Work>
+auto RunStoppableOffThread(Work&& work, const std::function<bool()>& stopWanted)
+    -> std::invoke_result_t<Work&, std::stop_token> {
+  std::stop_source stop;
+  std::packaged_task<std::invoke_result_t<Work&, std::stop_token>()> task(
+      [&work, token = stop.get_token()] { return work(token); });
+  auto result = task.get_future();
+  RunOnWorkerThread([&task] { task(); }, OffThreadDetail::StopWhen(stopWanted, stop));
   return result.get();
 }
 

@@ -115,9 +115,9 @@ TEST(PNGOptimizerMBS, KeepsTheChunksThatChangeTheLookAndDropsTheRest) {
   Folder folder;
   auto plan = RgbaPng(40, 40, [](int x, int y, int c) { return (x * 7 + y * 3 + c * 40) % 256; });
   plan.chunks = {{"gAMA", {0, 0, 0xB1, 0x8F}},       {"sRGB", {0}},
-                    {"cHRM", Platform::Bytes(32, 1)},   {"tEXt", Platform::Bytes(200, 'x')},
-                    {"tIME", {7, 0xD0, 1, 1, 0, 0, 0}}, {"pHYs", {0, 0, 0x0B, 0x13, 0, 0, 0x0B, 0x13, 1}},
-                    {"mkBT", Platform::Bytes(500, 3)}};
+                 {"cHRM", Platform::Bytes(32, 1)},   {"tEXt", Platform::Bytes(200, 'x')},
+                 {"tIME", {7, 0xD0, 1, 1, 0, 0, 0}}, {"pHYs", {0, 0, 0x0B, 0x13, 0, 0, 0x0B, 0x13, 1}},
+                 {"mkBT", Platform::Bytes(500, 3)}};
   const std::string input = folder.Write("in.png", WritePng(plan));
   ASSERT_TRUE(Optimize(input, folder.Path("out.png")));
   const auto types = ReadHeader(folder.Read("out.png")).chunkTypes;
@@ -188,8 +188,7 @@ class RecordingOptimizer : public Platform::PNGOptimizerMBS {
 TEST(PNGOptimizerMBS, DeliversEventsAndYieldsOnTheCallingThread) {
   Folder folder;
   // Zopfli over a large noisy image takes far longer than one tick.
-  const auto plan =
-      EditorRgbaPng(400, 400, [](int x, int y, int c) { return c == 3 ? 255 : Noise(x / 2, y, c) % 64; });
+  const auto plan = EditorRgbaPng(400, 400, [](int x, int y, int c) { return c == 3 ? 255 : Noise(x / 2, y, c) % 64; });
   RecordingOptimizer optimizer;
   optimizer.InputFile = folder.Write("in.png", WritePng(plan));
   optimizer.OutputFile = folder.Path("out.png");
@@ -210,6 +209,22 @@ TEST(PNGOptimizerMBS, DeliversEventsAndYieldsOnTheCallingThread) {
   EXPECT_EQ(optimizer.events.front(), "begin");
   EXPECT_EQ(optimizer.events.back(), "end");
   EXPECT_NE(std::find(optimizer.events.begin(), optimizer.events.end(), "progress"), optimizer.events.end());
+}
+
+TEST(PNGOptimizerMBS, AStoppedOptimizationAnswersFalseAndLeavesTheOutputAsItWas) {
+  Folder folder;
+  const std::string input = folder.Write("in.png", WritePng(FewColours(5)));
+  ASSERT_TRUE(Optimize(input, folder.Path("whole.png")));
+
+  const std::string output = folder.Write("out.png", {'o', 'l', 'd'});
+  std::stop_source stop;
+  stop.request_stop();
+  Platform::PNGOptimizerMBS optimizer;
+  optimizer.InputFile = input;
+  optimizer.OutputFile = output;
+  optimizer.StopToken = stop.get_token();
+  EXPECT_FALSE(optimizer.Optimize());
+  EXPECT_EQ(folder.Read("out.png"), (Platform::Bytes{'o', 'l', 'd'}));
 }
 
 }  // namespace

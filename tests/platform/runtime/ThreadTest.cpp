@@ -8,10 +8,12 @@
 #include <QTimer>
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
+#include <stop_token>
 #include <string>
 #include <thread>
 #include <vector>
@@ -306,6 +308,55 @@ TEST(RunOffThread, KillWaitsForTheWorkBeforeUnwinding) {
   QTimer::singleShot(0, [&] { release.Open(); });
   thread.Kill();
   EXPECT_TRUE(workDone);
+  EXPECT_FALSE(continued);
+  EXPECT_EQ(thread.State(), ThreadState::NotRunning);
+}
+
+namespace {
+
+// Work that goes on until it is told to stop; it gives up after 20 s so
+// that a stop that never comes fails the test instead of hanging it.
+bool WorkUntilStopped(const std::stop_token& stop) {
+  std::mutex mutex;
+  std::condition_variable_any neverNotified;
+  std::unique_lock lock(mutex);
+  neverNotified.wait_for(lock, stop, std::chrono::seconds(20), [] { return false; });
+  return stop.stop_requested();
+}
+
+}  // namespace
+
+TEST(RunStoppableOffThread, StopsTheWorkOnceTheCallerWantsItStopped) {
+  bool stopWanted = false;
+  bool stopped = false;
+  bool wentOn = false;
+  Thread caller([&] {
+    stopped = Platform::RunStoppableOffThread(WorkUntilStopped, [&] { return stopWanted; });
+    wentOn = true;
+  });
+  Thread other([&] {
+    for (int step = 0; step < 10; ++step) Thread::Yield();
+    stopWanted = true;
+  });
+  caller.Run();
+  other.Run();
+  ASSERT_TRUE(WaitUntil([&] { return hasEnded(caller); }));
+  EXPECT_TRUE(stopped);
+  EXPECT_TRUE(wentOn);
+}
+
+TEST(RunStoppableOffThread, AKilledCallerStopsTheWorkAndUnwindsOnceItReturned) {
+  std::atomic<bool> workStopped = false;
+  bool continued = false;
+  Thread thread([&] {
+    Platform::RunStoppableOffThread([&](const std::stop_token& stop) { workStopped = WorkUntilStopped(stop); },
+                                    [] { return false; });
+    continued = true;
+  });
+  thread.Run();
+  ASSERT_TRUE(WaitUntil([&] { return thread.State() == ThreadState::Waiting; }));
+  thread.Kill();
+  EXPECT_TRUE(workStopped);
   EXPECT_FALSE(continued);
   EXPECT_EQ(thread.State(), ThreadState::NotRunning);
 }
