@@ -6,10 +6,12 @@
 #include "page/StatusLine.h"
 #include "page/TagReading.h"
 #include "platform/text/Strings.h"
+#include "platform/text/TextFinder.h"
 #include "settings/PrefsSettings.h"
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace OptimizeModule {
 namespace {
@@ -102,8 +104,18 @@ constexpr std::array<std::string_view, 10> kEditorTraces{
     "naturalsizeflag=", "<!-- instance", "<table cool", "cntrlrow>"};
 
 bool HoldsEditorTraces(std::string_view text) {
-  return std::any_of(kEditorTraces.begin(), kEditorTraces.end(),
-                     [&](std::string_view trace) { return Platform::InStr(text, trace) != 0; });
+  static const Platform::AnyTextFinder traces(kEditorTraces, CaseMode::IgnoreCase);
+  return traces.FoundIn(text);
+}
+
+// Asked of every attribute value of the page.
+bool HoldsFixedWord(std::string_view text) {
+  static const Platform::AnyTextFinder fixedWords = [] {
+    std::vector<std::string_view> finds;
+    for (const FixedWord& word : kFixedWords) finds.push_back(word.find);
+    return Platform::AnyTextFinder(finds, CaseMode::IgnoreCase);
+  }();
+  return fixedWords.FoundIn(text);
 }
 
 }  // namespace
@@ -131,11 +143,7 @@ std::string RunEditorTagRemoval(std::string text, const PageCall& call) {
   // stays with it.
   return ChangeOutsideAttributeValues(
       text,
-      [](std::string_view value) {
-        return value.find("\r\r") != std::string_view::npos ||
-               std::any_of(kFixedWords.begin(), kFixedWords.end(),
-                           [&](const FixedWord& word) { return Platform::InStr(value, word.find) != 0; });
-      },
+      [](std::string_view value) { return value.find("\r\r") != std::string_view::npos || HoldsFixedWord(value); },
       [](std::string_view stretch) { return RemoveRedundantEditorTags(std::string(stretch)); });
 }
 
