@@ -138,6 +138,8 @@ std::string RemoveRedundantEditorTags(std::string text) {
 std::string RunEditorTagRemoval(std::string text, const PageCall& call) {
   if (!PrefsSettings::IsOn("RemoveRedundantTags") || (!isSeparated && PageNameIsCode())) return text;
   ShowStepStatus(call, "Removing redundant editor tags");
+  // Without an editor's trace a stretch loses only its doubled returns.
+  if (text.find("\r\r") == std::string::npos && !HoldsEditorTraces(text)) return text;
   // A value that holds an empty line or a fixed word is the reader's text:
   // a title may say "usegridx". An editor element around such a value
   // stays with it.

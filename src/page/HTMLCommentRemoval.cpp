@@ -68,12 +68,12 @@ std::string RunHTMLCommentRemoval(std::string text, const PageCall& call) {
       .templatePage = PageNameHolds(".tpl"),
       .removeIncludes = PrefsSettings::IsOn("RemoveMacromediaComments") && !PageNameHolds(".spm")};
   // A comment written in a value, and the value's empty lines, are data.
+  const auto holdsWork = [](std::string_view value) {
+    return value.find("<!--") != std::string_view::npos || value.find("\r\r") != std::string_view::npos;
+  };
+  if (!holdsWork(text)) return text;
   return ChangeOutsideAttributeValues(
-      text,
-      [](std::string_view value) {
-        return value.find("<!--") != std::string_view::npos || value.find("\r\r") != std::string_view::npos;
-      },
-      [&](std::string_view stretch) { return StripHTMLComments(std::string(stretch), rules); });
+      text, holdsWork, [&](std::string_view stretch) { return StripHTMLComments(std::string(stretch), rules); });
 }
 
 }  // namespace OptimizeModule

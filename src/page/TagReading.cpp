@@ -26,8 +26,8 @@ std::size_t ReadTag(std::string_view text, std::size_t open, std::vector<ValueSt
     const char c = text[i];
     if (c == '>') return i + 1;
     if (LastCodeBefore(text, open, i) != '=') continue;
-    const std::size_t close = text.find(c, i + 1);
-    if (close == std::string_view::npos) {
+    const std::size_t close = NextOf(text, i + 1, c);
+    if (close == text.size()) {
       values.push_back({i + 1, text.size()});
       return text.size();
     }
@@ -38,11 +38,6 @@ std::size_t ReadTag(std::string_view text, std::size_t open, std::vector<ValueSt
 }
 
 }  // namespace
-
-bool OpensTag(std::string_view text, std::size_t open) {
-  if (open + 1 < text.size() && IsAsciiLetter(text[open + 1])) return true;
-  return open + 2 < text.size() && text[open + 1] == '/' && IsAsciiLetter(text[open + 2]);
-}
 
 std::size_t SkipNonTag(std::string_view text, std::size_t open) {
   const std::string_view rest = text.substr(open);
@@ -62,9 +57,10 @@ std::size_t SkipNonTag(std::string_view text, std::size_t open) {
 
 std::vector<ValueStretch> QuotedAttributeValues(std::string_view text) {
   std::vector<ValueStretch> values;
-  for (std::size_t open = text.find('<'); open != std::string_view::npos;) {
+  // Tags stand a few bytes apart: the search for the next one is inline.
+  for (std::size_t open = NextOf(text, 0, '<'); open < text.size();) {
     const std::size_t next = OpensTag(text, open) ? ReadTag(text, open, values) : SkipNonTag(text, open);
-    open = text.find('<', next);
+    open = NextOf(text, next, '<');
   }
   return values;
 }
