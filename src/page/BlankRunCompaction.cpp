@@ -22,7 +22,7 @@ std::string RunBlankRunCompaction(std::string text, const PageCall& call) {
   ShowStepStatus(call, "Removing waste white space", StepLength::Long);
   const bool coldFusionPage = PageNameHolds(".cf");
   // Only runs of blanks change elsewhere.
-  if (!coldFusionPage && text.find("  ") == std::string::npos) return text;
+  if (!coldFusionPage && Platform::InStrB(text, "  ") == 0) return text;
   // A value's blanks are data: value="a   b" keeps them.
   return ChangeOutsideAttributeValues(
       text,

@@ -108,7 +108,7 @@ bool HoldsEditorTraces(std::string_view text) {
   return traces.FoundIn(text);
 }
 
-// Asked of every attribute value of the page.
+// Asked of every attribute value of a page with an editor's trace.
 bool HoldsFixedWord(std::string_view text) {
   static const Platform::AnyTextFinder fixedWords = [] {
     std::vector<std::string_view> finds;
@@ -118,14 +118,16 @@ bool HoldsFixedWord(std::string_view text) {
   return fixedWords.FoundIn(text);
 }
 
+std::string DropDoubledReturns(std::string text) { return Platform::ReplaceAllB(std::move(text), "\r\r", "\r"); }
+
 }  // namespace
 
 std::string RemoveRedundantEditorTags(std::string text) {
-  if (!HoldsEditorTraces(text)) return Platform::ReplaceAllB(std::move(text), "\r\r", "\r");
+  if (!HoldsEditorTraces(text)) return DropDoubledReturns(std::move(text));
   for (std::string_view word : {" NOSAVE", "<csactions>", "</csactions>"})
     text = Platform::ReplaceAllB(std::move(text), word, "");
   text = RemoveCsElements(std::move(text));
-  text = Platform::ReplaceAllB(std::move(text), "\r\r", "\r");
+  text = DropDoubledReturns(std::move(text));
   text = RemoveClarisTags(std::move(text));
   text = RemoveGridAttribute(std::move(text), "gridx=", 15);
   text = RemoveGridAttribute(std::move(text), "gridy=", 15);
@@ -138,15 +140,21 @@ std::string RemoveRedundantEditorTags(std::string text) {
 std::string RunEditorTagRemoval(std::string text, const PageCall& call) {
   if (!PrefsSettings::IsOn("RemoveRedundantTags") || (!isSeparated && PageNameIsCode())) return text;
   ShowStepStatus(call, "Removing redundant editor tags");
-  // Without an editor's trace a stretch loses only its doubled returns.
-  if (text.find("\r\r") == std::string::npos && !HoldsEditorTraces(text)) return text;
+  // Without an editor's trace, which every fixed word holds too, the page
+  // loses only its doubled returns.
+  const bool holdsTraces = HoldsEditorTraces(text);
+  if (!holdsTraces && Platform::InStrB(text, "\r\r") == 0) return text;
   // A value that holds an empty line or a fixed word is the reader's text:
   // a title may say "usegridx". An editor element around such a value
   // stays with it.
   return ChangeOutsideAttributeValues(
       text,
-      [](std::string_view value) { return value.find("\r\r") != std::string_view::npos || HoldsFixedWord(value); },
-      [](std::string_view stretch) { return RemoveRedundantEditorTags(std::string(stretch)); });
+      [holdsTraces](std::string_view value) {
+        return value.find("\r\r") != std::string_view::npos || (holdsTraces && HoldsFixedWord(value));
+      },
+      [holdsTraces](std::string_view stretch) {
+        return holdsTraces ? RemoveRedundantEditorTags(std::string(stretch)) : DropDoubledReturns(std::string(stretch));
+      });
 }
 
 }  // namespace OptimizeModule

@@ -1,10 +1,12 @@
 #include "page/EndTagRemoval.h"
 
+#include "optimizers/ByteSearch.h"
 #include "page/BlockSeparation.h"
 #include "page/HtmlBytes.h"
 #include "page/StatusLine.h"
 #include "page/TagReading.h"
 #include "platform/text/Strings.h"
+#include "platform/text/TextFinder.h"
 #include "settings/PrefsSettings.h"
 
 #include <algorithm>
@@ -12,6 +14,8 @@
 
 namespace OptimizeModule {
 namespace {
+
+using SqueezerPasses::NextOf;
 
 // In the order they go: a removal can join the pieces of a later one.
 constexpr std::array<std::string_view, 12> kEmptyElementEndTags{"</AREA>",  "</BASE>",    "</BASEFONT>", "</COL>",
@@ -48,7 +52,8 @@ std::string_view ListedTagAt(std::string_view text, std::size_t at, bool removeO
 // removing the inner tag would join a new one, which only the removals one
 // tag at a time, in order, give exactly.
 bool NestsListedTags(std::string_view text, bool removeOptional) {
-  for (std::size_t open = text.find('<'); open != std::string_view::npos; open = text.find('<', open + 1)) {
+  // Tags stand a few bytes apart: the search for the next one is inline.
+  for (std::size_t open = NextOf(text, 0, '<'); open < text.size(); open = NextOf(text, open + 1, '<')) {
     std::size_t next = open + 1;
     if (next < text.size() && text[next] == '/') ++next;
     while (next < text.size() && IsAsciiLetter(text[next])) ++next;
@@ -78,7 +83,9 @@ std::string StripEndTags(std::string_view text, bool removeOptional) {
   std::string result;
   result.reserve(text.size());
   std::size_t done = 0;
-  for (std::size_t open = text.find("</"); open != std::string_view::npos; open = text.find("</", open + 1)) {
+  static const Platform::TextFinder endTags("</", Platform::CaseMode::Exact);
+  for (std::size_t open = endTags.FindIn(text); open != Platform::TextFinder::npos;
+       open = endTags.FindIn(text, open + 1)) {
     const std::string_view tag = ListedTagAt(text, open, removeOptional);
     if (tag.empty()) continue;
     result.append(text.substr(done, open - done));

@@ -18,8 +18,8 @@ std::string CompactFinalBlanks(std::string text, const PageCall& call) {
   // Elsewhere only runs of blanks change, and the white space that the
   // joins of tags take, which always holds "\r <" or "> <".
   const auto holdsWork = [](std::string_view page) {
-    return page.find("  ") != std::string_view::npos || page.find("\r <") != std::string_view::npos ||
-           page.find("> <") != std::string_view::npos;
+    return Platform::InStrB(page, "  ") != 0 || Platform::InStrB(page, "\r <") != 0 ||
+           Platform::InStrB(page, "> <") != 0;
   };
   if (!cspPage && !holdsWork(text)) return text;
   // A value's blanks and line breaks are data.

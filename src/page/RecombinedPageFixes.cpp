@@ -43,7 +43,7 @@ std::string SpaceFirstBeforeDiv(std::string text, std::string_view find) {
 }
 
 bool HoldsBlankLines(std::string_view text) {
-  return text.find("\r\r") != std::string_view::npos || text.find("\r \r") != std::string_view::npos;
+  return Platform::InStrB(text, "\r\r") != 0 || Platform::InStrB(text, "\r \r") != 0;
 }
 
 std::string DropBlankLines(std::string_view stretch) {
