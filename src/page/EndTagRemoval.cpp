@@ -68,6 +68,15 @@ bool NestsListedTags(std::string_view text, bool removeOptional) {
   return false;
 }
 
+// The first listed end tag written at `from` or later, or npos.
+std::size_t NextListedTag(std::string_view text, std::size_t from, bool removeOptional) {
+  static const Platform::TextFinder endTags("</", Platform::CaseMode::Exact);
+  for (std::size_t open = endTags.FindIn(text, from); open != Platform::TextFinder::npos;
+       open = endTags.FindIn(text, open + 1))
+    if (!ListedTagAt(text, open, removeOptional).empty()) return open;
+  return Platform::TextFinder::npos;
+}
+
 std::string StripEachTagInTurn(std::string text, bool removeOptional) {
   for (std::string_view tag : kEmptyElementEndTags) text = Platform::ReplaceAll(std::move(text), tag, "");
   if (removeOptional)
@@ -83,14 +92,10 @@ std::string StripEndTags(std::string_view text, bool removeOptional) {
   std::string result;
   result.reserve(text.size());
   std::size_t done = 0;
-  static const Platform::TextFinder endTags("</", Platform::CaseMode::Exact);
-  for (std::size_t open = endTags.FindIn(text); open != Platform::TextFinder::npos;
-       open = endTags.FindIn(text, open + 1)) {
-    const std::string_view tag = ListedTagAt(text, open, removeOptional);
-    if (tag.empty()) continue;
+  for (std::size_t open = NextListedTag(text, 0, removeOptional); open != Platform::TextFinder::npos;
+       open = NextListedTag(text, done, removeOptional)) {
     result.append(text.substr(done, open - done));
-    done = open + tag.size();
-    open = done - 1;
+    done = open + ListedTagAt(text, open, removeOptional).size();
   }
   result.append(text.substr(done));
   return result;
@@ -100,6 +105,8 @@ std::string RunEndTagRemoval(std::string text, const PageCall& call) {
   if (!isSeparated || call.isXHTML) return text;
   const bool removeOptional = PrefsSettings::IsOn("RemoveOptionalEndTags");
   if (removeOptional) ShowStepStatus(call, "Removing optional end tags");
+  // Only a listed end tag goes, and the joins its removal makes.
+  if (NextListedTag(text, 0, removeOptional) == Platform::TextFinder::npos) return text;
   // An end tag written in a value, a title say, is text.
   return ChangeOutsideAttributeValues(
       text, [](std::string_view value) { return value.find("</") != std::string_view::npos; },
