@@ -31,4 +31,9 @@ inline std::size_t NextOf(std::string_view code, std::size_t at, char a, char b,
   return code.size();
 }
 
+// The offset of the first byte `a` at or after `at`, or the code's size:
+// for the bytes that stand a few places apart, where a call costs more
+// than the search.
+inline std::size_t NextOf(std::string_view code, std::size_t at, char a) { return NextOf(code, at, a, a, a); }
+
 }  // namespace SqueezerPasses

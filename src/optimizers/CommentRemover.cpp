@@ -58,9 +58,9 @@ namespace CommentPasses {
 
 void CompactLineEnds(std::string& code) {
   const std::string cr(1, CommentScan::CR);
-  code = TextOperations::ReplaceAllB(code, cr + cr + cr, cr);
-  code = TextOperations::ReplaceAllB(code, cr + cr, cr);
-  code = TextOperations::ReplaceAllB(code, cr + " " + cr, cr);
+  code = TextOperations::ReplaceAllB(std::move(code), cr + cr + cr, cr);
+  code = TextOperations::ReplaceAllB(std::move(code), cr + cr, cr);
+  code = TextOperations::ReplaceAllB(std::move(code), cr + " " + cr, cr);
   if (code.starts_with(cr + cr)) code.erase(0, 2);
 }
 

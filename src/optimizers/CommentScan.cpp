@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "optimizers/ByteSearch.h"
 #include "platform/runtime/Thread.h"
 
 namespace OptimizeModule::CommentScan {
@@ -19,15 +20,31 @@ std::size_t CommentCursor::Search::FindFrom(const CommentCursor& cursor, std::si
 }
 
 void CommentCursor::KeepUpTo(std::size_t at) {
-  if (tracksQuotes_) {
-    for (std::size_t i = cursor_, position = kept_; i < at; ++i, ++position) {
-      if (position % kStride == 0 && position / kStride == checkpoints_.size()) checkpoints_.push_back(quotes_);
-      quotes_.Read(code_[i]);
-    }
-  }
+  if (tracksQuotes_) ReadQuotes(at);
   if (kept_ != cursor_) std::memmove(code_.data() + kept_, code_.data() + cursor_, at - cursor_);
   kept_ += at - cursor_;
   cursor_ = at;
+}
+
+void CommentCursor::ReadQuotes(std::size_t at) {
+  using SqueezerPasses::NextOf;
+  const std::string_view code = std::string_view(code_).substr(0, at);
+  const auto keptAt = [this](std::size_t i) { return kept_ + (i - cursor_); };
+  for (std::size_t i = cursor_; i < at; ++i) {
+    // Outside a quoted text only a quote changes the state (a CR leaves it
+    // as it is); inside one, a backslash, its quote or a CR; after a
+    // backslash, any byte. The checkpoints up to the byte that changes it
+    // all take the state as it is.
+    const std::size_t changes = quotes_.escaped      ? i
+                                : quotes_.quote == 0 ? NextOf(code, i, '"', '\'', '`')
+                                                     : NextOf(code, i, '\\', quotes_.quote, CR);
+    const std::size_t limit = keptAt(std::min(changes + 1, at));
+    while (checkpoints_.size() * kStride >= keptAt(i) && checkpoints_.size() * kStride < limit)
+      checkpoints_.push_back(quotes_);
+    if (changes == at) break;
+    quotes_.Read(code[changes]);
+    i = changes;
+  }
 }
 
 void CommentCursor::StepBack(std::size_t count) {

@@ -92,6 +92,9 @@ class CommentCursor {
   void Finish();
 
  private:
+  // Reads the quote state on over the bytes from the cursor up to `at`.
+  void ReadQuotes(std::size_t at);
+
   // The quote state before every kStride-th kept byte, from which a step
   // back reads the state again over a few bytes.
   static constexpr std::size_t kStride = 64;

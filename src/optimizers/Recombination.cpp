@@ -49,12 +49,14 @@ std::vector<PagePlaceholder> FindPagePlaceholders(std::string_view page, std::st
 // Block k goes where the page placeholder numbered 2k + 1 stands. The
 // placeholders stand in the page in rising order, so the blocks are put
 // back in one pass; a block whose placeholder is gone, from the page or
-// from the store, cannot be put back and the page is flagged.
-std::string PutBlocksBack(std::string_view page, const BlockKind& kind, const Delimiters& delimiters) {
+// from the store, cannot be put back and the page is flagged. A kind with
+// no block leaves the page as it is.
+std::string PutBlocksBack(std::string page, const BlockKind& kind, const Delimiters& delimiters) {
   const std::size_t blocks = static_cast<std::size_t>(std::max(*kind.count - 1, 0) / 2);
   const std::vector<std::string> pieces =
       Platform::Split(*kind.store, std::string(kPlaceholderStart).append(kind.storeCode));
   if (pieces.size() != blocks) GlobalThings::isCorrupt = true;
+  if (blocks == 0) return page;
   const std::vector<PagePlaceholder> placeholders =
       FindPagePlaceholders(page, PagePlaceholderPrefix(kind, delimiters), delimiters);
 
@@ -72,7 +74,7 @@ std::string PutBlocksBack(std::string_view page, const BlockKind& kind, const De
     next = placeholder + 1;
 
     std::string_view piece = k <= pieces.size() ? std::string_view(pieces[k - 1]) : std::string_view();
-    result.append(page.substr(done, placeholder->offset - done));
+    result.append(page, done, placeholder->offset - done);
     const std::string leadingText = delimiters.numberMark + Str(static_cast<std::int64_t>(2 * k)) + delimiters.body;
     if (k >= 2 && BeginsWith(piece, leadingText, delimiters)) {
       result.append("<").append(delimiters.body);
@@ -81,7 +83,7 @@ std::string PutBlocksBack(std::string_view page, const BlockKind& kind, const De
     result.append(piece);
     done = placeholder->offset + placeholder->length;
   }
-  result.append(page.substr(done));
+  result.append(page, done);
   return result;
 }
 
@@ -89,22 +91,27 @@ std::string PutBlocksBack(std::string_view page, const BlockKind& kind, const De
 // as large as the page they were cut from.
 void ReleaseStore(const BlockKind& kind) { std::string().swap(*kind.store); }
 
-std::string RestoreKind(std::string_view page, const BlockKind& kind) {
+// The page is handed on: a step that finds nothing to change leaves it
+// where it is.
+std::string RestoreKind(std::string page, const BlockKind& kind) {
   const Delimiters delimiters = DelimitersOf(kind);
   const bool ignoreCase = IgnoresCase(delimiters);
   const auto replace = ignoreCase ? &Replace : &ReplaceB;
-  using ReplacingAll = std::string (*)(std::string_view, std::string_view, std::string_view);
+  using Finding = std::int64_t (*)(std::string_view, std::string_view);
+  const Finding find = ignoreCase ? Finding{&InStr} : Finding{&InStrB};
+  using ReplacingAll = std::string (*)(std::string&&, std::string_view, std::string_view);
   const ReplacingAll replaceAll = ignoreCase ? ReplacingAll{&ReplaceAll} : ReplacingAll{&ReplaceAllB};
   const std::string opening = "<" + delimiters.body;
+  const std::string firstBody = delimiters.body + delimiters.firstMark;
 
-  std::string result = PutBlocksBack(page, kind, delimiters);
+  std::string result = PutBlocksBack(std::move(page), kind, delimiters);
   ReleaseStore(kind);
-  result = replace(result, delimiters.body + delimiters.firstMark, opening);
-  result = replaceAll(result, delimiters.closeMark, delimiters.closing);
+  if (find(result, firstBody) != 0) result = replace(result, firstBody, opening);
+  result = replaceAll(std::move(result), delimiters.closeMark, delimiters.closing);
   // Only a page holding "<</" can hold "<" + "</" + tag.
   static const RareByteFinder doubleAngle("<</", 2);
   if (kind.tag != nullptr && doubleAngle.FindIn(result) != RareByteFinder::npos)
-    result = ReplaceAll(result, "<" + delimiters.closing, delimiters.closing);
+    result = ReplaceAll(std::move(result), "<" + delimiters.closing, delimiters.closing);
   return result;
 }
 
@@ -113,7 +120,7 @@ std::string RestoreKind(std::string_view page, const BlockKind& kind) {
 std::string Recombination(std::string result) {
   for (const BlockKind& kind : CutKinds() | std::views::reverse) {
     if (!*kind.balanced) continue;
-    result = RestoreKind(result, kind);
+    result = RestoreKind(std::move(result), kind);
     // Each kind is put back in one scan; the other threads take turns between kinds.
     Platform::Thread::Yield();
   }

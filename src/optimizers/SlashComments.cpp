@@ -29,6 +29,7 @@ bool EndsWithUrlOpening(std::string_view text) {
 // even run down to two and an odd one to three. One scan, in place: what
 // is written never overtakes what is read.
 void ShortenSlashRuns(std::string& code) {
+  if (code.find("////") == std::string::npos) return;  // no run to shorten
   QuoteState quotes;
   bool inAddress = false;
   std::size_t written = 0;
@@ -58,6 +59,7 @@ void ShortenSlashRuns(std::string& code) {
 }  // namespace
 
 void NormaliseSlashes(std::string& code) {
+  if (code.find("//") == std::string::npos) return;  // no opening to look at
   std::string normalised;
   normalised.reserve(code.size() + code.size() / 16);
   std::size_t copied = 0;

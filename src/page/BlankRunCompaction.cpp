@@ -21,6 +21,8 @@ std::string RunBlankRunCompaction(std::string text, const PageCall& call) {
   if (!isSeparated || !PrefsSettings::IsOn("RemoveSpace") || Platform::InStr(text, "<csp:") != 0) return text;
   ShowStepStatus(call, "Removing waste white space", StepLength::Long);
   const bool coldFusionPage = PageNameHolds(".cf");
+  // Only runs of blanks change elsewhere.
+  if (!coldFusionPage && Platform::InStrB(text, "  ") == 0) return text;
   // A value's blanks are data: value="a   b" keeps them.
   return ChangeOutsideAttributeValues(
       text,

@@ -6,10 +6,12 @@
 #include "page/StatusLine.h"
 #include "page/TagReading.h"
 #include "platform/text/Strings.h"
+#include "platform/text/TextFinder.h"
 #include "settings/PrefsSettings.h"
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace OptimizeModule {
 namespace {
@@ -102,18 +104,30 @@ constexpr std::array<std::string_view, 10> kEditorTraces{
     "naturalsizeflag=", "<!-- instance", "<table cool", "cntrlrow>"};
 
 bool HoldsEditorTraces(std::string_view text) {
-  return std::any_of(kEditorTraces.begin(), kEditorTraces.end(),
-                     [&](std::string_view trace) { return Platform::InStr(text, trace) != 0; });
+  static const Platform::AnyTextFinder traces(kEditorTraces, CaseMode::IgnoreCase);
+  return traces.FoundIn(text);
 }
+
+// Asked of every attribute value of a page with an editor's trace.
+bool HoldsFixedWord(std::string_view text) {
+  static const Platform::AnyTextFinder fixedWords = [] {
+    std::vector<std::string_view> finds;
+    for (const FixedWord& word : kFixedWords) finds.push_back(word.find);
+    return Platform::AnyTextFinder(finds, CaseMode::IgnoreCase);
+  }();
+  return fixedWords.FoundIn(text);
+}
+
+std::string DropDoubledReturns(std::string text) { return Platform::ReplaceAllB(std::move(text), "\r\r", "\r"); }
 
 }  // namespace
 
 std::string RemoveRedundantEditorTags(std::string text) {
-  if (!HoldsEditorTraces(text)) return Platform::ReplaceAllB(std::move(text), "\r\r", "\r");
+  if (!HoldsEditorTraces(text)) return DropDoubledReturns(std::move(text));
   for (std::string_view word : {" NOSAVE", "<csactions>", "</csactions>"})
     text = Platform::ReplaceAllB(std::move(text), word, "");
   text = RemoveCsElements(std::move(text));
-  text = Platform::ReplaceAllB(std::move(text), "\r\r", "\r");
+  text = DropDoubledReturns(std::move(text));
   text = RemoveClarisTags(std::move(text));
   text = RemoveGridAttribute(std::move(text), "gridx=", 15);
   text = RemoveGridAttribute(std::move(text), "gridy=", 15);
@@ -126,17 +140,21 @@ std::string RemoveRedundantEditorTags(std::string text) {
 std::string RunEditorTagRemoval(std::string text, const PageCall& call) {
   if (!PrefsSettings::IsOn("RemoveRedundantTags") || (!isSeparated && PageNameIsCode())) return text;
   ShowStepStatus(call, "Removing redundant editor tags");
+  // Without an editor's trace, which every fixed word holds too, the page
+  // loses only its doubled returns.
+  const bool holdsTraces = HoldsEditorTraces(text);
+  if (!holdsTraces && Platform::InStrB(text, "\r\r") == 0) return text;
   // A value that holds an empty line or a fixed word is the reader's text:
   // a title may say "usegridx". An editor element around such a value
   // stays with it.
   return ChangeOutsideAttributeValues(
       text,
-      [](std::string_view value) {
-        return value.find("\r\r") != std::string_view::npos ||
-               std::any_of(kFixedWords.begin(), kFixedWords.end(),
-                           [&](const FixedWord& word) { return Platform::InStr(value, word.find) != 0; });
+      [holdsTraces](std::string_view value) {
+        return value.find("\r\r") != std::string_view::npos || (holdsTraces && HoldsFixedWord(value));
       },
-      [](std::string_view stretch) { return RemoveRedundantEditorTags(std::string(stretch)); });
+      [holdsTraces](std::string_view stretch) {
+        return holdsTraces ? RemoveRedundantEditorTags(std::string(stretch)) : DropDoubledReturns(std::string(stretch));
+      });
 }
 
 }  // namespace OptimizeModule

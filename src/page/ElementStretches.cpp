@@ -62,7 +62,6 @@ std::string ChangeElementsAndOutside(std::string_view text, std::span<const std:
                                      const StretchChange& change, const ElementChange& changeElement, char next) {
   std::vector<OpeningSearch> searches(elements.begin(), elements.end());
   std::string result;
-  result.reserve(text.size());
   std::size_t done = 0;
   while (done < text.size()) {
     std::size_t opening = TextFinder::npos;
@@ -72,6 +71,7 @@ std::string ChangeElementsAndOutside(std::string_view text, std::span<const std:
       if (at < opening) opening = at, first = &search;
     }
     if (first == nullptr) break;
+    if (done == 0) result.reserve(text.size());
     result.append(change(text.substr(done, opening - done), '<'));
     const std::size_t end = first->ElementEnd(text, opening);
     const std::string_view element = text.substr(opening, end - opening);
@@ -81,6 +81,8 @@ std::string ChangeElementsAndOutside(std::string_view text, std::span<const std:
       result.append(element);
     done = end;
   }
+  // A text without the elements is the change's alone.
+  if (done == 0) return text.empty() ? result : change(text, next);
   if (done < text.size()) result.append(change(text.substr(done), next));
   return result;
 }

@@ -17,6 +17,13 @@ std::string CompactFinalBlanks(std::string text, const PageCall& call) {
   if (!PrefsSettings::IsOn("RemoveSpace")) return text;
   ShowStepStatus(call, "Removing waste white space", StepLength::Long);
   const bool cspPage = Platform::InStr(text, "<csp:") != 0;
+  // Elsewhere only runs of blanks change, and the white space that the
+  // joins of tags take, which always holds "\r <" or "> <".
+  const auto holdsWork = [](std::string_view page) {
+    return Platform::InStrB(page, "  ") != 0 || Platform::InStrB(page, "\r <") != 0 ||
+           Platform::InStrB(page, "> <") != 0;
+  };
+  if (!cspPage && !holdsWork(text)) return text;
   // A value's blanks and line breaks are data.
   const auto keeps = [](std::string_view value) {
     return value.find("  ") != std::string_view::npos || value.find("> ") != std::string_view::npos ||

@@ -67,13 +67,14 @@ std::string RunHTMLCommentRemoval(std::string text, const PageCall& call) {
   const HTMLCommentRules rules{
       .templatePage = PageNameHolds(".tpl"),
       .removeIncludes = PrefsSettings::IsOn("RemoveMacromediaComments") && !PageNameHolds(".spm")};
+  // Only comments and empty lines go.
+  if (Platform::InStrB(text, "<!--") == 0 && Platform::InStrB(text, "\r\r") == 0) return text;
   // A comment written in a value, and the value's empty lines, are data.
+  const auto keeps = [](std::string_view value) {
+    return value.find("<!--") != std::string_view::npos || value.find("\r\r") != std::string_view::npos;
+  };
   return ChangeOutsideAttributeValues(
-      text,
-      [](std::string_view value) {
-        return value.find("<!--") != std::string_view::npos || value.find("\r\r") != std::string_view::npos;
-      },
-      [&](std::string_view stretch) { return StripHTMLComments(std::string(stretch), rules); });
+      text, keeps, [&](std::string_view stretch) { return StripHTMLComments(std::string(stretch), rules); });
 }
 
 }  // namespace OptimizeModule

@@ -42,6 +42,10 @@ std::string SpaceFirstBeforeDiv(std::string text, std::string_view find) {
   return text;
 }
 
+bool HoldsBlankLines(std::string_view text) {
+  return Platform::InStrB(text, "\r\r") != 0 || Platform::InStrB(text, "\r \r") != 0;
+}
+
 std::string DropBlankLines(std::string_view stretch) {
   return ReplaceAllB(ReplaceAllB(stretch, "\r \r", "\r"), "\r\r", "\r");
 }
@@ -53,17 +57,14 @@ std::string FixRecombinedPage(std::string text) {
   // Both tags end in "NOOP>": a page without it has neither.
   if (InStr(text, "noop>") != 0)
     text = Platform::ReplaceAll(Platform::ReplaceAll(std::move(text), "<NOOP>", ""), "</NOOP>", "");
-  text = ChangeOutsideElements(text, kShownAsWritten, [](std::string_view stretch, char /*next*/) {
-    // A script literal's empty lines, and a value's, are data.
-    return ChangeOutsideScriptLiterals(stretch, [](std::string_view code, char /*next*/) {
-      return ChangeOutsideAttributeValues(
-          code,
-          [](std::string_view value) {
-            return value.find("\r\r") != std::string_view::npos || value.find("\r \r") != std::string_view::npos;
-          },
-          DropBlankLines);
+  if (HoldsBlankLines(text)) {
+    text = ChangeOutsideElements(text, kShownAsWritten, [](std::string_view stretch, char /*next*/) {
+      // A script literal's empty lines, and a value's, are data.
+      return ChangeOutsideScriptLiterals(stretch, [](std::string_view code, char /*next*/) {
+        return ChangeOutsideAttributeValues(code, HoldsBlankLines, DropBlankLines);
+      });
     });
-  });
+  }
   if (!text.empty() && text.front() == '\r') text.erase(0, 1);
   if (NameHolds(".php") && PrefsSettings::IsOn("RemoveCommentsJS")) text = ReplaceAllB(std::move(text), "#\r#\r", "");
   // The rows' spellings all hold "object" or "param", letter case ignored.

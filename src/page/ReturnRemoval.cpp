@@ -67,7 +67,9 @@ std::string TakeBlanksAroundLineBreaks(std::string text) {
     written += at - done;
     done = at + 1;
   };
-  for (std::size_t at = text.find('<'); at != std::string::npos; at = text.find('<', at + 1)) {
+  // Every spelling begins with "<br" in one letter case or the other.
+  static const Platform::TextFinder tagStarts("<br", Platform::CaseMode::IgnoreCase);
+  for (std::size_t at = tagStarts.FindIn(text); at != Platform::TextFinder::npos; at = tagStarts.FindIn(text, at + 1)) {
     const std::size_t length = LineBreakTagLengthAt(text, at);
     if (length == 0) continue;
     if (at > 0) dropBlankAt(at - 1);

@@ -39,19 +39,24 @@ std::string OutsideValues(std::string_view text, std::string (*change)(std::stri
       text, [](std::string_view value) { return value.find('\t') != std::string_view::npos; }, change);
 }
 
+// A text without a TAB is left as it is.
+bool HoldsTab(std::string_view text) { return text.find('\t') != std::string_view::npos; }
+
 }  // namespace
 
 std::string RunTabRemoval(std::string text, const PageCall& call) {
   if (!PrefsSettings::IsOn("RemoveSpace")) return text;
   if (PrefsSettings::IsOn("AllTabs")) {
     ShowStepStatus(call, "Removing all tabs", StepLength::Long);
-    text = isSeparated ? OutsideValues(text, DeletePageTabs) : SqueezerPasses::DeleteTabs(text);
-    for (std::string* store : TabStores()) *store = SqueezerPasses::DeleteTabs(*store);
+    if (HoldsTab(text)) text = isSeparated ? OutsideValues(text, DeletePageTabs) : SqueezerPasses::DeleteTabs(text);
+    for (std::string* store : TabStores())
+      if (HoldsTab(*store)) *store = SqueezerPasses::DeleteTabs(*store);
     return text;
   }
   ShowStepStatus(call, "Removing waste tabs");
-  text = isSeparated ? OutsideValues(text, SqueezeTabRuns) : SqueezeTabRuns(text);
-  for (std::string* store : TabStores()) *store = SqueezeTabRuns(*store);
+  if (HoldsTab(text)) text = isSeparated ? OutsideValues(text, SqueezeTabRuns) : SqueezeTabRuns(text);
+  for (std::string* store : TabStores())
+    if (HoldsTab(*store)) *store = SqueezeTabRuns(*store);
   return text;
 }
 

@@ -1,39 +1,43 @@
 #include "page/TagReading.h"
 
+#include "optimizers/ByteSearch.h"
 #include "page/HtmlBytes.h"
 
 namespace OptimizeModule {
 namespace {
 
+using SqueezerPasses::NextOf;
+
+// The last byte between the tag's "<" at `open` and `at` that is not white
+// space, or '\0'. Looking back from a quote finds what a walk through the
+// tag would have kept as its last code: only white space lies between, and
+// a value before it ends in its closing quote.
+char LastCodeBefore(std::string_view text, std::size_t open, std::size_t at) {
+  while (at > open + 1 && IsHtmlWhiteSpace(text[at - 1])) --at;
+  return at > open + 1 ? text[at - 1] : '\0';
+}
+
 // Where a tag opens at `open`, its quoted values go into `values`; answers
-// the offset just past its closing ">", or the text's end.
+// the offset just past its closing ">", or the text's end. Only ">" and the
+// quotes matter, so the walk goes from one of them to the next.
 std::size_t ReadTag(std::string_view text, std::size_t open, std::vector<ValueStretch>& values) {
-  char lastCode = '\0';  // the last byte outside values that is not white space
-  for (std::size_t i = open + 1; i < text.size(); ++i) {
+  for (std::size_t i = NextOf(text, open + 1, '>', '"', '\''); i < text.size();
+       i = NextOf(text, i + 1, '>', '"', '\'')) {
     const char c = text[i];
     if (c == '>') return i + 1;
-    if ((c == '"' || c == '\'') && lastCode == '=') {
-      const std::size_t close = text.find(c, i + 1);
-      if (close == std::string_view::npos) {
-        values.push_back({i + 1, text.size()});
-        return text.size();
-      }
-      values.push_back({i + 1, close});
-      i = close;
-      lastCode = c;
-      continue;
+    if (LastCodeBefore(text, open, i) != '=') continue;
+    const std::size_t close = NextOf(text, i + 1, c);
+    if (close == text.size()) {
+      values.push_back({i + 1, text.size()});
+      return text.size();
     }
-    if (!IsHtmlWhiteSpace(c)) lastCode = c;
+    values.push_back({i + 1, close});
+    i = close;
   }
   return text.size();
 }
 
 }  // namespace
-
-bool OpensTag(std::string_view text, std::size_t open) {
-  if (open + 1 < text.size() && IsAsciiLetter(text[open + 1])) return true;
-  return open + 2 < text.size() && text[open + 1] == '/' && IsAsciiLetter(text[open + 2]);
-}
 
 std::size_t SkipNonTag(std::string_view text, std::size_t open) {
   const std::string_view rest = text.substr(open);
@@ -53,9 +57,10 @@ std::size_t SkipNonTag(std::string_view text, std::size_t open) {
 
 std::vector<ValueStretch> QuotedAttributeValues(std::string_view text) {
   std::vector<ValueStretch> values;
-  for (std::size_t open = text.find('<'); open != std::string_view::npos;) {
+  // Tags stand a few bytes apart: the search for the next one is inline.
+  for (std::size_t open = NextOf(text, 0, '<'); open < text.size();) {
     const std::size_t next = OpensTag(text, open) ? ReadTag(text, open, values) : SkipNonTag(text, open);
-    open = text.find('<', next);
+    open = NextOf(text, next, '<');
   }
   return values;
 }
@@ -64,14 +69,15 @@ std::string ChangeOutsideAttributeValues(std::string_view text,
                                          const std::function<bool(std::string_view value)>& keeps,
                                          const std::function<std::string(std::string_view stretch)>& change) {
   std::string result;
-  result.reserve(text.size());
-  std::size_t done = 0;
+  std::size_t done = 0;  // past the last kept value; a value never begins the text
   for (const ValueStretch& value : QuotedAttributeValues(text)) {
     if (!keeps(text.substr(value.begin, value.end - value.begin))) continue;
+    if (done == 0) result.reserve(text.size());
     result.append(change(text.substr(done, value.begin - done)));
     result.append(text.substr(value.begin, value.end - value.begin));
     done = value.end;
   }
+  if (done == 0) return change(text);
   result.append(change(text.substr(done)));
   return result;
 }

@@ -5,6 +5,8 @@
 // value is data that a script or a form reads byte for byte.
 #pragma once
 
+#include "page/HtmlBytes.h"
+
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -14,7 +16,10 @@
 namespace OptimizeModule {
 
 // A "<" that a letter, or "/" and a letter, follows.
-bool OpensTag(std::string_view text, std::size_t open);
+inline bool OpensTag(std::string_view text, std::size_t open) {
+  if (open + 1 < text.size() && IsAsciiLetter(text[open + 1])) return true;
+  return open + 2 < text.size() && text[open + 1] == '/' && IsAsciiLetter(text[open + 2]);
+}
 
 // Where what opens at `open` is no tag, the offset to go on from: past a
 // comment's end, a declaration's or processing instruction's ">", or the

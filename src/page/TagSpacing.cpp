@@ -100,6 +100,11 @@ std::string TightenTagSpacing(std::string_view text) {
   return result;
 }
 
-std::string RunTagSpacing(std::string text) { return isSeparated ? TightenTagSpacing(text) : text; }
+std::string RunTagSpacing(std::string text) {
+  // Every row takes a blank beside ">" or "=".
+  const bool holdsBlankBesideSign =
+      Platform::InStrB(text, " >") != 0 || Platform::InStrB(text, " =") != 0 || Platform::InStrB(text, "= ") != 0;
+  return isSeparated && holdsBlankBesideSign ? TightenTagSpacing(text) : text;
+}
 
 }  // namespace OptimizeModule

@@ -3,10 +3,11 @@
 #include "optimizers/PrepareHandling.h"
 #include "page/HtmlBytes.h"
 #include "platform/text/CharacterClasses.h"
-#include "platform/text/Strings.h"
+#include "platform/text/TextFinder.h"
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace OptimizeModule {
@@ -28,6 +29,32 @@ constexpr std::array<std::string_view, 56> kLineBoxElements{
     "th",       "thead", "title",   "tr",      "track",  "ul"};
 constexpr std::size_t kLongestName = 10;
 
+// A name of up to ten ASCII letters and digits as a number, six bits a
+// byte, letter case ignored: asked at every tag beside white space, the
+// look-up compares numbers. Every byte gives a code above 0, so two names
+// never give one number.
+constexpr std::uint64_t NameKey(std::string_view name) {
+  std::uint64_t key = 0;
+  for (const char c : name) {
+    const unsigned code = c >= 'a' && c <= 'z'   ? c - 'a' + 1
+                          : c >= 'A' && c <= 'Z' ? c - 'A' + 1
+                          : c >= '0' && c <= '9' ? c - '0' + 27
+                                                 : 63;
+    key = key << 6 | code;
+  }
+  return key;
+}
+
+const std::array<std::uint64_t, kLineBoxElements.size()>& LineBoxKeys() {
+  static const std::array<std::uint64_t, kLineBoxElements.size()> keys = [] {
+    std::array<std::uint64_t, kLineBoxElements.size()> sorted{};
+    std::transform(kLineBoxElements.begin(), kLineBoxElements.end(), sorted.begin(), NameKey);
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+  }();
+  return keys;
+}
+
 // The name of the tag that opens at `open` ("<" or "</", a letter, letters
 // and digits up to white space, "/" or ">"), or empty.
 std::string_view TagNameAt(std::string_view text, std::size_t open) {
@@ -47,8 +74,7 @@ bool StartsLineBox(std::string_view text, std::size_t open) {
   std::string_view name = PrepareHandling::PlaceholderTagAt(text, open);
   if (name.empty()) name = TagNameAt(text, open);
   if (name.empty() || name.size() > kLongestName) return false;
-  const std::string lower = Platform::Lowercase(name);
-  return std::binary_search(kLineBoxElements.begin(), kLineBoxElements.end(), std::string_view(lower));
+  return std::binary_search(LineBoxKeys().begin(), LineBoxKeys().end(), NameKey(name));
 }
 
 bool VisibleBlankTest::ShowsBlank(std::size_t start, std::size_t end) {
@@ -89,13 +115,18 @@ bool VisibleBlankTest::NothingShowsAt(std::size_t end) const {
 }
 
 std::string JoinTagsAcrossBlankLines(std::string_view text) {
+  // Both joins hold CR, blank, "<", which is rarer than ">": each place
+  // where it stands is looked at for the ">" or "> " before it.
+  static const Platform::TextFinder lineStarts("\r <", Platform::CaseMode::Exact);
   VisibleBlankTest blanks(text);
   std::string result;
   std::size_t copied = 0;
-  for (std::size_t at = text.find('>'); at != std::string_view::npos; at = text.find('>', at + 1)) {
-    const std::string_view rest = text.substr(at + 1);
-    const std::size_t length = rest.starts_with("\r <") ? 2 : rest.starts_with(" \r <") ? 3 : 0;
-    if (length == 0) continue;
+  for (std::size_t found = lineStarts.FindIn(text); found != Platform::TextFinder::npos;
+       found = lineStarts.FindIn(text, found + 3)) {
+    const bool afterTag = found >= 1 && text[found - 1] == '>';
+    if (!afterTag && !(found >= 2 && text[found - 1] == ' ' && text[found - 2] == '>')) continue;
+    const std::size_t at = afterTag ? found - 1 : found - 2;
+    const std::size_t length = afterTag ? 2 : 3;
     result.append(text, copied, at + 1 - copied);
     if (blanks.ShowsBlank(at + 1, at + 1 + length)) result.push_back(' ');
     copied = at + 1 + length;

@@ -9,13 +9,22 @@
 namespace Platform {
 namespace {
 
+// Whether no occurrence of `find` can begin at `from` or later: folding never
+// changes a length, so a search text longer than what is left is never
+// found. Short texts are searched so often that the finder is not built then.
+bool CannotHold(std::string_view text, std::size_t from, std::string_view find) {
+  return find.empty() || from > text.size() || find.size() > text.size() - from;
+}
+
 std::int64_t Find(std::int64_t start, std::string_view text, std::string_view find, CaseMode mode) {
   const auto from = static_cast<std::size_t>(std::max<std::int64_t>(start, 1) - 1);
+  if (CannotHold(text, from, find)) return 0;
   const std::size_t hit = TextFinder(find, mode).FindIn(text, from);
   return hit == TextFinder::npos ? 0 : static_cast<std::int64_t>(hit) + 1;
 }
 
 std::string ReplaceFirst(std::string_view text, std::string_view find, std::string_view replacement, CaseMode mode) {
+  if (CannotHold(text, 0, find)) return std::string(text);
   const std::size_t hit = TextFinder(find, mode).FindIn(text);
   if (hit == TextFinder::npos) return std::string(text);
   std::string result;
@@ -25,6 +34,7 @@ std::string ReplaceFirst(std::string_view text, std::string_view find, std::stri
 }
 
 std::string ReplaceEvery(std::string_view text, std::string_view find, std::string_view replacement, CaseMode mode) {
+  if (CannotHold(text, 0, find)) return std::string(text);
   const TextFinder finder(find, mode);
   std::size_t hit = finder.FindIn(text);
   if (hit == TextFinder::npos) return std::string(text);
@@ -43,6 +53,7 @@ std::string ReplaceEvery(std::string_view text, std::string_view find, std::stri
 // reaches when a replacement is no longer than `find`. A search ignoring
 // case reads the byte before where it starts, so it keeps the copying road.
 std::string ReplaceEvery(std::string&& text, std::string_view find, std::string_view replacement, CaseMode mode) {
+  if (CannotHold(text, 0, find)) return std::move(text);
   const TextFinder finder(find, mode);
   std::size_t hit = finder.FindIn(text);
   if (hit == TextFinder::npos) return std::move(text);

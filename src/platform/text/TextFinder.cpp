@@ -195,4 +195,15 @@ std::size_t TextFinder::FindFolded(std::string_view text, std::size_t from) cons
   }
 }
 
+AnyTextFinder::AnyTextFinder(std::span<const std::string_view> finds, CaseMode mode) {
+  finders_.reserve(finds.size());
+  for (std::string_view find : finds) finders_.emplace_back(find, mode);
+}
+
+bool AnyTextFinder::FoundIn(std::string_view text) const {
+  return std::any_of(finders_.begin(), finders_.end(), [&](const TextFinder& finder) {
+    return finder.Length() <= text.size() && finder.FindIn(text) != TextFinder::npos;
+  });
+}
+
 }  // namespace Platform
