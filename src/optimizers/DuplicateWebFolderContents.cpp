@@ -50,15 +50,13 @@ void MirrorFolder(const Platform::FolderItem& source, const Platform::FolderItem
   if (!mirror->Exists() && Platform::CreateFolderExactly(*mirror) && mirroring == Mirroring::FoldersOnly)
     mirroring = Mirroring::NewFolder;
   if (mirroring == Mirroring::FoldersAndFiles) ShowUpdating();
-  for (std::int32_t index = 1; index <= source.Count(); ++index) {
+  for (const Platform::FolderItemPtr& stored : source.TrueItems()) {
     if (mirroring != Mirroring::FoldersAndFiles && MainWindowShared::Live().StopButtonPressed) return;
     // As stored, a symbolic link is an alias and never a folder, so links
     // are never walked.
-    const Platform::FolderItemPtr stored = source.TrueItem(index);
-    if (stored && stored->Directory()) {
+    if (stored->Directory()) {
       Mirror(stored, mirror, mirroring);
-    } else if (mirroring != Mirroring::FoldersOnly && stored && stored->Visible() &&
-               !Platform::IsSpecialFile(*stored)) {
+    } else if (mirroring != Mirroring::FoldersOnly && stored->Visible() && !Platform::IsSpecialFile(*stored)) {
       if (!CopyMissing(*stored, source, *mirror)) return;
     }
     Platform::Thread::Yield();

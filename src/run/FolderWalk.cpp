@@ -44,7 +44,7 @@ bool PassedOverByName(const std::string& name) {
 // never replaces an item: one whose trimmed name is taken keeps its name,
 // and its row says so.
 void TrimItemNames(const Platform::FolderItem& folder) {
-  for (const Platform::FolderItemPtr& item : RunItems::StoredItems(folder)) {
+  for (const Platform::FolderItemPtr& item : folder.TrueItems()) {
     if (WalkMustStop()) return;
     const std::string name = item->Name();
     const std::string trimmed = Platform::Trim(name);
@@ -60,7 +60,7 @@ void ProcessThread::CountFolder(const Platform::FolderItemPtr& folder, bool coun
   Platform::CheckStack();
   if (WalkMustStop()) return;
   TrimItemNames(*folder);
-  for (const Platform::FolderItemPtr& item : RunItems::StoredItems(*folder)) {
+  for (const Platform::FolderItemPtr& item : folder->TrueItems()) {
     if (WalkMustStop()) return;
     if (item->Directory()) {
       if (item->Count() > 0) {
@@ -85,7 +85,7 @@ void ProcessThread::CountFolder(const Platform::FolderItemPtr& folder, bool coun
 
 void ProcessThread::HandleFiles(const Platform::FolderItemPtr& folder) {
   Platform::CheckStack();
-  for (const Platform::FolderItemPtr& item : RunItems::StoredItems(*folder)) {
+  for (const Platform::FolderItemPtr& item : folder->TrueItems()) {
     if (WalkMustStop()) return;
     if (item->Directory()) {
       if (GlobalThings::recursiveFolder && item->Count() > 0) HandleFiles(item);
