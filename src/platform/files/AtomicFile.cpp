@@ -36,20 +36,6 @@ std::string TemporaryName(const std::string& targetName) {
   return name;
 }
 
-// Puts the unsynced temporary in the place of the regular file at
-// targetPath. ext4 writes a file out at once when a rename replaces another
-// with it, lest a crash leave the replaced name empty; that costs more than
-// the whole work of a small output. Swapping the two names and deleting the
-// old file under the temporary's name leaves the same result, the target
-// whole at every moment, and lets the data go to disk with the run's sync.
-// A file system that cannot swap names takes the plain rename.
-int SwapIntoPlace(const std::string& temporaryPath, const std::string& targetPath) {
-  if (renameat2(AT_FDCWD, temporaryPath.c_str(), AT_FDCWD, targetPath.c_str(), RENAME_EXCHANGE) != 0)
-    return rename(temporaryPath.c_str(), targetPath.c_str()) == 0 ? 0 : errno;
-  unlink(temporaryPath.c_str());
-  return 0;
-}
-
 }  // namespace
 
 std::unique_ptr<AtomicFile> AtomicFile::Begin(const std::string& targetPath, Durability durability) {
@@ -90,21 +76,14 @@ int AtomicFile::Write(std::string_view bytes) { return WriteAll(descriptor_, byt
 
 int AtomicFile::Commit(Existing existing) {
   struct stat target {};
-  const bool replacesFile =
-      existing != Existing::Refuse && stat(targetPath_.c_str(), &target) == 0 && S_ISREG(target.st_mode);
-  if (existing == Existing::Replace && replacesFile) fchmod(descriptor_, target.st_mode & 07777);
-  const bool synced = durability_ == Durability::Synced;
-  int error = synced && fsync(descriptor_) != 0 ? errno : 0;
+  if (existing == Existing::Replace && stat(targetPath_.c_str(), &target) == 0 && S_ISREG(target.st_mode))
+    fchmod(descriptor_, target.st_mode & 07777);
+  int error = durability_ == Durability::Synced && fsync(descriptor_) != 0 ? errno : 0;
   if (close(descriptor_) != 0 && error == 0) error = errno;
   descriptor_ = -1;
   if (error == 0) {
-    if (existing == Existing::Refuse) {
-      error = RenameWithoutReplacing(temporaryPath_, targetPath_);
-    } else if (replacesFile && !synced) {
-      error = SwapIntoPlace(temporaryPath_, targetPath_);
-    } else {
-      error = rename(temporaryPath_.c_str(), targetPath_.c_str()) == 0 ? 0 : errno;
-    }
+    error = existing != Existing::Refuse ? (rename(temporaryPath_.c_str(), targetPath_.c_str()) == 0 ? 0 : errno)
+                                         : RenameWithoutReplacing(temporaryPath_, targetPath_);
   }
   if (error != 0) {
     unlink(temporaryPath_.c_str());

@@ -9,8 +9,6 @@
 // copy, an optimized output) is only renamed: waiting for the disk file by
 // file would cost more than the work itself, and the work that writes many
 // such files syncs their file system once at its end (SyncFileSystemOf).
-// Such a file takes a replaced file's place by swapping names with it, so
-// that the file system does not write it out at the rename either.
 #pragma once
 
 #include <memory>

@@ -149,18 +149,5 @@ TEST(AtomicFile, ReplaceWithCopyOfReplacesTheTargetWholeOrNotAtAll) {
   EXPECT_EQ(tree.Names(""), "new.png,output.png,source.png") << "no temporary left";
 }
 
-TEST(AtomicFile, AnUnsyncedReplacementTakesTheOldFilesPlaceAndNothingElse) {
-  TemporaryTree tree;
-  tree.MakeFile("page.html", "old page");
-  tree.MakeFile("elsewhere.html", "not ours");
-  tree.MakeLink("link.html", tree.PathOf("elsewhere.html"));
-  for (const char* name : {"page.html", "link.html"}) {
-    EXPECT_EQ(WriteFileAtomically(tree.PathOf(name), "new page", AtomicFile::Durability::MadeAgainFromItsSource), 0);
-    EXPECT_EQ(tree.Contents(name), "new page") << name;
-  }
-  EXPECT_EQ(tree.Contents("elsewhere.html"), "not ours") << "a link is replaced, never followed";
-  EXPECT_EQ(tree.Names(""), "elsewhere.html,link.html,page.html") << "the old files and temporaries are gone";
-}
-
 }  // namespace
 }  // namespace Platform
