@@ -1,3 +1,7 @@
 #include "duplicate/FolderSnapshot.h"
 
-std::vector<Platform::FolderItemPtr> FolderSnapshot(const Platform::FolderItem& folder) { return folder.TrueItems(); }
+#include "platform/files/FolderItems.h"
+
+std::vector<Platform::FolderItemPtr> FolderSnapshot(const Platform::FolderItem& folder) {
+  return Platform::StoredItems(folder);
+}

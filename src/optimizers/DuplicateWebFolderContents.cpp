@@ -4,6 +4,7 @@
 #include "core/UnoptimizedCopy.h"
 #include "core/WebFolderLocation.h"
 #include "optimizers/FolderTreeStep.h"
+#include "platform/files/FolderItems.h"
 #include "platform/files/TreeCopying.h"
 #include "platform/runtime/Thread.h"
 #include "platform/ui/ControlLookup.h"
@@ -50,7 +51,7 @@ void MirrorFolder(const Platform::FolderItem& source, const Platform::FolderItem
   if (!mirror->Exists() && Platform::CreateFolderExactly(*mirror) && mirroring == Mirroring::FoldersOnly)
     mirroring = Mirroring::NewFolder;
   if (mirroring == Mirroring::FoldersAndFiles) ShowUpdating();
-  for (const Platform::FolderItemPtr& stored : source.TrueItems()) {
+  for (const Platform::FolderItemPtr& stored : Platform::StoredItems(source)) {
     if (mirroring != Mirroring::FoldersAndFiles && MainWindowShared::Live().StopButtonPressed) return;
     // As stored, a symbolic link is an alias and never a folder, so links
     // are never walked.

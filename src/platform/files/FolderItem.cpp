@@ -100,21 +100,6 @@ FolderItemPtr FolderItem::EntryAt(std::int32_t index) const {
 
 FolderItemPtr FolderItem::TrueItem(std::int32_t index) const { return EntryAt(index); }
 
-std::vector<FolderItemPtr> FolderItem::TrueItems() const {
-  const auto listing = FolderListing::Of(path_);
-  if (listing == nullptr) {
-    FailWithErrno();
-    return {};
-  }
-  RecordOutcome(0);
-  std::vector<FolderItemPtr> items;
-  items.reserve(listing->Count());
-  for (std::size_t index = 0; index < listing->Count(); ++index) {
-    items.push_back(std::make_shared<FolderItem>(JoinPath(path_, listing->Name(index))));
-  }
-  return items;
-}
-
 FolderItemPtr FolderItem::Item(std::int32_t index) const {
   FolderItemPtr entry = EntryAt(index);
   if (entry == nullptr || !entry->Alias()) return entry;

@@ -15,7 +15,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 namespace Platform {
 
@@ -93,10 +92,6 @@ class FolderItem {
   // item's LastErrorCode set) when it points nowhere or into a loop.
   FolderItemPtr TrueItem(std::int32_t index) const;
   FolderItemPtr Item(std::int32_t index) const;
-  // Every item of this folder as TrueItem numbers them, from one listing:
-  // a walk that takes them all checks the folder once, not once an item.
-  // Empty when this is no folder.
-  std::vector<FolderItemPtr> TrueItems() const;
 
   // Copies this file into a folder under its own name, or onto the path of
   // a non-folder item, keeping contents, permissions, type and creator
