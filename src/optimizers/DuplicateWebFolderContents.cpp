@@ -5,6 +5,7 @@
 #include "core/UnoptimizedCopy.h"
 #include "core/WebFolderLocation.h"
 #include "optimizers/FolderTreeStep.h"
+#include "platform/files/FolderItems.h"
 #include "platform/files/TreeCopying.h"
 #include "platform/runtime/Thread.h"
 #include "platform/ui/ControlLookup.h"
@@ -62,15 +63,13 @@ bool MirrorFolder(const Platform::FolderItem& source, const Platform::FolderItem
   const bool made = !mirror->Exists() && Platform::CreateFolderExactly(*mirror);
   if (made && mirroring == Mirroring::FoldersOnly) mirroring = Mirroring::NewFolder;
   if (mirroring == Mirroring::FoldersAndFiles) ShowUpdating();
-  for (std::int32_t index = 1; index <= source.Count(); ++index) {
+  for (const Platform::FolderItemPtr& stored : Platform::StoredItems(source)) {
     if (mirroring != Mirroring::FoldersAndFiles && MainWindowShared::Live().StopButtonPressed) return false;
     // As stored, a symbolic link is an alias and never a folder, so links
     // are never walked.
-    const Platform::FolderItemPtr stored = source.TrueItem(index);
-    if (stored && stored->Directory()) {
+    if (stored->Directory()) {
       Mirror(stored, mirror, mirroring, made);
-    } else if (mirroring != Mirroring::FoldersOnly && stored && stored->Visible() &&
-               !Platform::IsSpecialFile(*stored)) {
+    } else if (mirroring != Mirroring::FoldersOnly && stored->Visible() && !Platform::IsSpecialFile(*stored)) {
       if (!CopyMissing(*stored, source, *mirror)) return false;
     }
     Platform::Thread::Yield();

@@ -82,8 +82,8 @@ void AddLogRow(PageCall& call) {
 
 void DeleteStrayOutput() {
   const Platform::FolderItemPtr& output = GlobalThings::OptFile;
-  if (!output || !output->Exists() || output->Directory()) return;
-  if (!Platform::NamesMatchIgnoringCase(output->Name(), GlobalThings::PageName)) output->Delete();
+  if (!output || Platform::NamesMatchIgnoringCase(output->Name(), GlobalThings::PageName)) return;
+  if (output->Exists() && !output->Directory()) output->Delete();
 }
 
 }  // namespace OptimizeModule

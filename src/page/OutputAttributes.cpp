@@ -17,17 +17,20 @@ Platform::FolderItemPtr FilledOutput(const PageCall& call) {
   return output;
 }
 
+void NameAfterPage(Platform::FolderItem& output) {
+  if (output.Name() != GlobalThings::PageName) output.SetName(GlobalThings::PageName);
+}
+
 }  // namespace
 
 void GiveOutputPageName(const PageCall& call) {
-  const Platform::FolderItemPtr output = FilledOutput(call);
-  if (output && output->Name() != GlobalThings::PageName) output->SetName(GlobalThings::PageName);
+  if (const Platform::FolderItemPtr output = FilledOutput(call)) NameAfterPage(*output);
 }
 
 void SetOutputAttributes(const PageCall& call) {
-  GiveOutputPageName(call);
   const Platform::FolderItemPtr output = FilledOutput(call);
   if (!output) return;
+  NameAfterPage(*output);
   // The popup's rows begin with an application's four-character code.
   output->SetMacCreator(
       PrefsSettings::IsOn("CreatorType") && !call.isImage

@@ -75,7 +75,8 @@ bool IsFolder(const Platform::FolderItemPtr& item) { return item && item->Direct
 Platform::FolderItemPtr FillableOutput() {
   const Platform::FolderItemPtr output = GlobalThings::OptFile;
   if (!output || IsFolder(output)) return nullptr;
-  if (output->Exists()) output->SetLocked(false);
+  // A missing output has no lock to lift; the stream made next creates it.
+  output->SetLocked(false);
   return output;
 }
 

@@ -9,6 +9,7 @@
 #include "core/GlobalThings.h"
 #include "core/MainWindowShared.h"
 #include "optimizers/RunTotals.h"
+#include "platform/files/FolderItems.h"
 #include "platform/files/TreeCopying.h"
 #include "platform/runtime/StackCheck.h"
 #include "platform/text/Fields.h"
@@ -45,7 +46,7 @@ bool PassedOverByName(const std::string& name) {
 // never replaces an item: one whose trimmed name is taken keeps its name,
 // and its row says so.
 void TrimItemNames(const Platform::FolderItem& folder) {
-  for (const Platform::FolderItemPtr& item : RunItems::StoredItems(folder)) {
+  for (const Platform::FolderItemPtr& item : Platform::StoredItems(folder)) {
     if (WalkMustStop()) return;
     const std::string name = item->Name();
     const std::string trimmed = Platform::Trim(name);
@@ -61,7 +62,7 @@ void ProcessThread::CountFolder(const Platform::FolderItemPtr& folder, bool coun
   Platform::CheckStack();
   if (WalkMustStop()) return;
   TrimItemNames(*folder);
-  for (const Platform::FolderItemPtr& item : RunItems::StoredItems(*folder)) {
+  for (const Platform::FolderItemPtr& item : Platform::StoredItems(*folder)) {
     if (WalkMustStop()) return;
     if (item->Directory()) {
       if (item->Count() > 0) {
@@ -86,7 +87,7 @@ void ProcessThread::CountFolder(const Platform::FolderItemPtr& folder, bool coun
 
 void ProcessThread::HandleFiles(const Platform::FolderItemPtr& folder) {
   Platform::CheckStack();
-  for (const Platform::FolderItemPtr& item : RunItems::StoredItems(*folder)) {
+  for (const Platform::FolderItemPtr& item : Platform::StoredItems(*folder)) {
     if (WalkMustStop()) return;
     if (item->Directory()) {
       if (GlobalThings::recursiveFolder && item->Count() > 0) HandleFiles(item);

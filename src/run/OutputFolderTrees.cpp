@@ -19,11 +19,11 @@
 #include "core/WebFolderLocation.h"
 #include "optimizers/DuplicateWebFolderContents.h"
 #include "optimizers/FolderTreeStep.h"
+#include "platform/files/FolderItems.h"
 #include "platform/runtime/Thread.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
 #include "run/ProcessThread.h"
-#include "run/RunItems.h"
 #include "settings/PrefsSettings.h"
 
 #include <sys/stat.h>
@@ -97,7 +97,7 @@ void ProcessThread::UpdateDupWebFolderDirectory(const Platform::FolderItemPtr& s
     // A rename of the destination moves the mirror with it.
     mirror = GlobalThings::MirrorIn(*destination, *source);
     if (!mirror) return;
-    for (const Platform::FolderItemPtr& item : RunItems::StoredItems(*source)) {
+    for (const Platform::FolderItemPtr& item : Platform::StoredItems(*source)) {
       if (item->Directory()) {
         const std::string trimmed = Platform::Trim(item->Name());
         if (trimmed != item->Name()) item->SetName(trimmed);
@@ -116,7 +116,7 @@ void ProcessThread::CreateTempFolder(const Platform::FolderItemPtr& source,
         const Platform::FolderItemPtr mirror = destination->Child(source->Name());
         if (!mirror) return;
         if (!mirror->Exists()) mirror->CreateAsFolder();
-        for (const Platform::FolderItemPtr& item : RunItems::StoredItems(*source)) {
+        for (const Platform::FolderItemPtr& item : Platform::StoredItems(*source)) {
           if (MainWindowShared::Live().StopButtonPressed) return;
           if (item->Directory()) {
             CreateTempFolder(item, mirror);

@@ -8,9 +8,6 @@
 
 namespace RunItems {
 
-// A folder's items as stored (a link as itself), listed once.
-std::vector<Platform::FolderItemPtr> StoredItems(const Platform::FolderItem& folder);
-
 // A Log row for a file the run met but could not hand on: its label and,
 // in the second column, what happened ("(not found)", "(not readable)").
 void AddFileRow(const Platform::FolderItem& file, const std::string& outcome);

@@ -25,8 +25,9 @@ constexpr std::size_t kMaxNameInTemporary = 200;
 std::string TemporaryName(const std::string& targetName) {
   static std::atomic<unsigned> counter{0};
   static const unsigned seed = std::random_device{}();
+  static const int process = static_cast<int>(getpid());
   char suffix[32];
-  std::snprintf(suffix, sizeof suffix, ".%08x%04x%d", seed, counter++ & 0xFFFF, static_cast<int>(getpid()));
+  std::snprintf(suffix, sizeof suffix, ".%08x%04x%d", seed, counter++ & 0xFFFF, process);
   // A leading "." keeps the temporary out of the system's walks of visible files.
   std::string name = ".";
   name.append(targetName, 0, kMaxNameInTemporary);

@@ -56,6 +56,7 @@ bool FolderItem::SetLocked(bool locked) {
   if (S_ISLNK(status->stx_mode)) return RecordOutcome(0);
   const mode_t permissions = status->stx_mode & 07777;
   const mode_t wanted = locked ? (permissions & ~S_IWUSR) : (permissions | S_IWUSR);
+  if (wanted == permissions) return RecordOutcome(0);
   return RecordOutcome(chmod(path_.c_str(), wanted) == 0 ? 0 : errno);
 }
 

@@ -24,11 +24,11 @@ int OpenRegularFile(const std::string& path, struct stat& status) {
     return -1;
   }
   // Not blocking, should the item have turned into a pipe since: the open
-  // then returns at once and the check below refuses it.
+  // then returns at once and the check below refuses it. The flag changes
+  // nothing for the regular file it lets through.
   const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) return -1;
-  int refusal = fstat(descriptor, &status) == 0 ? RefusalOf(status) : errno;
-  if (refusal == 0 && fcntl(descriptor, F_SETFL, O_RDONLY) != 0) refusal = errno;
+  const int refusal = fstat(descriptor, &status) == 0 ? RefusalOf(status) : errno;
   if (refusal != 0) {
     close(descriptor);
     errno = refusal;
