@@ -127,6 +127,8 @@ class MainWindow : public Platform::SingleWindow<MainWindow>, public MainWindowS
   void SelectProcess();
   void HandleDroppedFiles(const Platform::FolderItemPtr& item);
   void RefreshDupFolder();
+  // Shows GlobalThings::OptimizerOutputPath in the label, sized to it.
+  void ShowOutputPath();
 
   // The checks of the two configured folders (FolderChecks.cpp). Each shows
   // its own messages and may ask the program to quit; a caller goes on only
@@ -198,8 +200,6 @@ class MainWindow : public Platform::SingleWindow<MainWindow>, public MainWindowS
   void StartDupFolderCommand(bool& request);
   // Sizes the output-path label to its text.
   void FitOutputPathString();
-  // Shows GlobalThings::OptimizerOutputPath in the label, sized to it.
-  void ShowOutputPath();
   // Asks the user for the file or folder of a run; false when cancelled.
   bool AskForRunInput();
 

@@ -54,6 +54,6 @@ void Welcome::Finish() {
   GlobalThings::MainWindowVisible = true;
   if (!StartDuplication()) return;
   LogListColumns::Apply(mainWindow.LogList);
-  mainWindow.OutputPathString.SetText(GlobalThings::OptimizerOutputPath);
+  mainWindow.ShowOutputPath();
   mainWindow.Hints.SetText("Select a file, a folder or the entire web folder. Or drag your stuff to this DROP SPOT.");
 }

@@ -383,6 +383,8 @@ TEST_F(WelcomeWizard, FinishHandsOverToTheMainWindow) {
   EXPECT_EQ(main->LogList.Heading(1), "Bytes Saved");
   EXPECT_EQ(main->LogList.Heading(2), "%");
   EXPECT_EQ(main->OutputPathString.Text(), Path("sites/Optimizer Output/"));
+  // The label was sized to the empty path when the window opened.
+  EXPECT_GT(main->OutputPathString.Width(), main->OutputPathString.StringWidth(Path("sites/Optimizer Output/")));
   EXPECT_EQ(main->Hints.Text(),
             "Select a file, a folder or the entire web folder. Or drag your stuff to this DROP SPOT.");
   EXPECT_FALSE(GlobalThings::isQuitting);
