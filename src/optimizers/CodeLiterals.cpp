@@ -70,55 +70,69 @@ class StringEnds {
 // earlier reading of a frame of its kind read, it ends where that one
 // ended. A template that does not close is read to the end of the code;
 // from then on the bytes read are marked, so the backticks after it, each
-// read again to the same end, are read about once in all.
+// read again to the same end, are read about once in all. A frame is
+// numbered only when it marks its first byte: a reading that stops at a
+// mark at once, and every frame read before the marks, costs no memory.
+// Offsets and numbers are kept in 32 bits, so code of 4 GB or more is
+// read without marks.
 class TemplateEnds {
  public:
   TemplateEnds(std::string_view code, StringEnds& strings) : code_(code), strings_(strings) {}
 
   std::size_t Of(std::size_t opening) {
     const std::size_t end = Read(opening);
-    if (end == npos && marks_[kText].empty())
+    if (end == npos && marks_[kText].empty() && code_.size() < kUnclosed)
       for (std::vector<std::uint32_t>& marks : marks_) marks.resize(code_.size());
     return end;
   }
 
  private:
   enum Kind { kText, kExpression };
+  static constexpr std::uint32_t kUnclosed = UINT32_MAX;
   struct Frame {
     Kind kind;
-    std::uint32_t id;  // its end in ends_
+    std::uint32_t id;  // its end in ends_, or 0 while it has marked nothing
   };
 
-  void Open(Kind kind) {
-    frames_.push_back({kind, static_cast<std::uint32_t>(ends_.size())});
-    ends_.push_back(npos);
-  }
+  void Open(Kind kind) { frames_.push_back({kind, 0}); }
 
   // Ends the innermost frame at `end`: the offset of the frame around it
   // that reading goes on in, or npos when it was the template's own.
   std::size_t Close(std::size_t end) {
-    ends_[frames_.back().id] = end;
+    if (frames_.back().id != 0) ends_[frames_.back().id] = static_cast<std::uint32_t>(end);
     frames_.pop_back();
     return frames_.empty() ? npos : end;
+  }
+
+  // Marks a byte as read by the innermost frame, which is numbered first
+  // if it has marked nothing before.
+  void Mark(std::uint32_t& mark) {
+    Frame& frame = frames_.back();
+    if (frame.id == 0) {
+      frame.id = static_cast<std::uint32_t>(ends_.size());
+      ends_.push_back(kUnclosed);
+    }
+    mark = frame.id;
   }
 
   std::size_t Read(std::size_t opening) {
     frames_.clear();
     Open(kText);
     for (std::size_t at = opening + 1; at < code_.size(); ++at) {
-      const Frame frame = frames_.back();
-      if (!marks_[frame.kind].empty()) {
-        std::uint32_t& mark = marks_[frame.kind][at];
+      const Kind kind = frames_.back().kind;
+      if (!marks_[kind].empty()) {
+        std::uint32_t& mark = marks_[kind][at];
         if (mark != 0) {
-          if (ends_[mark] == npos) return npos;  // an earlier reading from here did not close
-          if (Close(ends_[mark]) == npos) return ends_[mark];
-          at = ends_[mark];
+          const std::uint32_t end = ends_[mark];
+          if (end == kUnclosed) return npos;  // an earlier reading from here did not close
+          if (Close(end) == npos) return end;
+          at = end;
           continue;
         }
-        mark = frame.id;
+        Mark(mark);
       }
       const char c = code_[at];
-      if (frame.kind == kText) {
+      if (kind == kText) {
         if (c == '\\') {
           ++at;
         } else if (c == '`') {
@@ -144,7 +158,7 @@ class TemplateEnds {
   std::string_view code_;
   StringEnds& strings_;
   std::vector<Frame> frames_;                        // the frames of the reading under way, innermost last
-  std::vector<std::size_t> ends_{npos};              // each frame's closing byte, or npos; 0 is no frame
+  std::vector<std::uint32_t> ends_{kUnclosed};       // each numbered frame's closing byte; 0 is no frame
   std::array<std::vector<std::uint32_t>, 2> marks_;  // per kind, the frame whose reading read a byte
 };
 

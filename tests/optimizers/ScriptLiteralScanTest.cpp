@@ -120,20 +120,44 @@ std::string Visible(std::string_view text) {
   return shown;
 }
 
+void ExpectTheLiteralsReadOneByOne(const std::string& code) {
+  SCOPED_TRACE(Visible(code));
+  const SqueezerPasses::ProtectedCode expected = SqueezerPasses::ProtectLiterals(code, LiteralsReadOneByOne(code));
+  const SqueezerPasses::ProtectedCode scanned = SqueezerPasses::ProtectScriptLiterals(code);
+  ASSERT_EQ(Visible(scanned.code), Visible(expected.code));
+  ASSERT_EQ(scanned.literals, expected.literals);
+}
+
+const std::vector<std::string> kTokens{"/",  "/",      "[",  "]",  "\\", "`",  "`",   "${",  "{",
+                                       "}",  "'",      "\"", "x",  " ",  "(",  ")",   "=",   "\r",
+                                       "++", "return", ".",  "/*", "*/", "//", "\\/", "\\`", "\x01"};
+
+std::string RandomCode(std::mt19937& random, int most) {
+  std::uniform_int_distribution<std::size_t> pick(0, kTokens.size() - 1);
+  std::string code;
+  for (int n = std::uniform_int_distribution<int>(0, most)(random); n > 0; --n) code += kTokens[pick(random)];
+  return code;
+}
+
 TEST(ScriptLiteralScan, FindsTheLiteralsEachReadOnItsOwnFinds) {
-  const std::vector<std::string> tokens{"/",  "/",      "[",  "]",  "\\", "`",  "`",   "${",  "{",
-                                        "}",  "'",      "\"", "x",  " ",  "(",  ")",   "=",   "\r",
-                                        "++", "return", ".",  "/*", "*/", "//", "\\/", "\\`", "\x01"};
   std::mt19937 random(20261213);
-  std::uniform_int_distribution<std::size_t> pick(0, tokens.size() - 1);
   for (int round = 0; round < 20000; ++round) {
-    std::string code;
-    for (int n = std::uniform_int_distribution<int>(0, 40)(random); n > 0; --n) code += tokens[pick(random)];
-    SCOPED_TRACE(Visible(code));
-    const SqueezerPasses::ProtectedCode expected = SqueezerPasses::ProtectLiterals(code, LiteralsReadOneByOne(code));
-    const SqueezerPasses::ProtectedCode scanned = SqueezerPasses::ProtectScriptLiterals(code);
-    ASSERT_EQ(Visible(scanned.code), Visible(expected.code));
-    ASSERT_EQ(scanned.literals, expected.literals);
+    ExpectTheLiteralsReadOneByOne(RandomCode(random, 40));
+    if (::testing::Test::HasFatalFailure()) return;
+  }
+}
+
+// After a literal that never closes, every later opener inside it is read
+// again from the earlier readings' answers: those answers must be the ones
+// a reading of its own would give, at every depth of templates.
+TEST(ScriptLiteralScan, OpenersAfterAnUnclosedLiteralFindWhatTheirOwnReadingFinds) {
+  const std::vector<std::string> unclosedOpenings{"`", "`${", "`${`", "`${x+`${", "'", "\"", "=/", "=/[", "`\\"};
+  std::mt19937 random(20261214);
+  for (int round = 0; round < 20000; ++round) {
+    std::string code = unclosedOpenings[random() % unclosedOpenings.size()] + RandomCode(random, 60);
+    if (random() % 2 == 0) code += unclosedOpenings[random() % unclosedOpenings.size()] + RandomCode(random, 20);
+    ExpectTheLiteralsReadOneByOne(code);
+    if (::testing::Test::HasFatalFailure()) return;
   }
 }
 
