@@ -3,6 +3,8 @@
 #include "optimizers/ByteSearch.h"
 #include "page/HtmlBytes.h"
 
+#include <utility>
+
 namespace OptimizeModule {
 namespace {
 
@@ -105,6 +107,26 @@ std::string ChangeOutsideAttributeValues(std::string_view text,
         }
         if (into.empty()) into.reserve(text.size());
         into.append(change(stretch));
+      },
+      result);
+  return result;
+}
+
+std::string ChangeOutsideAttributeValuesOfOwnText(std::string text,
+                                                  const std::function<bool(std::string_view value)>& keeps,
+                                                  const std::function<std::string(std::string stretch)>& change) {
+  std::string result;
+  WriteOutsideAttributeValues(
+      text, keeps,
+      [&](std::string_view stretch, std::string& into) {
+        // The last stretch: when it is the whole text, the text itself
+        // goes to the change, which the walk reads no further.
+        if (stretch.size() == text.size()) {
+          into = change(std::move(text));
+          return;
+        }
+        if (into.empty()) into.reserve(text.size());
+        into.append(change(std::string(stretch)));
       },
       result);
   return result;

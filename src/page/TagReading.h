@@ -44,6 +44,12 @@ std::string ChangeOutsideAttributeValues(std::string_view text,
                                          const std::function<bool(std::string_view value)>& keeps,
                                          const std::function<std::string(std::string_view stretch)>& change);
 
+// The same for a change that takes its stretch as a string of its own: a
+// text without a kept value is handed to it whole, not copied.
+std::string ChangeOutsideAttributeValuesOfOwnText(std::string text,
+                                                  const std::function<bool(std::string_view value)>& keeps,
+                                                  const std::function<std::string(std::string stretch)>& change);
+
 // Writes a changed stretch onto the end of `out`.
 using StretchWriter = std::function<void(std::string_view stretch, std::string& out)>;
 
