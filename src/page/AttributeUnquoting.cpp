@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace OptimizeModule {
@@ -238,8 +239,7 @@ std::string RunAttributeUnquoting(std::string text, const PageCall& call) {
   const auto holdsOpener = [](std::string_view value) {
     return Platform::InStr(value, kLinkOpener) != 0 || Platform::InStr(value, kImageOpener) != 0;
   };
-  return ChangeOutsideAttributeValues(
-      text, holdsOpener, [](std::string_view stretch) { return RemoveUnneededQuotes(std::string(stretch)); });
+  return ChangeOutsideAttributeValuesOfOwnText(std::move(text), holdsOpener, RemoveUnneededQuotes);
 }
 
 }  // namespace OptimizeModule

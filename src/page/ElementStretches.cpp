@@ -51,17 +51,13 @@ class OpeningSearch {
   std::size_t next_ = TextFinder::npos;
 };
 
-}  // namespace
-
-std::string ChangeOutsideElements(std::string_view text, std::span<const std::string_view> elements,
-                                  const StretchChange& change) {
-  return ChangeElementsAndOutside(text, elements, change, nullptr);
-}
-
-std::string ChangeElementsAndOutside(std::string_view text, std::span<const std::string_view> elements,
-                                     const StretchChange& change, const ElementChange& changeElement, char next) {
+// The walk itself: the stretches outside the elements to `writeStretch`,
+// the elements to `writeElement`, in page order.
+void WriteElementsAndOutside(std::string_view text, std::span<const std::string_view> elements,
+                             const ElementStretchWriter& writeStretch,
+                             const std::function<void(std::string_view element, std::string& out)>& writeElement,
+                             char next, std::string& out) {
   std::vector<OpeningSearch> searches(elements.begin(), elements.end());
-  std::string result;
   std::size_t done = 0;
   while (done < text.size()) {
     std::size_t opening = TextFinder::npos;
@@ -71,31 +67,73 @@ std::string ChangeElementsAndOutside(std::string_view text, std::span<const std:
       if (at < opening) opening = at, first = &search;
     }
     if (first == nullptr) break;
-    if (done == 0) result.reserve(text.size());
-    result.append(change(text.substr(done, opening - done), '<'));
+    writeStretch(text.substr(done, opening - done), '<', out);
     const std::size_t end = first->ElementEnd(text, opening);
-    const std::string_view element = text.substr(opening, end - opening);
-    if (changeElement)
-      result.append(changeElement(element));
-    else
-      result.append(element);
+    writeElement(text.substr(opening, end - opening), out);
     done = end;
   }
-  // A text without the elements is the change's alone.
-  if (done == 0) return text.empty() ? result : change(text, next);
-  if (done < text.size()) result.append(change(text.substr(done), next));
+  if (done < text.size()) writeStretch(text.substr(done), next, out);
+}
+
+// Builds a result of `change`s: a text without the elements is the
+// change's alone; one with elements is built once, at about its size (a
+// stretch comes before every element, if only an empty one).
+ElementStretchWriter AppendingChange(std::string_view text, const StretchChange& change) {
+  return [text, &change](std::string_view stretch, char next, std::string& out) {
+    if (stretch.size() == text.size()) {
+      out = change(stretch, next);
+      return;
+    }
+    if (out.empty()) out.reserve(text.size());
+    out.append(change(stretch, next));
+  };
+}
+
+}  // namespace
+
+void WriteOutsideScriptLiterals(std::string_view text, const ElementStretchWriter& write, std::string& out, char next) {
+  static constexpr std::array<std::string_view, 1> kScript = {"script"};
+  WriteElementsAndOutside(
+      text, kScript, write,
+      [&write](std::string_view script, std::string& into) {
+        SqueezerPasses::ProtectedCode hidden = SqueezerPasses::ProtectScriptLiterals(script);
+        std::string code;
+        write(hidden.code, '\0', code);
+        into.append(SqueezerPasses::RestoreLiterals(code, hidden.literals));
+      },
+      next, out);
+}
+
+void WriteOutsideElements(std::string_view text, std::span<const std::string_view> elements,
+                          const ElementStretchWriter& write, std::string& out) {
+  WriteElementsAndOutside(
+      text, elements, write, [](std::string_view element, std::string& into) { into.append(element); }, '\0', out);
+}
+
+std::string ChangeOutsideElements(std::string_view text, std::span<const std::string_view> elements,
+                                  const StretchChange& change) {
+  return ChangeElementsAndOutside(text, elements, change, nullptr);
+}
+
+std::string ChangeElementsAndOutside(std::string_view text, std::span<const std::string_view> elements,
+                                     const StretchChange& change, const ElementChange& changeElement, char next) {
+  std::string result;
+  WriteElementsAndOutside(
+      text, elements, AppendingChange(text, change),
+      [&changeElement](std::string_view element, std::string& out) {
+        if (changeElement)
+          out.append(changeElement(element));
+        else
+          out.append(element);
+      },
+      next, result);
   return result;
 }
 
 std::string ChangeOutsideScriptLiterals(std::string_view text, const StretchChange& change, char next) {
-  static constexpr std::array<std::string_view, 1> kScript = {"script"};
-  return ChangeElementsAndOutside(
-      text, kScript, change,
-      [&change](std::string_view script) {
-        SqueezerPasses::ProtectedCode hidden = SqueezerPasses::ProtectScriptLiterals(script);
-        return SqueezerPasses::RestoreLiterals(change(hidden.code, '\0'), hidden.literals);
-      },
-      next);
+  std::string result;
+  WriteOutsideScriptLiterals(text, AppendingChange(text, change), result, next);
+  return result;
 }
 
 }  // namespace OptimizeModule

@@ -28,6 +28,16 @@ using StretchChange = std::function<std::string(std::string_view stretch, char n
 std::string ChangeOutsideElements(std::string_view text, std::span<const std::string_view> elements,
                                   const StretchChange& change);
 
+// Writes a changed stretch, given as for a StretchChange, onto the end of
+// `out`.
+using ElementStretchWriter = std::function<void(std::string_view stretch, char next, std::string& out)>;
+
+// The same written onto the end of `out`, elements and all: walks nested
+// in one another's writers add to one result instead of each building its
+// own.
+void WriteOutsideElements(std::string_view text, std::span<const std::string_view> elements,
+                          const ElementStretchWriter& write, std::string& out);
+
 // Gets a whole element, from its "<" to its closing tag's ">"; gives what
 // takes its place.
 using ElementChange = std::function<std::string(std::string_view element)>;
@@ -42,5 +52,7 @@ std::string ChangeElementsAndOutside(std::string_view text, std::span<const std:
 // value). A script element holds no white space at its "<" or its ">", so
 // taking it apart changes nothing else.
 std::string ChangeOutsideScriptLiterals(std::string_view text, const StretchChange& change, char next = '\0');
+void WriteOutsideScriptLiterals(std::string_view text, const ElementStretchWriter& write, std::string& out,
+                                char next = '\0');
 
 }  // namespace OptimizeModule

@@ -8,6 +8,7 @@
 #include "settings/PrefsSettings.h"
 
 #include <array>
+#include <utility>
 
 namespace OptimizeModule {
 namespace {
@@ -73,8 +74,8 @@ std::string RunHTMLCommentRemoval(std::string text, const PageCall& call) {
   const auto keeps = [](std::string_view value) {
     return value.find("<!--") != std::string_view::npos || value.find("\r\r") != std::string_view::npos;
   };
-  return ChangeOutsideAttributeValues(
-      text, keeps, [&](std::string_view stretch) { return StripHTMLComments(std::string(stretch), rules); });
+  return ChangeOutsideAttributeValuesOfOwnText(
+      std::move(text), keeps, [&](std::string stretch) { return StripHTMLComments(std::move(stretch), rules); });
 }
 
 }  // namespace OptimizeModule

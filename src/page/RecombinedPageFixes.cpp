@@ -46,8 +46,13 @@ bool HoldsBlankLines(std::string_view text) {
   return Platform::InStrB(text, "\r\r") != 0 || Platform::InStrB(text, "\r \r") != 0;
 }
 
-std::string DropBlankLines(std::string_view stretch) {
-  return ReplaceAllB(ReplaceAllB(stretch, "\r \r", "\r"), "\r\r", "\r");
+// The stretch is copied once and its lines dropped where they lie.
+void AppendWithoutBlankLines(std::string_view stretch, std::string& out) {
+  if (!HoldsBlankLines(stretch)) {
+    out.append(stretch);
+    return;
+  }
+  out.append(ReplaceAllB(ReplaceAllB(std::string(stretch), "\r \r", "\r"), "\r\r", "\r"));
 }
 
 }  // namespace
@@ -58,12 +63,22 @@ std::string FixRecombinedPage(std::string text) {
   if (InStr(text, "noop>") != 0)
     text = Platform::ReplaceAll(Platform::ReplaceAll(std::move(text), "<NOOP>", ""), "</NOOP>", "");
   if (HoldsBlankLines(text)) {
-    text = ChangeOutsideElements(text, kShownAsWritten, [](std::string_view stretch, char /*next*/) {
-      // A script literal's empty lines, and a value's, are data.
-      return ChangeOutsideScriptLiterals(stretch, [](std::string_view code, char /*next*/) {
-        return ChangeOutsideAttributeValues(code, HoldsBlankLines, DropBlankLines);
-      });
-    });
+    // One result for the nested walks, so the page is held at most twice.
+    std::string fixed;
+    fixed.reserve(text.size());
+    WriteOutsideElements(
+        text, kShownAsWritten,
+        [](std::string_view stretch, char /*next*/, std::string& out) {
+          // A script literal's empty lines, and a value's, are data.
+          WriteOutsideScriptLiterals(
+              stretch,
+              [](std::string_view code, char /*next*/, std::string& into) {
+                WriteOutsideAttributeValues(code, HoldsBlankLines, AppendWithoutBlankLines, into);
+              },
+              out);
+        },
+        fixed);
+    text = std::move(fixed);
   }
   if (!text.empty() && text.front() == '\r') text.erase(0, 1);
   if (NameHolds(".php") && PrefsSettings::IsOn("RemoveCommentsJS")) text = ReplaceAllB(std::move(text), "#\r#\r", "");

@@ -7,6 +7,7 @@
 #include "platform/text/TextFinder.h"
 #include "settings/PrefsSettings.h"
 
+#include <utility>
 #include <vector>
 
 namespace OptimizeModule {
@@ -85,8 +86,7 @@ std::string RunStyleAttributeSpacing(std::string text, const PageCall& call) {
   const auto holdsOpener = [](std::string_view value) {
     return Platform::InStr(value, kDivOpener) != 0 || Platform::InStr(value, kSpanOpener) != 0;
   };
-  return ChangeOutsideAttributeValues(
-      text, holdsOpener, [](std::string_view stretch) { return CompactStyleAttributes(std::string(stretch)); });
+  return ChangeOutsideAttributeValuesOfOwnText(std::move(text), holdsOpener, CompactStyleAttributes);
 }
 
 }  // namespace OptimizeModule

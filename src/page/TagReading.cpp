@@ -3,6 +3,8 @@
 #include "optimizers/ByteSearch.h"
 #include "page/HtmlBytes.h"
 
+#include <utility>
+
 namespace OptimizeModule {
 namespace {
 
@@ -17,10 +19,11 @@ char LastCodeBefore(std::string_view text, std::size_t open, std::size_t at) {
   return at > open + 1 ? text[at - 1] : '\0';
 }
 
-// Where a tag opens at `open`, its quoted values go into `values`; answers
-// the offset just past its closing ">", or the text's end. Only ">" and the
-// quotes matter, so the walk goes from one of them to the next.
-std::size_t ReadTag(std::string_view text, std::size_t open, std::vector<ValueStretch>& values) {
+// Where a tag opens at `open`, each of its quoted values goes to `visit`;
+// answers the offset just past its closing ">", or the text's end. Only ">"
+// and the quotes matter, so the walk goes from one of them to the next.
+template <typename Visit>
+std::size_t ReadTag(std::string_view text, std::size_t open, Visit& visit) {
   for (std::size_t i = NextOf(text, open + 1, '>', '"', '\''); i < text.size();
        i = NextOf(text, i + 1, '>', '"', '\'')) {
     const char c = text[i];
@@ -28,10 +31,10 @@ std::size_t ReadTag(std::string_view text, std::size_t open, std::vector<ValueSt
     if (LastCodeBefore(text, open, i) != '=') continue;
     const std::size_t close = NextOf(text, i + 1, c);
     if (close == text.size()) {
-      values.push_back({i + 1, text.size()});
+      visit(ValueStretch{i + 1, text.size()});
       return text.size();
     }
-    values.push_back({i + 1, close});
+    visit(ValueStretch{i + 1, close});
     i = close;
   }
   return text.size();
@@ -55,30 +58,77 @@ std::size_t SkipNonTag(std::string_view text, std::size_t open) {
   return open + 1;
 }
 
-std::vector<ValueStretch> QuotedAttributeValues(std::string_view text) {
-  std::vector<ValueStretch> values;
+namespace {
+
+// Each quoted attribute value of the page's tags to `visit`, in page order,
+// without gathering them: a page-sized text holds millions.
+template <typename Visit>
+void VisitQuotedAttributeValues(std::string_view text, Visit visit) {
   // Tags stand a few bytes apart: the search for the next one is inline.
   for (std::size_t open = NextOf(text, 0, '<'); open < text.size();) {
-    const std::size_t next = OpensTag(text, open) ? ReadTag(text, open, values) : SkipNonTag(text, open);
+    const std::size_t next = OpensTag(text, open) ? ReadTag(text, open, visit) : SkipNonTag(text, open);
     open = NextOf(text, next, '<');
   }
+}
+
+}  // namespace
+
+std::vector<ValueStretch> QuotedAttributeValues(std::string_view text) {
+  std::vector<ValueStretch> values;
+  VisitQuotedAttributeValues(text, [&values](ValueStretch value) { values.push_back(value); });
   return values;
+}
+
+void WriteOutsideAttributeValues(std::string_view text, const std::function<bool(std::string_view value)>& keeps,
+                                 const StretchWriter& write, std::string& out) {
+  std::size_t done = 0;
+  VisitQuotedAttributeValues(text, [&](ValueStretch value) {
+    const std::string_view kept = text.substr(value.begin, value.end - value.begin);
+    if (!keeps(kept)) return;
+    write(text.substr(done, value.begin - done), out);
+    out.append(kept);
+    done = value.end;
+  });
+  write(text.substr(done), out);
 }
 
 std::string ChangeOutsideAttributeValues(std::string_view text,
                                          const std::function<bool(std::string_view value)>& keeps,
                                          const std::function<std::string(std::string_view stretch)>& change) {
   std::string result;
-  std::size_t done = 0;  // past the last kept value; a value never begins the text
-  for (const ValueStretch& value : QuotedAttributeValues(text)) {
-    if (!keeps(text.substr(value.begin, value.end - value.begin))) continue;
-    if (done == 0) result.reserve(text.size());
-    result.append(change(text.substr(done, value.begin - done)));
-    result.append(text.substr(value.begin, value.end - value.begin));
-    done = value.end;
-  }
-  if (done == 0) return change(text);
-  result.append(change(text.substr(done)));
+  WriteOutsideAttributeValues(
+      text, keeps,
+      [&](std::string_view stretch, std::string& into) {
+        // A text without a kept value is the change's alone; one with
+        // kept values is built once, at about its size.
+        if (stretch.size() == text.size()) {
+          into = change(stretch);
+          return;
+        }
+        if (into.empty()) into.reserve(text.size());
+        into.append(change(stretch));
+      },
+      result);
+  return result;
+}
+
+std::string ChangeOutsideAttributeValuesOfOwnText(std::string text,
+                                                  const std::function<bool(std::string_view value)>& keeps,
+                                                  const std::function<std::string(std::string stretch)>& change) {
+  std::string result;
+  WriteOutsideAttributeValues(
+      text, keeps,
+      [&](std::string_view stretch, std::string& into) {
+        // The last stretch: when it is the whole text, the text itself
+        // goes to the change, which the walk reads no further.
+        if (stretch.size() == text.size()) {
+          into = change(std::move(text));
+          return;
+        }
+        if (into.empty()) into.reserve(text.size());
+        into.append(change(std::string(stretch)));
+      },
+      result);
   return result;
 }
 

@@ -44,6 +44,20 @@ std::string ChangeOutsideAttributeValues(std::string_view text,
                                          const std::function<bool(std::string_view value)>& keeps,
                                          const std::function<std::string(std::string_view stretch)>& change);
 
+// The same for a change that takes its stretch as a string of its own: a
+// text without a kept value is handed to it whole, not copied.
+std::string ChangeOutsideAttributeValuesOfOwnText(std::string text,
+                                                  const std::function<bool(std::string_view value)>& keeps,
+                                                  const std::function<std::string(std::string stretch)>& change);
+
+// Writes a changed stretch onto the end of `out`.
+using StretchWriter = std::function<void(std::string_view stretch, std::string& out)>;
+
+// The same written onto the end of `out`, kept values and all: nested in
+// another walk's writer, it adds to one result instead of building its own.
+void WriteOutsideAttributeValues(std::string_view text, const std::function<bool(std::string_view value)>& keeps,
+                                 const StretchWriter& write, std::string& out);
+
 // `text` with every quoted attribute value changed, given with its quote.
 std::string ChangeAttributeValues(std::string_view text,
                                   const std::function<std::string(std::string_view value, char quote)>& change);
