@@ -443,5 +443,6 @@ TEST_F(WelcomeWizardUnderTheMenuBar, AccessKeysPressTheWizardsButtons) {
   PressAccessKey(Qt::Key_N);
   ASSERT_TRUE(QTest::qWaitFor([&] { return wizard->PagePanel1.Value() == 4; }));
   PressAccessKey(Qt::Key_F);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return wizard->IsClosed(); }));
+  // A closed wizard may be gone already.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !Welcome::exists() || wizard->IsClosed(); }));
 }
