@@ -14,6 +14,7 @@
 #include "BlankPng.h"
 #include "CorpusFiles.h"
 #include "ExternalTool.h"
+#include "MeasuredInChild.h"
 #include "PaletteImages.h"
 #include "TemporaryTree.h"
 #include "TestFiles.h"
@@ -262,19 +263,9 @@ void LargeImageWork(benchmark::State& state, const fs::path& source, const fs::p
   const bool judged = state.range(1) != 0;
   WorkFigures figures;
   for (auto _ : state) {
-    int channel[2];
-    if (pipe(channel) != 0) return state.SkipWithError("no pipe");
-    const pid_t child = fork();
-    if (child == 0) {
-      const WorkFigures measured = run(source, target, judged);
-      [[maybe_unused]] const auto written = write(channel[1], &measured, sizeof measured);
-      _exit(0);
-    }
-    close(channel[1]);
-    const bool read = child > 0 && ::read(channel[0], &figures, sizeof figures) == sizeof figures;
-    close(channel[0]);
-    if (child > 0) waitpid(child, nullptr, 0);
-    if (!read) return state.SkipWithError("the child process failed");
+    const auto measured = Bench::MeasuredInChild([&] { return run(source, target, judged); });
+    if (!measured) return state.SkipWithError("the child process failed");
+    figures = *measured;
   }
   state.counters["input"] = static_cast<double>(fs::file_size(source));
   state.counters["seconds"] = figures.seconds;

@@ -10,7 +10,6 @@
 #include <QApplication>
 
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -20,6 +19,7 @@
 #include <string>
 
 #include "CorpusFiles.h"
+#include "MeasuredInChild.h"
 #include "TemporaryTree.h"
 #include "TestFiles.h"
 #include "core/GlobalThings.h"
@@ -105,19 +105,9 @@ void BM_OnePagePeakMemory(benchmark::State& state) {
   WriteJoinedPages(tree.PathOf("site/page.html"), bytes);
   double growth = 0;
   for (auto _ : state) {
-    int channel[2];
-    if (pipe(channel) != 0) return state.SkipWithError("no pipe");
-    const pid_t child = fork();
-    if (child == 0) {
-      const double measured = PeakGrowthOfOnePage(tree);
-      [[maybe_unused]] const auto written = write(channel[1], &measured, sizeof measured);
-      _exit(0);
-    }
-    close(channel[1]);
-    const bool read = child > 0 && ::read(channel[0], &growth, sizeof growth) == sizeof growth;
-    close(channel[0]);
-    if (child > 0) waitpid(child, nullptr, 0);
-    if (!read) return state.SkipWithError("the child process failed");
+    const auto measured = Bench::MeasuredInChild([&] { return PeakGrowthOfOnePage(tree); });
+    if (!measured) return state.SkipWithError("the child process failed");
+    growth = *measured;
   }
   const double budget = 3.0 * static_cast<double>(bytes) + kAllowance;
   state.counters["page_bytes"] = static_cast<double>(bytes);
