@@ -92,44 +92,47 @@ void WriteOutsideAttributeValues(std::string_view text, const std::function<bool
   write(text.substr(done), out);
 }
 
-std::string ChangeOutsideAttributeValues(std::string_view text,
-                                         const std::function<bool(std::string_view value)>& keeps,
-                                         const std::function<std::string(std::string_view stretch)>& change) {
+namespace {
+
+// The stretches outside kept values, each changed by `changePart`, with the
+// kept values between them. A text without a kept value is the change's
+// alone (`changeWhole`); one with kept values is built once, at about its
+// size.
+template <typename ChangeWhole, typename ChangePart>
+std::string ChangeOutsideKeptValues(std::string_view text, const std::function<bool(std::string_view value)>& keeps,
+                                    ChangeWhole changeWhole, ChangePart changePart) {
   std::string result;
   WriteOutsideAttributeValues(
       text, keeps,
       [&](std::string_view stretch, std::string& into) {
-        // A text without a kept value is the change's alone; one with
-        // kept values is built once, at about its size.
         if (stretch.size() == text.size()) {
-          into = change(stretch);
+          into = changeWhole();
           return;
         }
         if (into.empty()) into.reserve(text.size());
-        into.append(change(stretch));
+        into.append(changePart(stretch));
       },
       result);
   return result;
 }
 
+}  // namespace
+
+std::string ChangeOutsideAttributeValues(std::string_view text,
+                                         const std::function<bool(std::string_view value)>& keeps,
+                                         const std::function<std::string(std::string_view stretch)>& change) {
+  return ChangeOutsideKeptValues(
+      text, keeps, [&] { return change(text); }, change);
+}
+
 std::string ChangeOutsideAttributeValuesOfOwnText(std::string text,
                                                   const std::function<bool(std::string_view value)>& keeps,
                                                   const std::function<std::string(std::string stretch)>& change) {
-  std::string result;
-  WriteOutsideAttributeValues(
-      text, keeps,
-      [&](std::string_view stretch, std::string& into) {
-        // The last stretch: when it is the whole text, the text itself
-        // goes to the change, which the walk reads no further.
-        if (stretch.size() == text.size()) {
-          into = change(std::move(text));
-          return;
-        }
-        if (into.empty()) into.reserve(text.size());
-        into.append(change(std::string(stretch)));
-      },
-      result);
-  return result;
+  // The whole text is the last stretch: it goes to the change itself, and
+  // the walk reads no further.
+  return ChangeOutsideKeptValues(
+      text, keeps, [&] { return change(std::move(text)); },
+      [&](std::string_view stretch) { return change(std::string(stretch)); });
 }
 
 std::string ChangeAttributeValues(std::string_view text,
