@@ -70,96 +70,163 @@ class StringEnds {
 // earlier reading of a frame of its kind read, it ends where that one
 // ended. A template that does not close is read to the end of the code;
 // from then on the bytes read are marked, so the backticks after it, each
-// read again to the same end, are read about once in all. A frame is
-// numbered only when it marks its first byte: a reading that stops at a
-// mark at once, and every frame read before the marks, costs no memory.
-// Offsets and numbers are kept in 32 bits, so code of 4 GB or more is
-// read without marks.
+// read again to the same end, are read about once in all.
+//
+// A mark is 32 bits: a place in the code and the kind of the frame that
+// read the byte. Once a frame is closed its bytes hold its closing byte,
+// and the bytes of one that never closes say so. While a frame is open its
+// first byte holds the first byte of the frame around it, so a reading
+// keeps no stack of frames beyond their kinds; closing a frame walks its
+// bytes again, as its reading stepped, to write its end into them. A byte
+// is seldom read by frames of both kinds, so it has one mark, and a second
+// only where the other kind reads it too. Code of 1 GB or more is read
+// without marks.
 class TemplateEnds {
  public:
   TemplateEnds(std::string_view code, StringEnds& strings) : code_(code), strings_(strings) {}
 
   std::size_t Of(std::size_t opening) {
     const std::size_t end = Read(opening);
-    if (end == npos && marks_[kText].empty() && code_.size() < kUnclosed)
-      for (std::vector<std::uint32_t>& marks : marks_) marks.resize(code_.size());
+    if (end == npos && marks_.empty() && code_.size() < kLongestMarked) marks_.resize(code_.size());
     return end;
   }
 
  private:
-  enum Kind { kText, kExpression };
-  static constexpr std::uint32_t kUnclosed = UINT32_MAX;
-  struct Frame {
-    Kind kind;
-    std::uint32_t id;  // its end in ends_, or 0 while it has marked nothing
+  enum Kind : std::uint8_t { kText, kExpression };
+  static constexpr std::size_t kLongestMarked = std::size_t{1} << 30;
+  // As the place of a mark: the frame has not closed. As the frame around
+  // an open frame: there is none.
+  static constexpr std::uint32_t kNotClosed = (std::uint32_t{1} << 31) - 1;
+
+  static std::uint32_t MarkFor(std::size_t place, Kind kind) { return static_cast<std::uint32_t>(place) << 1 | kind; }
+  static std::uint32_t PlaceOf(std::uint32_t mark) { return mark >> 1; }
+
+  // What reading one byte in a frame does: go on at `next`, close the
+  // frame, or open a frame of kind `opened` whose first byte is `next`.
+  struct Step {
+    enum Action { kGoOn, kClose, kOpen } action;
+    std::size_t next = 0;
+    Kind opened = kText;
   };
 
-  void Open(Kind kind) { frames_.push_back({kind, 0}); }
+  Step StepAt(Kind kind, std::size_t at) {
+    const char c = code_[at];
+    if (kind == kText) {
+      if (c == '\\') return {Step::kGoOn, at + 2};
+      if (c == '`') return {Step::kClose};
+      if (c == '$' && at + 1 < code_.size() && code_[at + 1] == '{') return {Step::kOpen, at + 2, kExpression};
+    } else if (c == '{') {
+      return {Step::kOpen, at + 1, kExpression};
+    } else if (c == '}') {
+      return {Step::kClose};
+    } else if (c == '`') {
+      return {Step::kOpen, at + 1, kText};
+    } else if (c == '\'' || c == '"') {
+      const std::size_t end = strings_.Of(at);
+      if (end != npos) return {Step::kGoOn, end + 1};
+    }
+    return {Step::kGoOn, at + 1};
+  }
+
+  // The mark of a frame of `kind` at `at`, or where one goes.
+  std::uint32_t& MarkOf(Kind kind, std::size_t at) {
+    std::uint32_t& first = marks_[at];
+    if (first == 0 || (first & 1) == kind) return first;
+    if (secondMarks_.empty()) secondMarks_.resize(code_.size());
+    return secondMarks_[at];
+  }
+
+  // Marks a byte as read by the innermost frame; its first byte holds the
+  // first byte of the frame around it.
+  void Mark(std::uint32_t& mark, Kind kind, std::size_t at) {
+    if (innermostMarked_) {
+      mark = MarkFor(kNotClosed, kind);
+      return;
+    }
+    mark = MarkFor(innermostFirst_, kind);
+    innermostFirst_ = at;
+    innermostMarked_ = true;
+  }
 
   // Ends the innermost frame at `end`: the offset of the frame around it
   // that reading goes on in, or npos when it was the template's own.
   std::size_t Close(std::size_t end) {
-    if (frames_.back().id != 0) ends_[frames_.back().id] = static_cast<std::uint32_t>(end);
-    frames_.pop_back();
-    return frames_.empty() ? npos : end;
+    const Kind kind = kinds_.back();
+    kinds_.pop_back();
+    if (innermostMarked_) WriteEnd(kind, end);
+    // The frame around marked the byte that opened this one.
+    innermostMarked_ = !marks_.empty() && !kinds_.empty();
+    return kinds_.empty() ? npos : end;
   }
 
-  // Marks a byte as read by the innermost frame, which is numbered first
-  // if it has marked nothing before.
-  void Mark(std::uint32_t& mark) {
-    Frame& frame = frames_.back();
-    if (frame.id == 0) {
-      frame.id = static_cast<std::uint32_t>(ends_.size());
-      ends_.push_back(kUnclosed);
+  // Writes `end` into the marks of the innermost frame, stepping through
+  // its bytes as its reading did, past the frames it opened, up to its
+  // closing byte or the mark of an earlier frame its reading came to.
+  void WriteEnd(Kind kind, std::size_t end) {
+    const std::uint32_t closed = MarkFor(end, kind);
+    std::size_t at = innermostFirst_;
+    std::uint32_t& first = MarkOf(kind, at);
+    innermostFirst_ = PlaceOf(first);
+    first = closed;
+    while (at != end) {
+      const Step step = StepAt(kind, at);
+      at = step.action == Step::kOpen ? PlaceOf(MarkOf(step.opened, step.next)) + 1 : step.next;
+      std::uint32_t& mark = MarkOf(kind, at);
+      if (mark != MarkFor(kNotClosed, kind)) break;
+      mark = closed;
     }
-    mark = frame.id;
   }
 
-  std::size_t Read(std::size_t opening) {
-    frames_.clear();
-    Open(kText);
-    for (std::size_t at = opening + 1; at < code_.size(); ++at) {
-      const Kind kind = frames_.back().kind;
-      if (!marks_[kind].empty()) {
-        std::uint32_t& mark = marks_[kind][at];
-        if (mark != 0) {
-          const std::uint32_t end = ends_[mark];
-          if (end == kUnclosed) return npos;  // an earlier reading from here did not close
-          if (Close(end) == npos) return end;
-          at = end;
-          continue;
-        }
-        Mark(mark);
-      }
-      const char c = code_[at];
-      if (kind == kText) {
-        if (c == '\\') {
-          ++at;
-        } else if (c == '`') {
-          if (Close(at) == npos) return at;
-        } else if (c == '$' && at + 1 < code_.size() && code_[at + 1] == '{') {
-          Open(kExpression);
-          ++at;
-        }
-      } else if (c == '{') {
-        Open(kExpression);
-      } else if (c == '}') {
-        Close(at);
-      } else if (c == '`') {
-        Open(kText);
-      } else if (c == '\'' || c == '"') {
-        const std::size_t end = strings_.Of(at);
-        if (end != npos) at = end;
-      }
+  // The reading did not close: the first bytes of its open frames say so.
+  std::size_t NotClosed() {
+    std::size_t depth = kinds_.size() - (innermostMarked_ ? 0 : 1);
+    for (std::size_t first = innermostFirst_; first != kNotClosed;) {
+      std::uint32_t& mark = MarkOf(kinds_[--depth], first);
+      first = PlaceOf(mark);
+      mark = MarkFor(kNotClosed, kinds_[depth]);
     }
     return npos;
   }
 
+  std::size_t Read(std::size_t opening) {
+    kinds_.assign(1, kText);
+    innermostFirst_ = kNotClosed;
+    innermostMarked_ = false;
+    for (std::size_t at = opening + 1; at < code_.size();) {
+      const Kind kind = kinds_.back();
+      if (!marks_.empty()) {
+        std::uint32_t& mark = MarkOf(kind, at);
+        if (mark != 0) {
+          const std::size_t end = PlaceOf(mark);
+          if (end == kNotClosed) return NotClosed();  // an earlier reading from here did not close
+          if (Close(end) == npos) return end;
+          at = end + 1;
+          continue;
+        }
+        Mark(mark, kind, at);
+      }
+      const Step step = StepAt(kind, at);
+      if (step.action == Step::kClose) {
+        if (Close(at) == npos) return at;
+        ++at;
+        continue;
+      }
+      if (step.action == Step::kOpen) {
+        kinds_.push_back(step.opened);
+        innermostMarked_ = false;
+      }
+      at = step.next;
+    }
+    return marks_.empty() ? npos : NotClosed();
+  }
+
   std::string_view code_;
   StringEnds& strings_;
-  std::vector<Frame> frames_;                        // the frames of the reading under way, innermost last
-  std::vector<std::uint32_t> ends_{kUnclosed};       // each numbered frame's closing byte; 0 is no frame
-  std::array<std::vector<std::uint32_t>, 2> marks_;  // per kind, the frame whose reading read a byte
+  std::vector<Kind> kinds_;                  // the kinds of the open frames, innermost last
+  std::size_t innermostFirst_ = kNotClosed;  // the first byte of the innermost frame that marked one
+  bool innermostMarked_ = false;             // whether the innermost frame marked its first byte
+  std::vector<std::uint32_t> marks_;         // per byte, the first frame whose reading read it
+  std::vector<std::uint32_t> secondMarks_;   // per byte, a frame of the other kind that read it too
 };
 
 // A regular expression's body read a byte at a time, from `at`: a slash
