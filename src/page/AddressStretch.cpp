@@ -1,46 +1,42 @@
 #include "page/AddressStretch.h"
 
 #include <algorithm>
-#include <bit>
+#include <stdexcept>
 
 namespace OptimizeModule {
 
 namespace {
-constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+constexpr std::uint32_t kNone = NumberedStringSlots::kEmpty;
 // Marks a slot whose address was replaced: its windows are read no more.
-constexpr std::size_t kSpent = kNone ^ (kNone >> 1);
+constexpr std::uint32_t kSpent = kNone ^ (kNone >> 1);
 }  // namespace
 
-AddressStretch::AddressStretch(std::string text) : text_(std::move(text)) {
+AddressStretch::AddressStretch(std::string_view text) : text_(text) {
   for (std::size_t at = text_.find('@'); at != std::string::npos; at = text_.find('@', at + 1)) ats_.push_back(at);
+  if (ats_.size() >= kSpent) throw std::length_error("a run of address bytes holds too many \"@\"s to index");
   taken_.assign(ats_.size(), Window{0, 0});
 }
 
 std::string_view AddressStretch::WindowAt(const WindowIndex& index, std::size_t at) const {
-  return std::string_view(text_).substr(ats_[at] - index.before, index.length);
+  return text_.substr(ats_[at] - index.before, index.length);
 }
 
-std::size_t AddressStretch::SlotOf(const WindowIndex& index, std::string_view window) const {
-  const std::size_t mask = index.slots.size() - 1;
-  for (std::size_t slot = std::hash<std::string_view>{}(window)&mask;; slot = (slot + 1) & mask) {
-    const std::size_t at = index.slots[slot] & ~kSpent;
-    if (index.slots[slot] == kNone || WindowAt(index, at) == window) return slot;
-  }
+std::uint32_t& AddressStretch::SlotOf(WindowIndex& index, std::string_view window) const {
+  return index.slots.SlotOf(window, [&](std::uint32_t slot) { return WindowAt(index, slot & ~kSpent); });
 }
 
 AddressStretch::WindowIndex& AddressStretch::WindowsOfShape(std::size_t before, std::size_t length) {
-  const auto [it, added] = windows_.try_emplace({before, length});
+  const auto [it, added] =
+      windows_.try_emplace({before, length}, WindowIndex{before, length, NumberedStringSlots(0), {}});
   WindowIndex& index = it->second;
   if (added) {
-    index.before = before;
-    index.length = length;
-    index.slots.assign(std::bit_ceil(2 * ats_.size() + 1), kNone);
+    index.slots = NumberedStringSlots(ats_.size());
     index.next.assign(ats_.size(), kNone);
     for (std::size_t i = ats_.size(); i-- > 0;) {
       if (ats_[i] < before || ats_[i] - before + length > text_.size()) continue;
-      std::size_t& slot = index.slots[SlotOf(index, WindowAt(index, i))];
+      std::uint32_t& slot = SlotOf(index, WindowAt(index, i));
       index.next[i] = slot;
-      slot = i;
+      slot = static_cast<std::uint32_t>(i);
     }
   }
   return index;
@@ -49,10 +45,10 @@ AddressStretch::WindowIndex& AddressStretch::WindowsOfShape(std::size_t before, 
 void AddressStretch::Replace(std::string_view address) {
   const std::size_t before = address.find('@');
   WindowIndex& windows = WindowsOfShape(before, address.size());
-  std::size_t& slot = windows.slots[SlotOf(windows, address)];
+  std::uint32_t& slot = SlotOf(windows, address);
   if (slot == kNone || (slot & kSpent) != 0) return;
   std::size_t scanned = 0;  // where the replace-all goes on
-  for (std::size_t i = slot; i != kNone; i = windows.next[i]) {
+  for (std::uint32_t i = slot; i != kNone; i = windows.next[i]) {
     const std::size_t begin = ats_[i] - before, end = begin + address.size();
     const bool touchesTaken = Taken(i) || (i > 0 && Taken(i - 1) && taken_[i - 1].end > begin) ||
                               (i + 1 < ats_.size() && Taken(i + 1) && taken_[i + 1].begin < end);
@@ -80,18 +76,6 @@ std::vector<std::size_t> AddressStretch::PlainAts() const {
   for (std::size_t i = 0; i < ats_.size(); ++i)
     if (!Taken(i)) plain.push_back(ats_[i]);
   return plain;
-}
-
-std::string AddressStretch::Written(const std::function<std::string(std::string_view)>& encode) const {
-  std::string written;
-  std::size_t done = 0;
-  for (const Window& window : taken_) {
-    if (window.end == 0) continue;
-    written.append(text_, done, window.begin - done);
-    written += encode(std::string_view(text_).substr(window.begin, window.end - window.begin));
-    done = window.end;
-  }
-  return written.append(text_, done);
 }
 
 }  // namespace OptimizeModule

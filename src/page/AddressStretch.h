@@ -9,7 +9,7 @@
 #pragma once
 
 #include <cstddef>
-#include <functional>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -17,17 +17,19 @@
 #include <utility>
 #include <vector>
 
+#include "page/NumberedStringSlots.h"
+
 namespace OptimizeModule {
 
 class AddressStretch {
  public:
-  explicit AddressStretch(std::string text);
-  // The index holds views into the text, which must stay where it is.
+  // A view of the run: its text must outlive the stretch.
+  explicit AddressStretch(std::string_view text);
   AddressStretch(const AddressStretch&) = delete;
   AddressStretch& operator=(const AddressStretch&) = delete;
 
   // The run as it was, before any replacement.
-  const std::string& Text() const { return text_; }
+  std::string_view Text() const { return text_; }
 
   // Takes every occurrence of `address` as a byte-exact replace-all over
   // the run as it stands would: left to right, none overlapping the one
@@ -47,20 +49,36 @@ class AddressStretch {
   // The places of the "@"s that no replacement took.
   std::vector<std::size_t> PlainAts() const;
 
-  // The run with each window taken written as `encode` writes it.
-  std::string Written(const std::function<std::string(std::string_view)>& encode) const;
+  // Lets the indexes of the windows go, once every replacement is made; a
+  // later one builds them again.
+  void DropIndexes() { windows_.clear(); }
+
+  // The run in order, as pieces: `visit(piece, taken)` for each window
+  // taken and each stretch of bytes between them.
+  template <class Visit>
+  void ForEachPiece(const Visit& visit) const {
+    std::size_t done = 0;
+    for (const Window& window : taken_) {
+      if (window.end == 0) continue;
+      if (window.begin > done) visit(text_.substr(done, window.begin - done), false);
+      visit(text_.substr(window.begin, window.end - window.begin), true);
+      done = window.end;
+    }
+    if (done < text_.size()) visit(text_.substr(done), false);
+  }
 
  private:
   struct Window {
     std::size_t begin, end;
   };
-  // The windows of one shape in an open-addressed table: a slot holds the
-  // first "@" of the windows that read alike, and for each "@" the next
-  // one whose window reads the same.
+  // The windows of one shape: a slot holds the number of the first "@" of
+  // the windows that read alike, and for each "@" the next one whose
+  // window reads the same. Numbers are 32 bits, less one for a flag: a run
+  // holds fewer than 2^31 "@"s.
   struct WindowIndex {
     std::size_t before, length;
-    std::vector<std::size_t> slots;
-    std::vector<std::size_t> next;
+    NumberedStringSlots slots;
+    std::vector<std::uint32_t> next;
   };
 
   bool Taken(std::size_t at) const { return taken_[at].end != 0; }
@@ -68,9 +86,9 @@ class AddressStretch {
   std::string_view WindowAt(const WindowIndex& index, std::size_t at) const;
   // The slot of the windows that read `window`, or the empty slot where
   // they would go.
-  std::size_t SlotOf(const WindowIndex& index, std::string_view window) const;
+  std::uint32_t& SlotOf(WindowIndex& index, std::string_view window) const;
 
-  std::string text_;
+  std::string_view text_;
   std::vector<std::size_t> ats_;  // the places of the "@"s
   std::vector<Window> taken_;     // by "@"; an empty end for none
   std::map<std::pair<std::size_t, std::size_t>, WindowIndex> windows_;

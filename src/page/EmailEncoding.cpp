@@ -3,17 +3,20 @@
 #include "optimizers/EmailEntities.h"
 #include "page/AddressStretch.h"
 #include "page/BlockSeparation.h"
+#include "page/NumberedStringSlots.h"
 #include "page/StatusLine.h"
 #include "platform/text/CharacterClasses.h"
 #include "platform/text/Fields.h"
 #include "platform/text/RegEx.h"
 #include "settings/PrefsSettings.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <set>
-#include <unordered_map>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
@@ -36,28 +39,37 @@ class Encoding {
     for (std::size_t i = 0; i < items.size() && 64 + i < table_.size(); ++i) table_[64 + i] = items[i];
   }
 
-  std::string Of(std::string_view address) const {
-    std::string encoded;
+  void AppendTo(std::string& out, std::string_view address) const {
     for (char c : address) {
       const std::string& item = table_[static_cast<unsigned char>(c)];
       if (item.empty())
-        encoded += c;
+        out += c;
       else
-        encoded += item;
+        out += item;
     }
-    return encoded;
+  }
+
+  std::size_t SizeOf(std::string_view address) const {
+    std::size_t size = 0;
+    for (char c : address) size += std::max<std::size_t>(table_[static_cast<unsigned char>(c)].size(), 1);
+    return size;
   }
 
  private:
   std::array<std::string, 256> table_{};
 };
 
-// The addresses replaced so far, in the order they were found.
+// The addresses replaced so far, each once, in the order they were first
+// found: their bytes one after another, and a table of their numbers.
 class FoundAddresses {
  public:
-  void Add(const std::string& address) {
-    index_.emplace(address, list_.size());
-    list_.push_back(address);
+  void Add(std::string_view address) {
+    if (ends_.size() == room_) MakeRoom();
+    std::uint32_t& slot = SlotOf(address);
+    if (slot != NumberedStringSlots::kEmpty) return;
+    slot = static_cast<std::uint32_t>(ends_.size());
+    bytes_.append(address);
+    ends_.push_back(bytes_.size());
     shapes_.emplace(address.find('@'), address.size());
   }
 
@@ -66,22 +78,39 @@ class FoundAddresses {
   // they were found. A replacement only takes bytes away from later ones, so
   // the addresses that occur in the stretch as it stands are all there are;
   // one replaced before has no occurrence left.
-  void ApplyTo(AddressStretch& stretch) const {
-    const std::string& text = stretch.Text();
-    std::set<std::size_t> occurring;
+  void ApplyTo(AddressStretch& stretch) {
+    const std::string_view text = stretch.Text();
+    std::set<std::uint32_t> occurring;
     for (std::size_t at : stretch.PlainAts()) {
       for (const auto& [before, length] : shapes_) {
         if (at < before || at - before + length > text.size()) continue;
-        const auto it = index_.find(text.substr(at - before, length));
-        if (it != index_.end()) occurring.insert(it->second);
+        const std::uint32_t found = SlotOf(text.substr(at - before, length));
+        if (found != NumberedStringSlots::kEmpty) occurring.insert(found);
       }
     }
-    for (std::size_t i : occurring) stretch.Replace(list_[i]);
+    for (std::uint32_t i : occurring) stretch.Replace(Address(i));
   }
 
  private:
-  std::vector<std::string> list_;
-  std::unordered_map<std::string, std::size_t> index_;
+  std::string_view Address(std::size_t i) const {
+    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
+    return std::string_view(bytes_).substr(begin, ends_[i] - begin);
+  }
+  std::uint32_t& SlotOf(std::string_view address) {
+    return index_.SlotOf(address, [this](std::uint32_t i) { return Address(i); });
+  }
+  // Twice the room, the numbers found so far in a table of that size.
+  void MakeRoom() {
+    if (room_ >= NumberedStringSlots::kEmpty / 2) throw std::length_error("too many e-mail addresses to index");
+    room_ *= 2;
+    index_ = NumberedStringSlots(room_);
+    for (std::uint32_t i = 0; i < ends_.size(); ++i) SlotOf(Address(i)) = i;
+  }
+
+  std::string bytes_;
+  std::vector<std::size_t> ends_;  // where each address ends in bytes_
+  std::size_t room_ = 64;
+  NumberedStringSlots index_{room_};
   std::set<std::pair<std::size_t, std::size_t>> shapes_;  // where the "@" stands, and the length
 };
 
@@ -136,19 +165,16 @@ void EncodeStretch(AddressStretch& stretch, FoundAddresses& found) {
   }
 }
 
-}  // namespace
-
 // As specified, each address found is replaced over the whole text at
 // once. Here the text is walked once, stretch by stretch of address bytes
 // around an "@": a stretch first takes the replacements of the addresses
 // found before it, then gives its own addresses. A stretch that still holds
 // an "@" (an address too long to encode, a stray "@") takes the
-// replacements of the addresses found after it at the end.
-std::string EncodeEmailAddresses(const std::string& text, const std::string& entityList) {
-  const Encoding encoding(entityList);
+// replacements of the addresses found after it at the end. The stretches
+// then hold what they take; the indexes that found it are let go before
+// the text is written.
+void TakeAddresses(const std::string& text, std::deque<AddressStretch>& stretches, std::vector<std::size_t>& starts) {
   FoundAddresses found;
-  std::deque<AddressStretch> stretches;
-  std::vector<std::size_t> starts;
   std::size_t read = 0;
   for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', read)) {
     std::size_t start = at;
@@ -156,20 +182,42 @@ std::string EncodeEmailAddresses(const std::string& text, const std::string& ent
     std::size_t end = at + 1;
     while (end < text.size() && InAddress(text[end])) ++end;
     starts.push_back(start);
-    AddressStretch& stretch = stretches.emplace_back(text.substr(start, end - start));
+    AddressStretch& stretch = stretches.emplace_back(std::string_view(text).substr(start, end - start));
     found.ApplyTo(stretch);
     EncodeStretch(stretch, found);
     read = end;
   }
+  for (AddressStretch& stretch : stretches) {
+    if (!stretch.PlainAts().empty()) found.ApplyTo(stretch);
+    stretch.DropIndexes();
+  }
+}
+
+}  // namespace
+
+std::string EncodeEmailAddresses(const std::string& text, const std::string& entityList) {
+  std::deque<AddressStretch> stretches;
+  std::vector<std::size_t> starts;
+  TakeAddresses(text, stretches, starts);
   if (stretches.empty()) return text;
+  const Encoding encoding(entityList);
+  std::size_t size = text.size();
+  for (const AddressStretch& stretch : stretches) {
+    stretch.ForEachPiece([&](std::string_view piece, bool taken) {
+      if (taken) size += encoding.SizeOf(piece) - piece.size();
+    });
+  }
   std::string out;
-  out.reserve(text.size() + text.size() / 4);
-  const auto encode = [&](std::string_view address) { return encoding.Of(address); };
-  read = 0;
+  out.reserve(size);
+  std::size_t read = 0;
   for (std::size_t i = 0; i < stretches.size(); ++i) {
-    if (!stretches[i].PlainAts().empty()) found.ApplyTo(stretches[i]);
     out.append(text, read, starts[i] - read);
-    out += stretches[i].Written(encode);
+    stretches[i].ForEachPiece([&](std::string_view piece, bool taken) {
+      if (taken)
+        encoding.AppendTo(out, piece);
+      else
+        out.append(piece);
+    });
     read = starts[i] + stretches[i].Text().size();
   }
   return out.append(text, read);
