@@ -10,7 +10,10 @@
 namespace Platform {
 
 // Every block comes from the heap, and the heap keeps up to 256 MB of freed
-// memory at its top instead of returning it to the system.
+// memory at its top instead of returning it to the system. The first
+// 224 MB of heap it will grow into are set aside at once, untouched, and
+// marked for large pages: a pass that first takes a large block of them, on
+// the first large page, faults it in 2 MB at a time.
 void KeepFreedMemoryForReuse();
 
 }  // namespace Platform
