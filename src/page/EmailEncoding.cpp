@@ -59,15 +59,13 @@ class Encoding {
   std::array<std::string, 256> table_{};
 };
 
-// The addresses replaced so far, each once, in the order they were first
-// found: their bytes one after another, and a table of their numbers.
+// The addresses replaced so far, in the order they were found: their bytes
+// one after another, and a table of their numbers, the first of those that
+// read alike. The table takes the addresses found since a stretch last
+// asked only when the next one asks: a page of one long run never builds it.
 class FoundAddresses {
  public:
   void Add(std::string_view address) {
-    if (ends_.size() == room_) MakeRoom();
-    std::uint32_t& slot = SlotOf(address);
-    if (slot != NumberedStringSlots::kEmpty) return;
-    slot = static_cast<std::uint32_t>(ends_.size());
     bytes_.append(address);
     ends_.push_back(bytes_.size());
     shapes_.emplace(address.find('@'), address.size());
@@ -79,6 +77,10 @@ class FoundAddresses {
   // the addresses that occur in the stretch as it stands are all there are;
   // one replaced before has no occurrence left.
   void ApplyTo(AddressStretch& stretch) {
+    for (; indexed_ < ends_.size(); ++indexed_) {
+      if (indexed_ == room_) MakeRoom();
+      Index(indexed_);
+    }
     const std::string_view text = stretch.Text();
     std::set<std::uint32_t> occurring;
     for (std::size_t at : stretch.PlainAts()) {
@@ -99,16 +101,21 @@ class FoundAddresses {
   std::uint32_t& SlotOf(std::string_view address) {
     return index_.SlotOf(address, [this](std::uint32_t i) { return Address(i); });
   }
-  // Twice the room, the numbers found so far in a table of that size.
+  void Index(std::size_t i) {
+    std::uint32_t& slot = SlotOf(Address(i));
+    if (slot == NumberedStringSlots::kEmpty) slot = static_cast<std::uint32_t>(i);
+  }
+  // Twice the room, the addresses indexed so far in a table of that size.
   void MakeRoom() {
     if (room_ >= NumberedStringSlots::kEmpty / 2) throw std::length_error("too many e-mail addresses to index");
     room_ *= 2;
     index_ = NumberedStringSlots(room_);
-    for (std::uint32_t i = 0; i < ends_.size(); ++i) SlotOf(Address(i)) = i;
+    for (std::size_t i = 0; i < indexed_; ++i) Index(i);
   }
 
   std::string bytes_;
   std::vector<std::size_t> ends_;  // where each address ends in bytes_
+  std::size_t indexed_ = 0;        // the addresses the table has taken
   std::size_t room_ = 64;
   NumberedStringSlots index_{room_};
   std::set<std::pair<std::size_t, std::size_t>> shapes_;  // where the "@" stands, and the length

@@ -99,6 +99,21 @@ TEST(EmailEncoding, OneScanGivesWhatTheLoopGives) {
       [&](std::string text) { return LiteralAddressPasses::EncodeEmailAddresses(std::move(text), list); }, 303);
 }
 
+// Hundreds of addresses, each found in a stretch of its own and met again
+// in the other order inside longer ones, which only the addresses found
+// before take apart, and inside one long run, where windows of one shape
+// read alike: the addresses found are many times the first room of their
+// table.
+TEST(EmailEncoding, OneScanGivesWhatTheLoopGivesOverManyAddressesMetAgain) {
+  std::string text, run;
+  for (int i = 0; i < 300; ++i) text += "a" + std::to_string(i) + "@x" + std::to_string(i % 7) + ".org ";
+  for (int i = 300; i-- > 0;) text += "<p>za" + std::to_string(i) + "@x" + std::to_string(i % 7) + ".org.uk</p>";
+  for (int i = 0; i < 300; ++i) run += "a" + std::to_string(i % 150) + "@x" + std::to_string(i % 7) + ".org.";
+  text += " " + run + "@" + run;
+  const std::string list = EntityList();
+  EXPECT_EQ(OptimizeModule::EncodeEmailAddresses(text, list), LiteralAddressPasses::EncodeEmailAddresses(text, list));
+}
+
 TEST(AddressPasses, OneScanGivesWhatTheLoopsGiveOnEveryCorpusPage) {
   QUILLMERE_SKIP_WITHOUT_CORPUS();
   const auto pages = TestSupport::CorpusTexts({".html", ".htm", ".php", ".css", ".js"});
