@@ -12,7 +12,7 @@ constexpr std::uint32_t kSpent = kNone ^ (kNone >> 1);
 }  // namespace
 
 AddressStretch::AddressStretch(std::string_view text) : text_(text) {
-  for (std::size_t at = text_.find('@'); at != std::string::npos; at = text_.find('@', at + 1)) ats_.push_back(at);
+  for (std::size_t at = text_.find('@'); at != std::string_view::npos; at = text_.find('@', at + 1)) ats_.push_back(at);
   if (ats_.size() >= kSpent) throw std::length_error("a run of address bytes holds too many \"@\"s to index");
   taken_.assign(ats_.size(), Window{0, 0});
 }
