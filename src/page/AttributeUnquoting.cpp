@@ -257,6 +257,8 @@ std::string RunAttributeUnquoting(std::string text, const PageCall& call) {
   const auto holdsOpener = [](std::string_view value) {
     return LinkOpener().FindIn(value) != std::string::npos || ImageOpener().FindIn(value) != std::string::npos;
   };
+  // Only links and images lose quotes: a page without one is left as it is.
+  if (!holdsOpener(text)) return text;
   return ChangeOutsideAttributeValuesOfOwnText(std::move(text), holdsOpener, RemoveUnneededQuotes);
 }
 

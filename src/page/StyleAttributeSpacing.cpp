@@ -108,6 +108,8 @@ std::string RunStyleAttributeSpacing(std::string text, const PageCall& call) {
     return std::any_of(StyleOpeners().begin(), StyleOpeners().end(),
                        [&](const StyleOpener& opener) { return opener.finder.FindIn(value) != std::string::npos; });
   };
+  // Only the openers' tags change: a page without one is left as it is.
+  if (!holdsOpener(text)) return text;
   return ChangeOutsideAttributeValuesOfOwnText(std::move(text), holdsOpener, CompactStyleAttributes);
 }
 
