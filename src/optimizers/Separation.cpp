@@ -8,6 +8,7 @@
 #include "optimizers/RareByteFinder.h"
 #include "optimizers/TextOperations.h"
 #include "platform/runtime/Thread.h"
+#include "platform/text/CaseFolding.h"
 #include "platform/text/TextFinder.h"
 #include "platform/ui/ControlLookup.h"
 #include "platform/ui/StaticText.h"
@@ -69,6 +70,15 @@ bool HoldsClosingTag(std::string_view page, const std::string& tag) {
   return false;
 }
 
+// Whether `name` begins with `tag` and goes on, letter case ignored. Most
+// closings name another tag, which their first byte tells.
+bool NamesTag(std::string_view name, const std::string& tag) {
+  if (name.size() <= tag.size()) return false;
+  const auto first = [](char c) { return Platform::FoldCase(0, static_cast<unsigned char>(c)); };
+  if (!tag.empty() && first(name[0]) != first(tag[0])) return false;
+  return SameText(name.substr(0, tag.size()), tag);
+}
+
 // Which tag kinds' closings ("</" + tag, white space and ">") the page
 // holds, found in one scan. Cutting a kind never gives the page a closing
 // it did not hold, so only these kinds need their gate tested.
@@ -80,9 +90,7 @@ std::array<bool, kCutKindCount> ClosingsHeld(std::string_view page) {
     const std::string_view name = page.substr(hit + 2);
     for (std::size_t k = 0; k < CutKinds().size(); ++k) {
       const std::string* tag = CutKinds()[k].tag;
-      if (tag != nullptr && name.size() > tag->size() && SameText(name.substr(0, tag->size()), *tag) &&
-          EndsClosingTag(name, tag->size()))
-        held[k] = true;
+      if (tag != nullptr && NamesTag(name, *tag) && EndsClosingTag(name, tag->size())) held[k] = true;
     }
   }
   return held;

@@ -6,7 +6,6 @@
 #include "page/ImageTagReading.h"
 #include "page/StatusLine.h"
 #include "page/TagReading.h"
-#include "platform/text/Strings.h"
 #include "platform/text/TextFinder.h"
 #include "settings/PrefsSettings.h"
 
@@ -57,12 +56,26 @@ std::size_t UnquotableValueEnd(std::string_view text, std::size_t p, std::size_t
   return close;
 }
 
-std::string UnquoteLinks(const std::string& text) {
-  const TextFinder opener(kLinkOpener, CaseMode::IgnoreCase);
+// The openers' finders, built once for every page.
+const TextFinder& LinkOpener() {
+  static const TextFinder opener(kLinkOpener, CaseMode::IgnoreCase);
+  return opener;
+}
+
+const TextFinder& ImageOpener() {
+  static const TextFinder opener(kImageOpener, CaseMode::IgnoreCase);
+  return opener;
+}
+
+std::string UnquoteLinks(std::string text) {
+  const TextFinder& opener = LinkOpener();
+  std::size_t p = opener.FindIn(text);
+  // A page without a link keeps its bytes where they are.
+  if (p == std::string::npos) return text;
   std::string out;
   out.reserve(text.size());
   std::size_t read = 0;
-  for (std::size_t p; (p = opener.FindIn(text, read)) != std::string::npos;) {
+  for (; p != std::string::npos; p = opener.FindIn(text, read)) {
     out.append(text, read, p - read);
     out.append(kLinkOpener);  // every opener in the pass's spelling
     read = p + kLinkOpener.size();
@@ -145,7 +158,7 @@ class ImageWalk {
   }
 
   std::string Run() && {
-    const TextFinder opener(kImageOpener, CaseMode::IgnoreCase);
+    const TextFinder& opener = ImageOpener();
     for (std::size_t p, read = 0; (p = text_.Find(opener, read)) != GapText::npos;) {
       text_.Overwrite(p, kImageOpener);  // every opener in the pass's spelling
       read = p + kImageOpener.size();
@@ -230,15 +243,22 @@ class ImageWalk {
 
 }  // namespace
 
-std::string RemoveUnneededQuotes(std::string text) { return ImageWalk(UnquoteLinks(text)).Run(); }
+std::string RemoveUnneededQuotes(std::string text) {
+  text = UnquoteLinks(std::move(text));
+  // The image walk's searches are built for a page that holds an image.
+  if (ImageOpener().FindIn(text) == std::string::npos) return text;
+  return ImageWalk(std::move(text)).Run();
+}
 
 std::string RunAttributeUnquoting(std::string text, const PageCall& call) {
   if (!isSeparated || !PrefsSettings::IsOn("RemoveQuotes") || call.isXHTML) return text;
   ShowStepStatus(call, "Removing unneeded quotation marks", StepLength::Long);
   // A link or an image written inside a value, a title say, is text.
   const auto holdsOpener = [](std::string_view value) {
-    return Platform::InStr(value, kLinkOpener) != 0 || Platform::InStr(value, kImageOpener) != 0;
+    return LinkOpener().FindIn(value) != std::string::npos || ImageOpener().FindIn(value) != std::string::npos;
   };
+  // Only links and images lose quotes: a page without one is left as it is.
+  if (!holdsOpener(text)) return text;
   return ChangeOutsideAttributeValuesOfOwnText(std::move(text), holdsOpener, RemoveUnneededQuotes);
 }
 

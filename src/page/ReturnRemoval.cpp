@@ -150,6 +150,7 @@ std::string TakeReturnsBesideBlanksAndEndTags(std::string_view text) {
     const bool blankAfter = at + 1 < text.size() && text[at + 1] == ' ';
     const bool endTagAfter = at + 2 < text.size() && text[at + 1] == '<' && text[at + 2] == '/';
     if (!blankBefore && !blankAfter && !(endTagAfter && !blanks.ShowsBlank(at, at + 1))) continue;
+    if (copied == 0) result.reserve(text.size());
     result.append(text, copied, at - copied);
     copied = at + 1;
   }
@@ -170,6 +171,7 @@ std::string TakeReturnsBehindTags(std::string text) {
     if (std::none_of(kTagsJoiningNextLine.begin(), kTagsJoiningNextLine.end(),
                      [&](std::string_view tag) { return before.ends_with(tag); }))
       continue;
+    if (copied == 0) result.reserve(text.size());
     result.append(text, copied, at + 1 - copied);
     copied = at + 2;
   }

@@ -7,6 +7,8 @@
 #include "platform/text/TextFinder.h"
 #include "settings/PrefsSettings.h"
 
+#include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
@@ -26,6 +28,24 @@ std::string CompactStyleValue(const std::string& tag, std::size_t valueStart) {
   return tag.substr(0, valueStart) + value + tag.substr(valueEnd);
 }
 
+// An element kind's opening literal, and its finder built once.
+struct StyleOpener {
+  std::string_view literal;
+  Platform::TextFinder finder;
+};
+
+constexpr std::string_view kDivOpener = "<div style=";
+constexpr std::string_view kSpanOpener = "<span style=";
+
+const std::array<StyleOpener, 2>& StyleOpeners() {
+  using Platform::CaseMode;
+  static const std::array<StyleOpener, 2> openers{{
+      {kDivOpener, Platform::TextFinder(kDivOpener, CaseMode::IgnoreCase)},
+      {kSpanOpener, Platform::TextFinder(kSpanOpener, CaseMode::IgnoreCase)},
+  }};
+  return openers;
+}
+
 // One element kind. The specified loop marks, for every round, the first
 // occurrence of the tag literal (say "<div style=") that is still unmarked,
 // which is an earlier one written with other quoting when there is one; its
@@ -33,13 +53,16 @@ std::string CompactStyleValue(const std::string& tag, std::size_t valueStart) {
 // compacted once, plus once for every such occurrence since the previous
 // opening tag, and every occurrence up to the last opening tag comes back
 // in the pass's own spelling.
-std::string CompactKind(std::string text, std::string_view literal) {
-  const Platform::TextFinder finder(literal, Platform::CaseMode::IgnoreCase);
+std::string CompactKind(std::string text, const StyleOpener& opener) {
+  const std::string_view literal = opener.literal;
+  std::size_t p = opener.finder.FindIn(text);
+  // A page without the literal keeps its bytes where they are.
+  if (p == std::string::npos) return text;
   std::string out;
   out.reserve(text.size());
   std::vector<std::size_t> waiting;  // places in `out` of occurrences that are no opener
   std::size_t read = 0;
-  for (std::size_t p; (p = finder.FindIn(text, read)) != std::string::npos;) {
+  for (; p != std::string::npos; p = opener.finder.FindIn(text, read)) {
     out.append(text, read, p - read);
     read = p + literal.size();
     if (read >= text.size() || text[read] != '"') {
@@ -70,13 +93,11 @@ std::string CompactKind(std::string text, std::string_view literal) {
   return out;
 }
 
-constexpr std::string_view kDivOpener = "<div style=";
-constexpr std::string_view kSpanOpener = "<span style=";
-
 }  // namespace
 
 std::string CompactStyleAttributes(std::string text) {
-  return CompactKind(CompactKind(std::move(text), kDivOpener), kSpanOpener);
+  for (const StyleOpener& opener : StyleOpeners()) text = CompactKind(std::move(text), opener);
+  return text;
 }
 
 std::string RunStyleAttributeSpacing(std::string text, const PageCall& call) {
@@ -84,8 +105,11 @@ std::string RunStyleAttributeSpacing(std::string text, const PageCall& call) {
   ShowStepStatus(call, "Removing waste white space", StepLength::Long);
   // A tag written inside a value, a title say, is text.
   const auto holdsOpener = [](std::string_view value) {
-    return Platform::InStr(value, kDivOpener) != 0 || Platform::InStr(value, kSpanOpener) != 0;
+    return std::any_of(StyleOpeners().begin(), StyleOpeners().end(),
+                       [&](const StyleOpener& opener) { return opener.finder.FindIn(value) != std::string::npos; });
   };
+  // Only the openers' tags change: a page without one is left as it is.
+  if (!holdsOpener(text)) return text;
   return ChangeOutsideAttributeValuesOfOwnText(std::move(text), holdsOpener, CompactStyleAttributes);
 }
 

@@ -127,6 +127,7 @@ std::string JoinTagsAcrossBlankLines(std::string_view text) {
     if (!afterTag && !(found >= 2 && text[found - 1] == ' ' && text[found - 2] == '>')) continue;
     const std::size_t at = afterTag ? found - 1 : found - 2;
     const std::size_t length = afterTag ? 2 : 3;
+    if (copied == 0) result.reserve(text.size());
     result.append(text, copied, at + 1 - copied);
     if (blanks.ShowsBlank(at + 1, at + 1 + length)) result.push_back(' ');
     copied = at + 1 + length;
