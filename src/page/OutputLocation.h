@@ -2,10 +2,11 @@
 // web folder has its output at the same path below the duplicate web
 // folder (its folders paired with the web folder's as the synchroniser
 // pairs them, so an upper-cased duplicate is reached, but never a folder
-// that stands for another one whose name differs only in letter case; the
-// file's name found ignoring case, see ClaimOwnOutput) and is labelled with the web folder's name and its path below
-// it; a file outside the web folder goes into the Optimizer Output folder
-// itself, and its label ends in "*".
+// that stands for another one whose name differs only in letter case; its
+// own name found ignoring case, see ClaimOwnOutput) and is labelled with
+// the web folder's name and its path below it; a file outside the web
+// folder goes into the Optimizer Output folder itself, and its label ends
+// in "*".
 #pragma once
 
 #include "page/PageCall.h"
