@@ -1,6 +1,7 @@
 // The first pass of a synchronise: the web folder walked, each folder
 // beside its counterpart in the duplicate web folder, and the duplicate
-// brought in step with it. A missing folder is made, a folder whose name
+// brought in step with it. A missing folder is made (so two whose names
+// differ only in letter case both have theirs), a folder whose name
 // differs in letter case is renamed while the Preferences ask for it (the
 // duplicate web folder itself never), each file goes to UpdateFile and each
 // link to UpdateLink, which copies it as a link; hidden files and links are
@@ -16,6 +17,7 @@
 #include "duplicate/FolderSnapshot.h"
 #include "duplicate/SyncLog.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/files/TreeCopying.h"
 #include "platform/runtime/StackCheck.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
@@ -97,7 +99,10 @@ Platform::FolderItemPtr DupWebFolderThread::BringFolderInStep(const Platform::Fo
   }
   const std::string name = original.Name();
   if (!duplicate->Exists()) {
-    if (!duplicate->CreateAsFolder()) {
+    // Made under its exact name, as the duplicate's copies are: beside a
+    // folder whose name differs only in letter case where the disk tells
+    // them apart; refused where it does not.
+    if (!Platform::CreateFolderExactly(*duplicate)) {
       SyncLog::AppendFailure("create folder ", duplicate->NativePath() + GlobalThings::sep, duplicate->LastErrorCode());
       return nullptr;
     }

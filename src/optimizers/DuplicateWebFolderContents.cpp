@@ -98,4 +98,14 @@ void UpdateDuplicateWebfolderDir(const Platform::FolderItemPtr& source, const Pl
   Mirror(source, destination, Mirroring::FoldersOnly);
 }
 
+void CompleteFolderAppearedDuringRun(const Platform::FolderItemPtr& source,
+                                     const Platform::FolderItemPtr& destination) {
+  if (!source || !destination) return;
+  const Platform::FolderItemPtr mirror = GlobalThings::MirrorIn(*destination, *source);
+  if (!mirror || mirror->Alias() || !mirror->Directory()) return;
+  // Filled in as a folder made new is: quietly, and only what is missing.
+  Mirror(source, destination, Mirroring::NewFolder);
+  if (!MainWindowShared::Live().StopButtonPressed) GuardTreeStep([&] { RemoveOrphansBeside(destination, *source); });
+}
+
 }  // namespace OptimizeModule

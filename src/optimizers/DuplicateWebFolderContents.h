@@ -29,4 +29,13 @@ void UpdateDuplicateWFContents(const Platform::FolderItemPtr& source, const Plat
 // parent cleaned as above.
 void UpdateDuplicateWebfolderDir(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination);
 
+// A folder of the web folder that appeared in the middle of a run, one
+// renamed most often, whose counterpart the duplicate already holds (under
+// the new name, made before): the counterpart's tree gets the files and
+// links it lacks, quietly, and `destination`, the folder that stands for
+// the source's parent, is cleaned as beside a folder the walk makes, so the
+// folder under its name before the rename goes. A missing counterpart is
+// left to be made when a file needs it.
+void CompleteFolderAppearedDuringRun(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination);
+
 }  // namespace OptimizeModule

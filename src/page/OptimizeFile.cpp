@@ -33,10 +33,13 @@ void OptimizeFileCall(const Platform::FolderItemPtr& sourceFile, std::string fil
 // Only a tree that came back asks for a new run (Timer11): one whose folder
 // cannot be made would otherwise start run after run. A text let go while
 // the folders stood (one went during the passes) cannot be handled again:
-// its row, too, reads "(not saved)".
+// its row, too, reads "(not saved)". A folder that the walk could not make
+// because one whose name differs only in letter case stands in its place
+// (a disk that ignores case) is a clash of names, reported as for files.
 void RetryWithOutputFolders(PageCall& call) {
   if (call.isRetry || call.fileTextLetGo) {
-    call.outcome = OutputOutcome::NotSaved;
+    call.outcome =
+        call.isRetry && OutputFolderTakenIgnoringCase(call) ? OutputOutcome::NameClash : OutputOutcome::NotSaved;
     AddLogRow(call);
     return;
   }

@@ -3,6 +3,7 @@
 #include "core/GlobalThings.h"
 #include "core/UnoptimizedCopy.h"
 #include "core/WebFolderLocation.h"
+#include "platform/files/PosixPath.h"
 #include "platform/ui/ControlLookup.h"
 #include "platform/ui/RadioButton.h"
 
@@ -27,17 +28,39 @@ OutputPlace OutputPlaceOf(const PageCall& call) {
   return {OptimizerOutputPath + (singleFile ? "" : call.subPath) + PageName, call.subPath + PageName + "*"};
 }
 
+// The folder of the duplicate that stands for the folder of a file of the
+// web folder, paired level by level as the synchroniser pairs them. A
+// folder found only ignoring case may be another folder's, one whose name
+// differs only in letter case; the file's own is then missing.
+Platform::FolderItemPtr PairedOutputFolder(const PageCall& call) {
+  const std::size_t lastSep = call.subPath.rfind(GlobalThings::sep);
+  const Platform::FolderItemPtr folder =
+      GlobalThings::DuplicateCounterpartBelow(lastSep == std::string::npos ? "" : call.subPath.substr(0, lastSep));
+  return folder && folder->Directory() ? folder : nullptr;
+}
+
+// The item at the output's place; null while a folder on the way is missing.
+Platform::FolderItemPtr OutputItemAt(const PageCall& call, const std::string& path) {
+  if (!GlobalThings::IsInsideWebFolder(call.sourcePath)) return Platform::FolderItem::FromPath(path);
+  const Platform::FolderItemPtr folder = PairedOutputFolder(call);
+  return folder ? folder->Child(Platform::LastComponent(path)) : nullptr;
+}
+
 }  // namespace
 
 void ChooseOutputFile(PageCall& call) {
   OutputPlace place = OutputPlaceOf(call);
-  GlobalThings::OptFile = Platform::FolderItem::FromPath(place.path);
+  GlobalThings::OptFile = OutputItemAt(call, place.path);
   call.outputPath = std::move(place.path);
   call.logLabel = std::move(place.logLabel);
 }
 
-bool OutputFoldersStand(const PageCall& call) {
-  return Platform::FolderItem::FromPath(OutputPlaceOf(call).path) != nullptr;
+bool OutputFoldersStand(const PageCall& call) { return OutputItemAt(call, OutputPlaceOf(call).path) != nullptr; }
+
+bool OutputFolderTakenIgnoringCase(const PageCall& call) {
+  if (!GlobalThings::IsInsideWebFolder(call.sourcePath) || PairedOutputFolder(call)) return false;
+  const Platform::FolderItemPtr found = Platform::FolderItem::FromPath(Platform::ParentPath(OutputPlaceOf(call).path));
+  return found && found->Directory();
 }
 
 bool ClaimOwnOutput(PageCall& call) {

@@ -1,9 +1,12 @@
 // Where a file's output goes and how its Log row names it. A file of the
 // web folder has its output at the same path below the duplicate web
-// folder (found ignoring letter case, so an upper-cased duplicate is
-// reached) and is labelled with the web folder's name and its path below
-// it; a file outside the web folder goes into the Optimizer Output folder
-// itself, and its label ends in "*".
+// folder (its folders paired with the web folder's as the synchroniser
+// pairs them, so an upper-cased duplicate is reached, but never a folder
+// that stands for another one whose name differs only in letter case; its
+// own name found ignoring case, see ClaimOwnOutput) and is labelled with
+// the web folder's name and its path below it; a file outside the web
+// folder goes into the Optimizer Output folder itself, and its label ends
+// in "*".
 #pragma once
 
 #include "page/PageCall.h"
@@ -27,5 +30,11 @@ bool ClaimOwnOutput(PageCall& call);
 // Whether every folder on the output's path stands now, so that
 // ChooseOutputFile would find the output.
 bool OutputFoldersStand(const PageCall& call);
+
+// Whether the output's folder is missing while a folder that bears its
+// name ignoring case stands in its place: another folder's, whose name
+// differs only in letter case. Where the disk ignores case, the file's own
+// folder cannot be made beside it.
+bool OutputFolderTakenIgnoringCase(const PageCall& call);
 
 }  // namespace OptimizeModule

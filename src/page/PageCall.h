@@ -18,7 +18,7 @@ enum class OutputOutcome {
   Written,     // the page text, or the image's output
   SourceCopy,  // the page could not be written; an unchanged copy of the source stands there
   NotSaved,    // nothing could be put there; an older output, if any, is left as it was
-  NameClash,   // the output's name is another file's, letter case ignored, on a disk that ignores case
+  NameClash,   // the output's or its folder's name is another item's ignoring case, on a disk that ignores case
 };
 
 struct PageCall {

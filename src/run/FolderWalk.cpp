@@ -3,11 +3,14 @@
 // hands those files to the page optimizer. Each folder's items are taken
 // once, from a list made when the walk enters the folder (after the
 // counting walk's renames), so no item is met twice or missed while the
-// folder changes. A stop request or a failed file ends both walks before
-// the next item, at every level. Links are taken as themselves and never
-// entered, so a link back to an ancestor cannot make a walk loop.
+// folder changes. A folder the handling walk meets that the counting walk
+// did not appeared during the run; its duplicate is brought in step before
+// its files are handed on. A stop request or a failed file ends both walks
+// before the next item, at every level. Links are taken as themselves and
+// never entered, so a link back to an ancestor cannot make a walk loop.
 #include "core/GlobalThings.h"
 #include "core/MainWindowShared.h"
+#include "optimizers/DuplicateWebFolderContents.h"
 #include "optimizers/RunTotals.h"
 #include "platform/files/FolderItems.h"
 #include "platform/files/TreeCopying.h"
@@ -62,9 +65,11 @@ void ProcessThread::CountFolder(const Platform::FolderItemPtr& folder, bool coun
   Platform::CheckStack();
   if (WalkMustStop()) return;
   TrimItemNames(*folder);
+  countedFolders_.insert(folder->NativePath());
   for (const Platform::FolderItemPtr& item : Platform::StoredItems(*folder)) {
     if (WalkMustStop()) return;
     if (item->Directory()) {
+      metFolders_.insert(item->NativePath());
       if (item->Count() > 0) {
         const auto depth = static_cast<std::int32_t>(Platform::CountFields(item->AbsolutePath(), GlobalThings::sep));
         if (ap < depth) ++OptimizeModule::totalLevels;
@@ -85,12 +90,24 @@ void ProcessThread::CountFolder(const Platform::FolderItemPtr& folder, bool coun
   }
 }
 
+bool ProcessThread::AppearedDuringRun(const Platform::FolderItem& folder, const Platform::FolderItem& item) const {
+  return countedFolders_.contains(folder.NativePath()) && !metFolders_.contains(item.NativePath());
+}
+
 void ProcessThread::HandleFiles(const Platform::FolderItemPtr& folder) {
   Platform::CheckStack();
   for (const Platform::FolderItemPtr& item : Platform::StoredItems(*folder)) {
     if (WalkMustStop()) return;
     if (item->Directory()) {
-      if (GlobalThings::recursiveFolder && item->Count() > 0) HandleFiles(item);
+      if (GlobalThings::recursiveFolder && item->Count() > 0) {
+        // Its duplicate may hold it under its name before the rename, and
+        // lack the files the run does not optimize.
+        if (AppearedDuringRun(*folder, *item)) {
+          if (const auto place = OptimizeModule::LocateInWebFolder(folder->NativePath()))
+            OptimizeModule::CompleteFolderAppearedDuringRun(item, OptimizeModule::DuplicateItemAt(place->below));
+        }
+        HandleFiles(item);
+      }
     } else {
       HandleFile(item);
     }

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
 class ProcessThread : public Platform::Thread {
@@ -69,12 +70,18 @@ class ProcessThread : public Platform::Thread {
   void AbortedReset();
   void HandleRunError();
   void CountFolder(const Platform::FolderItemPtr& folder, bool countsFiles);
+  // Whether the handling walk meets `item` in a folder the counting walk
+  // listed without meeting it there: it appeared during the run, renamed
+  // most often.
+  bool AppearedDuringRun(const Platform::FolderItem& folder, const Platform::FolderItem& item) const;
   void HandleFile(const Platform::FolderItemPtr& file);
   // Reads a text file into FileText (an image, by isJpegPng, stays
   // unread). A file that is gone or cannot be read gets its Log row, and
   // the answer is false.
   bool ReadFileText(const Platform::FolderItemPtr& file);
 
-  bool aborted_ = false;   // the run cannot go on: it ends through the aborted reset
-  bool listLeft_ = false;  // the user chose to skip the rest of the file list
+  bool aborted_ = false;                  // the run cannot go on: it ends through the aborted reset
+  bool listLeft_ = false;                 // the user chose to skip the rest of the file list
+  std::set<std::string> countedFolders_;  // the folders the counting walk listed
+  std::set<std::string> metFolders_;      // the folders it met in them
 };

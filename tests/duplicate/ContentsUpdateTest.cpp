@@ -3,9 +3,12 @@
 // duplicate made from scratch, and the dates that make a new web file an
 // optimizing run's.
 #include "SyncFixture.h"
+#include "platform/files/CaseBlindFolders.h"
 #include "platform/text/Strings.h"
 
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -184,6 +187,46 @@ TEST_F(ContentsUpdate, NamesDifferingOnlyInCaseNeverFlip) {
     EXPECT_EQ(tree().Names(kDuplicate), "Notes.pdf,notes.pdf") << round;
     EXPECT_EQ(tree().Contents(std::string(kDuplicate) + "/Notes.pdf"), "upper") << round;
     EXPECT_EQ(tree().Contents(std::string(kDuplicate) + "/notes.pdf"), "lower") << round;
+  }
+}
+
+// Two folders of the web folder whose names differ only in case. Where the
+// disk tells case apart the second is made beside the first with its
+// files; where it ignores case it cannot be, which its entry says, and
+// nothing of it goes into the first.
+TEST_F(ContentsUpdate, FoldersDifferingOnlyInCaseEachGetTheirOwnOrAClashEntry) {
+  struct Case {
+    const char* name;
+    bool caseBlind;
+    Strings entries;
+    std::string names;
+  };
+  const Case cases[] = {
+      {"disk that tells case apart",
+       false,
+       {"Created folder " + InOutput("site/dir/"), "Added file " + InOutput("site/dir/lower.pdf")},
+       "Dir,dir"},
+      {"disk that ignores case",
+       true,
+       {"Could not create folder " + InOutput("site/dir/") + " (" + std::strerror(EEXIST) + ")"},
+       "Dir"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    MakeFile("website/site/Dir/upper.pdf", "upper");
+    MakeFile("website/site/dir/lower.pdf", "lower");
+    MakeFile("Optimizer Output/site/Dir/upper.pdf", "upper");
+    std::optional<Platform::Testing::ScopedCaseBlindFolders> caseBlind;
+    if (c.caseBlind) caseBlind.emplace(Path("Optimizer Output"));
+    for (int round = 1; round <= 2; ++round) {
+      main->CodeField.SetText("");
+      UpdateContents();
+      EXPECT_EQ(Entries(), round == 1 || c.caseBlind ? c.entries : Strings{}) << round;
+      EXPECT_EQ(tree().Names(kDuplicate), c.names) << round;
+      EXPECT_EQ(tree().Names(std::string(kDuplicate) + "/Dir"), "upper.pdf") << round;
+    }
   }
 }
 

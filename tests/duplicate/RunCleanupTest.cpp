@@ -2,7 +2,8 @@
 // synchroniser's clean-up installed as the program installs it: the run
 // that makes the folder under its new name in the duplicate removes the
 // one under the old name, whether the rename came before the run or in
-// its middle. Nothing the web folder still has goes, nor anything below a
+// its middle; so does a run in whose middle the folder took a name the
+// duplicate holds already, which it fills in. Nothing the web folder still has goes, nor anything below a
 // folder it still has, and the web folder is left as the rename left it.
 #include "../run/WholeRunFixture.h"
 #include "duplicate/DupWebFolderThread.h"
@@ -34,10 +35,13 @@ TEST_F(RunCleanup, AFolderRenamedInTheWebFolderLeavesTheOutputUnderItsOldName) {
   struct Case {
     const char* name;
     bool duringTheRun;
+    // The duplicate holds the new name already, as a synchronise made it.
+    bool newNameInDuplicate;
   };
   const Case cases[] = {
-      {"renamed before the run", false},
-      {"renamed in the middle of the run", true},
+      {"renamed before the run", false, false},
+      {"renamed in the middle of the run", true, false},
+      {"renamed in the middle of the run to a name the duplicate holds", true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -53,6 +57,10 @@ TEST_F(RunCleanup, AFolderRenamedInTheWebFolderLeavesTheOutputUnderItsOldName) {
     ASSERT_EQ(DuplicateNames("b"), "kept,news");
     // Below a folder the web folder still has, nothing is judged.
     std::ofstream(Duplicate() / "b/kept/extra.txt") << "extra";
+    if (c.newNameInDuplicate) {
+      fs::create_directories(Duplicate() / "b/archive");
+      std::ofstream(Duplicate() / "b/archive/page.html") << "<p>  page  </p>";
+    }
 
     const auto rename = [&] {
       if (!fs::exists(webFolder / "b/news")) return;

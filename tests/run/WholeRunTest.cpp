@@ -14,6 +14,8 @@
 #include "platform/files/CaseBlindFolders.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/ScopedDialogResponder.h"
+#include "platform/text/Fields.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/FileDialogs.h"
 #include "prefswindow/PrefsWindow.h"
 #include "run/PageOptimizerCall.h"
@@ -582,6 +584,82 @@ TEST_F(WholeRun, PagesWhoseNamesDifferOnlyInCaseNeverShareAnOutput) {
     EXPECT_TRUE(lines[lastBlock + 3].ends_with("\t" + c.lowerRow + "\t" + Row(1)[2])) << lines[lastBlock + 3];
     EXPECT_TRUE(lines[lastBlock + 5].ends_with("\t" + c.totalSaved + "\t" + main->LogList.Cell(3, 2)))
         << lines[lastBlock + 5];
+    EXPECT_EQ(Snapshot(webFolder), before);
+    ExpectIdle();
+  }
+}
+
+// Two folders whose names differ only in letter case never share an
+// output either. Where the disk tells case apart, a file of the second
+// whose folder went from the duplicate in the middle of the run has it made
+// again, with its other files, rather than writing into the first one's.
+// Where the disk ignores case the second cannot have a folder of its own:
+// none of its files is written into the first one's, whether the first
+// holds a file of that name or not, and each row says so and counts
+// nothing saved.
+TEST_F(WholeRun, FoldersWhoseNamesDifferOnlyInCaseNeverShareAnOutput) {
+  struct Case {
+    const char* name;
+    bool caseBlind;
+    std::string lowerRow, totalSaved;
+    std::set<std::string> outputs;
+  };
+  const Case cases[] = {
+      {"disk that tells case apart, folder gone during the run",
+       false,
+       "     2",
+       "6",
+       {"Dir", "Dir/page.html", "dir", "dir/notes.txt", "dir/only.html", "dir/page.html"}},
+      {"disk that ignores case", true, "(not saved: case clash)", "2", {"Dir", "Dir/page.html"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    tree.MakeFile(Own("source/Dir/page.html"), "<p>  upper  </p>");
+    tree.MakeFile(Own("source/dir/page.html"), "<p>  lower  </p>");
+    tree.MakeFile(Own("source/dir/only.html"), "<p>  only  </p>");
+    tree.MakeFile(Own("source/dir/notes.txt"), "not a web file");
+    UseWebFolder(tree.PathOf(Own("source")));
+    std::optional<Platform::Testing::ScopedCaseBlindFolders> caseBlind;
+    if (c.caseBlind) caseBlind.emplace(GlobalThings::OptimizerOutputPath);
+    bool removed = false;
+    OptimizeModule::ScopedPageOptimizer remover(
+        [&](const Platform::FolderItemPtr& file, const std::string& text, const std::string& level) {
+          OptimizeModule::OptimizeFile(file, text, level);
+          if (!c.caseBlind && level == "Dir/page.html" && !removed) removed = fs::remove_all(Duplicate() / "dir") > 0;
+        });
+    Run("Entire &Web Folder");
+    // A folder made again asks for a new run over the same input, which is
+    // let finish too: the Log shows that run, the History Log both.
+    while (main->Timer11.Mode() != Platform::TimerMode::Off || main->Worker.Busy() ||
+           main->Timer8.Mode() != Platform::TimerMode::Off) {
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+
+    EXPECT_EQ(main->CurrentProcessString.Text(), "Finished");
+    const std::map<std::string, std::string> expectedRows = {{"web-folder/Dir/page.html", "     2"},
+                                                             {"web-folder/dir/only.html", c.lowerRow},
+                                                             {"web-folder/dir/page.html", c.lowerRow}};
+    std::map<std::string, std::string> rows;
+    for (int row = 0; row < 3; ++row) rows[Row(row)[0]] = Row(row)[1];
+    EXPECT_EQ(rows, expectedRows);
+    EXPECT_EQ(main->LogList.Cell(4, 1), c.totalSaved);
+    // The first run's rows and total, label, saving and percentage
+    // separated by TABs.
+    const std::vector<std::string> lines = SplitCR(HistoryLog());
+    ASSERT_GE(lines.size(), 7u);
+    ASSERT_TRUE(lines[0].starts_with("- LOG  "));
+    std::map<std::string, std::string> historyRows;
+    for (int row = 2; row <= 4; ++row)
+      historyRows[Platform::Trim(Platform::NthFieldB(lines[row], "\t", 1))] = Platform::NthFieldB(lines[row], "\t", 2);
+    EXPECT_EQ(historyRows, expectedRows);
+    EXPECT_TRUE(lines[6].ends_with("\t" + c.totalSaved + "\t" + main->LogList.Cell(4, 2))) << lines[6];
+    std::set<std::string> outputs;
+    for (const auto& entry : fs::recursive_directory_iterator(Duplicate()))
+      outputs.insert(fs::relative(entry.path(), Duplicate()).string());
+    EXPECT_EQ(outputs, c.outputs);
+    EXPECT_EQ(ReadBytes(Duplicate() / "Dir/page.html"), "<p> upper </p>");
     EXPECT_EQ(Snapshot(webFolder), before);
     ExpectIdle();
   }
