@@ -87,7 +87,7 @@ TEST(ElementStretches, LeaveTheElementsAsTheyStand) {
 // page's size, which the heap could not place where earlier texts lay.
 TEST(ElementStretches, AChangeThatLengthensAPageLeavesLittleSpareRoom) {
   std::string page;
-  while (page.size() < (1 << 20)) page += "ab<pre>x</pre>";
+  while (page.size() < (4 << 20)) page += "ab<pre>x</pre>";
   const std::string changed = Bracketed(page);
   EXPECT_EQ(changed.size(), page.size() + page.size() / 7);
   EXPECT_LT(changed.capacity(), changed.size() + changed.size() / 4);

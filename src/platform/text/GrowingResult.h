@@ -1,9 +1,10 @@
 // A result that a pass builds beside its text, piece by piece. It is made
 // at the text's size; where the pieces come out longer than what they
-// replace, it grows by an eighth at a time instead of doubling as a string
-// does. For a large page the difference is the peak memory: a block twice
-// the page's size fits none of the holes that the passes before it left,
-// so the heap would take it anew on top of them.
+// replace, a result of a megabyte or more grows by an eighth at a time
+// instead of doubling as a string does. For a large page the difference is
+// the peak memory: a block twice the page's size fits none of the holes
+// that the passes before it left, so the heap would take it anew on top of
+// them.
 #pragma once
 
 #include <cstddef>

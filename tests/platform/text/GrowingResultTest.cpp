@@ -9,14 +9,16 @@
 namespace Platform {
 namespace {
 
-constexpr std::size_t kTextSize = 1 << 20;
+constexpr std::size_t kTextSize = 4 << 20;
 
+// Also when it begins with pieces small enough for a string's own room.
 TEST(AppendToResult, IsMadeAtTheTextsSizeSoThatAResultNoLongerNeverMoves) {
-  const std::string piece(kTextSize / 16, 'a');
   std::string result;
-  AppendToResult(result, piece, kTextSize);
+  for (int i = 0; i < 32; ++i) AppendToResult(result, "a", kTextSize);
   const char* const made = result.data();
-  for (int i = 1; i < 16; ++i) AppendToResult(result, piece, kTextSize);
+  const std::string piece(kTextSize / 16, 'a');
+  while (result.size() + piece.size() <= kTextSize) AppendToResult(result, piece, kTextSize);
+  AppendToResult(result, std::string(kTextSize - result.size(), 'a'), kTextSize);
   EXPECT_EQ(result.data(), made);
   EXPECT_EQ(result, std::string(kTextSize, 'a'));
 }
