@@ -43,8 +43,8 @@ std::string SeparatePage(std::string text, PageCall& call) {
   return text;
 }
 
-std::string CompactDamagedPage(std::string text, const PageCall& call) {
-  if (!PrefsSettings::IsOn("RemoveSpace")) return text;
+std::string CompactDamagedPage(std::string_view text, const PageCall& call) {
+  if (!PrefsSettings::IsOn("RemoveSpace")) return std::string(text);
   ShowStepStatus(call, "Removing waste white space", StepLength::Long);
   return ChangeOutsideElements(text, kShownAsWritten, [](std::string_view stretch, char next) {
     const auto squeeze = [](std::string_view part, char partNext) {

@@ -1,6 +1,7 @@
 #include "page/ElementStretches.h"
 
 #include "optimizers/CodeLiterals.h"
+#include "platform/text/GrowingResult.h"
 #include "platform/text/TextFinder.h"
 
 #include <algorithm>
@@ -84,8 +85,7 @@ ElementStretchWriter AppendingChange(std::string_view text, const StretchChange&
       out = change(stretch, next);
       return;
     }
-    if (out.empty()) out.reserve(text.size());
-    out.append(change(stretch, next));
+    Platform::AppendToResult(out, change(stretch, next), text.size());
   };
 }
 
@@ -95,11 +95,11 @@ void WriteOutsideScriptLiterals(std::string_view text, const ElementStretchWrite
   static constexpr std::array<std::string_view, 1> kScript = {"script"};
   WriteElementsAndOutside(
       text, kScript, write,
-      [&write](std::string_view script, std::string& into) {
+      [&write, text](std::string_view script, std::string& into) {
         SqueezerPasses::ProtectedCode hidden = SqueezerPasses::ProtectScriptLiterals(script);
         std::string code;
         write(hidden.code, '\0', code);
-        into.append(SqueezerPasses::RestoreLiterals(code, hidden.literals));
+        Platform::AppendToResult(into, SqueezerPasses::RestoreLiterals(code, hidden.literals), text.size());
       },
       next, out);
 }
@@ -107,7 +107,9 @@ void WriteOutsideScriptLiterals(std::string_view text, const ElementStretchWrite
 void WriteOutsideElements(std::string_view text, std::span<const std::string_view> elements,
                           const ElementStretchWriter& write, std::string& out) {
   WriteElementsAndOutside(
-      text, elements, write, [](std::string_view element, std::string& into) { into.append(element); }, '\0', out);
+      text, elements, write,
+      [text](std::string_view element, std::string& into) { Platform::AppendToResult(into, element, text.size()); },
+      '\0', out);
 }
 
 std::string ChangeOutsideElements(std::string_view text, std::span<const std::string_view> elements,
@@ -120,11 +122,11 @@ std::string ChangeElementsAndOutside(std::string_view text, std::span<const std:
   std::string result;
   WriteElementsAndOutside(
       text, elements, AppendingChange(text, change),
-      [&changeElement](std::string_view element, std::string& out) {
+      [&changeElement, text](std::string_view element, std::string& out) {
         if (changeElement)
-          out.append(changeElement(element));
+          Platform::AppendToResult(out, changeElement(element), text.size());
         else
-          out.append(element);
+          Platform::AppendToResult(out, element, text.size());
       },
       next, result);
   return result;

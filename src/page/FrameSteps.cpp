@@ -37,6 +37,9 @@ std::string RepairPHPOpeners(std::string text, PageCall& call) {
 std::string ChooseOutputText(std::string text, PageCall& call) {
   const std::string& unworked = call.damagedPageText ? *call.damagedPageText : call.fileText;
   if (GlobalThings::isCorrupt || GlobalThings::noHandling || call.encodedPHP || call.notEightBitText || !call.doText) {
+    // The worked text is let go first, so that the copy can take its place
+    // and is made at its own size, not grown from the worked text's.
+    std::string().swap(text);
     text = unworked;
     call.newLength = Platform::Len(text);
   }

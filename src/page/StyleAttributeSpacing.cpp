@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 #include <vector>
 
@@ -53,44 +54,56 @@ const std::array<StyleOpener, 2>& StyleOpeners() {
 // compacted once, plus once for every such occurrence since the previous
 // opening tag, and every occurrence up to the last opening tag comes back
 // in the pass's own spelling.
+//
+// Nothing here makes the text longer, so the result is written over the
+// text itself, behind the place the walk reads from: a page-sized text is
+// held once. The search from that place reads the byte before it, already
+// written over, only to fold a byte that follows a two-byte letter's lead;
+// the literal begins with "<".
 std::string CompactKind(std::string text, const StyleOpener& opener) {
   const std::string_view literal = opener.literal;
   std::size_t p = opener.finder.FindIn(text);
   // A page without the literal keeps its bytes where they are.
   if (p == std::string::npos) return text;
-  std::string out;
-  out.reserve(text.size());
-  std::vector<std::size_t> waiting;  // places in `out` of occurrences that are no opener
-  std::size_t read = 0;
+  std::size_t written = 0, read = 0;
+  const auto write = [&text, &written](std::string_view bytes) {
+    std::memmove(text.data() + written, bytes.data(), bytes.size());
+    written += bytes.size();
+  };
+  std::vector<std::size_t> waiting;  // places in the result of occurrences that are no opener
   for (; p != std::string::npos; p = opener.finder.FindIn(text, read)) {
-    out.append(text, read, p - read);
+    write(std::string_view(text).substr(read, p - read));
     read = p + literal.size();
     if (read >= text.size() || text[read] != '"') {
-      waiting.push_back(out.size());
-      out.append(text, p, literal.size());
+      waiting.push_back(written);
+      write(std::string_view(text).substr(p, literal.size()));
       continue;
     }
     const std::size_t rounds = 1 + waiting.size();
-    for (std::size_t at : waiting) out.replace(at, literal.size(), literal);
+    for (std::size_t at : waiting) text.replace(at, literal.size(), literal);
     waiting.clear();
-    out.append(literal);
     // A tag of kLongTag bytes or more stays as it stands, as one that no
     // ">" ends does: its end is looked for no further, so that a page of
     // openers without a ">" is not read to its end at every one.
     const std::size_t closeInReach = std::string_view(text).substr(p, kLongTag - 1).find('>');
-    if (closeInReach == std::string_view::npos) continue;
-    const std::size_t close = p + closeInReach;
-    std::string tag = text.substr(p, close + 1 - p);
-    for (std::size_t round = 0; round < rounds && tag.size() < kLongTag; ++round)
-      tag = CompactStyleValue(tag, literal.size() + 1);
-    // The compacted tag, never longer, goes back in place ending at its
-    // ">", so that the walk goes on through it.
-    const std::size_t tagStart = close + 1 - tag.size();
-    text.replace(tagStart, tag.size(), tag);
-    read = tagStart + literal.size();
+    if (closeInReach != std::string_view::npos) {
+      const std::size_t close = p + closeInReach;
+      std::string tag = text.substr(p, close + 1 - p);
+      for (std::size_t round = 0; round < rounds && tag.size() < kLongTag; ++round)
+        tag = CompactStyleValue(tag, literal.size() + 1);
+      // The compacted tag, never longer, goes back in place ending at its
+      // ">", so that the walk goes on through it.
+      const std::size_t tagStart = close + 1 - tag.size();
+      text.replace(tagStart, tag.size(), tag);
+      read = tagStart + literal.size();
+    }
+    // Written after the tag went back: the literal may reach into the
+    // tag's own, which the walk has passed.
+    write(literal);
   }
-  out.append(text, read);
-  return out;
+  write(std::string_view(text).substr(read));
+  text.resize(written);
+  return text;
 }
 
 }  // namespace

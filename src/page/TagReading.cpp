@@ -2,6 +2,7 @@
 
 #include "optimizers/ByteSearch.h"
 #include "page/HtmlBytes.h"
+#include "platform/text/GrowingResult.h"
 
 #include <utility>
 
@@ -86,7 +87,7 @@ void WriteOutsideAttributeValues(std::string_view text, const std::function<bool
     const std::string_view kept = text.substr(value.begin, value.end - value.begin);
     if (!keeps(kept)) return;
     write(text.substr(done, value.begin - done), out);
-    out.append(kept);
+    Platform::AppendToResult(out, kept, text.size());
     done = value.end;
   });
   write(text.substr(done), out);
@@ -109,8 +110,7 @@ std::string ChangeOutsideKeptValues(std::string_view text, const std::function<b
           into = changeWhole();
           return;
         }
-        if (into.empty()) into.reserve(text.size());
-        into.append(changePart(stretch));
+        Platform::AppendToResult(into, changePart(stretch), text.size());
       },
       result);
   return result;
@@ -138,14 +138,14 @@ std::string ChangeOutsideAttributeValuesOfOwnText(std::string text,
 std::string ChangeAttributeValues(std::string_view text,
                                   const std::function<std::string(std::string_view value, char quote)>& change) {
   std::string result;
-  result.reserve(text.size());
   std::size_t done = 0;
   for (const ValueStretch& value : QuotedAttributeValues(text)) {
-    result.append(text.substr(done, value.begin - done));
-    result.append(change(text.substr(value.begin, value.end - value.begin), text[value.begin - 1]));
+    Platform::AppendToResult(result, text.substr(done, value.begin - done), text.size());
+    Platform::AppendToResult(result, change(text.substr(value.begin, value.end - value.begin), text[value.begin - 1]),
+                             text.size());
     done = value.end;
   }
-  result.append(text.substr(done));
+  Platform::AppendToResult(result, text.substr(done), text.size());
   return result;
 }
 

@@ -73,6 +73,16 @@ TEST(OutputText, IsTheInputAsItCameWhenThePageIsNotWorked) {
   GlobalThings::noHandling = false;
 }
 
+// A text grown from the worked one would take up to twice the page's size.
+TEST(OutputText, TheInputChosenForADamagedPageIsMadeAtItsOwnSize) {
+  GlobalThings::isCorrupt = true;
+  PageCall call{.damagedPageText = std::string(1 << 20, 'd'), .doText = true};
+  const std::string written = OptimizeModule::ChooseOutputText(std::string(900'000, 'w'), call);
+  GlobalThings::isCorrupt = false;
+  EXPECT_EQ(written, *call.damagedPageText);
+  EXPECT_LT(written.capacity(), written.size() + written.size() / 4);
+}
+
 TEST(OutputText, AnEmptyResultIsWrittenAsOneCRWithItsLengthKept) {
   GlobalThings::brk = "\r";
   PageCall call{.fileText = "<!-- -->", .origLength = 8, .doText = true};

@@ -42,6 +42,21 @@ TEST(StyleAttributeSpacing, Table) {
   for (const Case& c : cases) EXPECT_EQ(OptimizeModule::CompactStyleAttributes(c.input), c.expected) << c.name;
 }
 
+// A page is held once: the result is written over the text it came from.
+TEST(StyleAttributeSpacing, CompactsThePageWhereItLies) {
+  std::string page;
+  for (int i = 0; i < 1000; ++i) page += "<DIV STYLE=x><div style=\"a: b; c: d\">t</div><span style=\"e: f\">";
+  const std::string expected = [&] {
+    std::string each;
+    for (int i = 0; i < 1000; ++i) each += "<div style=x><div style=\"a:b;c:d\">t</div><span style=\"e:f\">";
+    return each;
+  }();
+  const char* const bytes = page.data();
+  const std::string compacted = OptimizeModule::CompactStyleAttributes(std::move(page));
+  EXPECT_EQ(compacted, expected);
+  EXPECT_EQ(compacted.data(), bytes);
+}
+
 TEST(XHTMLDetection, Table) {
   const std::string doctype = "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\">";
   // "XHTML" ending at the 150th and the 151st character from the "!".

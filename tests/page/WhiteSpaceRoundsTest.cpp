@@ -83,4 +83,14 @@ TEST(ElementStretches, LeaveTheElementsAsTheyStand) {
   for (const auto& c : cases) EXPECT_EQ(Bracketed(c.text), c.changed) << c.name;
 }
 
+// A page's result that outgrows the page grows by a step, not to twice the
+// page's size, which the heap could not place where earlier texts lay.
+TEST(ElementStretches, AChangeThatLengthensAPageLeavesLittleSpareRoom) {
+  std::string page;
+  while (page.size() < (4 << 20)) page += "ab<pre>x</pre>";
+  const std::string changed = Bracketed(page);
+  EXPECT_EQ(changed.size(), page.size() + page.size() / 7);
+  EXPECT_LT(changed.capacity(), changed.size() + changed.size() / 4);
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/text/CaseFolding.h"
+#include "platform/text/GrowingResult.h"
 #include "platform/text/TextFinder.h"
 
 namespace Platform {
@@ -39,13 +40,13 @@ std::string ReplaceEvery(std::string_view text, std::string_view find, std::stri
   std::size_t hit = finder.FindIn(text);
   if (hit == TextFinder::npos) return std::string(text);
   std::string result;
-  result.reserve(text.size());
   std::size_t done = 0;
   for (; hit != TextFinder::npos; hit = finder.FindIn(text, done)) {
-    result.append(text.substr(done, hit - done)).append(replacement);
+    AppendToResult(result, text.substr(done, hit - done), text.size());
+    AppendToResult(result, replacement, text.size());
     done = hit + find.size();
   }
-  result.append(text.substr(done));
+  AppendToResult(result, text.substr(done), text.size());
   return result;
 }
 
