@@ -107,6 +107,7 @@ TEST_F(OutputWriting, AnOutputThatHoldsTheTextAlreadyStaysButAMarkedCopyIsReplac
   Optimize("a.html");
   const std::string output = ReadFile(DuplicatePath("a.html"));
   const ino_t written = FileNumber(DuplicatePath("a.html"));
+  const std::vector<LogRow> rows = Rows();
   const Platform::FileTime date = Platform::FileTime(std::chrono::seconds(1000000000));
   ASSERT_TRUE(tree.Item("site/a.html")->SetModificationDate(date));
   Main().LogList.DeleteAllRows();
@@ -115,8 +116,7 @@ TEST_F(OutputWriting, AnOutputThatHoldsTheTextAlreadyStaysButAMarkedCopyIsReplac
   EXPECT_EQ(FileNumber(DuplicatePath("a.html")), written);
   EXPECT_EQ(ReadFile(DuplicatePath("a.html")), output);
   EXPECT_EQ(tree.Item("out/site/a.html")->ModificationDate(), date);
-  ASSERT_EQ(Rows().size(), 1u);
-  EXPECT_EQ(Rows().front().file, "site/a.html");
+  EXPECT_EQ(Rows(), rows);
 
   UnoptimizedCopy::Mark(*tree.Item("out/site/a.html"));
   Optimize("a.html");
