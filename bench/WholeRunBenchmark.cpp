@@ -1,9 +1,13 @@
 // The whole run, started as the Start button starts it with "Entire Web
 // Folder" chosen, over three sites: a copy of the corpus, the corpus's text
-// files alone, and 10,000 generated small pages in nested folders. Each is
-// set against references timed in the same iteration: `cp -a` of the tree,
-// the image optimizer over the site's images alone, and the page passes
-// over its texts alone (OptimizePageText, outside any run). Reported:
+// files alone, and 10,000 generated small pages in nested folders. Each
+// site is run twice over: as a first run, which makes the duplicate web
+// folder (deleted before every timed run) and then optimizes into it, and
+// as the usual run, over the duplicate an untimed run made before it
+// ("Again"). Each is set against references timed in the same iteration:
+// `cp -a` of the tree, the image optimizer over the site's images alone,
+// and the page passes over its texts alone (OptimizePageText, outside any
+// run). Reported:
 //   ratio         run ÷ (copy + images), to stay at or below 2.0;
 //   per_file_ms   (run − passes − images) ÷ files handed on: what a file
 //                 costs beyond its own work, to stay at or below 0.3 ms;
@@ -202,7 +206,11 @@ double RunPasses(const RunPlace& place) {
   return SecondsSince(start);
 }
 
-void WholeRunOver(benchmark::State& state, const std::function<void(const fs::path&)>& makeSite, bool needsCorpus) {
+// Whether a timed run finds the duplicate web folder or makes it.
+enum class TimedRun { MakesDuplicate, FindsDuplicate };
+
+void WholeRunOver(benchmark::State& state, const std::function<void(const fs::path&)>& makeSite, bool needsCorpus,
+                  TimedRun timedRun) {
   if (needsCorpus && TestSupport::CorpusFolder().empty()) {
     state.SkipWithError(TestSupport::CorpusMissing().c_str());
     return;
@@ -218,7 +226,9 @@ void WholeRunOver(benchmark::State& state, const std::function<void(const fs::pa
          slowestStopLatency = 0;
   std::int64_t files = 0;
   for (auto _ : state) {
+    // The references below leave a duplicate that holds the images alone.
     fs::remove_all(place.Duplicate());
+    if (timedRun == TimedRun::FindsDuplicate) WholeRun(main);
     const auto runStart = Clock::now();
     const RunTimes times = WholeRun(main);
     heartbeatGap = std::max(heartbeatGap, times.longestGapMs);
@@ -227,12 +237,13 @@ void WholeRunOver(benchmark::State& state, const std::function<void(const fs::pa
     runSeconds += run;
     files += GlobalThings::TotalWebFiles;
 
-    fs::remove_all(place.Duplicate());
+    // The stopped runs are of the same kind as the timed one.
+    if (timedRun == TimedRun::MakesDuplicate) fs::remove_all(place.Duplicate());
     stopLatency = std::max(stopLatency, StopLatency(main, [&] {
                              const Platform::ProgressBar& progress = main.ProgressBar1;
                              return progress.Maximum() > 1 && progress.Value() * 2 >= progress.Maximum();
                            }));
-    fs::remove_all(place.Duplicate());
+    if (timedRun == TimedRun::MakesDuplicate) fs::remove_all(place.Duplicate());
     slowestStopLatency =
         std::max(slowestStopLatency, StopLatency(main, [&] { return CurrentOutput() == times.slowestOutput; }));
 
@@ -261,12 +272,24 @@ void WholeRunOver(benchmark::State& state, const std::function<void(const fs::pa
   if (!dialogs.Requests().empty()) state.SkipWithError(("a dialog: " + dialogs.Requests().front().message).c_str());
 }
 
-void WholeWebFolderRun(benchmark::State& state) { WholeRunOver(state, CopyCorpus, true); }
-void TextFilesRun(benchmark::State& state) { WholeRunOver(state, CopyCorpusTextFiles, true); }
-void GeneratedPagesRun(benchmark::State& state) { WholeRunOver(state, GeneratePages, false); }
+void WholeWebFolderRun(benchmark::State& state) { WholeRunOver(state, CopyCorpus, true, TimedRun::MakesDuplicate); }
+void TextFilesRun(benchmark::State& state) { WholeRunOver(state, CopyCorpusTextFiles, true, TimedRun::MakesDuplicate); }
+void GeneratedPagesRun(benchmark::State& state) { WholeRunOver(state, GeneratePages, false, TimedRun::MakesDuplicate); }
+void WholeWebFolderRunAgain(benchmark::State& state) {
+  WholeRunOver(state, CopyCorpus, true, TimedRun::FindsDuplicate);
+}
+void TextFilesRunAgain(benchmark::State& state) {
+  WholeRunOver(state, CopyCorpusTextFiles, true, TimedRun::FindsDuplicate);
+}
+void GeneratedPagesRunAgain(benchmark::State& state) {
+  WholeRunOver(state, GeneratePages, false, TimedRun::FindsDuplicate);
+}
 
 }  // namespace
 
 BENCHMARK(WholeWebFolderRun)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(TextFilesRun)->UseManualTime()->Unit(benchmark::kSecond);
 BENCHMARK(GeneratedPagesRun)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(WholeWebFolderRunAgain)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(TextFilesRunAgain)->UseManualTime()->Unit(benchmark::kSecond);
+BENCHMARK(GeneratedPagesRunAgain)->UseManualTime()->Unit(benchmark::kSecond);

@@ -22,11 +22,15 @@ bool CopyInto(Platform::FolderItem& file, const Platform::FolderItem& folder) {
 
 void Mark(const Platform::FolderItem& copy) { Platform::WriteAttribute(copy.NativePath(), kAttribute, "1"); }
 
+bool Marked(const Platform::FolderItem& file) {
+  const std::optional<std::string> mark = Platform::ReadAttribute(file.NativePath(), kAttribute);
+  return mark && !mark->empty();
+}
+
 bool AwaitsOptimizing(const Platform::FolderItemPtr& copy) {
   if (!copy || !copy->Exists()) return true;
   if (copy->Alias() || copy->Directory()) return false;
-  const std::optional<std::string> mark = Platform::ReadAttribute(copy->NativePath(), kAttribute);
-  return mark && !mark->empty();
+  return Marked(*copy);
 }
 
 }  // namespace UnoptimizedCopy

@@ -21,6 +21,9 @@ bool CopyInto(Platform::FolderItem& file, const Platform::FolderItem& folder);
 // Marks a copy just made from its original.
 void Mark(const Platform::FolderItem& copy);
 
+// Whether the file bears the mark of a copy made from its original.
+bool Marked(const Platform::FolderItem& file);
+
 // Whether the web file's copy in the duplicate still waits for a run's
 // result: it is marked, missing, or null (a folder on its way is missing).
 bool AwaitsOptimizing(const Platform::FolderItemPtr& copy);

@@ -1,7 +1,9 @@
 #include "page/OutputWriting.h"
 
 #include "core/GlobalThings.h"
+#include "core/UnoptimizedCopy.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/RegularFileReading.h"
 #include "platform/files/TextOutputStream.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/Thread.h"
@@ -10,12 +12,25 @@
 #include <cerrno>
 
 namespace OptimizeModule {
+namespace {
+
+// An output that holds the text already (a run before wrote it from the
+// same page) is kept as it is: replacing a file with its own bytes costs
+// the file system more than the page's whole work. A copy still marked as
+// unoptimized is replaced all the same, which takes its mark away.
+bool HoldsTextAlready(const Platform::FolderItem& output, std::string_view text) {
+  return Platform::HoldsExactly(output.NativePath(), text) && !output.Locked() && !UnoptimizedCopy::Marked(output);
+}
+
+}  // namespace
+
 namespace Testing {
 
 OutputFillers StandardOutputFillers() {
   return {
       .writeText =
           [](const Platform::FolderItem& output, std::string_view text) {
+            if (HoldsTextAlready(output, text)) return 0;
             // The output is made again from the page by the next run; the
             // run syncs the output's file system once at its end.
             const auto stream =

@@ -16,7 +16,8 @@ namespace OptimizeModule {
 void RemoveOutputResourceFork();
 
 // Writes the call's pageText into GlobalThings::OptFile, byte for byte,
-// and records the outcome in the call (with the errno of a failure).
+// and records the outcome in the call (with the errno of a failure). An
+// output that holds these bytes already is kept as it stands.
 void WriteOutputText(PageCall& call);
 
 // Puts an unchanged copy of the source in place of the output, and takes

@@ -116,16 +116,21 @@ void ProcessThread::HandleFiles(const Platform::FolderItemPtr& folder) {
 }
 
 bool ProcessThread::ReadFileText(const Platform::FolderItemPtr& file) {
-  if (!file->Exists()) {
-    RunItems::AddFileRow(*file, "(not found)");
-    return false;
+  // A text is read here, and the opening tells a file gone from one that
+  // is no regular file; an image is only read later, so it is looked at
+  // first.
+  if (isJpegPng) {
+    if (!file->Exists()) {
+      RunItems::AddFileRow(*file, "(not found)");
+      return false;
+    }
+    // A pipe would hold an image's reader for ever, waiting for a writer.
+    if (Platform::IsSpecialFile(*file)) {
+      RunItems::AddFileRow(*file, "(not readable)");
+      return false;
+    }
+    return true;
   }
-  // A pipe would hold an image's reader for ever, waiting for a writer.
-  if (Platform::IsSpecialFile(*file)) {
-    RunItems::AddFileRow(*file, "(not readable)");
-    return false;
-  }
-  if (isJpegPng) return true;
   textStream = Platform::TextInputStream::Open(*file);
   if (!textStream) {
     RunItems::AddFileRow(*file, file->LastErrorCode() == ENOENT ? "(not found)" : "(not readable)");
@@ -147,7 +152,9 @@ void ProcessThread::HandleFile(const Platform::FolderItemPtr& file) {
 
   ++prg;
   Platform::ControlOf<Platform::ProgressBar>("MainWindow", "ProgressBar1").SetValue(prg);
-  Platform::ControlOf<Platform::StaticText>("MainWindow", "FilesProcessingNumber").SetText(Platform::Str(prg));
+  // The number changes with every file; the label shows the latest once per repaint.
+  Platform::ControlOf<Platform::StaticText>("MainWindow", "FilesProcessingNumber")
+      .SetTextBeforeRepaint(Platform::Str(prg));
   Platform::ControlOf<Platform::StaticText>("MainWindow", "van").SetVisible(true);
 
   im = file->Name();

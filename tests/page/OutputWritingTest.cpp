@@ -1,10 +1,14 @@
 // Writing the output: a locked output replaced, one retry, the source put
 // in place as a whole, nothing lost when nothing can be written, folders
-// and links at the output's place; and an unexpected error.
+// and links at the output's place, an output that holds the text already;
+// and an unexpected error.
 #include "PageSite.h"
 #include "TestFiles.h"
 #include "core/GlobalThings.h"
+#include "core/UnoptimizedCopy.h"
 #include "page/OutputWriting.h"
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <filesystem>
@@ -86,6 +90,39 @@ TEST_F(OutputWriting, ALinkAtTheOutputsPlaceIsReplacedNotFollowed) {
   EXPECT_FALSE(fs::is_symlink(DuplicatePath("a.html")));
   EXPECT_EQ(ReadFile(DuplicatePath("a.html")), "page");
   EXPECT_EQ(ReadFile(OutsidePath("target.html")), "not ours");
+}
+
+ino_t FileNumber(const std::string& path) {
+  struct stat status {};
+  return lstat(path.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+// A second run over the same page finds its output as it would write it:
+// the file stays (the same file, not a new one in its place) and still
+// takes the source's date and gets its row. A copy marked as unoptimized
+// that happens to hold the output's bytes is replaced, so that its mark
+// goes.
+TEST_F(OutputWriting, AnOutputThatHoldsTheTextAlreadyStaysButAMarkedCopyIsReplaced) {
+  AddFile("a.html", "<p>page</p>\n");
+  Optimize("a.html");
+  const std::string output = ReadFile(DuplicatePath("a.html"));
+  const ino_t written = FileNumber(DuplicatePath("a.html"));
+  const std::vector<LogRow> rows = Rows();
+  const Platform::FileTime date = Platform::FileTime(std::chrono::seconds(1000000000));
+  ASSERT_TRUE(tree.Item("site/a.html")->SetModificationDate(date));
+  Main().LogList.DeleteAllRows();
+
+  Optimize("a.html");
+  EXPECT_EQ(FileNumber(DuplicatePath("a.html")), written);
+  EXPECT_EQ(ReadFile(DuplicatePath("a.html")), output);
+  EXPECT_EQ(tree.Item("out/site/a.html")->ModificationDate(), date);
+  EXPECT_EQ(Rows(), rows);
+
+  UnoptimizedCopy::Mark(*tree.Item("out/site/a.html"));
+  Optimize("a.html");
+  EXPECT_NE(FileNumber(DuplicatePath("a.html")), written);
+  EXPECT_EQ(ReadFile(DuplicatePath("a.html")), output);
+  EXPECT_FALSE(UnoptimizedCopy::Marked(*tree.Item("out/site/a.html")));
 }
 
 TEST_F(OutputWriting, TheOutputTakesTheSourcesDatesAndCreator) {

@@ -4,10 +4,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstring>
+#include <string>
 
 namespace Platform {
 namespace {
+
+// The size of the pieces a file is compared in.
+constexpr std::size_t kComparedPiece = 64 * 1024;
 
 // 0 for a regular file, else the errno that refuses it.
 int RefusalOf(const struct stat& status) {
@@ -35,6 +41,27 @@ int OpenRegularFile(const std::string& path, struct stat& status) {
     return -1;
   }
   return descriptor;
+}
+
+bool HoldsExactly(const std::string& path, std::string_view bytes) {
+  struct stat status {};
+  const auto sameLength = [&] {
+    return S_ISREG(status.st_mode) && static_cast<std::size_t>(status.st_size) == bytes.size();
+  };
+  if (lstat(path.c_str(), &status) != 0 || !sameLength()) return false;
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (descriptor < 0) return false;
+  bool same = fstat(descriptor, &status) == 0 && sameLength();
+  std::string piece(std::min(bytes.size(), kComparedPiece), '\0');
+  for (std::size_t offset = 0; same && offset < bytes.size();) {
+    const ssize_t got = read(descriptor, piece.data(), std::min(piece.size(), bytes.size() - offset));
+    if (got < 0 && errno == EINTR) continue;
+    const auto length = static_cast<std::size_t>(got);
+    same = got > 0 && std::memcmp(piece.data(), bytes.data() + offset, length) == 0;
+    offset += length;
+  }
+  close(descriptor);
+  return same;
 }
 
 }  // namespace Platform

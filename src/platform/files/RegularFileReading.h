@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 
 #include <string>
+#include <string_view>
 
 namespace Platform {
 
@@ -14,5 +15,11 @@ namespace Platform {
 // folder, EINVAL for an item that is no regular file (a pipe, socket or
 // device, which is never opened).
 int OpenRegularFile(const std::string& path, struct stat& status);
+
+// Whether the item at `path` is a regular file, itself and not through a
+// link, whose bytes are exactly `bytes`. Its length is looked at first, so
+// a file of another length is never opened; a file of the same length is
+// read only up to its first difference.
+bool HoldsExactly(const std::string& path, std::string_view bytes);
 
 }  // namespace Platform

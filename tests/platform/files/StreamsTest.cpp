@@ -1,9 +1,11 @@
-// Text streams: read whole or by lines, create (atomically) or append.
+// Text streams: read whole or by lines, create (atomically) or append;
+// and whether a file already holds given bytes.
 #include <gtest/gtest.h>
 
 #include "FileSizeLimit.h"
 #include "TemporaryTree.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/RegularFileReading.h"
 #include "platform/files/TextInputStream.h"
 #include "platform/files/TextOutputStream.h"
 
@@ -147,6 +149,38 @@ TEST(AtomicFile, ReplaceWithCopyOfReplacesTheTargetWholeOrNotAtAll) {
   }
   EXPECT_EQ(tree.Contents("new.png"), tree.Contents("source.png"));
   EXPECT_EQ(tree.Names(""), "new.png,output.png,source.png") << "no temporary left";
+}
+
+TEST(HoldsExactly, OnlyARegularFileWithTheSameBytes) {
+  // Larger than the pieces files are compared in.
+  const std::string large(200 * 1024, 'x');
+  std::string largeChangedAtEnd = large;
+  largeChangedAtEnd.back() = 'y';
+  TemporaryTree tree;
+  tree.MakeFile("page.html", "<p>page</p>");
+  tree.MakeFile("empty.html", "");
+  tree.MakeFile("large.html", large);
+  tree.MakeLink("link.html", tree.PathOf("page.html"));
+  tree.MakeFolder("folder");
+  struct Case {
+    const char* what;
+    const char* item;
+    std::string bytes;
+    bool holds;
+  };
+  const Case cases[] = {
+      {"the same bytes", "page.html", "<p>page</p>", true},
+      {"the last byte differs", "page.html", "<p>page</p ", false},
+      {"shorter", "page.html", "<p>page", false},
+      {"longer", "page.html", "<p>page</p>\n", false},
+      {"empty and empty", "empty.html", "", true},
+      {"large, the same", "large.html", large, true},
+      {"large, its last piece differs", "large.html", largeChangedAtEnd, false},
+      {"a link to the same bytes", "link.html", "<p>page</p>", false},
+      {"a folder", "folder", "", false},
+      {"missing", "missing.html", "", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(HoldsExactly(tree.PathOf(c.item), c.bytes), c.holds) << c.what;
 }
 
 }  // namespace
