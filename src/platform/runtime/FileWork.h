@@ -6,7 +6,6 @@
 // the calling thread unless it is large or file work was slow lately:
 // after any that took longer than a few milliseconds, all of it goes off
 // the thread for the next few seconds, as a disk that is busy stays so.
-//
 #pragma once
 
 #include <chrono>

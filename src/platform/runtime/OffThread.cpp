@@ -22,8 +22,8 @@ constexpr std::chrono::milliseconds kWaitingCallInterval{50};
 
 // How long the caller waits blocked before it parks. Most work handed off
 // (a file's write and rename) ends within it, and a wake-up handed back
-// through the event loop costs a hundred times the hand-off itself; work
-// that takes longer costs the window no more than this.
+// through the event loop costs ten times the hand-off itself; work that
+// takes longer holds the window no longer than this.
 constexpr std::chrono::milliseconds kBlockedWait{2};
 
 // What the worker tells the caller once the work has returned. Shared, as
