@@ -6,9 +6,10 @@
 
 namespace GlobalThings {
 
-// Syncs the file system of GlobalThings::OptimizerOutputPath on a worker OS
-// thread while the calling thread waits, so the windows go on meanwhile. A
-// failure changes nothing: every file was already written whole.
+// Starts a sync of the file system of GlobalThings::OptimizerOutputPath on
+// a worker OS thread and returns at once: neither the windows nor the
+// work that ends wait for the disk. A failure changes nothing: every file
+// was already written whole.
 void SyncOptimizerOutput();
 
 }  // namespace GlobalThings

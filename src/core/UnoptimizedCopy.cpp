@@ -3,6 +3,7 @@
 #include "platform/files/ExtendedAttributes.h"
 #include "platform/files/PosixPath.h"
 #include "platform/files/TreeCopying.h"
+#include "platform/runtime/FileWork.h"
 
 #include <optional>
 #include <string>
@@ -15,9 +16,13 @@ constexpr const char* kAttribute = "user.quillmere.unoptimized";
 }  // namespace
 
 bool CopyInto(Platform::FolderItem& file, const Platform::FolderItem& folder) {
-  if (!Platform::CopyFileExactly(file, folder)) return false;
-  Mark(Platform::FolderItem(Platform::JoinPath(folder.NativePath(), file.Name())));
-  return true;
+  // A large file, or any while the disk is slow, is copied off the
+  // window's thread.
+  return Platform::RunFileWork(file.Length(), [&file, &folder] {
+    if (!Platform::CopyFileExactly(file, folder)) return false;
+    Mark(Platform::FolderItem(Platform::JoinPath(folder.NativePath(), file.Name())));
+    return true;
+  });
 }
 
 void Mark(const Platform::FolderItem& copy) { Platform::WriteAttribute(copy.NativePath(), kAttribute, "1"); }

@@ -6,6 +6,7 @@
 #include "platform/files/RegularFileReading.h"
 #include "platform/files/TextOutputStream.h"
 #include "platform/runtime/Application.h"
+#include "platform/runtime/FileWork.h"
 #include "platform/runtime/Thread.h"
 #include "platform/runtime/Ticks.h"
 
@@ -26,22 +27,31 @@ bool HoldsTextAlready(const Platform::FolderItem& output, std::string_view text)
 
 namespace Testing {
 
+// A rename over the old output makes the file system write the new one
+// out first, which on a busy disk takes tenths of a second whatever the
+// file's size: both run as file work, off the window's thread then.
 OutputFillers StandardOutputFillers() {
   return {
       .writeText =
           [](const Platform::FolderItem& output, std::string_view text) {
-            if (HoldsTextAlready(output, text)) return 0;
-            // The output is made again from the page by the next run; the
-            // run syncs the output's file system once at its end.
-            const auto stream =
-                Platform::TextOutputStream::Create(output, Platform::AtomicFile::Durability::MadeAgainFromItsSource);
-            if (!stream) return output.LastErrorCode() != 0 ? output.LastErrorCode() : EIO;
-            stream->Write(text);
-            return stream->Close() ? 0 : stream->LastErrorCode();
+            return Platform::RunFileWork(static_cast<std::int64_t>(text.size()), [&output, text] {
+              if (HoldsTextAlready(output, text)) return 0;
+              // The output is made again from the page by the next run;
+              // the run syncs the output's file system once at its end.
+              const auto stream =
+                  Platform::TextOutputStream::Create(output, Platform::AtomicFile::Durability::MadeAgainFromItsSource);
+              if (!stream) return output.LastErrorCode() != 0 ? output.LastErrorCode() : EIO;
+              stream->Write(text);
+              return stream->Close() ? 0 : stream->LastErrorCode();
+            });
           },
       .copySource =
           [](const Platform::FolderItem& source, const Platform::FolderItem& output) {
-            return Platform::ReplaceWithCopyOf(source.NativePath(), output.NativePath());
+            const std::string& sourcePath = source.NativePath();
+            const std::string& outputPath = output.NativePath();
+            return Platform::RunFileWork(source.Length(), [&sourcePath, &outputPath] {
+              return Platform::ReplaceWithCopyOf(sourcePath, outputPath);
+            });
           },
   };
 }

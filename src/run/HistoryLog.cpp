@@ -5,6 +5,7 @@
 #include "core/LogFolder.h"
 #include "core/MainWindowShared.h"
 #include "platform/files/TextOutputStream.h"
+#include "platform/runtime/FileWork.h"
 #include "platform/runtime/Thread.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/ControlLookup.h"
@@ -129,7 +130,8 @@ void AppendRun(const Platform::Date& completion, int rowCount) {
       stopped ? "- Aborted by user -" : (window.SaveOptFileError ? "- Aborted by program -" : std::string());
   if (!abortRow.empty()) block += abortRow + cr;
   block += std::string(74, '-') + cr + " " + cr;
-  Append(*file, block);
+  // The run's last file work: off the window's thread while the disk is slow.
+  Platform::RunFileWork(static_cast<std::int64_t>(block.size()), [&file, &block] { Append(*file, block); });
 
   if (abortRow.empty()) return;
   if (stopped) window.StopButtonPressed = false;

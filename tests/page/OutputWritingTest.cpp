@@ -74,6 +74,34 @@ TEST_F(OutputWriting, FailuresTakeTheRetryThenTheSourceCopyThenNothing) {
   }
 }
 
+// A page of megabytes is written, and copied in its place, off the
+// window's thread: the outcome and the row are those of a small page.
+TEST_F(OutputWriting, ALargePagesOutputAndItsSourceCopyAreWrittenWhole) {
+  const std::string body(2 * 1024 * 1024, 'x');
+  struct Case {
+    const char* name;
+    int failures;
+    std::string output;
+  };
+  const Case cases[] = {
+      {"written", 0, "<?php\n" + body},
+      {"written on the retry", 1, "<?php\n" + body},
+      {"the source copied", 99, "8?php\n" + body},
+  };
+  AddFile("a.html", "8?php\n" + body);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Main().LogList.DeleteAllRows();
+    tree.MakeFile("out/site/a.html", "old output");
+    int writes = 0;
+    ScopedOutputFillers fillers(Failing(c.failures, false, writes));
+    Optimize("a.html");
+    EXPECT_EQ(ReadFile(DuplicatePath("a.html")), c.output);
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Rows()[0].saved, "     0");
+  }
+}
+
 TEST_F(OutputWriting, AFolderAtTheOutputsPlaceIsLeftAlone) {
   AddFile("a.html", "page");
   tree.MakeFile("out/site/a.html/inside.txt", "kept");

@@ -9,6 +9,9 @@
 #include <QTimer>
 
 #include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 
 namespace Platform {
 namespace {
@@ -17,23 +20,51 @@ namespace {
 // inside the half second within which a stop should take effect.
 constexpr std::chrono::milliseconds kWaitingCallInterval{50};
 
+// How long the caller waits blocked before it parks. Most work handed off
+// (a file's write and rename) ends within it, and a wake-up handed back
+// through the event loop costs ten times the hand-off itself; work that
+// takes longer holds the window no longer than this.
+constexpr std::chrono::milliseconds kBlockedWait{2};
+
+// What the worker tells the caller once the work has returned. Shared, as
+// the worker may still hold it when a caller that did not park returns.
+struct WorkerCompletion {
+  std::mutex mutex;
+  std::condition_variable finishedInTime;
+  bool finished = false;
+  bool parked = false;
+  Rendezvous rendezvous;
+};
+
 }  // namespace
 
 void RunOnWorkerThread(const std::function<void()>& work, const std::function<void()>& whileWaiting) {
-  Rendezvous rendezvous;
+  const auto completion = std::make_shared<WorkerCompletion>();
+  QThreadPool::globalInstance()->start([&work, completion] {
+    work();
+    const std::lock_guard lock(completion->mutex);
+    completion->finished = true;
+    if (!completion->parked) {
+      completion->finishedInTime.notify_one();
+      return;
+    }
+    // Hands the wake-up back to the user-interface thread.
+    QMetaObject::invokeMethod(
+        QCoreApplication::instance(), [completion] { completion->rendezvous.Notify(); }, Qt::QueuedConnection);
+  });
+  {
+    std::unique_lock lock(completion->mutex);
+    if (completion->finishedInTime.wait_for(lock, kBlockedWait, [&completion] { return completion->finished; })) {
+      return;
+    }
+    completion->parked = true;
+  }
   QTimer waitingCalls;
   if (whileWaiting) {
     QObject::connect(&waitingCalls, &QTimer::timeout, whileWaiting);
     waitingCalls.start(kWaitingCallInterval);
   }
-  QThreadPool::globalInstance()->start([&work, &rendezvous] {
-    work();
-    // Hands the wake-up back to the user-interface thread; the rendezvous
-    // stays alive until it has arrived.
-    QMetaObject::invokeMethod(
-        QCoreApplication::instance(), [&rendezvous] { rendezvous.Notify(); }, Qt::QueuedConnection);
-  });
-  rendezvous.Wait(Rendezvous::Interruption::Deferred);
+  completion->rendezvous.Wait(Rendezvous::Interruption::Deferred);
 }
 
 namespace OffThreadDetail {

@@ -1,6 +1,7 @@
 // Long, CPU-heavy calls that cannot yield (a large compression, a large
-// image decode) run on a worker OS thread while the calling thread waits
-// parked, so the windows and the other threads go on meanwhile. Such work
+// image decode) and file work that may wait for a busy disk (a write and
+// rename into place) run on a worker OS thread while the calling thread
+// waits, so the windows and the other threads go on meanwhile. Such work
 // must touch no window or control: only the data it is given.
 #pragma once
 
@@ -13,7 +14,9 @@
 namespace Platform {
 
 // Runs `work`, which must not throw, on a worker OS thread and returns
-// once it has returned. A
+// once it has returned. The caller's OS thread waits blocked for the first
+// two milliseconds, within which most short work ends, and parked after
+// that, so the event loop never waits longer for the work. A
 // thread killed meanwhile unwinds only after the work is done, since the
 // work may use data on the thread's stack. While the work runs,
 // `whileWaiting` (when given) is called on the caller's OS thread every
