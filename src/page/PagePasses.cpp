@@ -44,6 +44,10 @@ std::string RunMarkupPasses(std::string text, PageCall& call) {
   text = RunEndTagRemoval(std::move(text), call);
   text = RunReturnRemoval(std::move(text), call);
   if (isSeparated) text = FinishSeparatedPage(std::move(text), call);
+  // A damaged page is written as its compacted copy. Its worked text has
+  // shown every step and put the blocks back; it goes now, before the
+  // fixes after recombination would hold it twice beside that copy.
+  if (call.damagedPageText) return {};
   return FixRecombinedPage(std::move(text));
 }
 

@@ -9,7 +9,9 @@
 
 namespace OptimizeModule {
 
-// Runs the passes over `text` for the call and returns the worked text.
+// Runs the passes over `text` for the call and returns the worked text;
+// empty for a page the cut found damaged, whose compacted copy (the call's
+// damagedPageText) is what is written.
 std::string RunPagePasses(std::string text, PageCall& call);
 
 // The same passes over a text of CR lines for a file of that name, as a
