@@ -2,7 +2,10 @@
 
 #include "core/GlobalThings.h"
 #include "page/OutputLocation.h"
+#include "platform/files/TextInputStream.h"
 #include "platform/text/Strings.h"
+
+#include <memory>
 
 namespace OptimizeModule {
 
@@ -34,13 +37,38 @@ std::string RepairPHPOpeners(std::string text, PageCall& call) {
   return text;
 }
 
+namespace {
+
+// The text as read, read once more from the source: it was let go once the
+// page was cut, and a block that could not be put back afterwards means the
+// page is written as read after all. A source that cannot be read now
+// leaves the output as it was, with a "(not saved)" row.
+std::string TextAsReadAgain(PageCall& call) {
+  const std::unique_ptr<Platform::TextInputStream> stream =
+      call.sourceFile ? Platform::TextInputStream::Open(*call.sourceFile) : nullptr;
+  if (!stream) {
+    call.outcome = OutputOutcome::NotSaved;
+    return {};
+  }
+  std::string text = stream->ReadAll();
+  stream->Close();
+  return text;
+}
+
+}  // namespace
+
 std::string ChooseOutputText(std::string text, PageCall& call) {
-  const std::string& unworked = call.damagedPageText ? *call.damagedPageText : call.fileText;
   if (GlobalThings::isCorrupt || GlobalThings::noHandling || call.encodedPHP || call.notEightBitText || !call.doText) {
     // The worked text is let go first, so that the copy can take its place
     // and is made at its own size, not grown from the worked text's.
     std::string().swap(text);
-    text = unworked;
+    if (call.damagedPageText) {
+      text = *call.damagedPageText;
+    } else if (call.fileTextLetGo) {
+      text = TextAsReadAgain(call);
+    } else {
+      text = call.fileText;
+    }
     call.newLength = Platform::Len(text);
   }
   // An empty source stays empty: the output is never longer than it.

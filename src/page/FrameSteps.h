@@ -27,8 +27,10 @@ std::string RestoreLineEnds(std::string text, const PageCall& call);
 std::string RepairPHPOpeners(std::string text, PageCall& call);
 
 // The text to write: the input as it came for a damaged, excluded, encoded
-// or wide-text page and in images-only mode, else the worked text; an empty
-// result of a page that was not empty becomes a single CR.
+// or wide-text page and in images-only mode (read from the source again
+// when it was let go; a source that cannot be read then makes the outcome
+// NotSaved), else the worked text; an empty result of a page that was not
+// empty becomes a single CR.
 std::string ChooseOutputText(std::string text, PageCall& call);
 
 }  // namespace OptimizeModule

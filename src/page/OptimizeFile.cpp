@@ -64,7 +64,7 @@ void RunSteps(PageCall& call) {
   if (!call.isImage) DetectTextEncoding(call);
   if (!GlobalThings::OptFile) {
     RetryWithOutputFolders(call);
-  } else if (!ClaimOwnOutput(call)) {
+  } else if (call.outcome == OutputOutcome::NotSaved || !ClaimOwnOutput(call)) {
     AddLogRow(call);
   } else {
     if (call.isRetry) MainWindowShared::Live().Timer11.SetMode(Platform::TimerMode::Single);

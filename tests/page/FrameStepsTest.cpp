@@ -1,6 +1,7 @@
 // The frame's own text steps: line ends seen by the passes and given back,
 // the PHP opener repair, and the choice of the text to write.
 #include "PageSite.h"
+#include "TemporaryTree.h"
 #include "core/GlobalThings.h"
 #include "page/FrameSteps.h"
 #include "page/PagePasses.h"
@@ -81,6 +82,23 @@ TEST(OutputText, TheInputChosenForADamagedPageIsMadeAtItsOwnSize) {
   GlobalThings::isCorrupt = false;
   EXPECT_EQ(written, *call.damagedPageText);
   EXPECT_LT(written.capacity(), written.size() + written.size() / 4);
+}
+
+// A block found lost only when the blocks are put back, after the text as
+// read was let go: the page is written as read all the same, never as what
+// is left of it; a source gone by then leaves the older output standing.
+TEST(OutputText, AnInputLetGoIsReadAgainFromItsSource) {
+  const TestSupport::TemporaryTree tree;
+  tree.MakeFile("page.html", "<p>as read</p>\r\n");
+  GlobalThings::isCorrupt = true;
+  PageCall read{.sourceFile = tree.Item("page.html"), .fileTextLetGo = true, .doText = true};
+  EXPECT_EQ(OptimizeModule::ChooseOutputText("<p>worked", read), "<p>as read</p>\r\n");
+  EXPECT_EQ(read.newLength, 16);
+  EXPECT_EQ(read.outcome, OptimizeModule::OutputOutcome::Written);
+  PageCall gone{.sourceFile = tree.Item("gone.html"), .fileTextLetGo = true, .origLength = 16, .doText = true};
+  OptimizeModule::ChooseOutputText("<p>worked", gone);
+  EXPECT_EQ(gone.outcome, OptimizeModule::OutputOutcome::NotSaved);
+  GlobalThings::isCorrupt = false;
 }
 
 TEST(OutputText, AnEmptyResultIsWrittenAsOneCRWithItsLengthKept) {
