@@ -164,6 +164,12 @@ TEST(Program, EndsInTheMiddleOfARunWhenTheDesktopAsks) {
   ASSERT_TRUE(program.waitForFinished(10000)) << "still running after the request to end";
   EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(program.exitCode(), 0);
-  // The run had not come to its last page.
+  // The run had not come to its last page, and the pages it handled are in
+  // the History Log, before the abort line.
   EXPECT_EQ(outputSize(599), page.size());
+  QFile historyLog(home.filePath("config/Quillmere Logs/OptimizerLog"));
+  ASSERT_TRUE(historyLog.open(QIODevice::ReadOnly));
+  const QByteArray history = historyLog.readAll();
+  EXPECT_TRUE(history.contains("page0.html")) << history.left(400).toStdString();
+  EXPECT_TRUE(history.contains("- Aborted by user -")) << history.right(400).toStdString();
 }

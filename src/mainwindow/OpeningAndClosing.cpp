@@ -247,7 +247,9 @@ bool MainWindow::Event_CancelClose(bool) {
   if (GlobalThings::PrefsWindowVisible) PrefsWindowLink::Window().Close();
   GlobalThings::MainWindowVisible = false;
   GlobalThings::MainWindowClosed = true;
-  // A worker still running ends at its next check.
+  // A worker still running ends at its next check, as after Stop; its end
+  // is waited for, so that the run's rows reach the History Log.
   StopButtonPressed = true;
+  Worker.WaitUntilFree();
   return false;
 }
