@@ -137,6 +137,10 @@ struct Trial {
   // trial of every band gives a stream that can be written.
   std::uint32_t bandStep = 1;
   std::size_t cost = std::numeric_limits<std::size_t>::max();
+  // Its place among the trials run with it: of two streams of one cost the
+  // earlier trial's is kept, whichever ends first, so that an image always
+  // comes out the same.
+  std::size_t place = 0;
 };
 
 // Rows filtered at a time on their way into zlib: a band.
@@ -182,9 +186,13 @@ class TrialRunner {
       finishedCosts_.clear();
       if (!bestIdat_.empty()) finishedCosts_.push_back(best_.cost);
       UpdateLimit();
+      bestRanWithThese_ = false;
     }
     std::vector<std::function<void()>> tasks;
-    for (Trial& trial : trials) tasks.emplace_back([this, &trial] { RunOne(trial); });
+    for (std::size_t place = 0; place < trials.size(); ++place) {
+      trials[place].place = place;
+      tasks.emplace_back([this, &trial = trials[place]] { RunOne(trial); });
+    }
     RunInParallel(tasks);
   }
 
@@ -226,9 +234,11 @@ class TrialRunner {
       std::lock_guard lock(bestMutex_);
       finishedCosts_.insert(std::upper_bound(finishedCosts_.begin(), finishedCosts_.end(), trial.cost), trial.cost);
       UpdateLimit();
-      if (trial.bandStep == 1 && trial.cost < best_.cost) {
+      const bool earlierOfOneCost = bestRanWithThese_ && trial.cost == best_.cost && trial.place < best_.place;
+      if (trial.bandStep == 1 && (trial.cost < best_.cost || earlierOfOneCost)) {
         best_ = trial;
         bestIdat_ = std::move(idat);
+        bestRanWithThese_ = true;
       }
     }
     const int done = ++done_;
@@ -250,6 +260,7 @@ class TrialRunner {
   std::mutex bestMutex_;
   Trial best_;
   Bytes bestIdat_;
+  bool bestRanWithThese_ = false;  // the best trial is one of those running now
   std::size_t contenders_ = 1;
   std::vector<std::size_t> finishedCosts_;  // sorted
   std::atomic<std::size_t> limit_{std::numeric_limits<std::size_t>::max()};

@@ -23,9 +23,8 @@ class CorpusPng : public testing::TestWithParam<int> {};
 std::vector<TestSupport::CorpusFile> FilesForLevel(std::vector<TestSupport::CorpusFile> files, int level) {
   constexpr std::size_t kZopfliSample = 8;
   if (level < 2 || files.size() <= kZopfliSample) return files;
-  std::stable_sort(files.begin(), files.end(), [](const auto& a, const auto& b) {
-    return fs::file_size(a.path) < fs::file_size(b.path);
-  });
+  std::stable_sort(files.begin(), files.end(),
+                   [](const auto& a, const auto& b) { return fs::file_size(a.path) < fs::file_size(b.path); });
   std::vector<TestSupport::CorpusFile> sample;
   for (std::size_t i = 0; i < kZopfliSample; ++i) sample.push_back(files[i * (files.size() - 1) / (kZopfliSample - 1)]);
   return sample;
@@ -54,6 +53,29 @@ TEST_P(CorpusPng, KeepsEveryPixelAndNeverGrows) {
     const QImage before(QString::fromStdString(source.string())), after(QString::fromStdString(output));
     ASSERT_FALSE(after.isNull()) << source;
     EXPECT_EQ(after.convertToFormat(QImage::Format_RGBA64), before.convertToFormat(QImage::Format_RGBA64)) << source;
+  }
+}
+
+// Trials run in parallel, and two of them may give streams of one size:
+// the image must come out the same whichever ends first.
+TEST(CorpusPngOutput, IsTheSameEveryTime) {
+  QUILLMERE_SKIP_WITHOUT_CORPUS();
+  ImageFixtures::Folder folder;
+  for (const TestSupport::CorpusFile& file : TestSupport::CorpusFiles({".png"})) {
+    if (file.name != "bean_can.png" && file.name != "walk-right.png") continue;
+    Platform::Bytes first;
+    for (int attempt = 0; attempt < 6; ++attempt) {
+      const std::string output = folder.Path("out.png");
+      fs::remove(output);
+      Platform::PNGOptimizerMBS optimizer;
+      optimizer.InputFile = file.path;
+      optimizer.OutputFile = output;
+      optimizer.OptimizationLevel = 1;
+      ASSERT_TRUE(optimizer.Optimize()) << file.path;
+      const Platform::Bytes bytes = folder.Read("out.png");
+      if (attempt == 0) first = bytes;
+      EXPECT_EQ(bytes, first) << file.path << ", attempt " << attempt;
+    }
   }
 }
 
