@@ -5,7 +5,8 @@
 #include "platform/files/TextInputStream.h"
 #include "platform/text/Strings.h"
 
-#include <memory>
+#include <optional>
+#include <utility>
 
 namespace OptimizeModule {
 
@@ -44,15 +45,9 @@ namespace {
 // page is written as read after all. A source that cannot be read now
 // leaves the output as it was, with a "(not saved)" row.
 std::string TextAsReadAgain(PageCall& call) {
-  const std::unique_ptr<Platform::TextInputStream> stream =
-      call.sourceFile ? Platform::TextInputStream::Open(*call.sourceFile) : nullptr;
-  if (!stream) {
-    call.outcome = OutputOutcome::NotSaved;
-    return {};
-  }
-  std::string text = stream->ReadAll();
-  stream->Close();
-  return text;
+  std::optional<std::string> text = call.sourceFile ? Platform::ReadFileBytes(*call.sourceFile) : std::nullopt;
+  if (!text) call.outcome = OutputOutcome::NotSaved;
+  return text ? std::move(*text) : std::string();
 }
 
 }  // namespace
