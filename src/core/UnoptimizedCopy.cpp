@@ -1,8 +1,6 @@
 #include "core/UnoptimizedCopy.h"
 
 #include "platform/files/ExtendedAttributes.h"
-#include "platform/files/PosixPath.h"
-#include "platform/files/TreeCopying.h"
 #include "platform/runtime/FileWork.h"
 
 #include <optional>
@@ -15,13 +13,12 @@ constexpr const char* kAttribute = "user.quillmere.unoptimized";
 
 }  // namespace
 
-bool CopyInto(Platform::FolderItem& file, const Platform::FolderItem& folder) {
+bool CopyInto(Platform::FolderItem& file, const Platform::FolderItem& folder, std::optional<std::int64_t> length,
+              Platform::CopyPlacement placement) {
   // A large file, or any while the disk is slow, is copied off the
   // window's thread.
-  return Platform::RunFileWork(file.Length(), [&file, &folder] {
-    if (!Platform::CopyFileExactly(file, folder)) return false;
-    Mark(Platform::FolderItem(Platform::JoinPath(folder.NativePath(), file.Name())));
-    return true;
+  return Platform::RunFileWork(length ? *length : file.Length(), [&file, &folder, placement] {
+    return Platform::CopyFileExactly(file, folder, {kAttribute, "1"}, placement);
   });
 }
 

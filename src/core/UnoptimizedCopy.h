@@ -10,13 +10,20 @@
 #pragma once
 
 #include "platform/files/FolderItem.h"
+#include "platform/files/TreeCopying.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace UnoptimizedCopy {
 
-// Copies the file into the folder under its exact name
-// (Platform::CopyFileExactly) and marks the copy. The file's LastErrorCode
-// tells why a copy failed.
-bool CopyInto(Platform::FolderItem& file, const Platform::FolderItem& folder);
+// Copies the file into the folder under its exact name, placed as asked
+// (Platform::CopyFileExactly), the copy marked. `length` is the file's,
+// when the caller knows it. The file's LastErrorCode tells why a copy
+// failed.
+bool CopyInto(Platform::FolderItem& file, const Platform::FolderItem& folder,
+              std::optional<std::int64_t> length = std::nullopt,
+              Platform::CopyPlacement placement = Platform::CopyPlacement::RenamedIntoPlace);
 
 // Marks a copy just made from its original.
 void Mark(const Platform::FolderItem& copy);

@@ -7,6 +7,7 @@
 #include "core/UnoptimizedCopy.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -116,6 +117,29 @@ TEST_F(DuplicateFidelity, CopiesAwaitTheRunThatOptimizesThem) {
   Synchronise();
   for (const char* copy : {"index.html", "new.html", "notes.txt"})
     EXPECT_TRUE(UnoptimizedCopy::AwaitsOptimizing(Item(std::string("Optimizer Output/site/") + copy))) << copy;
+}
+
+// The mark and the fork are set on a copy before it takes its original's
+// permissions: a read-only page's copy, made by its owner (who may write
+// no attribute on a read-only file), bears both and stays read-only.
+TEST_F(DuplicateFidelity, AReadOnlyPagesCopyIsMarkedAndKeepsItsFork) {
+  if (geteuid() == 0) {
+    EXPECT_TRUE(RanAsUnprivilegedChild("DuplicateFidelity.AReadOnlyPagesCopyIsMarkedAndKeepsItsFork"));
+    return;
+  }
+  MakeFile("website/site/index.html", "home");
+  ASSERT_TRUE(Item("website/site/index.html")->SetResourceFork("fork"));
+  ASSERT_EQ(chmod(Path("website/site/index.html").c_str(), 0444), 0);
+
+  RunOperation();
+
+  const Platform::FolderItemPtr copy = Item("Optimizer Output/site/index.html");
+  EXPECT_TRUE(UnoptimizedCopy::Marked(*copy));
+  EXPECT_EQ(copy->ResourceFork(), "fork");
+  struct stat status {};
+  ASSERT_EQ(stat(copy->NativePath().c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0444u);
+  EXPECT_TRUE(Messages().empty());
 }
 
 // The removal deletes SITE and the copy makes site: the operation goes on

@@ -48,7 +48,15 @@ int WriteAttribute(const std::string& path, const char* attribute, std::string_v
   return errno;
 }
 
+int WriteAttributeOn(int descriptor, const char* attribute, std::string_view value) {
+  if (fsetxattr(descriptor, attribute, value.data(), value.size(), 0) == 0 || MeansNoAttribute(errno)) return 0;
+  return errno;
+}
+
 void CopyAttributes(int fromDescriptor, int toDescriptor) {
+  // Most files bear no attribute at all: one look at the list spares asking
+  // for each.
+  if (flistxattr(fromDescriptor, nullptr, 0) == 0) return;
   for (const char* attribute : {kTypeAttribute, kCreatorAttribute, kResourceForkAttribute}) {
     const ssize_t length = fgetxattr(fromDescriptor, attribute, nullptr, 0);
     if (length <= 0) continue;

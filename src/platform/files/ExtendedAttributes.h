@@ -25,6 +25,9 @@ int WriteAttribute(const std::string& path, const char* attribute, std::string_v
 // The value's length in bytes without reading it; 0 as ReadAttribute.
 std::optional<std::size_t> AttributeLength(const std::string& path, const char* attribute);
 
+// Stores a non-empty value on an open file, as WriteAttribute does by path.
+int WriteAttributeOn(int descriptor, const char* attribute, std::string_view value);
+
 // Takes the attributes above from one open file to another, best effort.
 void CopyAttributes(int fromDescriptor, int toDescriptor);
 

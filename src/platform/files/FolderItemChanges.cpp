@@ -37,26 +37,53 @@ int NameTaken(const std::string& folder, const std::string& name, const std::str
   return 0;
 }
 
+// Fills an open copy from its open original, whose status is given: the
+// bytes, then the mark and the original's codes and fork while the copy
+// may still be written to, then its permissions and dates.
+int FillCopy(int original, const struct stat& status, int copy, const CopyMark& mark) {
+  int error = CopyAll(original, copy);
+  if (error == 0 && mark.attribute != nullptr) error = WriteAttributeOn(copy, mark.attribute, mark.value);
+  if (error != 0) return error;
+  CopyAttributes(original, copy);
+  fchmod(copy, status.st_mode & 07777);
+  const timespec times[2] = {status.st_atim, status.st_mtim};
+  return futimens(copy, times) == 0 ? 0 : errno;
+}
+
 // A copy of the file at `from` with its permissions, codes, fork and
 // modification date, written beside `to` and put in its place as a whole.
 // The original stays, so the copy is not synced on its own.
-int CopyWhole(const std::string& from, const std::string& to, AtomicFile::Existing existing) {
+int CopyWhole(const std::string& from, const std::string& to, AtomicFile::Existing existing,
+              const CopyMark& mark = {}) {
   struct stat status {};
   const int source = OpenRegularFile(from, status);
   if (source < 0) return errno;
   int error = 0;
   auto copy = AtomicFile::Begin(to, AtomicFile::Durability::MadeAgainFromItsSource);
   if (copy == nullptr) error = errno;
-  if (error == 0) error = CopyAll(source, copy->Descriptor());
-  if (error == 0) {
-    fchmod(copy->Descriptor(), status.st_mode & 07777);
-    CopyAttributes(source, copy->Descriptor());
-    const timespec times[2] = {status.st_atim, status.st_mtim};
-    if (futimens(copy->Descriptor(), times) != 0) error = errno;
-  }
+  if (error == 0) error = FillCopy(source, status, copy->Descriptor(), mark);
   close(source);
   if (error == 0) error = copy->Commit(existing);
   return error;
+}
+
+// The same copy written at `to` itself, which must be free; deleted again
+// when it fails.
+int CopyInPlace(const std::string& from, const std::string& to, const CopyMark& mark) {
+  struct stat status {};
+  const int source = OpenRegularFile(from, status);
+  if (source < 0) return errno;
+  const int copy = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  int error = copy < 0 ? errno : FillCopy(source, status, copy, mark);
+  close(source);
+  if (copy < 0) return error;
+  if (close(copy) != 0 && error == 0) error = errno;
+  if (error != 0) {
+    unlink(to.c_str());
+    return error;
+  }
+  FolderListing::NoteOwnChange(ParentPath(to), LastComponent(to));
+  return 0;
 }
 
 // True, with EEXIST recorded, where a test has the folder refuse the item's
@@ -144,11 +171,15 @@ bool FolderItem::CreateAsFolder() {
 
 bool FolderItem::MoveToTrash() { return RecordOutcome(MoveIntoTrash(path_)); }
 
-bool IsSpecialFile(const FolderItem& item) {
+StoredLook LookAt(const FolderItem& item) {
   struct stat status {};
-  return lstat(item.NativePath().c_str(), &status) == 0 && !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode) &&
-         !S_ISLNK(status.st_mode);
+  if (lstat(item.NativePath().c_str(), &status) != 0) return {};
+  if (S_ISREG(status.st_mode)) return {StoredKind::File, static_cast<std::int64_t>(status.st_size)};
+  if (S_ISDIR(status.st_mode)) return {StoredKind::Folder};
+  return {S_ISLNK(status.st_mode) ? StoredKind::Link : StoredKind::Special};
 }
+
+bool IsSpecialFile(const FolderItem& item) { return LookAt(item).kind == StoredKind::Special; }
 
 std::optional<std::string> LinkTarget(const FolderItem& item) {
   struct stat status {};
@@ -162,11 +193,13 @@ std::optional<std::string> LinkTarget(const FolderItem& item) {
   return pointsTo;
 }
 
-bool CopyFileExactly(FolderItem& file, const FolderItem& folder) {
+bool CopyFileExactly(FolderItem& file, const FolderItem& folder, const CopyMark& mark, CopyPlacement placement) {
   if (!folder.Directory()) return file.RecordOutcome(ENOENT);
   if (RefusedIgnoringCase(folder.NativePath(), file)) return false;
-  return file.RecordOutcome(
-      CopyWhole(file.NativePath(), JoinPath(folder.NativePath(), file.Name()), AtomicFile::Existing::Refuse));
+  const std::string copy = JoinPath(folder.NativePath(), file.Name());
+  return file.RecordOutcome(placement == CopyPlacement::WrittenInPlace
+                                ? CopyInPlace(file.NativePath(), copy, mark)
+                                : CopyWhole(file.NativePath(), copy, AtomicFile::Existing::Refuse, mark));
 }
 
 bool CopyLinkExactly(FolderItem& link, const FolderItem& folder) {

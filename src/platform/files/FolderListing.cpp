@@ -110,6 +110,9 @@ class ListingCache {
   // A listing past its window is left alone: the change moved the
   // folder's stamp, so the next Get reads the folder again.
   void NoteOwnChange(const std::string& folderPath, std::string_view added, std::string_view removed) {
+    // A folder no listing is held for is not looked at: most of those a
+    // copy walk fills are never listed.
+    if (!Holds(folderPath)) return;
     struct stat status {};
     const bool isFolder = stat(folderPath.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
     const std::chrono::nanoseconds now = RealTimeNow();
@@ -129,6 +132,11 @@ class ListingCache {
 
  private:
   using Entry = std::pair<std::string, CachedListing>;
+
+  bool Holds(const std::string& folderPath) {
+    std::lock_guard lock(mutex_);
+    return byPath_.contains(folderPath);
+  }
 
   void Store(const std::string& folderPath, CachedListing cached) {
     if (auto found = byPath_.find(folderPath); found != byPath_.end()) {

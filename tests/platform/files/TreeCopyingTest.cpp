@@ -14,6 +14,7 @@
 
 #include "TemporaryTree.h"
 #include "platform/files/AtomicFile.h"
+#include "platform/files/ExtendedAttributes.h"
 #include "platform/files/FolderItem.h"
 #include "platform/files/TextInputStream.h"
 #include "platform/files/TreeCopying.h"
@@ -43,6 +44,42 @@ TEST(TreeCopying, AnExactCopyRefusesTheVeryNameOnly) {
   EXPECT_FALSE(CreateFolderExactly(folder));
   EXPECT_EQ(folder.LastErrorCode(), EEXIST);
   EXPECT_EQ(tree.Contents("site/case.html"), "lower");
+}
+
+// Whether written beside its name and renamed or written at its name, a
+// copy holds its original's bytes, permissions, date and fork, bears the
+// mark, and never replaces what bears its name, leaving nothing behind.
+TEST(TreeCopying, AMarkedCopyIsExactWhereverItIsWritten) {
+  const std::pair<const char*, CopyPlacement> placements[] = {{"renamed into place", CopyPlacement::RenamedIntoPlace},
+                                                              {"written in place", CopyPlacement::WrittenInPlace}};
+  for (const auto& [name, placement] : placements) {
+    SCOPED_TRACE(name);
+    TemporaryTree tree;
+    tree.MakeFile("web/page.html", "<p>page</p>");
+    tree.MakeFolder("copy");
+    tree.MakeFile("taken/page.html", "kept");
+    const auto file = tree.Item("web/page.html");
+    ASSERT_TRUE(file->SetResourceFork("fork"));
+    ASSERT_TRUE(file->SetModificationDate(FileTime(std::chrono::seconds(1700000000) + std::chrono::nanoseconds(5))));
+    ASSERT_EQ(chmod(file->NativePath().c_str(), 0640), 0);
+    const CopyMark mark{"user.quillmere.test", "1"};
+
+    ASSERT_TRUE(CopyFileExactly(*file, *tree.Item("copy"), mark, placement));
+    const auto copy = tree.Item("copy/page.html");
+    EXPECT_EQ(tree.Contents("copy/page.html"), "<p>page</p>");
+    EXPECT_EQ(copy->ModificationDate(), file->ModificationDate());
+    EXPECT_EQ(copy->ResourceFork(), "fork");
+    EXPECT_EQ(ReadAttribute(copy->NativePath(), mark.attribute), "1");
+    struct stat status {};
+    ASSERT_EQ(stat(copy->NativePath().c_str(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+
+    EXPECT_FALSE(CopyFileExactly(*file, *tree.Item("taken"), mark, placement));
+    EXPECT_EQ(file->LastErrorCode(), EEXIST);
+    EXPECT_EQ(tree.Contents("taken/page.html"), "kept");
+    EXPECT_EQ(ReadAttribute(tree.PathOf("taken/page.html"), mark.attribute), "");
+    EXPECT_EQ(tree.Names("taken"), "page.html");
+  }
 }
 
 // A link round a loop or to nowhere copies as well as any other.
