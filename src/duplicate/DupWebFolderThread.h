@@ -9,6 +9,7 @@
 
 #include "duplicate/OwnedFolders.h"
 #include "platform/files/FolderItem.h"
+#include "platform/files/TreeCopying.h"
 #include "platform/runtime/Thread.h"
 #include "platform/text/Date.h"
 
@@ -135,12 +136,15 @@ class DupWebFolderThread : public Platform::Thread {
   void ResetCounters();
 
   // The walk behind DuplicateWebFolder and CreateBackupFolder (TreeCopy.cpp):
-  // `target` is the copy of `source`, made when missing.
-  void CopyTree(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& target, TreeCopy kind);
+  // `target` is the copy of `source`, made when missing; the duplicate's
+  // files are placed as asked.
+  void CopyTree(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& target, TreeCopy kind,
+                Platform::CopyPlacement placement = Platform::CopyPlacement::RenamedIntoPlace);
   void CopyFolder(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& target, TreeCopy kind);
-  // False when the folder's walk must end.
+  // False when the folder's walk must end. `targetMade`: the walk made
+  // `target` itself.
   bool CopyItem(const Platform::FolderItemPtr& item, const Platform::FolderItem& sourceFolder,
-                const Platform::FolderItem& target, TreeCopy kind);
+                const Platform::FolderItem& target, bool targetMade, TreeCopy kind);
   bool ReplaceOlderCopy(const Platform::FolderItem& file, Platform::FolderItem& copy);
   bool ReportCopyError(const Platform::FolderItem& item, int code, TreeCopy kind);
   void ReportSpecialFile(const Platform::FolderItem& item);
@@ -220,6 +224,8 @@ class DupWebFolderThread : public Platform::Thread {
   bool copyFailed_ = false;
   // The folder the copy walk makes its tree in, for its messages.
   std::string copyInto_;
+  // How the copy walk places the duplicate's files.
+  Platform::CopyPlacement copyPlacement_ = Platform::CopyPlacement::RenamedIntoPlace;
   // The old duplicate could not be deleted whole.
   bool removalIncomplete_ = false;
   // Items whose deletion failed, by path, with the error.

@@ -68,10 +68,11 @@ void DupWebFolderThread::CreateBackupFolder(const Platform::FolderItemPtr& sourc
 }
 
 void DupWebFolderThread::CopyTree(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& target,
-                                  TreeCopy kind) {
+                                  TreeCopy kind, Platform::CopyPlacement placement) {
   copyAbandoned_ = false;
   copyFailed_ = false;
   copyInto_ = target ? Platform::ParentPath(target->NativePath()) : std::string();
+  copyPlacement_ = placement;
   CopyFolder(source, target, kind);
 }
 
@@ -82,11 +83,12 @@ void DupWebFolderThread::CopyFolder(const Platform::FolderItemPtr& source, const
   try {
     Platform::CheckStack();
     if (!source || !target) return;
-    if (!target->Exists() && !Platform::CreateFolderExactly(*target)) {
+    const bool made = !target->Exists();
+    if (made && !Platform::CreateFolderExactly(*target)) {
       ReportCopyError(*source, target->LastErrorCode(), kind);
       return;
     }
-    if (target->Alias() || !target->Directory()) {
+    if (!made && (target->Alias() || !target->Directory())) {
       ReportCopyError(*source, EEXIST, kind);
       return;
     }
@@ -100,7 +102,7 @@ void DupWebFolderThread::CopyFolder(const Platform::FolderItemPtr& source, const
       if (StopRequested() || copyAbandoned_) return;
       ++GlobalThings::CountedWebFolderItems;
       ShowItemVisited();
-      if (!CopyItem(item, *source, *target, kind)) return;
+      if (!CopyItem(item, *source, *target, made, kind)) return;
       Platform::Thread::Yield();
     }
   } catch (const Platform::StackOverflowException&) {
@@ -114,28 +116,35 @@ void DupWebFolderThread::CopyFolder(const Platform::FolderItemPtr& source, const
   }
 }
 
+// A folder the walk made holds only the copies it made there, each under
+// its original's exact name, which is then the item's counterpart.
 bool DupWebFolderThread::CopyItem(const Platform::FolderItemPtr& item, const Platform::FolderItem& sourceFolder,
-                                  const Platform::FolderItem& target, TreeCopy kind) {
-  const Platform::FolderItemPtr copy = GlobalThings::CounterpartIn(target, sourceFolder, item->Name());
+                                  const Platform::FolderItem& target, bool targetMade, TreeCopy kind) {
+  const Platform::FolderItemPtr copy =
+      targetMade ? std::make_shared<Platform::FolderItem>(Platform::JoinPath(target.NativePath(), item->Name()))
+                 : GlobalThings::CounterpartIn(target, sourceFolder, item->Name());
   if (!copy) return ReportCopyError(*item, target.LastErrorCode(), kind);
-  if (item->Directory()) {
+  const Platform::StoredLook look = Platform::LookAt(*item);
+  if (look.kind == Platform::StoredKind::Folder) {
     CopyFolder(item, copy, kind);
     return true;
   }
-  if (Platform::IsSpecialFile(*item)) {
+  if (look.kind == Platform::StoredKind::Special) {
     if (kind == TreeCopy::Duplicate) ReportSpecialFile(*item);
     return true;
   }
+  const bool link = look.kind == Platform::StoredKind::Link;
   if (!item->Visible() && !GlobalThings::CopyHiddenFiles) return true;
-  if (kind == TreeCopy::Backup && (item->Alias() || !GlobalThings::ThisFileOK(item))) return true;
+  if (kind == TreeCopy::Backup && (link || !GlobalThings::ThisFileOK(item))) return true;
   if (copy->Exists()) {
     // A duplicate made in part before keeps what it has; the backup keeps
     // its copies up to date.
     return kind == TreeCopy::Duplicate || ReplaceOlderCopy(*item, *copy);
   }
-  const bool copied = item->Alias()                 ? Platform::CopyLinkExactly(*item, target)
-                      : kind == TreeCopy::Duplicate ? UnoptimizedCopy::CopyInto(*item, target)
-                                                    : Platform::CopyFileExactly(*item, target);
+  const bool copied = link ? Platform::CopyLinkExactly(*item, target)
+                      : kind == TreeCopy::Duplicate
+                          ? UnoptimizedCopy::CopyInto(*item, target, look.length, copyPlacement_)
+                          : Platform::CopyFileExactly(*item, target);
   return copied || ReportCopyError(*item, item->LastErrorCode(), kind);
 }
 

@@ -25,7 +25,9 @@ Platform::FolderItemPtr DupWebFolderThread::UnfinishedDuplicate() const {
 bool DupWebFolderThread::BuildWholeDuplicate() {
   const Platform::FolderItemPtr unfinished = UnfinishedDuplicate();
   if (!DeleteUnfinished(unfinished)) return false;
-  CopyTree(f2, unfinished, TreeCopy::Duplicate);
+  // Nothing looks into the working folder: each copy is written at its
+  // name, not beside it first.
+  CopyTree(f2, unfinished, TreeCopy::Duplicate, Platform::CopyPlacement::WrittenInPlace);
   if (copyFailed_ || MainWindow::instance().StopButtonPressed) return false;
   if (!unfinished->SetName(f2->Name())) {
     ReportCopyError(*f2, unfinished->LastErrorCode(), TreeCopy::Duplicate);

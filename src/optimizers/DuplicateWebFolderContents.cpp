@@ -35,15 +35,20 @@ void Mirror(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr
             bool destinationIsNew = false);
 
 // The file's or link's copy made in the mirror when it has none; false
-// when the mirror cannot be listed.
-bool CopyMissing(Platform::FolderItem& item, const Platform::FolderItem& folder, const Platform::FolderItem& mirror) {
-  const Platform::FolderItemPtr copy = GlobalThings::CounterpartIn(mirror, folder, item.Name());
-  if (!copy) return false;
-  if (copy->Exists()) return true;
-  if (item.Alias()) {
+// when the mirror cannot be listed. A mirror the walk made holds only the
+// copies it made there, under their originals' exact names, and a copy
+// never replaces anything: there it is made without looking first.
+bool CopyMissing(Platform::FolderItem& item, const Platform::StoredLook& look, const Platform::FolderItem& folder,
+                 const Platform::FolderItem& mirror, bool mirrorMade) {
+  if (!mirrorMade) {
+    const Platform::FolderItemPtr copy = GlobalThings::CounterpartIn(mirror, folder, item.Name());
+    if (!copy) return false;
+    if (copy->Exists()) return true;
+  }
+  if (look.kind == Platform::StoredKind::Link) {
     Platform::CopyLinkExactly(item, mirror);
   } else {
-    UnoptimizedCopy::CopyInto(item, mirror);
+    UnoptimizedCopy::CopyInto(item, mirror, look.length);
   }
   return true;
 }
@@ -65,12 +70,14 @@ bool MirrorFolder(const Platform::FolderItem& source, const Platform::FolderItem
   if (mirroring == Mirroring::FoldersAndFiles) ShowUpdating();
   for (const Platform::FolderItemPtr& stored : Platform::StoredItems(source)) {
     if (mirroring != Mirroring::FoldersAndFiles && MainWindowShared::Live().StopButtonPressed) return false;
-    // As stored, a symbolic link is an alias and never a folder, so links
-    // are never walked.
-    if (stored->Directory()) {
+    // As stored, a symbolic link is a link and never a folder, so links are
+    // never walked.
+    const Platform::StoredLook look = Platform::LookAt(*stored);
+    if (look.kind == Platform::StoredKind::Folder) {
       Mirror(stored, mirror, mirroring, made);
-    } else if (mirroring != Mirroring::FoldersOnly && stored->Visible() && !Platform::IsSpecialFile(*stored)) {
-      if (!CopyMissing(*stored, source, *mirror)) return false;
+    } else if (mirroring != Mirroring::FoldersOnly && stored->Visible() &&
+               (look.kind == Platform::StoredKind::File || look.kind == Platform::StoredKind::Link)) {
+      if (!CopyMissing(*stored, look, source, *mirror, made)) return false;
     }
     Platform::Thread::Yield();
   }
