@@ -4,7 +4,6 @@
 #include "platform/runtime/FileWork.h"
 
 #include <optional>
-#include <string>
 
 namespace UnoptimizedCopy {
 namespace {
@@ -24,15 +23,13 @@ bool CopyInto(Platform::FolderItem& file, const Platform::FolderItem& folder, st
 
 void Mark(const Platform::FolderItem& copy) { Platform::WriteAttribute(copy.NativePath(), kAttribute, "1"); }
 
-bool Marked(const Platform::FolderItem& file) {
-  const std::optional<std::string> mark = Platform::ReadAttribute(file.NativePath(), kAttribute);
-  return mark && !mark->empty();
-}
+bool Marked(const Platform::FolderItem& file) { return Platform::BearsAttribute(file.NativePath(), kAttribute); }
 
 bool AwaitsOptimizing(const Platform::FolderItemPtr& copy) {
-  if (!copy || !copy->Exists()) return true;
-  if (copy->Alias() || copy->Directory()) return false;
-  return Marked(*copy);
+  if (!copy) return true;
+  const Platform::StoredKind kind = Platform::LookAt(*copy).kind;
+  if (kind == Platform::StoredKind::Missing) return true;
+  return kind != Platform::StoredKind::Folder && kind != Platform::StoredKind::Link && Marked(*copy);
 }
 
 }  // namespace UnoptimizedCopy

@@ -41,6 +41,14 @@ std::optional<std::string> ReadAttribute(const std::string& path, const char* at
   }
 }
 
+bool BearsAttribute(const std::string& path, const char* attribute) {
+  // A short value fits at once; a longer one refuses the buffer (ERANGE),
+  // which tells as much.
+  char value[16];
+  const ssize_t length = lgetxattr(path.c_str(), attribute, value, sizeof value);
+  return length > 0 || (length < 0 && errno == ERANGE);
+}
+
 int WriteAttribute(const std::string& path, const char* attribute, std::string_view value) {
   const int result = value.empty() ? lremovexattr(path.c_str(), attribute)
                                    : lsetxattr(path.c_str(), attribute, value.data(), value.size(), 0);

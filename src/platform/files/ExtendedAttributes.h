@@ -22,6 +22,10 @@ std::optional<std::string> ReadAttribute(const std::string& path, const char* at
 // where attributes are unsupported, or the errno of a real failure.
 int WriteAttribute(const std::string& path, const char* attribute, std::string_view value);
 
+// Whether the item bears a non-empty value, from one look; false where it
+// cannot be asked.
+bool BearsAttribute(const std::string& path, const char* attribute);
+
 // The value's length in bytes without reading it; 0 as ReadAttribute.
 std::optional<std::size_t> AttributeLength(const std::string& path, const char* attribute);
 

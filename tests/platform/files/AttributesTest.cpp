@@ -4,7 +4,11 @@
 
 #include <sys/stat.h>
 
+#include <string>
+#include <utility>
+
 #include "TemporaryTree.h"
+#include "platform/files/ExtendedAttributes.h"
 #include "platform/files/FolderItem.h"
 
 namespace Platform {
@@ -51,6 +55,22 @@ TEST(Attributes, AreSilentWhereTheItemCannotHoldThem) {
   EXPECT_EQ(noAttributes.MacType(), "");
   EXPECT_EQ(noAttributes.ResourceForkLength(), 0);
   EXPECT_EQ(noAttributes.LastErrorCode(), 0);
+}
+
+// One look answers whatever the value's length, even one longer than the
+// first try reads.
+TEST(Attributes, AValueOfAnyLengthIsBorne) {
+  TemporaryTree tree;
+  const std::pair<const char*, std::string> values[] = {
+      {"none", ""}, {"one byte", "1"}, {"longer than a first look", std::string(300, 'x')}};
+  for (const auto& [name, value] : values) {
+    SCOPED_TRACE(name);
+    tree.MakeFile("page.html", "x");
+    const std::string path = tree.PathOf("page.html");
+    ASSERT_EQ(WriteAttribute(path, kTypeAttribute, value), 0);
+    EXPECT_EQ(BearsAttribute(path, kTypeAttribute), !value.empty());
+  }
+  EXPECT_FALSE(BearsAttribute(tree.PathOf("missing"), kTypeAttribute));
 }
 
 TEST(Attributes, MissingItemsReportTheirAbsence) {
