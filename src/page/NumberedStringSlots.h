@@ -51,8 +51,14 @@ class NumberedStringSlots {
   // Asks the cache for the slot a search for bytes of this hash begins
   // at. A table larger than the cache misses it at nearly every search;
   // filling it from strings known ahead, a caller asks some searches ahead
-  // and the misses overlap instead of following one another.
-  void Prefetch(std::size_t hash) const { __builtin_prefetch(slots_.data() + (hash & (slots_.size() - 1))); }
+  // and the misses overlap instead of following one another. Always
+  // inlined: called out of line, the compiler takes the call for one with
+  // no effect and drops it.
+  [[gnu::always_inline]] void Prefetch(std::size_t hash) const {
+    const std::size_t slot = hash & (slots_.size() - 1);
+    __builtin_prefetch(slots_.data() + slot);
+    __builtin_prefetch(hashBytes_.data() + slot);
+  }
 
  private:
   std::vector<std::uint32_t> slots_;
