@@ -30,10 +30,11 @@ class AddressStretch {
   // The run as it was, before any replacement.
   std::string_view Text() const { return text_; }
 
-  // Takes every occurrence of `address` as a byte-exact replace-all over
-  // the run as it stands would: left to right, none overlapping the one
-  // taken before it.
-  void Replace(std::string_view address);
+  // Takes every occurrence of `address`, which is the window around the
+  // "@" numbered `number` (the run's "@"s counted from 0), as a byte-exact
+  // replace-all over the run as it stands would: left to right, none
+  // overlapping the one taken before it.
+  void Replace(std::size_t number, std::string_view address);
 
   // Where the next "@" that no replacement took stands, at or after
   // `from`, and the bytes around it that an address holding it may take:
@@ -45,7 +46,9 @@ class AddressStretch {
   };
   std::optional<Reach> ReachFrom(std::size_t from, std::size_t& cursor) const;
 
-  // The places of the "@"s that no replacement took.
+  // The place of the "@" numbered `number`.
+  std::size_t At(std::size_t number) const { return ats_[number]; }
+  // The numbers of the "@"s that no replacement took.
   std::vector<std::size_t> PlainAts() const;
 
   // Lets the indexes of the windows go, once every replacement is made; a
@@ -72,8 +75,8 @@ class AddressStretch {
   };
   // The windows of one shape: a slot holds the number of the first "@" of
   // the windows that read alike, and for each "@" the next one whose
-  // window reads the same. Numbers are 32 bits, less one for a flag: a run
-  // holds fewer than 2^31 "@"s.
+  // window reads the same and whether one before it does. Numbers are 32
+  // bits, less one for a flag: a run holds fewer than 2^31 "@"s.
   struct WindowIndex {
     std::size_t before, length;
     NumberedStringSlots slots;

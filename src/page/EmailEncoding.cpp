@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <optional>
 #include <set>
 #include <stdexcept>
@@ -82,15 +83,16 @@ class FoundAddresses {
       Index(indexed_);
     }
     const std::string_view text = stretch.Text();
-    std::set<std::uint32_t> occurring;
-    for (std::size_t at : stretch.PlainAts()) {
+    std::map<std::uint32_t, std::size_t> occurring;  // by address, the number of an "@" it is around
+    for (std::size_t number : stretch.PlainAts()) {
+      const std::size_t at = stretch.At(number);
       for (const auto& [before, length] : shapes_) {
         if (at < before || at - before + length > text.size()) continue;
         const std::uint32_t found = SlotOf(text.substr(at - before, length));
-        if (found != NumberedStringSlots::kEmpty) occurring.insert(found);
+        if (found != NumberedStringSlots::kEmpty) occurring.emplace(found, number);
       }
     }
-    for (std::uint32_t i : occurring) stretch.Replace(Address(i));
+    for (const auto& [i, number] : occurring) stretch.Replace(number, Address(i));
   }
 
  private:
@@ -166,7 +168,7 @@ void EncodeStretch(AddressStretch& stretch, FoundAddresses& found) {
     const std::string& address = match->SubExpressionString(0);
     if (address.size() <= kLongestEncoded) {
       found.Add(address);
-      stretch.Replace(address);
+      stretch.Replace(cursor, address);
     }
     from = reach->begin + static_cast<std::size_t>(match->SubExpressionStartB(0)) + address.size();
   }

@@ -30,7 +30,11 @@ class NumberedStringSlots {
   // caller may keep flags in a slot's high bits that it takes off there.
   template <class BytesOf>
   std::uint32_t& SlotOf(std::string_view bytes, const BytesOf& bytesOf) {
-    const std::size_t hash = std::hash<std::string_view>{}(bytes);
+    return SlotOf(bytes, HashOf(bytes), bytesOf);
+  }
+  // The same, with the hash of `bytes` already taken.
+  template <class BytesOf>
+  std::uint32_t& SlotOf(std::string_view bytes, std::size_t hash, const BytesOf& bytesOf) {
     const auto hashByte = static_cast<std::uint8_t>(hash >> 56);
     const std::size_t mask = slots_.size() - 1;
     for (std::size_t slot = hash & mask;; slot = (slot + 1) & mask) {
@@ -40,6 +44,20 @@ class NumberedStringSlots {
       }
       if (hashBytes_[slot] == hashByte && bytesOf(slots_[slot]) == bytes) return slots_[slot];
     }
+  }
+
+  static std::size_t HashOf(std::string_view bytes) { return std::hash<std::string_view>{}(bytes); }
+
+  // Asks the cache for the slot a search for bytes of this hash begins
+  // at. A table larger than the cache misses it at nearly every search;
+  // filling it from strings known ahead, a caller asks some searches ahead
+  // and the misses overlap instead of following one another. Always
+  // inlined: called out of line, the compiler takes the call for one with
+  // no effect and drops it.
+  [[gnu::always_inline]] void Prefetch(std::size_t hash) const {
+    const std::size_t slot = hash & (slots_.size() - 1);
+    __builtin_prefetch(slots_.data() + slot);
+    __builtin_prefetch(hashBytes_.data() + slot);
   }
 
  private:

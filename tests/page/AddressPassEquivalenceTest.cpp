@@ -114,6 +114,22 @@ TEST(EmailEncoding, OneScanGivesWhatTheLoopGivesOverManyAddressesMetAgain) {
   EXPECT_EQ(OptimizeModule::EncodeEmailAddresses(text, list), LiteralAddressPasses::EncodeEmailAddresses(text, list));
 }
 
+// Long runs of address bytes alone, made of a few addresses and their
+// parts: most addresses are met many times in one run, before and after
+// the place they are found, whole and overlapping one another, and also
+// inside addresses too long to encode, which stay plain.
+const Pieces kAddressRunPieces{"@",       "@",      "a",       "b1",        ".",
+                               "-",       "de",     "x.de",    "@x.de",     "_%",
+                               "@x.de.a", "a@x.de", "b1@x.de", "a.b1@x.de", std::string(40, 'a')};
+
+TEST(EmailEncoding, OneScanGivesWhatTheLoopGivesOnLongRunsOfRepeatedAddresses) {
+  const std::string list = EntityList();
+  ExpectSameOnRandomTexts(
+      kAddressRunPieces, [&](std::string text) { return OptimizeModule::EncodeEmailAddresses(text, list); },
+      [&](std::string text) { return LiteralAddressPasses::EncodeEmailAddresses(std::move(text), list); }, 304, 3000,
+      200);
+}
+
 TEST(AddressPasses, OneScanGivesWhatTheLoopsGiveOnEveryCorpusPage) {
   QUILLMERE_SKIP_WITHOUT_CORPUS();
   const auto pages = TestSupport::CorpusTexts({".html", ".htm", ".php", ".css", ".js"});

@@ -29,10 +29,11 @@ std::string Visible(const std::string& text) {
   return shown;
 }
 
-void ExpectSameOnRandomTexts(const Pieces& pieces, const Pass& pass, const Pass& literal, unsigned seed) {
+void ExpectSameOnRandomTexts(const Pieces& pieces, const Pass& pass, const Pass& literal, unsigned seed, int texts,
+                             std::size_t longest) {
   std::mt19937 random(seed);
-  std::uniform_int_distribution<std::size_t> length(0, 40);
-  for (int i = 0; i < 20000; ++i) {
+  std::uniform_int_distribution<std::size_t> length(0, longest);
+  for (int i = 0; i < texts; ++i) {
     const std::string text = RandomText(random, pieces, length(random));
     const std::string expected = literal(text);
     ASSERT_EQ(pass(text), expected) << "text: " << Visible(text);

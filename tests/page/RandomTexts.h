@@ -14,7 +14,8 @@ using Pass = std::function<std::string(std::string)>;
 // The text with CR and the other control characters written out.
 std::string Visible(const std::string& text);
 
-// 20000 texts of up to 40 pieces each, drawn with `seed`.
-void ExpectSameOnRandomTexts(const Pieces& pieces, const Pass& pass, const Pass& literal, unsigned seed);
+// `texts` texts of up to `longest` pieces each, drawn with `seed`.
+void ExpectSameOnRandomTexts(const Pieces& pieces, const Pass& pass, const Pass& literal, unsigned seed,
+                             int texts = 20000, std::size_t longest = 40);
 
 }  // namespace PageTesting
