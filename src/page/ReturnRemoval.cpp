@@ -1,5 +1,6 @@
 #include "page/ReturnRemoval.h"
 
+#include "optimizers/ByteSearch.h"
 #include "page/BlockSeparation.h"
 #include "page/PageNameTests.h"
 #include "page/StatusLine.h"
@@ -185,7 +186,9 @@ std::string JoinAllReturns(std::string text, bool templatePage) {
     text = ReplaceAllB(ReplaceAllB(std::move(text), "}\r", "}"), "}\r", "}");
     text = ReplaceAllB(ReplaceAllB(std::move(text), ">\r{", ">{"), "&nbsp;\r{", "&nbsp;{");
   }
-  text.erase(std::remove(text.begin(), text.end(), kKeptMark), text.end());
+  // The mark is rare: the page is searched for it before it is rewritten.
+  if (const std::size_t mark = text.find(kKeptMark); mark != std::string::npos)
+    text.erase(std::remove(text.begin() + static_cast<std::ptrdiff_t>(mark), text.end(), kKeptMark), text.end());
   text = TakeReturnsBesideBlanksAndEndTags(JoinTagsAcrossBlankLines(JoinTagsAcrossReturns(text)));
   return TakeReturnsBehindTags(std::move(text));
 }
@@ -227,7 +230,8 @@ std::string RunReturnRemoval(std::string text, const PageCall& call) {
   return ChangeOutsideAttributeValues(
       text,
       [](std::string_view value) {
-        return value.find_first_of("\r<") != std::string_view::npos || value.find("  ") != std::string_view::npos;
+        return SqueezerPasses::NextOf(value, 0, '\r', '<', '<') < value.size() ||
+               value.find("  ") != std::string_view::npos;
       },
       [&](std::string_view stretch) { return StripReturns(std::string(stretch), mode); });
 }

@@ -95,10 +95,17 @@ bool VisibleBlankTest::NothingShowsBefore(std::size_t start) {
         closeSearched_ = open;
       }
       lastTagClose_ = nextClose_;
-      lastTagStartsLineBox_ = StartsLineBox(text_, open);
+      lastTagOpen_ = open;
+      lastTagRead_ = false;
     }
   }
-  return text_[start - 1] == '>' && lastTagClose_ == start - 1 && lastTagStartsLineBox_;
+  if (text_[start - 1] != '>' || lastTagClose_ != start - 1) return false;
+  // The tag's name is read only when white space stands right behind it.
+  if (!lastTagRead_) {
+    lastTagStartsLineBox_ = StartsLineBox(text_, lastTagOpen_);
+    lastTagRead_ = true;
+  }
+  return lastTagStartsLineBox_;
 }
 
 bool VisibleBlankTest::NothingShowsAt(std::size_t end) const {
