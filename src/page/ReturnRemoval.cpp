@@ -227,13 +227,13 @@ std::string RunReturnRemoval(std::string text, const PageCall& call) {
       .templatePage = PageNameHolds(".tpl"),
       .removeSpace = PrefsSettings::IsOn("RemoveSpace") && Platform::InStr(text, "<csp:") == 0};
   // A value's line breaks, blanks and tags are data.
-  return ChangeOutsideAttributeValues(
-      text,
+  return ChangeOutsideAttributeValuesOfOwnText(
+      std::move(text),
       [](std::string_view value) {
         return SqueezerPasses::NextOf(value, 0, '\r', '<', '<') < value.size() ||
                value.find("  ") != std::string_view::npos;
       },
-      [&](std::string_view stretch) { return StripReturns(std::string(stretch), mode); });
+      [&](std::string stretch) { return StripReturns(std::move(stretch), mode); });
 }
 
 }  // namespace OptimizeModule
