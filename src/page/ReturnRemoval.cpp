@@ -142,7 +142,7 @@ std::string JoinTagsAcrossReturns(std::string_view text) {
 // never one beside which another row's removal brings a blank or "</", so
 // a return goes when a blank stands right before or after it in the text
 // as given, or "</" right after it where the return shows no blank.
-std::string TakeReturnsBesideBlanksAndEndTags(std::string_view text) {
+std::string TakeReturnsBesideBlanksAndEndTags(std::string text) {
   VisibleBlankTest blanks(text);
   std::string result;
   std::size_t copied = 0;
@@ -155,7 +155,7 @@ std::string TakeReturnsBesideBlanksAndEndTags(std::string_view text) {
     result.append(text, copied, at - copied);
     copied = at + 1;
   }
-  if (copied == 0) return std::string(text);
+  if (copied == 0) return text;
   return result.append(text, copied);
 }
 

@@ -121,7 +121,7 @@ bool VisibleBlankTest::NothingShowsAt(std::size_t end) const {
   return after == text_.size() || IsHtmlWhiteSpace(text_[after]) || StartsLineBox(text_, after);
 }
 
-std::string JoinTagsAcrossBlankLines(std::string_view text) {
+std::string JoinTagsAcrossBlankLines(std::string text) {
   // Both joins hold CR, blank, "<", which is rarer than ">": each place
   // where it stands is looked at for the ">" or "> " before it.
   static const Platform::TextFinder lineStarts("\r <", Platform::CaseMode::Exact);
@@ -139,7 +139,7 @@ std::string JoinTagsAcrossBlankLines(std::string_view text) {
     if (blanks.ShowsBlank(at + 1, at + 1 + length)) result.push_back(' ');
     copied = at + 1 + length;
   }
-  if (copied == 0) return std::string(text);
+  if (copied == 0) return text;
   return result.append(text, copied);
 }
 

@@ -48,7 +48,8 @@ class VisibleBlankTest {
 };
 
 // Every ">" + CR + " <" and then every "> " + CR + " <": "><" where the
-// white space shows nothing, "> <" where it shows a blank.
-std::string JoinTagsAcrossBlankLines(std::string_view text);
+// white space shows nothing, "> <" where it shows a blank. A text with
+// nothing to join is handed back as it came.
+std::string JoinTagsAcrossBlankLines(std::string text);
 
 }  // namespace OptimizeModule
