@@ -71,8 +71,10 @@ std::string_view TagNameAt(std::string_view text, std::size_t open) {
 
 bool StartsLineBox(std::string_view text, std::size_t open) {
   if (open >= text.size() || text[open] != '<') return false;
-  std::string_view name = PrepareHandling::PlaceholderTagAt(text, open);
-  if (name.empty()) name = TagNameAt(text, open);
+  // A tag's name begins with a letter, a placeholder's tag with "^": the
+  // two never both answer, and tags are the many.
+  std::string_view name = TagNameAt(text, open);
+  if (name.empty()) name = PrepareHandling::PlaceholderTagAt(text, open);
   if (name.empty() || name.size() > kLongestName) return false;
   return std::binary_search(LineBoxKeys().begin(), LineBoxKeys().end(), NameKey(name));
 }
