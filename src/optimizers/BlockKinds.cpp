@@ -35,8 +35,10 @@ void DeleteMarkCharacters(std::string& text) {
   if (holdsMarks) std::erase_if(text, [](char c) { return kMarks.find(c) != std::string_view::npos; });
 }
 
+// The placeholder start's first bytes, which no letter case changes.
+constexpr std::size_t kCaselessLength = 4;  // "<^7@"
+
 std::size_t FindPlaceholderStart(std::string_view text, std::size_t from) {
-  static constexpr std::size_t kCaselessLength = 4;  // "<^7@"
   static const RareByteFinder caseless(kPlaceholderStart.substr(0, kCaselessLength), 1);
   const std::string_view rest = kPlaceholderStart.substr(kCaselessLength);
   for (std::size_t hit = caseless.FindIn(text, from); hit != Platform::TextFinder::npos;
@@ -48,7 +50,10 @@ std::size_t FindPlaceholderStart(std::string_view text, std::size_t from) {
 
 std::string_view PlaceholderTagAt(std::string_view page, std::size_t at) {
   const std::string_view text = page.substr(at);
-  if (!Platform::SameText(text.substr(0, kPlaceholderStart.size()), kPlaceholderStart)) return {};
+  // Asked at every tag: most differ in the bytes compared as they stand.
+  if (!text.starts_with(kPlaceholderStart.substr(0, kCaselessLength)) ||
+      !Platform::SameText(text.substr(0, kPlaceholderStart.size()), kPlaceholderStart))
+    return {};
   const std::string_view code = text.substr(kPlaceholderStart.size(), 6);
   for (const BlockKind& kind : CutKinds())
     if (Platform::SameText(code, kind.pageCode)) return kind.upperTag;

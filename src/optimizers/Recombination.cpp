@@ -96,7 +96,6 @@ void ReleaseStore(const BlockKind& kind) { std::string().swap(*kind.store); }
 std::string RestoreKind(std::string page, const BlockKind& kind) {
   const Delimiters delimiters = DelimitersOf(kind);
   const bool ignoreCase = IgnoresCase(delimiters);
-  const auto replace = ignoreCase ? &Replace : &ReplaceB;
   using Finding = std::int64_t (*)(std::string_view, std::string_view);
   const Finding find = ignoreCase ? Finding{&InStr} : Finding{&InStrB};
   using ReplacingAll = std::string (*)(std::string&&, std::string_view, std::string_view);
@@ -106,7 +105,9 @@ std::string RestoreKind(std::string page, const BlockKind& kind) {
 
   std::string result = PutBlocksBack(std::move(page), kind, delimiters);
   ReleaseStore(kind);
-  if (find(result, firstBody) != 0) result = replace(result, firstBody, opening);
+  // The first opening is put back where it was found, the page not copied.
+  if (const std::int64_t at = find(result, firstBody); at != 0)
+    result.replace(static_cast<std::size_t>(at - 1), firstBody.size(), opening);
   result = replaceAll(std::move(result), delimiters.closeMark, delimiters.closing);
   // Only a page holding "<</" can hold "<" + "</" + tag.
   static const RareByteFinder doubleAngle("<</", 2);

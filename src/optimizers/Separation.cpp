@@ -70,27 +70,34 @@ bool HoldsClosingTag(std::string_view page, const std::string& tag) {
   return false;
 }
 
-// Whether `name` begins with `tag` and goes on, letter case ignored. Most
-// closings name another tag, which their first byte tells.
+unsigned char FoldedFirstByte(std::string_view text) {
+  return text.empty() ? 0 : Platform::FoldCase(0, static_cast<unsigned char>(text[0]));
+}
+
+// Whether `name` begins with `tag` and goes on, letter case ignored.
 bool NamesTag(std::string_view name, const std::string& tag) {
-  if (name.size() <= tag.size()) return false;
-  const auto first = [](char c) { return Platform::FoldCase(0, static_cast<unsigned char>(c)); };
-  if (!tag.empty() && first(name[0]) != first(tag[0])) return false;
-  return SameText(name.substr(0, tag.size()), tag);
+  return name.size() > tag.size() && SameText(name.substr(0, tag.size()), tag);
 }
 
 // Which tag kinds' closings ("</" + tag, white space and ">") the page
 // holds, found in one scan. Cutting a kind never gives the page a closing
-// it did not hold, so only these kinds need their gate tested.
+// it did not hold, so only these kinds need their gate tested. Most
+// closings name another tag, which their first byte tells: each kind's is
+// folded once.
 std::array<bool, kCutKindCount> ClosingsHeld(std::string_view page) {
   std::array<bool, kCutKindCount> held{};
+  std::array<unsigned char, kCutKindCount> tagFirst{};
+  for (std::size_t k = 0; k < CutKinds().size(); ++k)
+    if (CutKinds()[k].tag != nullptr) tagFirst[k] = FoldedFirstByte(*CutKinds()[k].tag);
   static const RareByteFinder closingStart("</", 1);
   for (std::size_t hit = closingStart.FindIn(page); hit != RareByteFinder::npos;
        hit = closingStart.FindIn(page, hit + 2)) {
     const std::string_view name = page.substr(hit + 2);
+    const unsigned char nameFirst = FoldedFirstByte(name);
     for (std::size_t k = 0; k < CutKinds().size(); ++k) {
       const std::string* tag = CutKinds()[k].tag;
-      if (tag != nullptr && NamesTag(name, *tag) && EndsClosingTag(name, tag->size())) held[k] = true;
+      if (tag == nullptr || (!tag->empty() && tagFirst[k] != nameFirst)) continue;
+      if (NamesTag(name, *tag) && EndsClosingTag(name, tag->size())) held[k] = true;
     }
   }
   return held;

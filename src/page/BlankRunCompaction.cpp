@@ -10,11 +10,11 @@
 
 namespace OptimizeModule {
 
-std::string CompactBlankRuns(std::string text, bool coldFusionPage) {
+std::string CompactBlankRuns(std::string_view text, bool coldFusionPage) {
   constexpr std::size_t kLongestRound = 49;
-  text = SqueezeBlankRuns(text, kLongestRound);
-  if (!coldFusionPage) return text;
-  return Platform::ReplaceAllB(Platform::ReplaceAllB(std::move(text), " = \"", "=\""), "= \"", "=\"");
+  std::string compacted = SqueezeBlankRuns(text, kLongestRound);
+  if (!coldFusionPage) return compacted;
+  return Platform::ReplaceAllB(Platform::ReplaceAllB(std::move(compacted), " = \"", "=\""), "= \"", "=\"");
 }
 
 std::string RunBlankRunCompaction(std::string text, const PageCall& call) {
@@ -30,7 +30,7 @@ std::string RunBlankRunCompaction(std::string text, const PageCall& call) {
         return value.find("  ") != std::string_view::npos ||
                (coldFusionPage && value.find('=') != std::string_view::npos);
       },
-      [&](std::string_view stretch) { return CompactBlankRuns(std::string(stretch), coldFusionPage); });
+      [&](std::string_view stretch) { return CompactBlankRuns(stretch, coldFusionPage); });
 }
 
 }  // namespace OptimizeModule

@@ -6,12 +6,13 @@
 #include "page/PageCall.h"
 
 #include <string>
+#include <string_view>
 
 namespace OptimizeModule {
 
 // Forty-eight rounds, for n from 49 down to 2, of n blanks to one; then,
 // when `coldFusionPage`, " = \"" and after it "= \"" become "=\"".
-std::string CompactBlankRuns(std::string text, bool coldFusionPage);
+std::string CompactBlankRuns(std::string_view text, bool coldFusionPage);
 
 // The pipeline's step: on a page cut into blocks, with "Remove waste white
 // space and tabs" on, unless the page holds "<csp:" in any letter case.

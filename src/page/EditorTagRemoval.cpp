@@ -147,13 +147,13 @@ std::string RunEditorTagRemoval(std::string text, const PageCall& call) {
   // A value that holds an empty line or a fixed word is the reader's text:
   // a title may say "usegridx". An editor element around such a value
   // stays with it.
-  return ChangeOutsideAttributeValues(
-      text,
+  return ChangeOutsideAttributeValuesOfOwnText(
+      std::move(text),
       [holdsTraces](std::string_view value) {
         return value.find("\r\r") != std::string_view::npos || (holdsTraces && HoldsFixedWord(value));
       },
-      [holdsTraces](std::string_view stretch) {
-        return holdsTraces ? RemoveRedundantEditorTags(std::string(stretch)) : DropDoubledReturns(std::string(stretch));
+      [holdsTraces](std::string stretch) {
+        return holdsTraces ? RemoveRedundantEditorTags(std::move(stretch)) : DropDoubledReturns(std::move(stretch));
       });
 }
 

@@ -82,8 +82,11 @@ std::string FixRecombinedPage(std::string text) {
   }
   if (!text.empty() && text.front() == '\r') text.erase(0, 1);
   if (NameHolds(".php") && PrefsSettings::IsOn("RemoveCommentsJS")) text = ReplaceAllB(std::move(text), "#\r#\r", "");
-  // The rows' spellings all hold "object" or "param", letter case ignored.
-  const bool holdsObjectRows = InStr(text, "object") != 0 || InStr(text, "param") != 0;
+  // The rows' spellings all hold "object" or "param", letter case ignored;
+  // only a page that holds one of them as written changes.
+  const bool holdsObjectRows = (InStr(text, "object") != 0 || InStr(text, "param") != 0) &&
+                               std::any_of(kObjectLineStarts.begin(), kObjectLineStarts.end(),
+                                           [&text](const auto& row) { return Platform::InStrB(text, row.first) != 0; });
   if (holdsObjectRows && !NameHolds(".js") && !NameHolds(".vbs") && !NameHolds(".asp") && !NameHolds(".php")) {
     text = ChangeOutsideElements(text, kCodeElements, [](std::string_view stretch, char /*next*/) {
       std::string changed(stretch);

@@ -1,5 +1,6 @@
 #include "page/ReturnRemoval.h"
 
+#include "optimizers/ByteSearch.h"
 #include "page/BlockSeparation.h"
 #include "page/PageNameTests.h"
 #include "page/StatusLine.h"
@@ -141,7 +142,7 @@ std::string JoinTagsAcrossReturns(std::string_view text) {
 // never one beside which another row's removal brings a blank or "</", so
 // a return goes when a blank stands right before or after it in the text
 // as given, or "</" right after it where the return shows no blank.
-std::string TakeReturnsBesideBlanksAndEndTags(std::string_view text) {
+std::string TakeReturnsBesideBlanksAndEndTags(std::string text) {
   VisibleBlankTest blanks(text);
   std::string result;
   std::size_t copied = 0;
@@ -154,7 +155,7 @@ std::string TakeReturnsBesideBlanksAndEndTags(std::string_view text) {
     result.append(text, copied, at - copied);
     copied = at + 1;
   }
-  if (copied == 0) return std::string(text);
+  if (copied == 0) return text;
   return result.append(text, copied);
 }
 
@@ -185,7 +186,9 @@ std::string JoinAllReturns(std::string text, bool templatePage) {
     text = ReplaceAllB(ReplaceAllB(std::move(text), "}\r", "}"), "}\r", "}");
     text = ReplaceAllB(ReplaceAllB(std::move(text), ">\r{", ">{"), "&nbsp;\r{", "&nbsp;{");
   }
-  text.erase(std::remove(text.begin(), text.end(), kKeptMark), text.end());
+  // The mark is rare: the page is searched for it before it is rewritten.
+  if (const std::size_t mark = text.find(kKeptMark); mark != std::string::npos)
+    text.erase(std::remove(text.begin() + static_cast<std::ptrdiff_t>(mark), text.end(), kKeptMark), text.end());
   text = TakeReturnsBesideBlanksAndEndTags(JoinTagsAcrossBlankLines(JoinTagsAcrossReturns(text)));
   return TakeReturnsBehindTags(std::move(text));
 }
@@ -224,12 +227,13 @@ std::string RunReturnRemoval(std::string text, const PageCall& call) {
       .templatePage = PageNameHolds(".tpl"),
       .removeSpace = PrefsSettings::IsOn("RemoveSpace") && Platform::InStr(text, "<csp:") == 0};
   // A value's line breaks, blanks and tags are data.
-  return ChangeOutsideAttributeValues(
-      text,
+  return ChangeOutsideAttributeValuesOfOwnText(
+      std::move(text),
       [](std::string_view value) {
-        return value.find_first_of("\r<") != std::string_view::npos || value.find("  ") != std::string_view::npos;
+        return SqueezerPasses::NextOf(value, 0, '\r', '<', '<') < value.size() ||
+               value.find("  ") != std::string_view::npos;
       },
-      [&](std::string_view stretch) { return StripReturns(std::string(stretch), mode); });
+      [&](std::string stretch) { return StripReturns(std::move(stretch), mode); });
 }
 
 }  // namespace OptimizeModule

@@ -28,46 +28,59 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 13> kRows{{
     {"data= ", "data="},
 }};
 
-// A stretch of a tag outside its quoted values, with the rows applied;
-// most stretches have no blank that a row takes and are copied.
-// `blankBesideEquals` says whether the stretch holds " =" or "= ".
-void AppendTightened(std::string& result, std::string_view stretch, bool blankBesideEquals) {
-  const bool blankBeforeClose = stretch.ends_with(" >");
-  if (!blankBeforeClose && !blankBesideEquals) {
-    result.append(stretch);
-    return;
+// The text with its tags tightened, built from the first stretch that
+// changes on: most tags have no blank that a row takes, and the bytes
+// between two changes are copied in one piece.
+class TightenedText {
+ public:
+  explicit TightenedText(std::string_view text) : text_(text) {}
+
+  // The stretch [start, end) of a tag outside its quoted values, with the
+  // rows applied. `blankBesideEquals` says whether it holds " =" or "= ".
+  void Tighten(std::size_t start, std::size_t end, bool blankBesideEquals) {
+    const std::string_view stretch = text_.substr(start, end - start);
+    if (!stretch.ends_with(" >") && !blankBesideEquals) return;
+    std::string changed(stretch);
+    for (const auto& [find, replacement] : kRows)
+      changed = Platform::ReplaceAllB(std::move(changed), find, replacement);
+    if (changed == stretch) return;
+    if (copied_ == 0) result_.reserve(text_.size());
+    result_.append(text_, copied_, start - copied_).append(changed);
+    copied_ = end;
   }
-  std::string changed(stretch);
-  for (const auto& [find, replacement] : kRows) changed = Platform::ReplaceAllB(std::move(changed), find, replacement);
-  result.append(changed);
-}
+
+  std::string Finish() && {
+    if (copied_ == 0) return std::string(text_);
+    return std::move(result_.append(text_, copied_));
+  }
+
+ private:
+  std::string_view text_;
+  std::string result_;
+  std::size_t copied_ = 0;  // the text before this is in result_
+};
 
 // Where a tag opens at `open` (a "<" that a letter, or "/" and a letter,
 // follows), the offset just past its closing ">", or the text's end; the
-// stretches outside quoted values are tightened into `result`, the values
-// copied.
-std::size_t AppendTag(std::string& result, std::string_view text, std::size_t open) {
+// stretches outside quoted values are tightened, the values left alone.
+std::size_t TightenTag(TightenedText& tightened, std::string_view text, std::size_t open) {
   std::size_t stretchStart = open;
   char lastCode = '\0';  // the last byte outside values that is not white space
   bool blankBesideEquals = false;
   for (std::size_t i = open + 1; i < text.size(); ++i) {
     const char c = text[i];
     if (c == '>') {
-      AppendTightened(result, text.substr(stretchStart, i + 1 - stretchStart), blankBesideEquals);
+      tightened.Tighten(stretchStart, i + 1, blankBesideEquals);
       return i + 1;
     }
     // A blank after "=" is no quote or ">", so it lies in the same stretch.
     if (c == '=' && ((i > stretchStart && text[i - 1] == ' ') || (i + 1 < text.size() && text[i + 1] == ' ')))
       blankBesideEquals = true;
     if ((c == '"' || c == '\'') && lastCode == '=') {
-      AppendTightened(result, text.substr(stretchStart, i - stretchStart), blankBesideEquals);
+      tightened.Tighten(stretchStart, i, blankBesideEquals);
       blankBesideEquals = false;
       const std::size_t close = text.find(c, i + 1);
-      if (close == std::string_view::npos) {
-        result.append(text.substr(i));
-        return text.size();
-      }
-      result.append(text.substr(i, close + 1 - i));
+      if (close == std::string_view::npos) return text.size();
       stretchStart = close + 1;
       i = close;
       lastCode = c;
@@ -76,28 +89,18 @@ std::size_t AppendTag(std::string& result, std::string_view text, std::size_t op
     if (!IsHtmlWhiteSpace(c)) lastCode = c;
   }
   // A tag the text ends in: the browser drops it, so it may as well stay.
-  result.append(text.substr(stretchStart));
   return text.size();
 }
 
 }  // namespace
 
 std::string TightenTagSpacing(std::string_view text) {
-  std::string result;
-  result.reserve(text.size());
-  std::size_t done = 0;
-  for (std::size_t open = text.find('<'); open != std::string_view::npos; open = text.find('<', done)) {
-    if (OpensTag(text, open)) {
-      result.append(text.substr(done, open - done));
-      done = AppendTag(result, text, open);
-    } else {
-      const std::size_t next = SkipNonTag(text, open);
-      result.append(text.substr(done, next - done));
-      done = next;
-    }
+  TightenedText tightened(text);
+  for (std::size_t open = text.find('<'); open != std::string_view::npos;) {
+    const std::size_t next = OpensTag(text, open) ? TightenTag(tightened, text, open) : SkipNonTag(text, open);
+    open = text.find('<', next);
   }
-  result.append(text.substr(done));
-  return result;
+  return std::move(tightened).Finish();
 }
 
 std::string RunTagSpacing(std::string text) {

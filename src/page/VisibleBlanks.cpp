@@ -71,8 +71,10 @@ std::string_view TagNameAt(std::string_view text, std::size_t open) {
 
 bool StartsLineBox(std::string_view text, std::size_t open) {
   if (open >= text.size() || text[open] != '<') return false;
-  std::string_view name = PrepareHandling::PlaceholderTagAt(text, open);
-  if (name.empty()) name = TagNameAt(text, open);
+  // A tag's name begins with a letter, a placeholder's tag with "^": the
+  // two never both answer, and tags are the many.
+  std::string_view name = TagNameAt(text, open);
+  if (name.empty()) name = PrepareHandling::PlaceholderTagAt(text, open);
   if (name.empty() || name.size() > kLongestName) return false;
   return std::binary_search(LineBoxKeys().begin(), LineBoxKeys().end(), NameKey(name));
 }
@@ -95,10 +97,17 @@ bool VisibleBlankTest::NothingShowsBefore(std::size_t start) {
         closeSearched_ = open;
       }
       lastTagClose_ = nextClose_;
-      lastTagStartsLineBox_ = StartsLineBox(text_, open);
+      lastTagOpen_ = open;
+      lastTagRead_ = false;
     }
   }
-  return text_[start - 1] == '>' && lastTagClose_ == start - 1 && lastTagStartsLineBox_;
+  if (text_[start - 1] != '>' || lastTagClose_ != start - 1) return false;
+  // The tag's name is read only when white space stands right behind it.
+  if (!lastTagRead_) {
+    lastTagStartsLineBox_ = StartsLineBox(text_, lastTagOpen_);
+    lastTagRead_ = true;
+  }
+  return lastTagStartsLineBox_;
 }
 
 bool VisibleBlankTest::NothingShowsAt(std::size_t end) const {
@@ -114,7 +123,7 @@ bool VisibleBlankTest::NothingShowsAt(std::size_t end) const {
   return after == text_.size() || IsHtmlWhiteSpace(text_[after]) || StartsLineBox(text_, after);
 }
 
-std::string JoinTagsAcrossBlankLines(std::string_view text) {
+std::string JoinTagsAcrossBlankLines(std::string text) {
   // Both joins hold CR, blank, "<", which is rarer than ">": each place
   // where it stands is looked at for the ">" or "> " before it.
   static const Platform::TextFinder lineStarts("\r <", Platform::CaseMode::Exact);
@@ -132,7 +141,7 @@ std::string JoinTagsAcrossBlankLines(std::string_view text) {
     if (blanks.ShowsBlank(at + 1, at + 1 + length)) result.push_back(' ');
     copied = at + 1 + length;
   }
-  if (copied == 0) return std::string(text);
+  if (copied == 0) return text;
   return result.append(text, copied);
 }
 

@@ -36,9 +36,11 @@ class VisibleBlankTest {
 
   std::string_view text_;
   std::size_t searched_ = 0;  // every "<" before this has been seen
-  // The last tag opening seen: where its ">" stands and whether it starts
-  // a line box.
+  // The last tag opening seen: where it opens, where its ">" stands and,
+  // once read, whether it starts a line box.
+  std::size_t lastTagOpen_ = 0;
   std::size_t lastTagClose_ = std::string_view::npos;
+  bool lastTagRead_ = false;
   bool lastTagStartsLineBox_ = false;
   // The first ">" at or after closeSearched_ (npos: none, or not looked for).
   std::size_t nextClose_ = std::string_view::npos;
@@ -46,7 +48,8 @@ class VisibleBlankTest {
 };
 
 // Every ">" + CR + " <" and then every "> " + CR + " <": "><" where the
-// white space shows nothing, "> <" where it shows a blank.
-std::string JoinTagsAcrossBlankLines(std::string_view text);
+// white space shows nothing, "> <" where it shows a blank. A text with
+// nothing to join is handed back as it came.
+std::string JoinTagsAcrossBlankLines(std::string text);
 
 }  // namespace OptimizeModule

@@ -79,7 +79,9 @@ std::string SqueezeBlankRuns(std::string_view text, std::size_t longestRound) {
         if (length < 2) return length;
         // Each group of n blanks becomes one; the rest of the run stays. The
         // rounds of more blanks than the run holds find nothing.
-        for (std::size_t n = std::min(longestRound, length); n >= 2; --n) length = length / n + length % n;
+        // A run down to one blank stays one, whatever rounds are left.
+        for (std::size_t n = std::min(longestRound, length); n >= 2 && length > 1; --n)
+          length = length / n + length % n;
         return length;
       },
       true);

@@ -15,6 +15,7 @@ TEST(TightenTagSpacing, TakesTheBlanksInsideTagsOnly) {
     std::string text, expected;
   } cases[] = {
       {"blank before the close", "<p >x</p >", "<p>x</p>"},
+      {"changes apart, text between and after", "<p >a<b>c<i src= \"s\" >d", "<p>a<b>c<i src=\"s\">d"},
       {"end tag", "</DD >", "</DD>"},
       {"href both sides", "<a href = \"x.htm\">", "<a href=\"x.htm\">"},
       {"HREF both sides", "<A HREF = \"x.htm\">", "<A HREF=\"x.htm\">"},
