@@ -92,12 +92,7 @@ std::string_view TrimmedRight(std::string_view text) {
 template <unsigned char (*ChangeCase)(unsigned char, unsigned char)>
 std::string WithCase(std::string_view text) {
   std::string result(text);
-  unsigned char previous = 0;
-  for (char& c : result) {
-    const auto original = static_cast<unsigned char>(c);
-    c = static_cast<char>(ChangeCase(previous, original));
-    previous = original;
-  }
+  ChangeCaseOf<ChangeCase>(result);
   return result;
 }
 
