@@ -38,7 +38,11 @@ struct FilterByte {
   bool Passes(char b) const { return static_cast<char>(b | fold) == byte; }
 };
 
+// The filter of a search text `length` bytes long. A byte-exact one
+// (kEitherCase false) leaves the folding out of its blocks.
+template <bool kEitherCase>
 struct Filter {
+  static constexpr bool kFolds = kEitherCase;
   FilterByte first, last;
   std::size_t length;
 };
@@ -63,13 +67,18 @@ template <class Matches>
 struct NarrowBlocks {
   static constexpr std::size_t kWidth = 16;
 
-  static BlockMask CandidatesAt(const char* at, const Filter& filter) {
-    const auto passes = [](const char* bytes, FilterByte f) {
-      const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-      return _mm_cmpeq_epi8(_mm_or_si128(block, _mm_set1_epi8(f.fold)), _mm_set1_epi8(f.byte));
-    };
-    return static_cast<unsigned>(
-        _mm_movemask_epi8(_mm_and_si128(passes(at, filter.first), passes(at + filter.length - 1, filter.last))));
+  template <bool kEitherCase>
+  static __m128i Passing(const char* bytes, FilterByte f) {
+    __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    if constexpr (kEitherCase) block = _mm_or_si128(block, _mm_set1_epi8(f.fold));
+    return _mm_cmpeq_epi8(block, _mm_set1_epi8(f.byte));
+  }
+
+  template <class TheFilter>
+  static BlockMask CandidatesAt(const char* at, const TheFilter& filter) {
+    constexpr bool folds = TheFilter::kFolds;
+    return static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_and_si128(Passing<folds>(at, filter.first), Passing<folds>(at + filter.length - 1, filter.last))));
   }
 };
 
@@ -77,14 +86,18 @@ struct NarrowBlocks {
 struct WideBlocks {
   static constexpr std::size_t kWidth = 32;
 
-  __attribute__((target("avx2"))) static BlockMask CandidatesAt(const char* at, const Filter& filter) {
-    const __m256i heads = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at));
-    const __m256i tails = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + filter.length - 1));
-    const __m256i first = _mm256_cmpeq_epi8(_mm256_or_si256(heads, _mm256_set1_epi8(filter.first.fold)),
-                                            _mm256_set1_epi8(filter.first.byte));
-    const __m256i last = _mm256_cmpeq_epi8(_mm256_or_si256(tails, _mm256_set1_epi8(filter.last.fold)),
-                                           _mm256_set1_epi8(filter.last.byte));
-    return static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(first, last)));
+  template <bool kEitherCase>
+  __attribute__((target("avx2"))) static __m256i Passing(const char* bytes, FilterByte f) {
+    __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+    if constexpr (kEitherCase) block = _mm256_or_si256(block, _mm256_set1_epi8(f.fold));
+    return _mm256_cmpeq_epi8(block, _mm256_set1_epi8(f.byte));
+  }
+
+  template <class TheFilter>
+  __attribute__((target("avx2"))) static BlockMask CandidatesAt(const char* at, const TheFilter& filter) {
+    constexpr bool folds = TheFilter::kFolds;
+    return static_cast<unsigned>(_mm256_movemask_epi8(
+        _mm256_and_si256(Passing<folds>(at, filter.first), Passing<folds>(at + filter.length - 1, filter.last))));
   }
 };
 
@@ -93,9 +106,9 @@ struct WideBlocks {
 // most of them, and the last places in one block that ends at lastStart,
 // of which the places already filtered are left out. Inlined into a caller
 // built for the blocks' instructions.
-template <class Blocks, class Matches>
+template <class Blocks, class TheFilter, class Matches>
 [[gnu::always_inline]] inline std::size_t FindInBlocks(const char* bytes, std::size_t from, std::size_t lastStart,
-                                                       const Filter& filter, Matches& matches) {
+                                                       const TheFilter& filter, Matches& matches) {
   constexpr std::size_t width = Blocks::kWidth;
   std::size_t at = from;
   for (; at + 2 * width - 1 <= lastStart; at += 2 * width) {
@@ -115,9 +128,9 @@ template <class Blocks, class Matches>
                     matches);
 }
 
-template <class Matches>
+template <class TheFilter, class Matches>
 __attribute__((target("avx2"))) std::size_t FindInWideBlocks(const char* bytes, std::size_t from, std::size_t lastStart,
-                                                             const Filter& filter, Matches& matches) {
+                                                             const TheFilter& filter, Matches& matches) {
   return FindInBlocks<WideBlocks>(bytes, from, lastStart, filter, matches);
 }
 
@@ -134,8 +147,8 @@ bool HasWideCompares() {
 
 // The first place at `from` or later where the filter passes and `matches`
 // holds; `matches` is asked only where the filter passes, in order.
-template <class Matches>
-std::size_t FindFiltered(std::string_view text, std::size_t from, const Filter& filter, Matches matches) {
+template <class TheFilter, class Matches>
+std::size_t FindFiltered(std::string_view text, std::size_t from, const TheFilter& filter, Matches matches) {
   if (from > text.size() || filter.length > text.size() - from) return TextFinder::npos;
   const std::size_t lastStart = text.size() - filter.length;
   const char* const bytes = text.data();
@@ -213,9 +226,9 @@ std::size_t TextFinder::FindIn(std::string_view text, std::size_t from) const {
 // than a call.
 std::size_t TextFinder::FindThroughFilter(std::string_view text, std::size_t from, bool folded) const {
   const std::size_t length = find_.size();
-  const Filter filter{FilterByte::Of(find_.front(), folded), FilterByte::Of(find_.back(), folded), length};
+  const FilterByte first = FilterByte::Of(find_.front(), folded), last = FilterByte::Of(find_.back(), folded);
   if (folded) {
-    return FindFiltered(text, from, filter, [&](std::size_t at) {
+    return FindFiltered(text, from, Filter<true>{first, last, length}, [&](std::size_t at) {
       for (std::size_t k = 1; k + 1 < length; ++k)
         if (FoldCase(static_cast<unsigned char>(text[at + k - 1]), static_cast<unsigned char>(text[at + k])) !=
             static_cast<unsigned char>(find_[k]))
@@ -223,7 +236,7 @@ std::size_t TextFinder::FindThroughFilter(std::string_view text, std::size_t fro
       return true;
     });
   }
-  return FindFiltered(text, from, filter, [&](std::size_t at) {
+  return FindFiltered(text, from, Filter<false>{first, last, length}, [&](std::size_t at) {
     for (std::size_t k = 1; k + 1 < length; ++k)
       if (text[at + k] != find_[k]) return false;
     return true;
