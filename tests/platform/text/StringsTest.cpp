@@ -168,6 +168,10 @@ TEST(StrComp, ComparesIgnoringCaseOrByteForByte) {
   EXPECT_EQ(StrComp("", ""), 0);
   EXPECT_EQ(StrComp("\xC3\xA9", "z", kBinaryCompare), 1);  // bytes compare unsigned
   EXPECT_TRUE(SameText("Caf" + kCapitalEAcute, "CAF" + kSmallEAcute));
+  // The texts differ first in the byte after a lead byte they share.
+  EXPECT_TRUE(SameText("caf" + kCapitalEAcute, "caf" + kSmallEAcute));
+  EXPECT_EQ(StrComp("caf" + kCapitalEAcute + "b", "caf" + kSmallEAcute + "a"), 1);
+  EXPECT_EQ(StrComp("\xC4\x89", "\xC4\xA9"), -1);  // after another lead byte it is no letter
   EXPECT_FALSE(SameText("abc", "abcd"));
 }
 
