@@ -21,8 +21,10 @@ unsigned char FoldedAt(std::string_view text, std::size_t i) {
 
 // Search texts up to this long are found by their first and last bytes, many
 // places at a time, and a comparison where both stand; longer ones by the
-// general searches, which stay linear whatever the text.
+// general searches, which stay linear whatever the text. A byte-exact
+// comparison costs less a byte than a folding one, so it may be longer.
 constexpr std::size_t kLongestFilteredFind = 16;
+constexpr std::size_t kLongestFilteredExactFind = 32;
 
 // Where the search text's first and last bytes stand, a text's bytes are
 // compared with the whole search text; a candidate is a place whose two
@@ -189,7 +191,7 @@ TextFinder::TextFinder(std::string_view find, CaseMode mode) : find_(find) {
   if (find_.empty()) {
     way_ = Way::Never;
   } else if (exact) {
-    way_ = find_.size() == 1 ? Way::Byte : find_.size() <= kLongestFilteredFind ? Way::ExactFilter : Way::Memmem;
+    way_ = find_.size() == 1 ? Way::Byte : find_.size() <= kLongestFilteredExactFind ? Way::ExactFilter : Way::Memmem;
   } else {
     way_ = FoldedSearchIsFiltered(find_) ? Way::FoldedFilter : Way::KnuthMorrisPratt;
   }

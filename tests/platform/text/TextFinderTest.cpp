@@ -86,6 +86,8 @@ TEST(TextFinder, FindsASearchTextPlantedAtEveryPlace) {
       {"no letter at either end", "<!-- a -->"},
       {"sixteen bytes", "<!-- instance x>"},
       {"seventeen bytes", "<!-- instance xy>"},
+      {"thirty-two bytes", "class=\"bumper\">\xC2\xA0</div><div id=a"},
+      {"thirty-three bytes", "class=\"bumper\">\xC2\xA0</div><div id=ab"},
       {"a Latin-1 letter inside", "caf\xC3\x89s"},
       {"ends in a continuation byte", "x\xC3\x89"},
       {"a byte beyond ASCII at each end", "\xA0x\xA0"},
