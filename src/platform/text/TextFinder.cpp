@@ -22,7 +22,7 @@ unsigned char FoldedAt(std::string_view text, std::size_t i) {
 // Search texts up to this long are found by their first and last bytes, many
 // places at a time, and a comparison where both stand; longer ones by the
 // general searches, which stay linear whatever the text. A byte-exact
-// comparison costs less a byte than a folding one, so it may be longer.
+// comparison costs less per byte than a folding one, so it may be longer.
 constexpr std::size_t kLongestFilteredFind = 16;
 constexpr std::size_t kLongestFilteredExactFind = 32;
 
@@ -52,8 +52,8 @@ struct Filter {
 // A bit for each place of a block whose bytes give a candidate.
 using BlockMask = std::uint64_t;
 
-// The candidates of the place's candidates `found` (bit k for place
-// at + k), in order, until `matches` holds for one.
+// The first of the candidates in `found` (bit k for the place at + k) for
+// which `matches` holds, asked in order, or npos.
 template <class Matches>
 [[gnu::always_inline]] inline std::size_t FirstMatch(std::size_t at, BlockMask found, Matches& matches) {
   for (; found != 0; found &= found - 1) {
