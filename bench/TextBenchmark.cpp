@@ -1,10 +1,16 @@
 // ReplaceAll and InStr over a real page of several megabytes, at sizes N
-// and 2N: both must take twice the time on twice the text.
+// and 2N: both must take twice the time on twice the text. And the searches
+// a page's passes make of each page of the site, most of which find
+// nothing: on pages of a few kilobytes the cost of a call counts as much as
+// the bytes scanned.
 
 #include <benchmark/benchmark.h>
 
+#include <initializer_list>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "CorpusFiles.h"
 #include "TestFiles.h"
@@ -67,6 +73,39 @@ void InStrBWalkOverReturns(benchmark::State& state) {
     return count;
   });
 }
+
+// The corpus's pages one by one, with CR line ends.
+const std::vector<std::string>& CorpusPages() {
+  static const std::vector<std::string> pages = [] {
+    std::vector<std::string> read;
+    for (const TestSupport::CorpusFile& file : TestSupport::CorpusFiles({".html", ".htm", ".php"}))
+      read.push_back(Platform::ReplaceLineEndings(TestSupport::ReadFile(file.path), "\r"));
+    return read;
+  }();
+  return pages;
+}
+
+void SearchEachPage(benchmark::State& state, std::initializer_list<std::string_view> finds,
+                    std::int64_t (*search)(std::string_view, std::string_view)) {
+  std::int64_t bytes = 0;
+  for (const std::string& page : CorpusPages()) bytes += static_cast<std::int64_t>(page.size());
+  for (auto _ : state)
+    for (const std::string& page : CorpusPages())
+      for (std::string_view find : finds) benchmark::DoNotOptimize(search(page, find));
+  state.SetBytesProcessed(state.iterations() * bytes * static_cast<std::int64_t>(finds.size()));
+}
+
+void InStrOverCorpusPages(benchmark::State& state) {
+  SearchEachPage(state, {"<csp:", "<script", "<textarea", " nosave", "<!-- instance", "<?php", "object", "dash;"},
+                 Platform::InStr);
+}
+BENCHMARK(InStrOverCorpusPages);
+
+void InStrBOverCorpusPages(benchmark::State& state) {
+  SearchEachPage(state, {"\r\r", "\r \r", "\v", "\f", "?> \r", "//\t", "<!--", "id=\"nav_layer\"><div style"},
+                 Platform::InStrB);
+}
+BENCHMARK(InStrBOverCorpusPages);
 
 #define TEXT_BENCHMARK(function) \
   BENCHMARK(function)->Arg(4 * kMegabyte)->Arg(8 * kMegabyte)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN)

@@ -18,6 +18,7 @@
 // then miss a capital that the byte-exact search finds.
 
 #include <cstdint>
+#include <string>
 
 namespace Platform {
 
@@ -37,6 +38,18 @@ constexpr unsigned char RaiseCase(unsigned char previous, unsigned char byte) {
   if (previous == kLatin1LeadByte && byte >= 0xA0 && byte <= 0xBE && byte != 0xB7)
     return static_cast<unsigned char>(byte - 0x20);
   return byte;
+}
+
+// Every byte of `text` changed by FoldCase or RaiseCase, each given the
+// byte that stood before it.
+template <unsigned char (*ChangeCase)(unsigned char, unsigned char)>
+void ChangeCaseOf(std::string& text) {
+  unsigned char previous = 0;
+  for (char& c : text) {
+    const auto original = static_cast<unsigned char>(c);
+    c = static_cast<char>(ChangeCase(previous, original));
+    previous = original;
+  }
 }
 
 // Whether `byte` could fold differently from itself in some text.

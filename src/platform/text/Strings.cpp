@@ -92,12 +92,7 @@ std::string_view TrimmedRight(std::string_view text) {
 template <unsigned char (*ChangeCase)(unsigned char, unsigned char)>
 std::string WithCase(std::string_view text) {
   std::string result(text);
-  unsigned char previous = 0;
-  for (char& c : result) {
-    const auto original = static_cast<unsigned char>(c);
-    c = static_cast<char>(ChangeCase(previous, original));
-    previous = original;
-  }
+  ChangeCaseOf<ChangeCase>(result);
   return result;
 }
 
@@ -187,8 +182,11 @@ bool SameText(std::string_view a, std::string_view b) { return StrComp(a, b, kTe
 int StrComp(std::string_view a, std::string_view b, int mode) {
   if (mode == kBinaryCompare) return Sign(a.compare(b));
   const std::size_t common = std::min(a.size(), b.size());
-  unsigned char previousA = 0, previousB = 0;
-  for (std::size_t i = 0; i < common; ++i) {
+  // Up to the first byte that differs the texts fold alike, since each
+  // byte and the one before it are the same in both.
+  std::size_t i = static_cast<std::size_t>(std::mismatch(a.begin(), a.begin() + common, b.begin()).first - a.begin());
+  unsigned char previousA = i == 0 ? 0 : static_cast<unsigned char>(a[i - 1]), previousB = previousA;
+  for (; i < common; ++i) {
     const auto rawA = static_cast<unsigned char>(a[i]), rawB = static_cast<unsigned char>(b[i]);
     const unsigned char foldedA = FoldCase(previousA, rawA), foldedB = FoldCase(previousB, rawB);
     if (foldedA != foldedB) return foldedA < foldedB ? -1 : 1;

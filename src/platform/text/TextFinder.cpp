@@ -1,9 +1,13 @@
 #include "platform/text/TextFinder.h"
 
-#include <immintrin.h>
 #include <algorithm>
 #include <bit>
+#include <cstdint>
 #include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 #include "platform/text/CaseFolding.h"
 
@@ -15,33 +19,122 @@ unsigned char FoldedAt(std::string_view text, std::size_t i) {
   return FoldCase(previous, static_cast<unsigned char>(text[i]));
 }
 
-// Search texts up to this long are found by their first and last bytes, 16
+// Search texts up to this long are found by their first and last bytes, many
 // places at a time, and a comparison where both stand; longer ones by the
-// general searches, which stay linear whatever the text.
+// general searches, which stay linear whatever the text. A byte-exact
+// comparison costs less per byte than a folding one, so it may be longer.
 constexpr std::size_t kLongestFilteredFind = 16;
+constexpr std::size_t kLongestFilteredExactFind = 32;
 
-// A byte, or either case of an ASCII letter, at 16 places at once.
-class ByteFilter {
- public:
-  ByteFilter(unsigned char byte, bool eitherCase)
-      : one_(static_cast<char>(byte)),
-        other_(static_cast<char>(eitherCase && byte >= 'a' && byte <= 'z' ? byte - 0x20 : byte)),
-        ones_(_mm_set1_epi8(one_)),
-        others_(_mm_set1_epi8(other_)) {}
+// Where the search text's first and last bytes stand, a text's bytes are
+// compared with the whole search text; a candidate is a place whose two
+// bytes pass. A byte `b` passes when (b | fold) == byte: fold is 0x20 for an
+// ASCII letter whose case is ignored, so that both cases pass, else 0.
+struct FilterByte {
+  char byte, fold;
 
-  __m128i At(const char* bytes) const {
-    const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
-    return _mm_or_si128(_mm_cmpeq_epi8(block, ones_), _mm_cmpeq_epi8(block, others_));
+  static FilterByte Of(char byte, bool eitherCase) {
+    const auto c = static_cast<unsigned char>(byte);
+    return {byte, static_cast<char>(eitherCase && c >= 'a' && c <= 'z' ? 0x20 : 0)};
+  }
+  bool Passes(char b) const { return static_cast<char>(b | fold) == byte; }
+};
+
+// The filter of a search text `length` bytes long. A byte-exact one
+// (kEitherCase false) leaves the folding out of its blocks.
+template <bool kEitherCase>
+struct Filter {
+  static constexpr bool kFolds = kEitherCase;
+  FilterByte first, last;
+  std::size_t length;
+};
+
+// A bit for each place of a block whose bytes give a candidate.
+using BlockMask = std::uint64_t;
+
+// The first of the candidates in `found` (bit k for the place at + k) for
+// which `matches` holds, asked in order, or npos.
+template <class Matches>
+[[gnu::always_inline]] inline std::size_t FirstMatch(std::size_t at, BlockMask found, Matches& matches) {
+  for (; found != 0; found &= found - 1) {
+    const std::size_t candidate = at + static_cast<std::size_t>(std::countr_zero(found));
+    if (matches(candidate)) return candidate;
+  }
+  return TextFinder::npos;
+}
+
+#if defined(__x86_64__)
+
+// 16 places at a time: SSE2, which every x86-64 processor has.
+struct NarrowBlocks {
+  static constexpr std::size_t kWidth = 16;
+
+  template <bool kEitherCase>
+  static __m128i Passing(const char* bytes, FilterByte f) {
+    __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes));
+    if constexpr (kEitherCase) block = _mm_or_si128(block, _mm_set1_epi8(f.fold));
+    return _mm_cmpeq_epi8(block, _mm_set1_epi8(f.byte));
   }
 
-  bool Passes(char byte) const { return byte == one_ || byte == other_; }
-  char One() const { return one_; }
-  char Other() const { return other_; }
-
- private:
-  char one_, other_;
-  __m128i ones_, others_;
+  template <class TheFilter>
+  static BlockMask CandidatesAt(const char* at, const TheFilter& filter) {
+    constexpr bool folds = TheFilter::kFolds;
+    return static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_and_si128(Passing<folds>(at, filter.first), Passing<folds>(at + filter.length - 1, filter.last))));
+  }
 };
+
+// 32 places at a time, on processors with AVX2.
+struct WideBlocks {
+  static constexpr std::size_t kWidth = 32;
+
+  template <bool kEitherCase>
+  __attribute__((target("avx2"))) static __m256i Passing(const char* bytes, FilterByte f) {
+    __m256i block = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes));
+    if constexpr (kEitherCase) block = _mm256_or_si256(block, _mm256_set1_epi8(f.fold));
+    return _mm256_cmpeq_epi8(block, _mm256_set1_epi8(f.byte));
+  }
+
+  template <class TheFilter>
+  __attribute__((target("avx2"))) static BlockMask CandidatesAt(const char* at, const TheFilter& filter) {
+    constexpr bool folds = TheFilter::kFolds;
+    return static_cast<unsigned>(_mm256_movemask_epi8(
+        _mm256_and_si256(Passing<folds>(at, filter.first), Passing<folds>(at + filter.length - 1, filter.last))));
+  }
+};
+
+// The filter over the places from..lastStart, at least one block of them:
+// two blocks at a time while no candidate shows, which on most pages is
+// most of them, and the last places in one block that ends at lastStart,
+// of which the places already filtered are left out. Inlined into a caller
+// built for the blocks' instructions.
+template <class Blocks, class TheFilter, class Matches>
+[[gnu::always_inline]] inline std::size_t FindInBlocks(const char* bytes, std::size_t from, std::size_t lastStart,
+                                                       const TheFilter& filter, Matches& matches) {
+  constexpr std::size_t width = Blocks::kWidth;
+  std::size_t at = from;
+  for (; at + 2 * width - 1 <= lastStart; at += 2 * width) {
+    const BlockMask found = Blocks::CandidatesAt(bytes + at, filter) | Blocks::CandidatesAt(bytes + at + width, filter)
+                                                                           << width;
+    if (found == 0) continue;
+    const std::size_t hit = FirstMatch(at, found, matches);
+    if (hit != TextFinder::npos) return hit;
+  }
+  for (; at + width - 1 <= lastStart; at += width) {
+    const std::size_t hit = FirstMatch(at, Blocks::CandidatesAt(bytes + at, filter), matches);
+    if (hit != TextFinder::npos) return hit;
+  }
+  if (at > lastStart) return TextFinder::npos;
+  const std::size_t lastBlock = lastStart + 1 - width;
+  return FirstMatch(lastBlock, Blocks::CandidatesAt(bytes + lastBlock, filter) >> (at - lastBlock) << (at - lastBlock),
+                    matches);
+}
+
+template <class TheFilter, class Matches>
+__attribute__((target("avx2"))) std::size_t FindInWideBlocks(const char* bytes, std::size_t from, std::size_t lastStart,
+                                                             const TheFilter& filter, Matches& matches) {
+  return FindInBlocks<WideBlocks>(bytes, from, lastStart, filter, matches);
+}
 
 // Whether the processor compares 32 bytes at once (AVX2).
 bool HasWideCompares() {
@@ -52,75 +145,32 @@ bool HasWideCompares() {
   return has;
 }
 
-// The filter of FindFiltered 32 places at a time, on processors with AVX2:
-// the first candidate for which `matches` holds, or npos with `at` left at
-// the first place that is not yet filtered.
-template <class Matches>
-__attribute__((target("avx2"))) std::size_t FindFilteredWide(const char* bytes, std::size_t& at, std::size_t lastStart,
-                                                             std::size_t length, const ByteFilter& first,
-                                                             const ByteFilter& last, Matches& matches) {
-  const __m256i firstOne = _mm256_set1_epi8(first.One()), firstOther = _mm256_set1_epi8(first.Other());
-  const __m256i lastOne = _mm256_set1_epi8(last.One()), lastOther = _mm256_set1_epi8(last.Other());
-  for (; at + 31 <= lastStart; at += 32) {
-    const __m256i heads = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + at));
-    const __m256i tails = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bytes + at + length - 1));
-    const __m256i firstHits = _mm256_or_si256(_mm256_cmpeq_epi8(heads, firstOne), _mm256_cmpeq_epi8(heads, firstOther));
-    const __m256i lastHits = _mm256_or_si256(_mm256_cmpeq_epi8(tails, lastOne), _mm256_cmpeq_epi8(tails, lastOther));
-    auto found = static_cast<unsigned>(_mm256_movemask_epi8(_mm256_and_si256(firstHits, lastHits)));
-    for (; found != 0; found &= found - 1) {
-      const std::size_t candidate = at + static_cast<std::size_t>(std::countr_zero(found));
-      if (matches(candidate)) return candidate;
-    }
-  }
-  return TextFinder::npos;
-}
+#endif
 
-// The first place at `from` or later where the first byte of a `length`
-// byte search text passes `first`, its last byte `last`, and `matches` holds;
-// `matches` is asked only where both bytes pass.
-template <class Matches>
-std::size_t FindFiltered(std::string_view text, std::size_t from, std::size_t length, const ByteFilter& first,
-                         const ByteFilter& last, Matches matches) {
-  if (from > text.size() || length > text.size() - from) return TextFinder::npos;
-  const std::size_t lastStart = text.size() - length;
+// The first place at `from` or later where the filter passes and `matches`
+// holds; `matches` is asked only where the filter passes, in order.
+template <class TheFilter, class Matches>
+std::size_t FindFiltered(std::string_view text, std::size_t from, const TheFilter& filter, Matches matches) {
+  if (from > text.size() || filter.length > text.size() - from) return TextFinder::npos;
+  const std::size_t lastStart = text.size() - filter.length;
   const char* const bytes = text.data();
-  std::size_t at = from;
-  if (at + 31 <= lastStart && HasWideCompares()) {
-    const std::size_t hit = FindFilteredWide(bytes, at, lastStart, length, first, last, matches);
-    if (hit != TextFinder::npos) return hit;
-  }
-  for (; at + 15 <= lastStart; at += 16) {
-    auto found =
-        static_cast<unsigned>(_mm_movemask_epi8(_mm_and_si128(first.At(bytes + at), last.At(bytes + at + length - 1))));
-    for (; found != 0; found &= found - 1) {
-      const std::size_t candidate = at + static_cast<std::size_t>(std::countr_zero(found));
-      if (matches(candidate)) return candidate;
-    }
-  }
-  for (; at <= lastStart; ++at)
-    if (first.Passes(bytes[at]) && last.Passes(bytes[at + length - 1]) && matches(at)) return at;
+#if defined(__x86_64__)
+  const std::size_t places = lastStart - from + 1;
+  if (places >= WideBlocks::kWidth && HasWideCompares())
+    return FindInWideBlocks(bytes, from, lastStart, filter, matches);
+  if (places >= NarrowBlocks::kWidth) return FindInBlocks<NarrowBlocks>(bytes, from, lastStart, filter, matches);
+#endif
+  for (std::size_t at = from; at <= lastStart; ++at)
+    if (filter.first.Passes(bytes[at]) && filter.last.Passes(bytes[at + filter.length - 1]) && matches(at)) return at;
   return TextFinder::npos;
 }
 
-std::size_t FindExact(std::string_view text, std::string_view find, std::size_t from) {
-  if (from > text.size() || find.size() > text.size() - from) return TextFinder::npos;
-  if (find.size() <= kLongestFilteredFind) {
-    const auto first = static_cast<unsigned char>(find.front()), last = static_cast<unsigned char>(find.back());
-    // The filter has matched the first and the last byte; the bytes between
-    // are compared here, which for so short a text costs less than a call.
-    return FindFiltered(text, from, find.size(), ByteFilter(first, false), ByteFilter(last, false),
-                        [&](std::size_t at) {
-                          for (std::size_t k = 1; k + 1 < find.size(); ++k)
-                            if (text[at + k] != find[k]) return false;
-                          return true;
-                        });
-  }
-  const void* hit = memmem(text.data() + from, text.size() - from, find.data(), find.size());
+std::size_t OffsetOf(const void* hit, std::string_view text) {
   return hit == nullptr ? TextFinder::npos : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
 }
 
-// Whether a folded search text is found through the byte filter: an ASCII
-// byte of it stands for itself and, if a letter, for its capital; any other
+// Whether a folded search text is found through the filter: an ASCII byte
+// of it stands for itself and, if a letter, for its capital; any other
 // folds by the byte before it, which the filter does not see. The others
 // run Knuth-Morris-Pratt.
 bool FoldedSearchIsFiltered(std::string_view folded) {
@@ -130,13 +180,22 @@ bool FoldedSearchIsFiltered(std::string_view folded) {
 
 }  // namespace
 
-TextFinder::TextFinder(std::string_view find, CaseMode mode) : find_(find), exact_(mode == CaseMode::Exact) {
-  if (exact_) return;
-  for (std::size_t i = 0; i < find_.size(); ++i) find_[i] = static_cast<char>(FoldedAt(find, i));
-  // A search text without any byte that has another case matches exactly
-  // what the byte-exact search matches, and that search is faster.
-  exact_ = std::none_of(find.begin(), find.end(), [](char c) { return HasOtherCase(static_cast<unsigned char>(c)); });
-  if (exact_ || FoldedSearchIsFiltered(find_)) return;
+TextFinder::TextFinder(std::string_view find, CaseMode mode) : find_(find) {
+  bool exact = mode == CaseMode::Exact;
+  if (!exact) {
+    ChangeCaseOf<FoldCase>(find_);
+    // A search text without any byte that has another case matches exactly
+    // what the byte-exact search matches, and that search is faster.
+    exact = std::none_of(find.begin(), find.end(), [](char c) { return HasOtherCase(static_cast<unsigned char>(c)); });
+  }
+  if (find_.empty()) {
+    way_ = Way::Never;
+  } else if (exact) {
+    way_ = find_.size() == 1 ? Way::Byte : find_.size() <= kLongestFilteredExactFind ? Way::ExactFilter : Way::Memmem;
+  } else {
+    way_ = FoldedSearchIsFiltered(find_) ? Way::FoldedFilter : Way::KnuthMorrisPratt;
+  }
+  if (way_ != Way::KnuthMorrisPratt) return;
   fallback_.assign(find_.size(), 0);
   for (std::size_t j = 1, border = 0; j < find_.size(); ++j) {
     while (border > 0 && find_[j] != find_[border]) border = fallback_[border - 1];
@@ -146,8 +205,44 @@ TextFinder::TextFinder(std::string_view find, CaseMode mode) : find_(find), exac
 }
 
 std::size_t TextFinder::FindIn(std::string_view text, std::size_t from) const {
-  if (find_.empty()) return npos;
-  return exact_ ? FindExact(text, find_, from) : FindFolded(text, from);
+  if (from > text.size() || find_.size() > text.size() - from) return npos;
+  switch (way_) {
+    case Way::Never:
+      return npos;
+    case Way::Byte:
+      return OffsetOf(std::memchr(text.data() + from, find_[0], text.size() - from), text);
+    case Way::Memmem:
+      return OffsetOf(memmem(text.data() + from, text.size() - from, find_.data(), find_.size()), text);
+    case Way::ExactFilter:
+      return FindThroughFilter(text, from, false);
+    case Way::FoldedFilter:
+      return FindThroughFilter(text, from, true);
+    case Way::KnuthMorrisPratt:
+      break;
+  }
+  return FindFolded(text, from);
+}
+
+// The filter has passed the first and the last byte, which are ASCII; the
+// bytes between are compared here, which for so short a text costs less
+// than a call.
+std::size_t TextFinder::FindThroughFilter(std::string_view text, std::size_t from, bool folded) const {
+  const std::size_t length = find_.size();
+  const FilterByte first = FilterByte::Of(find_.front(), folded), last = FilterByte::Of(find_.back(), folded);
+  if (folded) {
+    return FindFiltered(text, from, Filter<true>{first, last, length}, [&](std::size_t at) {
+      for (std::size_t k = 1; k + 1 < length; ++k)
+        if (FoldCase(static_cast<unsigned char>(text[at + k - 1]), static_cast<unsigned char>(text[at + k])) !=
+            static_cast<unsigned char>(find_[k]))
+          return false;
+      return true;
+    });
+  }
+  return FindFiltered(text, from, Filter<false>{first, last, length}, [&](std::size_t at) {
+    for (std::size_t k = 1; k + 1 < length; ++k)
+      if (text[at + k] != find_[k]) return false;
+    return true;
+  });
 }
 
 std::size_t TextFinder::NextFirstByte(std::string_view text, std::size_t from) const {
@@ -159,8 +254,8 @@ std::size_t TextFinder::NextFirstByte(std::string_view text, std::size_t from) c
     return from;
   }
   if (first < 0x80) {
-    const void* hit = from < size ? std::memchr(text.data() + from, first, size - from) : nullptr;
-    return hit == nullptr ? size : static_cast<std::size_t>(static_cast<const char*>(hit) - text.data());
+    const std::size_t hit = from < size ? OffsetOf(std::memchr(text.data() + from, first, size - from), text) : npos;
+    return hit == npos ? size : hit;
   }
   while (from < size && FoldedAt(text, from) != first) ++from;
   return from;
@@ -168,14 +263,6 @@ std::size_t TextFinder::NextFirstByte(std::string_view text, std::size_t from) c
 
 std::size_t TextFinder::FindFolded(std::string_view text, std::size_t from) const {
   const std::size_t length = find_.size();
-  const auto first = static_cast<unsigned char>(find_.front()), last = static_cast<unsigned char>(find_.back());
-  if (FoldedSearchIsFiltered(find_)) {
-    return FindFiltered(text, from, length, ByteFilter(first, true), ByteFilter(last, true), [&](std::size_t at) {
-      for (std::size_t k = 0; k < length; ++k)
-        if (FoldedAt(text, at + k) != static_cast<unsigned char>(find_[k])) return false;
-      return true;
-    });
-  }
   std::size_t i = from;
   std::size_t matched = 0;
   while (true) {

@@ -5,12 +5,14 @@
 // A finder is built once per search text and can then be asked for
 // occurrences from any offset without copying the text it searches, so a
 // pass that walks a page occurrence by occurrence costs time linear in the
-// page. A search text of up to 16 bytes is found where its first and last
-// bytes (either case of a letter when case is ignored) stand, 16 places at
-// a time (32 on processors with AVX2), and compared there, which costs at
-// most 16 byte comparisons per place. Longer byte-exact searches use glibc's
-// memmem (Two-Way, linear); longer searches that ignore case, and those
-// beginning or ending with a byte that folds by the byte before it, run
+// page. A one-byte search text is found by memchr. One of up to 16 bytes (32
+// when byte-exact) is found where its first and last bytes (either case of
+// a letter when case is ignored) stand, 32 places at a time (64 on
+// processors with AVX2), and compared there, which costs at most 32 byte
+// comparisons per place. Longer byte-exact searches use glibc's memmem
+// (Two-Way, linear), whose set-up costs more than a page of a few kilobytes
+// takes to filter; longer searches that ignore case, and those beginning or
+// ending with a byte that folds by the byte before it, run
 // Knuth-Morris-Pratt over the bytes folded as CaseFolding.h says, which is
 // linear too and keeps every offset exact.
 
@@ -37,11 +39,15 @@ class TextFinder {
   std::size_t Length() const { return find_.size(); }
 
  private:
+  // How the search text is found, chosen when the finder is built.
+  enum class Way { Never, Byte, ExactFilter, FoldedFilter, Memmem, KnuthMorrisPratt };
+
+  std::size_t FindThroughFilter(std::string_view text, std::size_t from, bool folded) const;
   std::size_t FindFolded(std::string_view text, std::size_t from) const;
   std::size_t NextFirstByte(std::string_view text, std::size_t from) const;
 
   std::string find_;  // folded when case is ignored
-  bool exact_;
+  Way way_ = Way::Never;
   // KMP, for the searches the byte filter does not take: the longest proper
   // border of find_[0..j].
   std::vector<std::size_t> fallback_;

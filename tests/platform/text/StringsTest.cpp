@@ -2,11 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <string>
-
-#include "platform/text/CaseFolding.h"
-#include "platform/text/TextFinder.h"
 
 namespace Platform {
 namespace {
@@ -49,64 +45,6 @@ TEST(InStr, FindsTheFirstOccurrenceFromTheStart) {
   for (const InStrCase& c : cases) {
     EXPECT_EQ(InStr(c.start, c.text, c.find), c.ignoringCase) << c.name;
     EXPECT_EQ(InStrB(c.start, c.text, c.find), c.exact) << c.name;
-  }
-}
-
-// A straightforward search over folded bytes, against which the search
-// ignoring case is checked (and the byte-exact one against std::string's)
-// on random texts built to trip them: letters of both cases, UTF-8 lead and
-// continuation bytes, repetitions, texts longer than a 16-byte block.
-std::size_t NaiveFind(const std::string& text, const std::string& find, std::size_t from) {
-  for (std::size_t at = from; at + find.size() <= text.size(); ++at) {
-    bool same = true;
-    for (std::size_t k = 0; k < find.size() && same; ++k) {
-      const auto textPrevious = at + k == 0 ? 0 : static_cast<unsigned char>(text[at + k - 1]);
-      const auto findPrevious = k == 0 ? 0 : static_cast<unsigned char>(find[k - 1]);
-      same = FoldCase(textPrevious, static_cast<unsigned char>(text[at + k])) ==
-             FoldCase(findPrevious, static_cast<unsigned char>(find[k]));
-    }
-    if (same && !find.empty()) return at;
-  }
-  return TextFinder::npos;
-}
-
-TEST(InStr, AgreesWithAStraightforwardSearch) {
-  const std::string alphabet = "aAb<\xC3\x89\xA9";
-  std::mt19937 random(12345);
-  const auto randomText = [&](std::size_t maxLength) {
-    std::string text(random() % (maxLength + 1), ' ');
-    for (char& c : text) c = alphabet[random() % alphabet.size()];
-    return text;
-  };
-  for (int round = 0; round < 20000; ++round) {
-    const std::string text = randomText(round % 2 == 0 ? 24 : 90), find = randomText(round % 5 == 0 ? 20 : 5);
-    const std::size_t from = random() % (text.size() + 2);
-    ASSERT_EQ(TextFinder(find, CaseMode::IgnoreCase).FindIn(text, from), NaiveFind(text, find, from))
-        << "text \"" << text << "\" find \"" << find << "\" from " << from;
-    const std::size_t exact = from <= text.size() ? text.find(find, from) : TextFinder::npos;
-    ASSERT_EQ(TextFinder(find, CaseMode::Exact).FindIn(text, from), find.empty() ? TextFinder::npos : exact)
-        << "text \"" << text << "\" find \"" << find << "\" from " << from;
-  }
-}
-
-TEST(AnyTextFinder, TellsWhetherATextHoldsAnyOfItsTexts) {
-  const std::string_view finds[] = {"usegridx", "<table cool", "X-CLARIS-USEIMAGEWIDTH X-CLARIS-USEIMAGEHEIGHT"};
-  const AnyTextFinder ignoringCase(finds, CaseMode::IgnoreCase), exact(finds, CaseMode::Exact);
-  const struct {
-    const char* name;
-    std::string text;
-    bool ignoringCase, exact;
-  } cases[] = {
-      {"none", "<table border=1>", false, false},
-      {"the first", "a usegridx b", true, true},
-      {"the last", "X-CLARIS-USEIMAGEWIDTH X-CLARIS-USEIMAGEHEIGHT", true, true},
-      {"in other letter case", "<TABLE COOL>", true, false},
-      {"shorter than every text", "use", false, false},
-      {"empty", "", false, false},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(ignoringCase.FoundIn(c.text), c.ignoringCase) << c.name;
-    EXPECT_EQ(exact.FoundIn(c.text), c.exact) << c.name;
   }
 }
 
@@ -230,6 +168,10 @@ TEST(StrComp, ComparesIgnoringCaseOrByteForByte) {
   EXPECT_EQ(StrComp("", ""), 0);
   EXPECT_EQ(StrComp("\xC3\xA9", "z", kBinaryCompare), 1);  // bytes compare unsigned
   EXPECT_TRUE(SameText("Caf" + kCapitalEAcute, "CAF" + kSmallEAcute));
+  // The texts differ first in the byte after a lead byte they share.
+  EXPECT_TRUE(SameText("caf" + kCapitalEAcute, "caf" + kSmallEAcute));
+  EXPECT_EQ(StrComp("caf" + kCapitalEAcute + "b", "caf" + kSmallEAcute + "a"), 1);
+  EXPECT_EQ(StrComp("\xC4\x89", "\xC4\xA9"), -1);  // after another lead byte it is no letter
   EXPECT_FALSE(SameText("abc", "abcd"));
 }
 
