@@ -9,6 +9,7 @@
 #include "settings/PrefsSettings.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace OptimizeModule {
@@ -57,9 +58,11 @@ void ClassifyFile(PageCall& call) {
 
 void KeepSourceAttributes(PageCall& call) {
   const Platform::FolderItem& source = *call.sourceFile;
-  call.sourceSize = source.Length();
-  call.sourceCreated = source.CreationDate();
-  call.sourceModified = source.ModificationDate();
+  if (const std::optional<Platform::ItemStatus> status = source.Status()) {
+    call.sourceSize = status->length;
+    call.sourceCreated = status->created;
+    call.sourceModified = status->modified;
+  }
   call.sourceCreator = source.MacCreator();
 }
 

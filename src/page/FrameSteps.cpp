@@ -17,8 +17,16 @@ std::string NormalizeLineEnds(std::string text, PageCall& call) {
   return Platform::ReplaceAllB(Platform::ReplaceAllB(std::move(text), "\r\n", "\r"), "\n", "\r");
 }
 
+namespace {
+
+// A text as read below this size costs less to keep than the walk down both
+// trees that tells whether the output's folders stand.
+constexpr std::size_t kTextWorthLettingGo = 1024 * 1024;
+
+}  // namespace
+
 void LetGoOfTextAsRead(PageCall& call) {
-  if (!call.sourceFile || !OutputFoldersStand(call)) return;
+  if (call.fileText.size() < kTextWorthLettingGo || !call.sourceFile || !OutputFoldersStand(call)) return;
   // Assigning an empty text would keep the memory.
   std::string().swap(call.fileText);
   call.fileTextLetGo = true;

@@ -16,7 +16,7 @@ std::string NormalizeLineEnds(std::string text, PageCall& call);
 // Once block protection has judged the page, the text as read is needed
 // only to handle the file again should a folder on the output's path be
 // missing; while they stand, it is let go, lest a large page be held twice
-// through the passes.
+// through the passes. A text under a megabyte is kept.
 void LetGoOfTextAsRead(PageCall& call);
 
 // Gives the worked text its file's own line ends again: CR LF, or LF.

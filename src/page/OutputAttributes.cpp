@@ -6,15 +6,19 @@
 #include "platform/ui/PopupMenu.h"
 #include "settings/PrefsSettings.h"
 
+#include <optional>
+
 namespace OptimizeModule {
 
 namespace {
 
-// The output, when something new was put into it.
-Platform::FolderItemPtr FilledOutput(const PageCall& call) {
+// The output's status, when something new was put into it.
+std::optional<Platform::ItemStatus> FilledOutputStatus(const PageCall& call) {
   const Platform::FolderItemPtr& output = GlobalThings::OptFile;
-  if (call.outcome == OutputOutcome::NotSaved || !output || !output->Exists() || output->Directory()) return nullptr;
-  return output;
+  if (call.outcome == OutputOutcome::NotSaved || !output) return std::nullopt;
+  std::optional<Platform::ItemStatus> status = output->Status();
+  if (status && status->directory) return std::nullopt;
+  return status;
 }
 
 void NameAfterPage(Platform::FolderItem& output) {
@@ -24,12 +28,13 @@ void NameAfterPage(Platform::FolderItem& output) {
 }  // namespace
 
 void GiveOutputPageName(const PageCall& call) {
-  if (const Platform::FolderItemPtr output = FilledOutput(call)) NameAfterPage(*output);
+  if (FilledOutputStatus(call)) NameAfterPage(*GlobalThings::OptFile);
 }
 
 void SetOutputAttributes(const PageCall& call) {
-  const Platform::FolderItemPtr output = FilledOutput(call);
-  if (!output) return;
+  const std::optional<Platform::ItemStatus> status = FilledOutputStatus(call);
+  if (!status) return;
+  const Platform::FolderItemPtr output = GlobalThings::OptFile;
   NameAfterPage(*output);
   // The popup's rows begin with an application's four-character code.
   output->SetMacCreator(
@@ -37,7 +42,10 @@ void SetOutputAttributes(const PageCall& call) {
           ? Platform::Left(Platform::ControlOf<Platform::PopupMenu>("PrefsWindow", "CreatorTypeList").Text(), 4)
           : call.sourceCreator);
   if (call.sourceCreated) output->SetCreationDate(*call.sourceCreated);
-  if (call.sourceModified) output->SetModificationDate(*call.sourceModified);
+  // An output left as it was (it held the page already) bears the date.
+  if (call.sourceModified && *call.sourceModified != status->modified) {
+    output->SetModificationDate(*call.sourceModified);
+  }
 }
 
 }  // namespace OptimizeModule

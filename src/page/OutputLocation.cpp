@@ -65,7 +65,7 @@ bool OutputFolderTakenIgnoringCase(const PageCall& call) {
 
 bool ClaimOwnOutput(PageCall& call) {
   const Platform::FolderItemPtr output = GlobalThings::OptFile;
-  if (!output || !output->Exists() || output->Name() == GlobalThings::PageName) return true;
+  if (!output || output->Name() == GlobalThings::PageName || !output->Exists()) return true;
   const Platform::FolderItemPtr sourceFolder = call.sourceFile->Parent();
   const Platform::FolderItemPtr namesake = sourceFolder ? sourceFolder->Child(output->Name()) : nullptr;
   if (!namesake || !namesake->Exists() || namesake->Name() != output->Name()) return true;

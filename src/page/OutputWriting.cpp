@@ -11,6 +11,7 @@
 #include "platform/runtime/Ticks.h"
 
 #include <cerrno>
+#include <optional>
 
 namespace OptimizeModule {
 namespace {
@@ -99,9 +100,11 @@ bool IsFolder(const Platform::FolderItemPtr& item) { return item && item->Direct
 // replaced, never followed.
 Platform::FolderItemPtr FillableOutput() {
   const Platform::FolderItemPtr output = GlobalThings::OptFile;
-  if (!output || IsFolder(output)) return nullptr;
+  if (!output) return nullptr;
   // A missing output has no lock to lift; the stream made next creates it.
-  output->SetLocked(false);
+  const std::optional<Platform::ItemStatus> status = output->Status();
+  if (status && status->directory) return nullptr;
+  if (status && status->locked) output->SetLocked(false);
   return output;
 }
 

@@ -30,7 +30,9 @@ bool IsSpecialName(const std::string& name) {
   return Platform::Left(name, 1) == "-" || (Platform::Left(name, 1) == "_" && Platform::InStr(name, ".jp") == 0);
 }
 
-bool FileOK(const Platform::FolderItemPtr& file) {
+bool FileOK(const Platform::FolderItemPtr& file) { return file && FileOK(file, file->Status()); }
+
+bool FileOK(const Platform::FolderItemPtr& file, const std::optional<Platform::ItemStatus>& status) {
   if (!file) return false;
   const std::string name = file->Name();
 
@@ -46,7 +48,7 @@ bool FileOK(const Platform::FolderItemPtr& file) {
     if (const auto place = LocateInWebFolder(file->NativePath())) outputCopy = DuplicateItemAt(place->below);
     if (!outputCopy) return false;
   }
-  if (file->Alias() || IsSpecialName(name) || !file->Visible()) return false;
+  if ((status && status->alias) || IsSpecialName(name) || !file->Visible()) return false;
   // A copy that holds no run's result yet is out of date in every mode,
   // though it bears its original's date and size.
   if (comparesWithCopy && UnoptimizedCopy::AwaitsOptimizing(outputCopy)) return GlobalThings::ThisFileOK(file);
@@ -58,9 +60,8 @@ bool FileOK(const Platform::FolderItemPtr& file) {
   const bool datesCount = dateTime ? comparesWithCopy : smartHandling && !singleFile;
   if (!datesCount) return GlobalThings::ThisFileOK(file);
 
-  const std::optional<Platform::FileTime> modified = file->ModificationDate();
-  if (!modified || !GlobalThings::ThisFileOK(file)) return false;
-  const Platform::Date fileDate = LocalDate(*modified);
+  if (!status || !GlobalThings::ThisFileOK(file)) return false;
+  const Platform::Date fileDate = LocalDate(status->modified);
   if (dateTime) {
     const std::optional<Platform::FileTime> copyModified = outputCopy->ModificationDate();
     return copyModified && fileDate.SQLDateTime() != LocalDate(*copyModified).SQLDateTime();

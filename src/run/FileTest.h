@@ -10,6 +10,7 @@
 
 #include "platform/files/FolderItem.h"
 
+#include <optional>
 #include <string>
 
 namespace OptimizeModule {
@@ -23,5 +24,8 @@ bool IsSpecialName(const std::string& name);
 // is refused; a missing window or control throws
 // Platform::NilObjectException.
 bool FileOK(const Platform::FolderItemPtr& file);
+// The same, judged by the file's status as a walk just took it (nothing
+// for a file that is gone).
+bool FileOK(const Platform::FolderItemPtr& file, const std::optional<Platform::ItemStatus>& status);
 
 }  // namespace OptimizeModule

@@ -29,6 +29,7 @@
 #include "run/WebFolderPath.h"
 
 #include <cerrno>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -68,7 +69,8 @@ void ProcessThread::CountFolder(const Platform::FolderItemPtr& folder, bool coun
   countedFolders_.insert(folder->NativePath());
   for (const Platform::FolderItemPtr& item : Platform::StoredItems(*folder)) {
     if (WalkMustStop()) return;
-    if (item->Directory()) {
+    const std::optional<Platform::ItemStatus> status = item->Status();
+    if (status && status->directory) {
       metFolders_.insert(item->NativePath());
       if (item->Count() > 0) {
         const auto depth = static_cast<std::int32_t>(Platform::CountFields(item->AbsolutePath(), GlobalThings::sep));
@@ -82,7 +84,7 @@ void ProcessThread::CountFolder(const Platform::FolderItemPtr& folder, bool coun
     } else {
       pn = item->Name();
       if (countsFiles && !PassedOverByName(pn)) {
-        if (OptimizeModule::FileOK(item)) ++GlobalThings::TotalWebFiles;
+        if (OptimizeModule::FileOK(item, status)) ++GlobalThings::TotalWebFiles;
         Platform::Thread::Yield();
       }
     }
@@ -98,7 +100,8 @@ void ProcessThread::HandleFiles(const Platform::FolderItemPtr& folder) {
   Platform::CheckStack();
   for (const Platform::FolderItemPtr& item : Platform::StoredItems(*folder)) {
     if (WalkMustStop()) return;
-    if (item->Directory()) {
+    const std::optional<Platform::ItemStatus> status = item->Status();
+    if (status && status->directory) {
       if (GlobalThings::recursiveFolder && item->Count() > 0) {
         // Its duplicate may hold it under its name before the rename, and
         // lack the files the run does not optimize.
@@ -109,7 +112,7 @@ void ProcessThread::HandleFiles(const Platform::FolderItemPtr& folder) {
         HandleFiles(item);
       }
     } else {
-      HandleFile(item);
+      HandleFile(item, status);
     }
     Platform::Thread::Yield();
   }
@@ -141,11 +144,11 @@ bool ProcessThread::ReadFileText(const Platform::FolderItemPtr& file) {
   return true;
 }
 
-void ProcessThread::HandleFile(const Platform::FolderItemPtr& file) {
+void ProcessThread::HandleFile(const Platform::FolderItemPtr& file, const std::optional<Platform::ItemStatus>& status) {
   // Every visible file met counts towards the original size, also one the
   // run then refuses.
-  const std::int64_t size = file->Visible() ? file->Length() + file->ResourceForkLength() : 0;
-  if (PassedOverByName(file->Name()) || !OptimizeModule::FileOK(file)) {
+  const std::int64_t size = file->Visible() ? (status ? status->length : 0) + file->ResourceForkLength() : 0;
+  if (PassedOverByName(file->Name()) || !OptimizeModule::FileOK(file, status)) {
     OptimizeModule::origSize += size;
     return;
   }

@@ -74,7 +74,9 @@ class ProcessThread : public Platform::Thread {
   // listed without meeting it there: it appeared during the run, renamed
   // most often.
   bool AppearedDuringRun(const Platform::FolderItem& folder, const Platform::FolderItem& item) const;
-  void HandleFile(const Platform::FolderItemPtr& file);
+  // Hands on one file met by the walk, judged by the status the walk took
+  // of it (nothing when it is gone).
+  void HandleFile(const Platform::FolderItemPtr& file, const std::optional<Platform::ItemStatus>& status);
   // Reads a text file into FileText (an image, by isJpegPng, stays
   // unread). A file that is gone or cannot be read gets its Log row, and
   // the answer is false.

@@ -80,18 +80,25 @@ TEST_F(OutputLocation, AMissingFolderIsMadeAndTheFileHandledOnceMoreFromItsOwnTe
 }
 
 // Once the page is cut, its text as read is let go while the output's
-// folders stand; a missing folder keeps it for the file's second turn.
+// folders stand; a missing folder keeps it for the file's second turn. A
+// small text is kept, whatever its folders.
 TEST_F(OutputLocation, TheTextAsReadIsKeptOnlyForASecondTurn) {
   AddFile("a.html", "page");
   AddFile("new/b.html", "page", false);
-  for (const auto& [relative, letGo] : {std::pair{"a.html", true}, std::pair{"new/b.html", false}}) {
-    SCOPED_TRACE(relative);
+  const std::string large(1024 * 1024, 'p');
+  struct Case {
+    const char* relative;
+    std::string text;
+    bool letGo;
+  };
+  for (const Case& c : {Case{"a.html", large, true}, Case{"new/b.html", large, false}, Case{"a.html", "page", false}}) {
+    SCOPED_TRACE(std::string(c.relative) + ", " + std::to_string(c.text.size()) + " bytes");
     OptimizeModule::PageCall call{
-        .sourceFile = Platform::FolderItem::FromPath(WebPath(relative)), .fileText = "page", .subPath = relative};
-    call.sourcePath = WebPath(relative);
+        .sourceFile = Platform::FolderItem::FromPath(WebPath(c.relative)), .fileText = c.text, .subPath = c.relative};
+    call.sourcePath = WebPath(c.relative);
     OptimizeModule::LetGoOfTextAsRead(call);
-    EXPECT_EQ(call.fileTextLetGo, letGo);
-    EXPECT_EQ(call.fileText, letGo ? "" : "page");
+    EXPECT_EQ(call.fileTextLetGo, c.letGo);
+    EXPECT_EQ(call.fileText.size(), c.letGo ? 0 : c.text.size());
   }
 }
 

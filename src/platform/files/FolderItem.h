@@ -24,6 +24,18 @@ using FileTime = std::chrono::sys_time<std::chrono::nanoseconds>;
 class FolderItem;
 using FolderItemPtr = std::shared_ptr<FolderItem>;
 
+// What an item's status told at one look: for a caller that asks several of
+// these questions of one item at one moment, as the getters of the same
+// names would answer them then.
+struct ItemStatus {
+  bool directory = false;
+  bool alias = false;
+  bool locked = false;
+  std::int64_t length = 0;  // 0 for a folder
+  FileTime created{};
+  FileTime modified{};
+};
+
 class FolderItem {
  public:
   // The item at an absolute path, each component matched as Child matches
@@ -55,6 +67,9 @@ class FolderItem {
   bool SetLocked(bool locked);
   // "/" and every mount point.
   bool IsVolume() const;
+
+  // Nothing when the item does not exist.
+  std::optional<ItemStatus> Status() const;
 
   // The data length in bytes; 0 for a folder or a missing item.
   std::int64_t Length() const;

@@ -23,6 +23,19 @@ FileTime AsFileTime(const statx_timestamp& t) {
   return FileTime(std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec));
 }
 
+ItemStatus AsItemStatus(const struct statx& status) {
+  const bool directory = S_ISDIR(status.stx_mode);
+  const bool alias = S_ISLNK(status.stx_mode);
+  return {
+      .directory = directory,
+      .alias = alias,
+      .locked = !alias && (status.stx_mode & S_IWUSR) == 0,
+      .length = directory ? 0 : static_cast<std::int64_t>(status.stx_size),
+      .created = AsFileTime((status.stx_mask & STATX_BTIME) ? status.stx_btime : status.stx_mtime),
+      .modified = AsFileTime(status.stx_mtime),
+  };
+}
+
 timespec AsTimespec(FileTime time) {
   const auto seconds = std::chrono::floor<std::chrono::seconds>(time);
   return timespec{static_cast<time_t>(seconds.time_since_epoch().count()), static_cast<long>((time - seconds).count())};
@@ -32,21 +45,31 @@ timespec AsTimespec(FileTime time) {
 
 bool FolderItem::Exists() const { return StatusOf(path_).has_value(); }
 
+std::optional<ItemStatus> FolderItem::Status() const {
+  const auto status = StatusOf(path_);
+  if (!status) {
+    FailWithErrno();
+    return std::nullopt;
+  }
+  RecordOutcome(0);
+  return AsItemStatus(*status);
+}
+
 bool FolderItem::Directory() const {
   const auto status = StatusOf(path_);
-  return status && S_ISDIR(status->stx_mode);
+  return status && AsItemStatus(*status).directory;
 }
 
 bool FolderItem::Alias() const {
   const auto status = StatusOf(path_);
-  return status && S_ISLNK(status->stx_mode);
+  return status && AsItemStatus(*status).alias;
 }
 
 bool FolderItem::Visible() const { return Name().empty() || Name().front() != '.'; }
 
 bool FolderItem::Locked() const {
   const auto status = StatusOf(path_);
-  return status && !S_ISLNK(status->stx_mode) && (status->stx_mode & S_IWUSR) == 0;
+  return status && AsItemStatus(*status).locked;
 }
 
 bool FolderItem::SetLocked(bool locked) {
@@ -73,13 +96,8 @@ bool FolderItem::IsVolume() const {
 }
 
 std::int64_t FolderItem::Length() const {
-  const auto status = StatusOf(path_);
-  if (!status) {
-    FailWithErrno();
-    return 0;
-  }
-  RecordOutcome(0);
-  return S_ISDIR(status->stx_mode) ? 0 : static_cast<std::int64_t>(status->stx_size);
+  const auto status = Status();
+  return status ? status->length : 0;
 }
 
 std::int64_t FolderItem::ResourceForkLength() const {
@@ -123,25 +141,17 @@ bool FolderItem::SetMacCreator(const std::string& code) {
 }
 
 std::optional<FileTime> FolderItem::CreationDate() const {
-  const auto status = StatusOf(path_);
-  if (!status) {
-    FailWithErrno();
-    return std::nullopt;
-  }
-  RecordOutcome(0);
-  return AsFileTime((status->stx_mask & STATX_BTIME) ? status->stx_btime : status->stx_mtime);
+  const auto status = Status();
+  if (!status) return std::nullopt;
+  return status->created;
 }
 
 void FolderItem::SetCreationDate(FileTime) {}
 
 std::optional<FileTime> FolderItem::ModificationDate() const {
-  const auto status = StatusOf(path_);
-  if (!status) {
-    FailWithErrno();
-    return std::nullopt;
-  }
-  RecordOutcome(0);
-  return AsFileTime(status->stx_mtime);
+  const auto status = Status();
+  if (!status) return std::nullopt;
+  return status->modified;
 }
 
 bool FolderItem::SetModificationDate(FileTime date) {

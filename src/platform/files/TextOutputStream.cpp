@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 
 #include "platform/files/WriteAll.h"
 
@@ -17,8 +18,8 @@ constexpr std::size_t kFlushAt = 64 * 1024;
 }  // namespace
 
 std::unique_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem& item, AtomicFile::Durability durability) {
-  if (item.Directory() || item.Locked()) {
-    item.RecordOutcome(item.Directory() ? EISDIR : EACCES);
+  if (const std::optional<ItemStatus> status = item.Status(); status && (status->directory || status->locked)) {
+    item.RecordOutcome(status->directory ? EISDIR : EACCES);
     return nullptr;
   }
   auto file = AtomicFile::Begin(item.NativePath(), durability);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -146,6 +147,30 @@ TEST(FolderItemLookup, VisibilityLockAndLength) {
   EXPECT_TRUE(file->Locked());
   ASSERT_TRUE(file->SetLocked(false));
   EXPECT_FALSE(file->Locked());
+}
+
+// One look at an item's status answers as the single questions do.
+TEST(FolderItemLookup, StatusAnswersAsTheSingleQuestions) {
+  TemporaryTree tree;
+  tree.MakeFile("f/page.html", "12345");
+  tree.MakeFile("f/locked.html", "123");
+  tree.MakeLink("f/link", "page.html");
+  ASSERT_TRUE(tree.Item("f/locked.html")->SetLocked(true));
+  for (const char* relative : {"f/page.html", "f/locked.html", "f/link", "f"}) {
+    SCOPED_TRACE(relative);
+    const auto item = tree.Item(relative);
+    const std::optional<ItemStatus> status = item->Status();
+    ASSERT_TRUE(status);
+    EXPECT_EQ(status->directory, item->Directory());
+    EXPECT_EQ(status->alias, item->Alias());
+    EXPECT_EQ(status->locked, item->Locked());
+    EXPECT_EQ(status->length, item->Length());
+    EXPECT_EQ(status->created, item->CreationDate());
+    EXPECT_EQ(status->modified, item->ModificationDate());
+  }
+  const auto gone = tree.Item("f/gone.html");
+  EXPECT_FALSE(gone->Status());
+  EXPECT_EQ(gone->LastErrorCode(), ENOENT);
 }
 
 }  // namespace
