@@ -182,6 +182,8 @@ class MainWindow : public Platform::SingleWindow<MainWindow>, public MainWindowS
   // summary row deselects itself), so a double-click still copies it.
   int logRowSelectedLast_ = -1;
   bool deselectingLogRow_ = false;
+  // Timer8's emptying of "pngfolder" is under way on a worker OS thread.
+  bool emptyingPngFolder_ = false;
   // Rewrites the preferences file from the store, reporting a failure.
   void SavePrefsFile();
   // WriteMainPrefs on the way out: a failure is reported, never raised.

@@ -3,13 +3,13 @@
 // compression-level offer, the emptying of the temporary PNG folder, a new
 // run after the duplicate's tree was rebuilt, the drop spot, and the run
 // over the documents the desktop opened. Each single-shot timer reads Off
-// once its action has returned.
+// once its action has returned; Timer8 once its emptying has ended.
 #include "core/GlobalThings.h"
 #include "core/PrefFileItem.h"
 #include "mainwindow/MainWindow.h"
 #include "optimizers/ImageOptimizer.h"
 #include "optimizers/PngFolder.h"
-#include "platform/runtime/Thread.h"
+#include "platform/runtime/BackgroundWork.h"
 #include "platform/text/Strings.h"
 #include "platform/ui/ControlLookup.h"
 #include "platform/ui/WindowAccessors.h"
@@ -20,6 +20,16 @@ namespace {
 constexpr const char* kStartingUp = "Starting Up";
 constexpr const char* kLevelMessage = "LevelMessage";
 constexpr int kTimer4Period = 300;
+
+// Deletes what the image optimizer left in "pngfolder": every item that is
+// not locked, a link as a link, a folder only when empty. Nothing is
+// reported. It runs on a worker OS thread: on a busy disk one deletion may
+// take tenths of a second.
+void EmptyPngFolder(const Platform::FolderItem& folder) {
+  for (std::int32_t index = folder.Count(); index >= 1; --index) {
+    if (const Platform::FolderItemPtr item = folder.TrueItem(index); item && !item->Locked()) item->Delete();
+  }
+}
 
 }  // namespace
 
@@ -66,17 +76,23 @@ void MainWindow::Timer7_Action() {
   Timer7.SetMode(Platform::TimerMode::Off);
 }
 
-// Deletes what the image optimizer left in "pngfolder": every item that is
-// not locked, a link as a link, a folder only when empty. Nothing is
-// reported.
+// The folder is emptied off the window's thread, and the timer reads Single
+// until that has ended: a run waits for it to read Off before it puts its
+// first copy in the folder, so no deletion meets a copy in use.
 void MainWindow::Timer8_Action() {
-  if (const Platform::FolderItemPtr folder = OptimizeModule::PngFolder()) {
-    for (std::int32_t index = folder->Count(); index >= 1; --index) {
-      if (const Platform::FolderItemPtr item = folder->TrueItem(index); item && !item->Locked()) item->Delete();
-      Platform::Thread::Yield();
-    }
+  if (emptyingPngFolder_) {
+    Timer8.SetMode(Platform::TimerMode::Single);
+    return;
   }
-  Timer8.SetMode(Platform::TimerMode::Off);
+  const Platform::FolderItemPtr folder = OptimizeModule::PngFolder();
+  if (!folder) return;
+  emptyingPngFolder_ = true;
+  Timer8.SetMode(Platform::TimerMode::Single);
+  Platform::RunInBackground([folder] { EmptyPngFolder(*folder); }, *this,
+                            [this] {
+                              emptyingPngFolder_ = false;
+                              Timer8.SetMode(Platform::TimerMode::Off);
+                            });
 }
 
 // A new run over the current input, once the run that asked for it has

@@ -162,19 +162,25 @@ void ProcessThread::RunSteps() {
   }
 }
 
-// What the last run left in "pngfolder" is deleted on the interface's
-// thread first; the run goes on once that is done.
+// What the last run left in "pngfolder" is deleted through Timer8 first;
+// the run goes on once that is done. An emptying the last run's end armed
+// is waited for too, even when the folder looks empty now: it would delete
+// this run's copies under it.
 void ProcessThread::WaitForEmptyPngFolder() {
   const Platform::FolderItemPtr folder = OptimizeModule::PngFolder();
   if (!folder) return;
+  Platform::Timer& timer = MainWindowShared::Live().Timer8;
+  const auto waitForTimer = [&timer] {
+    while (timer.Mode() != Platform::TimerMode::Off) Platform::Thread::Yield();
+  };
+  waitForTimer();
   if (!folder->Exists()) {
     folder->CreateAsFolder();
     return;
   }
   if (folder->Count() == 0) return;
-  Platform::Timer& timer = MainWindowShared::Live().Timer8;
   timer.SetMode(Platform::TimerMode::Single);
-  while (timer.Mode() != Platform::TimerMode::Off) Platform::Thread::Yield();
+  waitForTimer();
 }
 
 // Smart Handling by file size compares with the copies in the backup

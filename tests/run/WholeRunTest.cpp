@@ -536,6 +536,50 @@ TEST_F(WholeRun, APageDeletedDuringTheRunGetsNoErrorAndTheRunFinishes) {
   ExpectIdle();
 }
 
+// A run puts its PNG copies into "pngfolder" only once the emptying that
+// the last run's end armed, or that its own leftovers call for, has ended:
+// the run's first file meets the timer off and the leftovers gone, the
+// locked one kept.
+TEST_F(WholeRun, ARunStartsOnlyOnceThePngFoldersEmptyingHasEnded) {
+  const Platform::FolderItemPtr pngFolder = OptimizeModule::PngFolder();
+  ASSERT_TRUE(pngFolder);
+  const fs::path png = pngFolder->NativePath();
+  struct Case {
+    const char* name;
+    bool armedByTheLastRun;
+    std::vector<std::string> leftovers;
+  };
+  const Case cases[] = {
+      {"armed by the last run's end, folder empty", true, {}},
+      {"leftovers", false, {"left.png", "locked.png"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    UseWebFolder(TestSupport::FixtureSite());
+    fs::create_directories(png);
+    for (const std::string& name : c.leftovers) std::ofstream(png / name) << "x";
+    if (!c.leftovers.empty()) fs::permissions(png / "locked.png", fs::perms::owner_read);
+    if (c.armedByTheLastRun) main->Timer8.SetMode(Platform::TimerMode::Single);
+    std::optional<Platform::TimerMode> modeAtFirstFile;
+    std::string namesAtFirstFile;
+    OptimizeModule::ScopedPageOptimizer watcher(
+        [&](const Platform::FolderItemPtr& file, const std::string& text, const std::string& level) {
+          if (!modeAtFirstFile) {
+            modeAtFirstFile = main->Timer8.Mode();
+            for (const auto& entry : fs::directory_iterator(png)) namesAtFirstFile += entry.path().filename().string();
+          }
+          OptimizeModule::OptimizeFile(file, text, level);
+        });
+    Run("Entire &Web Folder");
+    ASSERT_TRUE(modeAtFirstFile);
+    EXPECT_EQ(*modeAtFirstFile, Platform::TimerMode::Off);
+    EXPECT_EQ(namesAtFirstFile, c.leftovers.empty() ? "" : "locked.png");
+    if (!c.leftovers.empty()) fs::permissions(png / "locked.png", fs::perms::owner_all);
+  }
+}
+
 // Two pages whose names differ only in letter case never share an output.
 // Where the disk tells case apart each gets its own, also when the
 // duplicate lacks the second one's copy. Where it ignores case the second
