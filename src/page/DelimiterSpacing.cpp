@@ -91,13 +91,18 @@ std::string PrepareCodeDelimiters(std::string text, std::string_view name) {
   const bool isScriptFile = Platform::InStr(name, ".js") != 0;
   // Preformatted text keeps every byte: the rows change only the stretches
   // outside pre and textarea elements. The stretches come in text order,
-  // and each after the first follows an element's closing ">".
-  bool firstStretch = true;
-  text = ChangeOutsideElements(text, kShownAsWritten, [&](std::string_view stretch, char /*next*/) {
-    const bool followsTag = !firstStretch;
-    firstStretch = false;
-    return PrepareStretch(std::string(stretch), isScriptFile, followsTag);
-  });
+  // and each after the first follows an element's closing ">". A page
+  // without such elements is one stretch, changed where it lies.
+  if (HoldsElement(text, kShownAsWritten)) {
+    bool firstStretch = true;
+    text = ChangeOutsideElements(text, kShownAsWritten, [&](std::string_view stretch, char /*next*/) {
+      const bool followsTag = !firstStretch;
+      firstStretch = false;
+      return PrepareStretch(std::string(stretch), isScriptFile, followsTag);
+    });
+  } else {
+    text = PrepareStretch(std::move(text), isScriptFile, false);
+  }
   text = Platform::ReplaceAllB(std::move(text), "\x0B", "");
   return Platform::ReplaceAllB(std::move(text), "\x0C", "");
 }

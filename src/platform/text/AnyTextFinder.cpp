@@ -105,6 +105,10 @@ __attribute__((target("avx2"))) bool FoundInWideBlocks(const AnyTextFinder::Firs
 }  // namespace
 
 AnyTextFinder::AnyTextFinder(std::span<const std::string_view> finds, CaseMode mode) {
+  if (finds.size() < kFewestForOneWalk) {
+    for (std::string_view find : finds) oneByOne_.emplace_back(find, mode);
+    return;
+  }
   for (std::string_view find : finds) {
     if (find.empty()) continue;  // never found
     std::string bytes(find);
@@ -150,6 +154,11 @@ bool AnyTextFinder::FoundAt(std::string_view text, std::size_t at, unsigned grou
 }
 
 bool AnyTextFinder::FoundIn(std::string_view text) const {
+  if (!oneByOne_.empty()) {
+    return std::any_of(oneByOne_.begin(), oneByOne_.end(), [text](const TextFinder& finder) {
+      return finder.Length() <= text.size() && finder.FindIn(text) != TextFinder::npos;
+    });
+  }
   if (finds_.empty() || text.size() < shortest_) return false;
   auto found = [&](std::size_t at, unsigned groups) { return FoundAt(text, at, groups); };
 #if defined(__x86_64__)

@@ -10,7 +10,8 @@
 // processors with AVX2. Where a group may begin, its search texts are
 // compared as TextFinder would find them, letter case ignored as
 // CaseFolding.h says, so the answer is the one the searches one by one
-// give, at the cost of one walk however many texts are asked for.
+// give, at the cost of one walk however many texts are asked for. A few
+// search texts are searched one by one instead.
 
 #include <array>
 #include <cstddef>
@@ -46,6 +47,11 @@ class AnyTextFinder {
 
   bool FoundAt(std::string_view text, std::size_t at, unsigned groups) const;
 
+  // A few search texts cost less searched one by one, each by its own
+  // first and last bytes, than the walk's tables; so are fewer than this.
+  static constexpr std::size_t kFewestForOneWalk = 4;
+
+  std::vector<TextFinder> oneByOne_;
   std::vector<Find> finds_;
   std::size_t shortest_ = 0;
   FirstBytes firstBytes_;
