@@ -1,9 +1,11 @@
 #include "page/DelimiterSpacing.h"
 
 #include "page/ElementStretches.h"
+#include "platform/text/AnyTextFinder.h"
 #include "platform/text/Strings.h"
 #include "platform/text/TextFinder.h"
 
+#include <algorithm>
 #include <array>
 
 namespace OptimizeModule {
@@ -24,9 +26,17 @@ constexpr std::array<Row, 4> kServerAndCommentRows = {{
     {"%> \r", "%>\r"},
 }};
 
-template <std::size_t N>
-std::string ReplaceRows(std::string text, const std::array<Row, N>& rows) {
-  for (const Row& row : rows) text = Platform::ReplaceAllB(std::move(text), row.find, row.replacement);
+// Most stretches hold none of the rows' texts, which one walk tells: a row
+// writes only where a row's text stands, so such a stretch stays as it is.
+std::string ReplaceServerAndCommentRows(std::string text) {
+  static const Platform::AnyTextFinder rowTexts = [] {
+    std::array<std::string_view, kServerAndCommentRows.size()> finds;
+    std::transform(kServerAndCommentRows.begin(), kServerAndCommentRows.end(), finds.begin(),
+                   [](const Row& row) { return row.find; });
+    return Platform::AnyTextFinder(finds, Platform::CaseMode::Exact);
+  }();
+  if (!rowTexts.FoundIn(text)) return text;
+  for (const Row& row : kServerAndCommentRows) text = Platform::ReplaceAllB(std::move(text), row.find, row.replacement);
   return text;
 }
 
@@ -75,7 +85,7 @@ std::string PrepareStretch(std::string text, bool isScriptFile, bool followsTag)
     text = Platform::ReplaceAll(std::move(text), "<?php\t", "<?php\r");
     text = Platform::ReplaceAll(std::move(text), "<?php \r", "<?php\r");
   }
-  text = ReplaceRows(std::move(text), kServerAndCommentRows);
+  text = ReplaceServerAndCommentRows(std::move(text));
   text = BreakBeforeScriptTags(std::move(text), isScriptFile, followsTag);
   if (!followsTag) {
     text = BreakBeforeLeadingScript(std::move(text), "<script");
@@ -91,13 +101,18 @@ std::string PrepareCodeDelimiters(std::string text, std::string_view name) {
   const bool isScriptFile = Platform::InStr(name, ".js") != 0;
   // Preformatted text keeps every byte: the rows change only the stretches
   // outside pre and textarea elements. The stretches come in text order,
-  // and each after the first follows an element's closing ">".
-  bool firstStretch = true;
-  text = ChangeOutsideElements(text, kShownAsWritten, [&](std::string_view stretch, char /*next*/) {
-    const bool followsTag = !firstStretch;
-    firstStretch = false;
-    return PrepareStretch(std::string(stretch), isScriptFile, followsTag);
-  });
+  // and each after the first follows an element's closing ">". A page
+  // without such elements is one stretch, changed where it lies.
+  if (HoldsElement(text, kShownAsWritten)) {
+    bool firstStretch = true;
+    text = ChangeOutsideElements(text, kShownAsWritten, [&](std::string_view stretch, char /*next*/) {
+      const bool followsTag = !firstStretch;
+      firstStretch = false;
+      return PrepareStretch(std::string(stretch), isScriptFile, followsTag);
+    });
+  } else {
+    text = PrepareStretch(std::move(text), isScriptFile, false);
+  }
   text = Platform::ReplaceAllB(std::move(text), "\x0B", "");
   return Platform::ReplaceAllB(std::move(text), "\x0C", "");
 }

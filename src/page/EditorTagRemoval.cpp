@@ -6,7 +6,7 @@
 #include "page/StatusLine.h"
 #include "page/TagReading.h"
 #include "platform/text/Strings.h"
-#include "platform/text/TextFinder.h"
+#include "platform/text/AnyTextFinder.h"
 #include "settings/PrefsSettings.h"
 
 #include <algorithm>

@@ -91,6 +91,12 @@ ElementStretchWriter AppendingChange(std::string_view text, const StretchChange&
 
 }  // namespace
 
+bool HoldsElement(std::string_view text, std::span<const std::string_view> elements) {
+  return std::any_of(elements.begin(), elements.end(), [text](std::string_view name) {
+    return OpeningSearch(name).NextOpening(text, 0) != TextFinder::npos;
+  });
+}
+
 void WriteOutsideScriptLiterals(std::string_view text, const ElementStretchWriter& write, std::string& out, char next) {
   static constexpr std::array<std::string_view, 1> kScript = {"script"};
   WriteElementsAndOutside(

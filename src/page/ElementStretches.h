@@ -28,6 +28,11 @@ using StretchChange = std::function<std::string(std::string_view stretch, char n
 std::string ChangeOutsideElements(std::string_view text, std::span<const std::string_view> elements,
                                   const StretchChange& change);
 
+// Whether one of the named elements opens in `text`, as the walks above
+// find it: a text without any is one stretch, which a caller may change
+// as it stands instead of having it copied.
+bool HoldsElement(std::string_view text, std::span<const std::string_view> elements);
+
 // Writes a changed stretch, given as for a StretchChange, onto the end of
 // `out`.
 using ElementStretchWriter = std::function<void(std::string_view stretch, char next, std::string& out)>;

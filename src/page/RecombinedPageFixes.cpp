@@ -3,6 +3,7 @@
 #include "core/GlobalThings.h"
 #include "page/ElementStretches.h"
 #include "page/TagReading.h"
+#include "platform/text/AnyTextFinder.h"
 #include "platform/text/Strings.h"
 #include "settings/PrefsSettings.h"
 
@@ -43,7 +44,15 @@ std::string SpaceFirstBeforeDiv(std::string text, std::string_view find) {
 }
 
 bool HoldsBlankLines(std::string_view text) {
-  return Platform::InStrB(text, "\r\r") != 0 || Platform::InStrB(text, "\r \r") != 0;
+  static constexpr std::array<std::string_view, 2> kBlankLines = {"\r\r", "\r \r"};
+  static const Platform::AnyTextFinder blankLines(kBlankLines, Platform::CaseMode::Exact);
+  return blankLines.FoundIn(text);
+}
+
+bool HoldsObjectOrParam(std::string_view text) {
+  static constexpr std::array<std::string_view, 2> kNames = {"object", "param"};
+  static const Platform::AnyTextFinder names(kNames, Platform::CaseMode::IgnoreCase);
+  return names.FoundIn(text);
 }
 
 // The stretch is copied once and its lines dropped where they lie.
@@ -84,7 +93,7 @@ std::string FixRecombinedPage(std::string text) {
   if (NameHolds(".php") && PrefsSettings::IsOn("RemoveCommentsJS")) text = ReplaceAllB(std::move(text), "#\r#\r", "");
   // The rows' spellings all hold "object" or "param", letter case ignored;
   // only a page that holds one of them as written changes.
-  const bool holdsObjectRows = (InStr(text, "object") != 0 || InStr(text, "param") != 0) &&
+  const bool holdsObjectRows = HoldsObjectOrParam(text) &&
                                std::any_of(kObjectLineStarts.begin(), kObjectLineStarts.end(),
                                            [&text](const auto& row) { return Platform::InStrB(text, row.first) != 0; });
   if (holdsObjectRows && !NameHolds(".js") && !NameHolds(".vbs") && !NameHolds(".asp") && !NameHolds(".php")) {

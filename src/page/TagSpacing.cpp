@@ -3,6 +3,7 @@
 #include "page/BlockSeparation.h"
 #include "page/HtmlBytes.h"
 #include "page/TagReading.h"
+#include "platform/text/AnyTextFinder.h"
 #include "platform/text/Strings.h"
 
 #include <array>
@@ -105,9 +106,9 @@ std::string TightenTagSpacing(std::string_view text) {
 
 std::string RunTagSpacing(std::string text) {
   // Every row takes a blank beside ">" or "=".
-  const bool holdsBlankBesideSign =
-      Platform::InStrB(text, " >") != 0 || Platform::InStrB(text, " =") != 0 || Platform::InStrB(text, "= ") != 0;
-  return isSeparated && holdsBlankBesideSign ? TightenTagSpacing(text) : text;
+  static constexpr std::array<std::string_view, 3> kBlanksBesideSigns = {" >", " =", "= "};
+  static const Platform::AnyTextFinder blanksBesideSigns(kBlanksBesideSigns, Platform::CaseMode::Exact);
+  return isSeparated && blanksBesideSigns.FoundIn(text) ? TightenTagSpacing(text) : text;
 }
 
 }  // namespace OptimizeModule

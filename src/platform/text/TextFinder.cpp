@@ -10,6 +10,7 @@
 #endif
 
 #include "platform/text/CaseFolding.h"
+#include "platform/text/WideCompares.h"
 
 namespace Platform {
 namespace {
@@ -134,15 +135,6 @@ template <class TheFilter, class Matches>
 __attribute__((target("avx2"))) std::size_t FindInWideBlocks(const char* bytes, std::size_t from, std::size_t lastStart,
                                                              const TheFilter& filter, Matches& matches) {
   return FindInBlocks<WideBlocks>(bytes, from, lastStart, filter, matches);
-}
-
-// Whether the processor compares 32 bytes at once (AVX2).
-bool HasWideCompares() {
-  static const bool has = [] {
-    __builtin_cpu_init();
-    return __builtin_cpu_supports("avx2") != 0;
-  }();
-  return has;
 }
 
 #endif
@@ -280,17 +272,6 @@ std::size_t TextFinder::FindFolded(std::string_view text, std::size_t from) cons
     }
     if (matched == length) return i - length;
   }
-}
-
-AnyTextFinder::AnyTextFinder(std::span<const std::string_view> finds, CaseMode mode) {
-  finders_.reserve(finds.size());
-  for (std::string_view find : finds) finders_.emplace_back(find, mode);
-}
-
-bool AnyTextFinder::FoundIn(std::string_view text) const {
-  return std::any_of(finders_.begin(), finders_.end(), [&](const TextFinder& finder) {
-    return finder.Length() <= text.size() && finder.FindIn(text) != TextFinder::npos;
-  });
 }
 
 }  // namespace Platform

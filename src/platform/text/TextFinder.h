@@ -17,7 +17,6 @@
 // linear too and keeps every offset exact.
 
 #include <cstddef>
-#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,18 +50,6 @@ class TextFinder {
   // KMP, for the searches the byte filter does not take: the longest proper
   // border of find_[0..j].
   std::vector<std::size_t> fallback_;
-};
-
-// Several search texts, their finders built once, for a test that a pass
-// makes over and over on short texts: whether a text holds any of them.
-class AnyTextFinder {
- public:
-  AnyTextFinder(std::span<const std::string_view> finds, CaseMode mode);
-
-  bool FoundIn(std::string_view text) const;
-
- private:
-  std::vector<TextFinder> finders_;
 };
 
 }  // namespace Platform

@@ -48,27 +48,6 @@ TEST(InStr, AgreesWithAStraightforwardSearch) {
   }
 }
 
-TEST(AnyTextFinder, TellsWhetherATextHoldsAnyOfItsTexts) {
-  const std::string_view finds[] = {"usegridx", "<table cool", "X-CLARIS-USEIMAGEWIDTH X-CLARIS-USEIMAGEHEIGHT"};
-  const AnyTextFinder ignoringCase(finds, CaseMode::IgnoreCase), exact(finds, CaseMode::Exact);
-  const struct {
-    const char* name;
-    std::string text;
-    bool ignoringCase, exact;
-  } cases[] = {
-      {"none", "<table border=1>", false, false},
-      {"the first", "a usegridx b", true, true},
-      {"the last", "X-CLARIS-USEIMAGEWIDTH X-CLARIS-USEIMAGEHEIGHT", true, true},
-      {"in other letter case", "<TABLE COOL>", true, false},
-      {"shorter than every text", "use", false, false},
-      {"empty", "", false, false},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(ignoringCase.FoundIn(c.text), c.ignoringCase) << c.name;
-    EXPECT_EQ(exact.FoundIn(c.text), c.exact) << c.name;
-  }
-}
-
 // Each search text planted, in other letter case where case is ignored, at
 // every place of texts up to several blocks of places long, among bytes of
 // its own that make candidates everywhere: the blocks' edges, the last

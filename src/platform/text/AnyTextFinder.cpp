@@ -1,0 +1,183 @@
+#include "platform/text/AnyTextFinder.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
+
+#include "platform/text/CaseFolding.h"
+#include "platform/text/WideCompares.h"
+
+namespace Platform {
+namespace {
+
+constexpr std::size_t kGroups = 8;
+
+// The bytes of a text that can fold to `folded`, the byte of a folded
+// search text: itself and, for a small letter, its capital, whichever
+// byte stands before it.
+std::array<unsigned char, 2> BytesFoldingTo(unsigned char folded, bool folds) {
+  if (folds && folded >= 'a' && folded <= 'z') return {folded, static_cast<unsigned char>(folded - 0x20)};
+  if (folds && folded >= 0xA0 && folded <= 0xBE && folded != 0xB7)
+    return {folded, static_cast<unsigned char>(folded - 0x20)};
+  return {folded, folded};
+}
+
+// The groups that may begin at `at`, read through the tables.
+unsigned GroupsAt(const AnyTextFinder::FirstBytes& firstBytes, const char* at) {
+  unsigned groups = 0xFF;
+  for (std::size_t k = 0; k < firstBytes.count; ++k) {
+    const auto byte = static_cast<unsigned char>(at[k]);
+    groups &= firstBytes.byLow[k][byte & 0x0F] & firstBytes.byHigh[k][byte >> 4];
+  }
+  return groups;
+}
+
+#if defined(__x86_64__)
+
+constexpr std::size_t kWidth = 32;
+
+// For each of the 32 places from `at`, the groups that may begin there.
+template <std::size_t kCount>
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline __m256i GroupsInBlock(const __m256i* byLow,
+                                                                                    const __m256i* byHigh,
+                                                                                    const char* at) {
+  const __m256i lowHalf = _mm256_set1_epi8(0x0F);
+  __m256i groups = _mm256_set1_epi8(static_cast<char>(0xFF));
+  for (std::size_t k = 0; k < kCount; ++k) {
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(at + k));
+    const __m256i low = _mm256_and_si256(bytes, lowHalf);
+    const __m256i high = _mm256_and_si256(_mm256_srli_epi16(bytes, 4), lowHalf);
+    groups = _mm256_and_si256(
+        groups, _mm256_and_si256(_mm256_shuffle_epi8(byLow[k], low), _mm256_shuffle_epi8(byHigh[k], high)));
+  }
+  return groups;
+}
+
+// The places of `text` 32 at a time, the last ones in one block that ends
+// at the last place, of which the places already read are left out;
+// `found` is asked of each place where a group may begin, with its
+// groups, in order. The tables are read once per walk, and the loop over
+// a place's first bytes unrolled for their count. The text holds at least
+// one block.
+template <std::size_t kCount, class Found>
+__attribute__((target("avx2"))) bool FoundInWideBlocks(const AnyTextFinder::FirstBytes& firstBytes,
+                                                       std::string_view text, Found& found) {
+  constexpr std::size_t kBlockSpan = kWidth + kCount - 1;  // the bytes a block reads
+  __m256i byLow[kCount], byHigh[kCount];
+  for (std::size_t k = 0; k < kCount; ++k) {
+    byLow[k] =
+        _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(firstBytes.byLow[k].data())));
+    byHigh[k] =
+        _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(firstBytes.byHigh[k].data())));
+  }
+  alignas(32) unsigned char groups[kWidth];
+  const std::size_t lastBlock = text.size() - kBlockSpan;
+  std::uint32_t skipped = 0;
+  for (std::size_t at = 0;;) {
+    const __m256i may = GroupsInBlock<kCount>(byLow, byHigh, text.data() + at);
+    std::uint32_t places =
+        ~static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(may, _mm256_setzero_si256()))) & ~skipped;
+    if (places != 0) {
+      _mm256_store_si256(reinterpret_cast<__m256i*>(groups), may);
+      for (; places != 0; places &= places - 1) {
+        const auto place = static_cast<std::size_t>(std::countr_zero(places));
+        if (found(at + place, groups[place])) return true;
+      }
+    }
+    if (at == lastBlock) return false;
+    const std::size_t next = at + kWidth;
+    if (next <= lastBlock) {
+      at = next;
+    } else {
+      skipped = (std::uint32_t{1} << (next - lastBlock)) - 1;
+      at = lastBlock;
+    }
+  }
+}
+
+#endif
+
+}  // namespace
+
+AnyTextFinder::AnyTextFinder(std::span<const std::string_view> finds, CaseMode mode) {
+  if (finds.size() < kFewestForOneWalk) {
+    for (std::string_view find : finds) oneByOne_.emplace_back(find, mode);
+    return;
+  }
+  for (std::string_view find : finds) {
+    if (find.empty()) continue;  // never found
+    std::string bytes(find);
+    // As in TextFinder: a search text with no byte that has another case
+    // is found byte for byte.
+    bool folds = mode == CaseMode::IgnoreCase && std::any_of(find.begin(), find.end(), [](char c) {
+                   return HasOtherCase(static_cast<unsigned char>(c));
+                 });
+    if (folds) ChangeCaseOf<FoldCase>(bytes);
+    const auto group = static_cast<unsigned char>(1U << (finds_.size() % kGroups));
+    finds_.push_back({std::move(bytes), folds, group});
+  }
+  if (finds_.empty()) return;
+  shortest_ = std::min_element(finds_.begin(), finds_.end(), [](const Find& a, const Find& b) {
+                return a.bytes.size() < b.bytes.size();
+              })->bytes.size();
+  firstBytes_.count = std::min<std::size_t>(shortest_, firstBytes_.byLow.size());
+  for (const Find& find : finds_) {
+    for (std::size_t k = 0; k < firstBytes_.count; ++k) {
+      for (const unsigned char byte : BytesFoldingTo(static_cast<unsigned char>(find.bytes[k]), find.folds)) {
+        firstBytes_.byLow[k][byte & 0x0F] |= find.group;
+        firstBytes_.byHigh[k][byte >> 4] |= find.group;
+      }
+    }
+  }
+}
+
+bool AnyTextFinder::FoundAt(std::string_view text, std::size_t at, unsigned groups) const {
+  for (const Find& find : finds_) {
+    if ((groups & find.group) == 0 || find.bytes.size() > text.size() - at) continue;
+    if (!find.folds) {
+      if (std::memcmp(text.data() + at, find.bytes.data(), find.bytes.size()) == 0) return true;
+      continue;
+    }
+    bool same = true;
+    for (std::size_t k = 0; k < find.bytes.size() && same; ++k) {
+      const auto previous = at + k == 0 ? 0 : static_cast<unsigned char>(text[at + k - 1]);
+      same = FoldCase(previous, static_cast<unsigned char>(text[at + k])) == static_cast<unsigned char>(find.bytes[k]);
+    }
+    if (same) return true;
+  }
+  return false;
+}
+
+bool AnyTextFinder::FoundIn(std::string_view text) const {
+  if (!oneByOne_.empty()) {
+    return std::any_of(oneByOne_.begin(), oneByOne_.end(), [text](const TextFinder& finder) {
+      return finder.Length() <= text.size() && finder.FindIn(text) != TextFinder::npos;
+    });
+  }
+  if (finds_.empty() || text.size() < shortest_) return false;
+  auto found = [&](std::size_t at, unsigned groups) { return FoundAt(text, at, groups); };
+#if defined(__x86_64__)
+  if (HasWideCompares() && text.size() >= kWidth + firstBytes_.count - 1) {
+    switch (firstBytes_.count) {
+      case 1:
+        return FoundInWideBlocks<1>(firstBytes_, text, found);
+      case 2:
+        return FoundInWideBlocks<2>(firstBytes_, text, found);
+      default:
+        return FoundInWideBlocks<3>(firstBytes_, text, found);
+    }
+  }
+#endif
+  for (std::size_t at = 0; at + firstBytes_.count <= text.size(); ++at) {
+    const unsigned groups = GroupsAt(firstBytes_, text.data() + at);
+    if (groups != 0 && found(at, groups)) return true;
+  }
+  return false;
+}
+
+}  // namespace Platform
