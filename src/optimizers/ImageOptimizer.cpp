@@ -15,6 +15,7 @@
 #include "platform/images/PNGu.h"
 #include "platform/images/PngChunks.h"
 #include "platform/images/SaveAsJPEGMBS.h"
+#include "platform/runtime/FileWork.h"
 #include "platform/runtime/OffThread.h"
 #include "platform/runtime/Thread.h"
 #include "platform/text/Strings.h"
@@ -97,8 +98,11 @@ PngOutcome KeepPng(ImageCall& call) {
   // An image from outside the web folder has its output at the top of the
   // Optimizer Output folder, where this copy makes it.
   if (!GlobalThings::IsInsideWebFolder(sourcePath) && !GlobalThings::IsInsideDuplicateWebFolder(sourcePath) &&
-      call.outputFolder)
-    call.source->CopyFileTo(*call.outputFolder);
+      call.outputFolder) {
+    Platform::FolderItem& source = *call.source;
+    const Platform::FolderItem& outputFolder = *call.outputFolder;
+    Platform::RunFileWork(source.Length(), [&source, &outputFolder] { return source.CopyFileTo(outputFolder); });
+  }
   if (!GlobalThings::OptFile || !GlobalThings::OptFile->Exists()) return PngOutcome::KeptUnoptimized;
   return RunPngOptimizer(call, *call.source) ? PngOutcome::KeptOptimized : PngOutcome::KeptUnoptimized;
 }
@@ -110,11 +114,17 @@ void CopyIntoPngFolder(ImageCall& call) {
   if (!pngFolder) return;
   const Platform::FolderItemPtr copy = pngFolder->Child(call.source->Name());
   if (!copy) return;
-  if (copy->Exists()) copy->Delete();
-  if (!call.source->CopyFileTo(*pngFolder)) return;
-  // The copy keeps the source's permissions; a read-only one would outlive
-  // the image, and every later image of its name would find it in place.
-  copy->SetLocked(false);
+  Platform::FolderItem& source = *call.source;
+  const bool copied = Platform::RunFileWork(source.Length(), [&source, &pngFolder, &copy] {
+    if (copy->Exists()) copy->Delete();
+    if (!source.CopyFileTo(*pngFolder)) return false;
+    // The copy keeps the source's permissions; a read-only one would
+    // outlive the image, and every later image of its name would find it
+    // in place.
+    copy->SetLocked(false);
+    return true;
+  });
+  if (!copied) return;
   call.pngFolderCopy = copy;
   if (GlobalThings::OptFile && call.source->NativePath() == GlobalThings::OptFile->NativePath()) call.original = copy;
 }
@@ -207,8 +217,12 @@ bool OptimizeImage(ImageCall& call) {
 bool RestoreOriginal(const ImageCall& call) {
   const Platform::FolderItemPtr output = GlobalThings::OptFile;
   if (!call.original || !output) return false;
-  if (call.original->NativePath() == output->NativePath()) return true;
-  return Platform::ReplaceWithCopyOf(call.original->NativePath(), output->NativePath()) == 0;
+  const std::string& originalPath = call.original->NativePath();
+  const std::string& outputPath = output->NativePath();
+  if (originalPath == outputPath) return true;
+  return Platform::RunFileWork(call.original->Length(), [&originalPath, &outputPath] {
+           return Platform::ReplaceWithCopyOf(originalPath, outputPath);
+         }) == 0;
 }
 
 // An optimizer that makes a file bigger has failed at its one job: the
@@ -224,21 +238,34 @@ void KeepOutputNoLargerThanOriginal(ImageCall& call, std::int64_t originalLength
   RestoreOriginal(call);
 }
 
-// Deletes the call's temporary files when the call ends, however it ends:
-// also when the run's thread is unwound in the middle of an image (the
-// program quits), since the temporary folder lives in memory.
+// Deletes the call's temporary files that are still there; each is
+// deleted once.
+void DeleteTemporaryFiles(ImageCall& call) {
+  for (Platform::FolderItemPtr* file : {&call.pngFolderCopy, &call.temporaryJpeg}) {
+    if (*file && (*file)->Exists()) (*file)->Delete();
+    file->reset();
+  }
+}
+
+// A deletion waits for the journal on a busy disk: as file work, it goes
+// off the window's thread then.
+void RemoveTemporaryFiles(ImageCall& call) {
+  Platform::RunFileWork(0, [&call] { DeleteTemporaryFiles(call); });
+}
+
+// Deletes the temporary files that a call left when it did not reach its
+// end: when the run's thread is unwound in the middle of an image (the
+// program quits), since the temporary folder lives in memory. The
+// deletion stays on the thread, as an unwinding thread waits for nothing.
 class TemporaryFilesRemover {
  public:
-  explicit TemporaryFilesRemover(const ImageCall& call) : call_(call) {}
-  ~TemporaryFilesRemover() {
-    for (const Platform::FolderItemPtr& file : {call_.pngFolderCopy, call_.temporaryJpeg})
-      if (file && file->Exists()) file->Delete();
-  }
+  explicit TemporaryFilesRemover(ImageCall& call) : call_(call) {}
+  ~TemporaryFilesRemover() { DeleteTemporaryFiles(call_); }
   TemporaryFilesRemover(const TemporaryFilesRemover&) = delete;
   TemporaryFilesRemover& operator=(const TemporaryFilesRemover&) = delete;
 
  private:
-  const ImageCall& call_;
+  ImageCall& call_;
 };
 
 }  // namespace
@@ -266,6 +293,7 @@ void OptimizeJPEG_PNG(const Platform::FolderItemPtr& source) {
   // After a failure the output still has to stand for the image on the
   // web site, so it becomes what the source was.
   if (!optimized) RestoreOriginal(call);
+  RemoveTemporaryFiles(call);
 }
 
 }  // namespace OptimizeModule
