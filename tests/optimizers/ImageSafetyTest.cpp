@@ -3,9 +3,12 @@
 // no temporary file left behind, and a window that keeps turning while a
 // large image is worked on.
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "../platform/runtime/WaitUntil.h"
 #include "ImageSite.h"
@@ -15,6 +18,7 @@
 #include "platform/images/JPEGImporterMBS.h"
 #include "platform/images/PNGu.h"
 #include "platform/images/PngChunks.h"
+#include "platform/runtime/FileWork.h"
 #include "platform/runtime/Thread.h"
 
 #include <QColorSpace>
@@ -131,6 +135,41 @@ TEST_F(ImageSafety, NoTemporaryFileOutlivesItsImage) {
   EXPECT_TRUE(fs::is_empty(OptimizeModule::PngFolder()->NativePath()));
   EXPECT_FALSE(fs::exists(TemporaryPath("converted.png")));
   EXPECT_FALSE(fs::exists(TemporaryPath("kept.png")));
+}
+
+// After slow file work, the image's copies, restores and deletions run
+// off the window's thread for a while: the outputs are the same bytes as
+// on a quiet disk, and the temporary files go all the same.
+TEST_F(ImageSafety, FileWorkOffTheThreadLeavesTheSameOutputs) {
+  const struct {
+    const char* name;
+    Bytes source;
+  } images[] = {
+      {"kept.png", PngBytes(Photo(64, 64, QImage::Format_ARGB32))},
+      {"converted.png", PngBytes(Photo(64, 64, QImage::Format_RGB888))},
+      {"notes.png", Bytes{'h', 'e', 'l', 'l', 'o', '\n'}},
+  };
+  const auto optimizeAll = [&](bool slowDisk) {
+    std::vector<Bytes> outputs;
+    Platform::Thread run([&] {
+      if (slowDisk) Platform::RunFileWork(0, [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+      for (const auto& image : images) {
+        AddImage(image.name, image.source);
+        OptimizeAsPageOptimizerDoes(image.name);
+        outputs.push_back(ReadBytes(DuplicatePath(image.name)));
+      }
+    });
+    EXPECT_TRUE(run.Run());
+    EXPECT_TRUE(WaitUntil([&] { return run.State() == Platform::ThreadState::NotRunning; }));
+    EXPECT_FALSE(run.UncaughtException());
+    EXPECT_TRUE(fs::is_empty(OptimizeModule::PngFolder()->NativePath()));
+    for (const auto& image : images) EXPECT_FALSE(fs::exists(TemporaryPath(image.name))) << image.name;
+    return outputs;
+  };
+  const std::vector<Bytes> quiet = optimizeAll(false);
+  EXPECT_TRUE(IsJpeg(quiet[1]));
+  EXPECT_EQ(quiet[2], images[2].source);
+  EXPECT_EQ(optimizeAll(true), quiet);
 }
 
 // The program quitting in the middle of an image unwinds the run's
