@@ -80,8 +80,33 @@ std::vector<ValueStretch> QuotedAttributeValues(std::string_view text) {
   return values;
 }
 
+namespace {
+
+// Whether `keeps` picks a stretch that opens with a quote right after an
+// "=", white space between aside, and runs to the next quote of its kind.
+// Every quoted value of a tag is such a stretch, so where none is picked,
+// no value is, and the page needs no walk through its tags. Most passes
+// pick no value on most pages; the "=" stand farther apart than the tags.
+// Stretches of one kind of quote never overlap: the reading stays linear.
+bool PicksStretchAfterEquals(std::string_view text, const std::function<bool(std::string_view value)>& keeps) {
+  for (std::size_t equals = text.find('='); equals != std::string_view::npos; equals = text.find('=', equals + 1)) {
+    std::size_t quote = equals + 1;
+    while (quote < text.size() && IsHtmlWhiteSpace(text[quote])) ++quote;
+    if (quote == text.size() || (text[quote] != '"' && text[quote] != '\'')) continue;
+    const std::size_t close = NextOf(text, quote + 1, text[quote]);
+    if (keeps(text.substr(quote + 1, close - quote - 1))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void WriteOutsideAttributeValues(std::string_view text, const std::function<bool(std::string_view value)>& keeps,
                                  const StretchWriter& write, std::string& out) {
+  if (!PicksStretchAfterEquals(text, keeps)) {
+    write(text, out);
+    return;
+  }
   std::size_t done = 0;
   VisitQuotedAttributeValues(text, [&](ValueStretch value) {
     const std::string_view kept = text.substr(value.begin, value.end - value.begin);

@@ -2,6 +2,7 @@
 // where the page's tags hold them, and the markup passes that leave them
 // as written.
 #include "PassStepSite.h"
+#include "RandomTexts.h"
 #include "page/AttributeUnquoting.h"
 #include "page/BlankRunCompaction.h"
 #include "page/EditorTagRemoval.h"
@@ -62,6 +63,52 @@ TEST(TagReading, ChangesGoAroundTheValuesPicked) {
             R"(<P TITLE="a  b" CLASS="C  D">E  F</P>)");
   EXPECT_EQ(ChangeAttributeValues(text, [](std::string_view value, char quote) { return quote + std::string(value); }),
             R"(<p title=""a  b" class=""c  d">e  f</p>)");
+}
+
+// The stretches a change is handed, bracketed, and the values kept between
+// them: the splits show where the values were read.
+std::string Bracket(std::string_view stretch) { return "[" + std::string(stretch) + "]"; }
+bool HoldsK(std::string_view value) { return value.find('k') != std::string_view::npos; }
+
+// The same split built from the values the tag walk reads, one by one.
+std::string SplitAtKeptValues(std::string_view text) {
+  std::string result;
+  std::size_t done = 0;
+  for (const ValueStretch& value : QuotedAttributeValues(text)) {
+    if (!HoldsK(text.substr(value.begin, value.end - value.begin))) continue;
+    result += Bracket(text.substr(done, value.begin - done));
+    result += text.substr(value.begin, value.end - value.begin);
+    done = value.end;
+  }
+  return result + Bracket(text.substr(done));
+}
+
+// Only the values the tag walk reads are kept: a quoted stretch after an
+// "=" in text, in a comment or in another value goes to the change with
+// the text around it.
+TEST(TagReading, KeptValuesAreTheWalksValuesOnly) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"no value kept", R"(<a href="x">k</a>)", R"([<a href="x">k</a>])"},
+      {"a kept value", R"(<a href="k">x</a>)", R"([<a href="]k[">x</a>])"},
+      {"white space after =", "<a href=\r\t 'k'>", "[<a href=\r\t ']k['>]"},
+      {"an = in text", R"(<p>a="k"</p>)", R"([<p>a="k"</p>])"},
+      {"an = in a comment", R"(<!-- a="k" --><b c="d">)", R"([<!-- a="k" --><b c="d">])"},
+      {"an = in another value", R"(<a title='b="k"'>)", R"([<a title=']b="k"['>])"},
+      {"a value never closed", "<p title=\"k<b>", "[<p title=\"]k<b>[]"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ChangeOutsideAttributeValues(c.text, HoldsK, Bracket), c.expected) << c.name;
+    EXPECT_EQ(SplitAtKeptValues(c.text), c.expected) << c.name;
+  }
+  PageTesting::ExpectSameOnRandomTexts(
+      {"<a", "<", ">", "/", "=", " ", "\r", "\"", "'", "k", "x", "<!--", "-->", "<!", "<?"},
+      [](std::string text) { return ChangeOutsideAttributeValues(text, HoldsK, Bracket); },
+      [](std::string text) { return SplitAtKeptValues(text); }, 64);
 }
 
 using AttributeValueSteps = PageTesting::PassStepSite;
