@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 namespace OptimizeModule {
 namespace {
@@ -36,6 +37,27 @@ constexpr std::array<OptionalEndTag, 6> kOptionalEndTags{{
 
 constexpr std::size_t kLongestTag = 11;  // "</BASEFONT>"
 
+// A letter as one bit of a set of letters, letter case ignored; any other
+// byte as none.
+constexpr std::uint32_t LetterBit(char c) { return IsAsciiLetter(c) ? std::uint32_t{1} << ((c | 0x20) - 'a') : 0; }
+
+// The letters the tags' names begin with: most end tags of a page begin
+// with none of them, and are passed at one look.
+template <typename Tags, typename TagOf>
+constexpr std::uint32_t NameInitials(const Tags& tags, TagOf tagOf) {
+  std::uint32_t letters = 0;
+  for (const auto& entry : tags) letters |= LetterBit(tagOf(entry)[2]);
+  return letters;
+}
+constexpr std::uint32_t kEmptyElementInitials =
+    NameInitials(kEmptyElementEndTags, [](std::string_view tag) { return tag; });
+constexpr std::uint32_t kOptionalInitials =
+    NameInitials(kOptionalEndTags, [](const OptionalEndTag& optional) { return optional.tag; });
+
+bool NameMayBeginAt(std::string_view text, std::size_t at, std::uint32_t initials) {
+  return at + 2 < text.size() && (LetterBit(text[at + 2]) & initials) != 0;
+}
+
 // Letter case ignored, as the tags' letters are all ASCII.
 bool SameTag(std::string_view written, std::string_view tag) {
   if (written.size() != tag.size()) return false;
@@ -46,6 +68,7 @@ bool SameTag(std::string_view written, std::string_view tag) {
 
 // The empty element's end tag written at `at`, or nothing.
 std::string_view EmptyElementEndTagAt(std::string_view text, std::size_t at) {
+  if (!NameMayBeginAt(text, at, kEmptyElementInitials)) return {};
   const std::string_view head = text.substr(at, kLongestTag);
   const std::size_t close = head.find('>');
   if (close == std::string_view::npos) return {};
@@ -113,6 +136,7 @@ bool ClosingTagAt(std::string_view text, std::size_t at, const std::array<std::s
 // The optional end tag written at `at` that a browser's end of its element
 // makes redundant, or nothing.
 std::string_view RedundantOptionalEndTagAt(std::string_view text, std::size_t at) {
+  if (!NameMayBeginAt(text, at, kOptionalInitials)) return {};
   for (const OptionalEndTag& optional : kOptionalEndTags) {
     if (!SameTag(text.substr(at, optional.tag.size()), optional.tag)) continue;
     std::size_t next = at + optional.tag.size();
