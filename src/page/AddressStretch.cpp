@@ -18,8 +18,9 @@ constexpr std::size_t kSlotsAskedAhead = 16;
 }  // namespace
 
 AddressStretch::AddressStretch(std::string_view text) : text_(text) {
-  ats_.reserve(static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '@')));
-  if (ats_.capacity() >= kLast) throw std::length_error("a run of address bytes holds too many \"@\"s to index");
+  const auto count = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '@'));
+  if (count >= kLast) throw std::length_error("a run of address bytes holds too many \"@\"s to index");
+  ats_.reserve(count);
   for (std::size_t at = text_.find('@'); at != std::string_view::npos; at = text_.find('@', at + 1)) ats_.push_back(at);
   taken_.resize(ats_.size());
 }
@@ -75,10 +76,10 @@ void AddressStretch::Replace(std::size_t number, std::string_view address) {
   const std::size_t before = address.find('@');
   WindowChains& chains = ChainsOfShape(before, address.size());
   // The window around the "@" reads the address: the last of its chain
-  // names the first. An address is replaced at most a few times in a run,
-  // once by the stretch that finds it and once by each asking for those
-  // found before, so the walk to the last costs no more than the
-  // replacement.
+  // names the first. A run replaces an address at most three times: as it
+  // finds it, and as it takes the addresses found elsewhere, before its own
+  // and once more at the end; so the walks to the last cost no more than
+  // the replacements.
   std::uint32_t last = static_cast<std::uint32_t>(number);
   while ((chains.next[last] & kLast) == 0) last = chains.next[last];
   const std::uint32_t first = chains.next[last] & ~kLast;
