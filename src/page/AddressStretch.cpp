@@ -1,108 +1,113 @@
 #include "page/AddressStretch.h"
 
+#include "page/NumberedStringSlots.h"
+
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <stdexcept>
 
 namespace OptimizeModule {
 
 namespace {
 constexpr std::uint32_t kNone = NumberedStringSlots::kEmpty;
-// Marks a slot whose address was replaced: its windows are read no more.
-constexpr std::uint32_t kSpent = kNone ^ (kNone >> 1);
-// In the list of the windows that read alike: after the last one, none;
-// beside a "@" number, that a window before it reads the same.
-constexpr std::uint32_t kLast = kNone >> 1;
-constexpr std::uint32_t kReadBefore = kSpent;
-// How many windows ahead an index being built asks for their slots.
+// Beside the last "@" of a chain: the number it holds is the first's.
+constexpr std::uint32_t kLast = kNone ^ (kNone >> 1);
+// How many windows ahead a chaining asks for their slots.
 constexpr std::size_t kSlotsAskedAhead = 16;
 }  // namespace
 
 AddressStretch::AddressStretch(std::string_view text) : text_(text) {
+  const auto count = static_cast<std::size_t>(std::count(text_.begin(), text_.end(), '@'));
+  if (count >= kLast) throw std::length_error("a run of address bytes holds too many \"@\"s to index");
+  ats_.reserve(count);
   for (std::size_t at = text_.find('@'); at != std::string_view::npos; at = text_.find('@', at + 1)) ats_.push_back(at);
-  if (ats_.size() >= kSpent) throw std::length_error("a run of address bytes holds too many \"@\"s to index");
-  taken_.assign(ats_.size(), Window{0, 0});
+  taken_.resize(ats_.size());
 }
 
-std::string_view AddressStretch::WindowAt(const WindowIndex& index, std::size_t at) const {
-  return text_.substr(ats_[at] - index.before, index.length);
-}
-
-std::uint32_t& AddressStretch::SlotOf(WindowIndex& index, std::string_view window) const {
-  return index.slots.SlotOf(window, [&](std::uint32_t slot) { return WindowAt(index, slot & ~kSpent); });
-}
-
-AddressStretch::WindowIndex& AddressStretch::WindowsOfShape(std::size_t before, std::size_t length) {
-  const auto [it, added] =
-      windows_.try_emplace({before, length}, WindowIndex{before, length, NumberedStringSlots(0), {}});
-  WindowIndex& index = it->second;
-  if (!added) return index;
-  index.slots = NumberedStringSlots(ats_.size());
-  index.next.assign(ats_.size(), kLast);
-  // The windows that fit in the run are those of the "@"s from `first` to
-  // `end`. They are put in from the last, and as one is put in, the slot
-  // of the one kSlotsAskedAhead before it is asked for: its hash waits in
-  // a ring meanwhile.
-  const std::size_t first = std::lower_bound(ats_.begin(), ats_.end(), before) - ats_.begin();
-  const std::size_t end =
+AddressStretch::WindowChains AddressStretch::ChainWindows(std::size_t before, std::size_t length) const {
+  // The windows that fit in the run are those of the "@"s from `fitFrom`
+  // to `fitTo`. A table by their bytes holds the last "@" of each chain so
+  // far; as a window is put in, the slot of the one kSlotsAskedAhead after
+  // it is asked for, its hash waiting in a ring meanwhile.
+  const std::size_t fitFrom = std::lower_bound(ats_.begin(), ats_.end(), before) - ats_.begin();
+  const std::size_t fitTo =
       length - before > text_.size()
-          ? first
+          ? fitFrom
           : std::upper_bound(ats_.begin(), ats_.end(), text_.size() - (length - before)) - ats_.begin();
-  const auto hashAt = [&](std::size_t i) { return NumberedStringSlots::HashOf(WindowAt(index, i)); };
+  const auto windowOf = [&](std::uint32_t i) { return WindowAt(before, length, i); };
+  const auto hashAt = [&](std::size_t i) {
+    return NumberedStringSlots::HashOf(windowOf(static_cast<std::uint32_t>(i)));
+  };
+  NumberedStringSlots lastOfChain(fitTo - fitFrom);
+  WindowChains chains{.next = std::vector<std::uint32_t>(ats_.size(), kNone), .spent = std::vector<bool>(ats_.size())};
   std::array<std::size_t, kSlotsAskedAhead> hashes{};
-  for (std::size_t i = end; i-- > first && end - i <= kSlotsAskedAhead;) hashes[i % kSlotsAskedAhead] = hashAt(i);
-  for (std::size_t i = end; i-- > first;) {
+  for (std::size_t i = fitFrom; i < fitTo && i - fitFrom < kSlotsAskedAhead; ++i)
+    hashes[i % kSlotsAskedAhead] = hashAt(i);
+  for (std::size_t i = fitFrom; i < fitTo; ++i) {
     const std::size_t hash = hashes[i % kSlotsAskedAhead];
-    if (i >= first + kSlotsAskedAhead) {
-      const std::size_t ahead = hashAt(i - kSlotsAskedAhead);
+    if (i + kSlotsAskedAhead < fitTo) {
+      const std::size_t ahead = hashAt(i + kSlotsAskedAhead);
       hashes[i % kSlotsAskedAhead] = ahead;
-      index.slots.Prefetch(ahead);
+      lastOfChain.Prefetch(ahead);
     }
-    std::uint32_t& slot = index.slots.SlotOf(WindowAt(index, i), hash,
-                                             [&](std::uint32_t other) { return WindowAt(index, other & ~kSpent); });
-    if (slot != kNone) {
-      index.next[i] = slot;
-      index.next[slot] |= kReadBefore;
+    const auto number = static_cast<std::uint32_t>(i);
+    std::uint32_t& last = lastOfChain.SlotOf(windowOf(number), hash, windowOf);
+    if (last == kNone) {
+      chains.next[i] = kLast | number;
+    } else {
+      chains.next[i] = chains.next[last];
+      chains.next[last] = number;
     }
-    slot = static_cast<std::uint32_t>(i);
+    last = number;
   }
-  return index;
+  return chains;
+}
+
+AddressStretch::WindowChains& AddressStretch::ChainsOfShape(std::size_t before, std::size_t length) {
+  const auto found = chains_.find({before, length});
+  if (found != chains_.end()) return found->second;
+  return chains_.emplace(std::pair{before, length}, ChainWindows(before, length)).first->second;
 }
 
 void AddressStretch::Replace(std::size_t number, std::string_view address) {
+  if (address.size() > std::numeric_limits<std::uint8_t>::max())
+    throw std::length_error("an e-mail address too long to replace");
   const std::size_t before = address.find('@');
-  WindowIndex& windows = WindowsOfShape(before, address.size());
-  // The window around the "@" begins the list of those that read the
-  // address, unless one before it reads the same: only then is the list
-  // looked up by its bytes.
-  std::uint32_t first = static_cast<std::uint32_t>(number);
-  std::uint32_t* slot = nullptr;
-  if ((windows.next[number] & kReadBefore) != 0) {
-    slot = &SlotOf(windows, address);
-    if ((*slot & kSpent) != 0) return;
-    first = *slot;
-  }
+  WindowChains& chains = ChainsOfShape(before, address.size());
+  // The window around the "@" reads the address: the last of its chain
+  // names the first. A run replaces an address at most three times: as it
+  // finds it, and as it takes the addresses found elsewhere, before its own
+  // and once more at the end; so the walks to the last cost no more than
+  // the replacements.
+  std::uint32_t last = static_cast<std::uint32_t>(number);
+  while ((chains.next[last] & kLast) == 0) last = chains.next[last];
+  const std::uint32_t first = chains.next[last] & ~kLast;
+  if (chains.spent[first]) return;
   std::size_t scanned = 0;  // where the replace-all goes on
-  for (std::uint32_t i = first; i != kLast; i = windows.next[i] & kLast) {
+  for (std::uint32_t i = first;; i = chains.next[i]) {
     const std::size_t begin = ats_[i] - before, end = begin + address.size();
-    const bool touchesTaken = Taken(i) || (i > 0 && Taken(i - 1) && taken_[i - 1].end > begin) ||
-                              (i + 1 < ats_.size() && Taken(i + 1) && taken_[i + 1].begin < end);
-    if (begin < scanned || touchesTaken) continue;
-    taken_[i] = Window{begin, end};
-    scanned = end;
+    const bool touchesTaken = Taken(i) || (i > 0 && Taken(i - 1) && TakenEnd(i - 1) > begin) ||
+                              (i + 1 < ats_.size() && Taken(i + 1) && TakenBegin(i + 1) < end);
+    if (begin >= scanned && !touchesTaken) {
+      taken_[i] = Window{static_cast<std::uint8_t>(before), static_cast<std::uint8_t>(address.size())};
+      scanned = end;
+    }
+    if (i == last) break;
   }
   // What this replacement passed over touches a window taken now or
-  // before, for good: no occurrence of the address is left.
-  if (slot != nullptr) *slot |= kSpent;
+  // before, for good: no occurrence of the address is left, and a later
+  // replacement of it would take nothing.
+  chains.spent[first] = true;
 }
 
 std::optional<AddressStretch::Reach> AddressStretch::ReachFrom(std::size_t from, std::size_t& cursor) const {
   while (cursor < ats_.size() && (ats_[cursor] < from || Taken(cursor))) ++cursor;
   if (cursor == ats_.size()) return std::nullopt;
   std::size_t begin = from;
-  if (cursor > 0 && Taken(cursor - 1)) begin = std::max(begin, taken_[cursor - 1].end);
+  if (cursor > 0 && Taken(cursor - 1)) begin = std::max(begin, TakenEnd(cursor - 1));
   std::size_t end = cursor + 1 < ats_.size() ? ats_[cursor + 1] : text_.size();
-  if (cursor + 1 < ats_.size() && Taken(cursor + 1)) end = std::min(end, taken_[cursor + 1].begin);
+  if (cursor + 1 < ats_.size() && Taken(cursor + 1)) end = std::min(end, TakenBegin(cursor + 1));
   return Reach{begin, ats_[cursor], end};
 }
 

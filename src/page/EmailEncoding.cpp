@@ -60,16 +60,19 @@ class Encoding {
   std::array<std::string, 256> table_{};
 };
 
-// The addresses replaced so far, in the order they were found: their bytes
-// one after another, and a table of their numbers, the first of those that
-// read alike. The table takes the addresses found since a stretch last
-// asked only when the next one asks: a page of one long run never builds it.
+// The addresses replaced so far, in the order they were found: each where
+// it stands in the text, in eight bytes, and a table of their numbers, the
+// first of those that read alike. The table takes the addresses found
+// since a stretch last asked only when the next one asks: a page of one
+// long run never builds it.
 class FoundAddresses {
  public:
+  explicit FoundAddresses(std::string_view text) : text_(text) {}
+
+  // An address of the text, shorter than 256 bytes, as a view of it there.
   void Add(std::string_view address) {
-    bytes_.append(address);
-    ends_.push_back(bytes_.size());
-    shapes_.emplace(address.find('@'), address.size());
+    places_.push_back(static_cast<std::uint64_t>(address.data() - text_.data()) << 8 | address.size());
+    shapes_.insert({address.find('@'), address.size()});
   }
 
   // What the replacements made so far, each over the whole text in its turn,
@@ -78,7 +81,7 @@ class FoundAddresses {
   // the addresses that occur in the stretch as it stands are all there are;
   // one replaced before has no occurrence left.
   void ApplyTo(AddressStretch& stretch) {
-    for (; indexed_ < ends_.size(); ++indexed_) {
+    for (; indexed_ < places_.size(); ++indexed_) {
       if (indexed_ == room_) MakeRoom();
       Index(indexed_);
     }
@@ -96,10 +99,7 @@ class FoundAddresses {
   }
 
  private:
-  std::string_view Address(std::size_t i) const {
-    const std::size_t begin = i == 0 ? 0 : ends_[i - 1];
-    return std::string_view(bytes_).substr(begin, ends_[i] - begin);
-  }
+  std::string_view Address(std::size_t i) const { return text_.substr(places_[i] >> 8, places_[i] & 0xff); }
   std::uint32_t& SlotOf(std::string_view address) {
     return index_.SlotOf(address, [this](std::uint32_t i) { return Address(i); });
   }
@@ -115,9 +115,9 @@ class FoundAddresses {
     for (std::size_t i = 0; i < indexed_; ++i) Index(i);
   }
 
-  std::string bytes_;
-  std::vector<std::size_t> ends_;  // where each address ends in bytes_
-  std::size_t indexed_ = 0;        // the addresses the table has taken
+  std::string_view text_;
+  std::vector<std::uint64_t> places_;  // where each address begins in the text, then its length in the low byte
+  std::size_t indexed_ = 0;            // the addresses the table has taken
   std::size_t room_ = 64;
   NumberedStringSlots index_{room_};
   std::set<std::pair<std::size_t, std::size_t>> shapes_;  // where the "@" stands, and the length
@@ -165,12 +165,13 @@ void EncodeStretch(AddressStretch& stretch, FoundAddresses& found) {
       from = reach->at + 1;
       continue;
     }
-    const std::string& address = match->SubExpressionString(0);
+    const std::size_t start = reach->begin + static_cast<std::size_t>(match->SubExpressionStartB(0));
+    const std::string_view address = text.substr(start, match->SubExpressionString(0).size());
     if (address.size() <= kLongestEncoded) {
       found.Add(address);
       stretch.Replace(cursor, address);
     }
-    from = reach->begin + static_cast<std::size_t>(match->SubExpressionStartB(0)) + address.size();
+    from = start + address.size();
   }
 }
 
@@ -183,7 +184,7 @@ void EncodeStretch(AddressStretch& stretch, FoundAddresses& found) {
 // then hold what they take; the indexes that found it are let go before
 // the text is written.
 void TakeAddresses(const std::string& text, std::deque<AddressStretch>& stretches, std::vector<std::size_t>& starts) {
-  FoundAddresses found;
+  FoundAddresses found(text);
   std::size_t read = 0;
   for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', read)) {
     std::size_t start = at;
