@@ -9,7 +9,8 @@ namespace OptimizeModule::CommentPasses {
 using namespace CommentScan;
 
 void RemoveApostropheComments(std::string& code) {
-  KeepTexts keep({"?>", "%>", "->", "<^7@q3"}, {"Copyright"});
+  static const KeepWords kKeeping({"?>", "%>", "->", "<^7@q3"}, {"Copyright"});
+  KeepTexts keep(kKeeping);
   RemoveLineComments(code, "'", false, [&keep](CommentCursor& cursor, std::size_t lineEnd) {
     const bool opensLine = cursor.Before() == TAB || cursor.Before() == CR;
     const bool goes = opensLine && !keep.HeldBetween(cursor, cursor.Cursor(), lineEnd);

@@ -91,11 +91,10 @@ void RemoveLineComments(std::string& code, std::string_view opening, bool tracks
   cursor.Finish();
 }
 
-KeepTexts::KeepTexts(std::initializer_list<std::string_view> exact,
+KeepWords::KeepWords(std::initializer_list<std::string_view> exact,
                      std::initializer_list<std::string_view> ignoringCase) {
-  for (std::string_view text : exact) texts_.push_back({Platform::TextFinder(text, Platform::CaseMode::Exact)});
-  for (std::string_view text : ignoringCase)
-    texts_.push_back({Platform::TextFinder(text, Platform::CaseMode::IgnoreCase)});
+  for (std::string_view text : exact) finders_.emplace_back(text, Platform::CaseMode::Exact);
+  for (std::string_view text : ignoringCase) finders_.emplace_back(text, Platform::CaseMode::IgnoreCase);
 }
 
 bool KeepTexts::HeldBetween(const CommentCursor& cursor, std::size_t from, std::size_t to) {
@@ -104,15 +103,13 @@ bool KeepTexts::HeldBetween(const CommentCursor& cursor, std::size_t from, std::
     from_ = from;
     to_ = to;
     const std::string_view text = cursor.Buffer().substr(0, to);
-    for (Text& each : texts_) {
-      each.last = npos;
-      for (std::size_t at = each.finder.FindIn(text, from); at != npos; at = each.finder.FindIn(text, at + 1))
-        each.last = at;
+    for (std::size_t k = 0; k < last_.size(); ++k) {
+      const Platform::TextFinder& finder = words_.finders_[k];
+      last_[k] = npos;
+      for (std::size_t at = finder.FindIn(text, from); at != npos; at = finder.FindIn(text, at + 1)) last_[k] = at;
     }
   }
-  for (const Text& each : texts_)
-    if (each.last != npos && each.last >= from) return true;
-  return false;
+  return std::any_of(last_.begin(), last_.end(), [from](std::size_t last) { return last != npos && last >= from; });
 }
 
 }  // namespace OptimizeModule::CommentScan

@@ -120,20 +120,29 @@ enum class LineCommentFate { Stays, Goes, GoesWithLineEnd };
 void RemoveLineComments(std::string& code, std::string_view opening, bool tracksQuotes,
                         const std::function<LineCommentFate(CommentCursor& cursor, std::size_t lineEnd)>& fate);
 
-// Whether the text between two offsets behind the cursor holds one of
-// `exact` (byte for byte) or "Copyright" (ignoring case): such a comment
-// stays. For a line the last occurrence of each is found once.
+// The texts whose presence keeps a comment: `exact` (byte for byte) and
+// `ignoringCase` ("Copyright" say), each with its finder, built once for
+// every walk of the pass that keeps comments by them.
+class KeepWords {
+ public:
+  KeepWords(std::initializer_list<std::string_view> exact, std::initializer_list<std::string_view> ignoringCase);
+
+ private:
+  friend class KeepTexts;
+  std::vector<Platform::TextFinder> finders_;
+};
+
+// Whether the text between two offsets behind the cursor holds one of the
+// words: such a comment stays. For a line the last occurrence of each is
+// found once.
 class KeepTexts {
  public:
-  KeepTexts(std::initializer_list<std::string_view> exact, std::initializer_list<std::string_view> ignoringCase);
+  explicit KeepTexts(const KeepWords& words) : words_(words), last_(words.finders_.size(), npos) {}
   bool HeldBetween(const CommentCursor& cursor, std::size_t from, std::size_t to);
 
  private:
-  struct Text {
-    Platform::TextFinder finder;
-    std::size_t last = npos;  // the last occurrence in the text looked at
-  };
-  std::vector<Text> texts_;
+  const KeepWords& words_;
+  std::vector<std::size_t> last_;  // each word's last occurrence in the text looked at
   std::size_t epoch_ = npos, from_ = npos, to_ = npos;
 };
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "core/GlobalThings.h"
 #include "optimizers/BlockCut.h"
@@ -122,12 +123,12 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kQuotedPh
 }};
 
 std::string HideQuotedPhpDelimiters(std::string page) {
-  for (const auto& [quoted, standIn] : kQuotedPhpDelimiters) page = ReplaceAllB(page, quoted, standIn);
+  for (const auto& [quoted, standIn] : kQuotedPhpDelimiters) page = ReplaceAllB(std::move(page), quoted, standIn);
   return page;
 }
 
 void RestoreQuotedPhpDelimiters(std::string& text) {
-  for (const auto& [quoted, standIn] : kQuotedPhpDelimiters) text = ReplaceAllB(text, standIn, quoted);
+  for (const auto& [quoted, standIn] : kQuotedPhpDelimiters) text = ReplaceAllB(std::move(text), standIn, quoted);
 }
 
 std::string CutKind(const BlockKind& kind, std::string page) {

@@ -84,8 +84,10 @@ void NormaliseSlashes(std::string& code) {
 }
 
 void RemoveSlashComments(std::string& code) {
-  KeepTexts notice({}, {"Apple Inc"});
-  KeepTexts keep({"?>", "%>", "->", "<^7@q3"}, {"Copyright"});
+  static const KeepWords kNotice({}, {"Apple Inc"});
+  static const KeepWords kKeeping({"?>", "%>", "->", "<^7@q3"}, {"Copyright"});
+  KeepTexts notice(kNotice);
+  KeepTexts keep(kKeeping);
   RemoveLineComments(code, "// ", true, [&](CommentCursor& cursor, std::size_t lineEnd) {
     if (cursor.Quoted()) return LineCommentFate::Stays;
     // The notice goes with its line end, whatever stands around it, so

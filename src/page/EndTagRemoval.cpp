@@ -37,25 +37,31 @@ constexpr std::array<OptionalEndTag, 6> kOptionalEndTags{{
 
 constexpr std::size_t kLongestTag = 11;  // "</BASEFONT>"
 
-// A letter as one bit of a set of letters, letter case ignored; any other
-// byte as none.
-constexpr std::uint32_t LetterBit(char c) { return IsAsciiLetter(c) ? std::uint32_t{1} << ((c | 0x20) - 'a') : 0; }
+// The first two letters of end tags' names, letter case ignored: for each
+// first letter, the set of second letters, a bit each ('A' the lowest).
+// Most end tags name another element, which these two letters tell at once.
+using NameStarts = std::array<std::uint32_t, 26>;
 
-// The letters the tags' names begin with: most end tags of a page begin
-// with none of them, and are passed at one look.
-template <typename Tags, typename TagOf>
-constexpr std::uint32_t NameInitials(const Tags& tags, TagOf tagOf) {
-  std::uint32_t letters = 0;
-  for (const auto& entry : tags) letters |= LetterBit(tagOf(entry)[2]);
-  return letters;
+template <std::size_t N, typename Tag>
+constexpr NameStarts NameStartsOf(const std::array<Tag, N>& tags, std::string_view (*tagOf)(const Tag&)) {
+  NameStarts starts{};
+  for (const Tag& each : tags) starts.at(tagOf(each)[2] - 'A') |= std::uint32_t{1} << (tagOf(each)[3] - 'A');
+  return starts;
 }
-constexpr std::uint32_t kEmptyElementInitials =
-    NameInitials(kEmptyElementEndTags, [](std::string_view tag) { return tag; });
-constexpr std::uint32_t kOptionalInitials =
-    NameInitials(kOptionalEndTags, [](const OptionalEndTag& optional) { return optional.tag; });
+constexpr NameStarts kEmptyElementNameStarts = NameStartsOf(
+    kEmptyElementEndTags, +[](const std::string_view& tag) { return tag; });
+constexpr NameStarts kOptionalNameStarts = NameStartsOf(
+    kOptionalEndTags, +[](const OptionalEndTag& optional) { return optional.tag; });
 
-bool NameMayBeginAt(std::string_view text, std::size_t at, std::uint32_t initials) {
-  return at + 2 < text.size() && (LetterBit(text[at + 2]) & initials) != 0;
+// A letter's place in the alphabet, either case; 26 or more for any other byte.
+unsigned LetterIndex(char c) { return static_cast<unsigned char>(c | 0x20) - unsigned{'a'}; }
+
+// Whether the end tag that opens at `at` may name an element whose name
+// begins as one of `starts`.
+bool MayNameOneOf(std::string_view text, std::size_t at, const NameStarts& starts) {
+  if (at + 3 >= text.size()) return false;
+  const unsigned first = LetterIndex(text[at + 2]), second = LetterIndex(text[at + 3]);
+  return first < 26 && second < 26 && (starts[first] >> second & 1) != 0;
 }
 
 // Letter case ignored, as the tags' letters are all ASCII.
@@ -68,7 +74,7 @@ bool SameTag(std::string_view written, std::string_view tag) {
 
 // The empty element's end tag written at `at`, or nothing.
 std::string_view EmptyElementEndTagAt(std::string_view text, std::size_t at) {
-  if (!NameMayBeginAt(text, at, kEmptyElementInitials)) return {};
+  if (!MayNameOneOf(text, at, kEmptyElementNameStarts)) return {};
   const std::string_view head = text.substr(at, kLongestTag);
   const std::size_t close = head.find('>');
   if (close == std::string_view::npos) return {};
@@ -136,7 +142,7 @@ bool ClosingTagAt(std::string_view text, std::size_t at, const std::array<std::s
 // The optional end tag written at `at` that a browser's end of its element
 // makes redundant, or nothing.
 std::string_view RedundantOptionalEndTagAt(std::string_view text, std::size_t at) {
-  if (!NameMayBeginAt(text, at, kOptionalInitials)) return {};
+  if (!MayNameOneOf(text, at, kOptionalNameStarts)) return {};
   for (const OptionalEndTag& optional : kOptionalEndTags) {
     if (!SameTag(text.substr(at, optional.tag.size()), optional.tag)) continue;
     std::size_t next = at + optional.tag.size();

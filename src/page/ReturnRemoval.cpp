@@ -200,7 +200,7 @@ std::string SqueezeEmptyLines(std::string text, bool removeSpace) {
   text = ReplaceAllB(HalveRuns(text, '\r', 1), "\r \r", "\r");
   // Blank pairs and runs of returns never touch, so the pair squeeze can
   // go before the rounds of returns that follow it.
-  if (removeSpace && Platform::InStr(text, "<csp:") == 0) text = ReplaceAllB(text, "  ", " ");
+  if (removeSpace && Platform::InStr(text, "<csp:") == 0) text = ReplaceAllB(std::move(text), "  ", " ");
   constexpr int kLaterHalvings = 8;
   text = HalveRuns(text, '\r', kLaterHalvings);
   return ReplaceAllB(ReplaceAllB(std::move(text), "\r  \r", "\r"), "\r \r", "\r");

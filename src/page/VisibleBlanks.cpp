@@ -3,7 +3,6 @@
 #include "optimizers/PrepareHandling.h"
 #include "page/HtmlBytes.h"
 #include "platform/text/CharacterClasses.h"
-#include "platform/text/TextFinder.h"
 
 #include <algorithm>
 #include <array>
@@ -124,14 +123,15 @@ bool VisibleBlankTest::NothingShowsAt(std::size_t end) const {
 }
 
 std::string JoinTagsAcrossBlankLines(std::string text) {
-  // Both joins hold CR, blank, "<", which is rarer than ">": each place
-  // where it stands is looked at for the ">" or "> " before it.
-  static const Platform::TextFinder lineStarts("\r <", Platform::CaseMode::Exact);
+  // Both joins hold CR, blank, "<", and CR is rarer than ">": each place
+  // where the three stand is looked at for the ">" or "> " before it. Most
+  // lines of a page begin so, and a search for the byte costs less at so
+  // many places than a search for all three.
   VisibleBlankTest blanks(text);
   std::string result;
   std::size_t copied = 0;
-  for (std::size_t found = lineStarts.FindIn(text); found != Platform::TextFinder::npos;
-       found = lineStarts.FindIn(text, found + 3)) {
+  for (std::size_t found = text.find('\r'); found != std::string::npos; found = text.find('\r', found + 1)) {
+    if (found + 2 >= text.size() || text[found + 1] != ' ' || text[found + 2] != '<') continue;
     const bool afterTag = found >= 1 && text[found - 1] == '>';
     if (!afterTag && !(found >= 2 && text[found - 1] == ' ' && text[found - 2] == '>')) continue;
     const std::size_t at = afterTag ? found - 1 : found - 2;

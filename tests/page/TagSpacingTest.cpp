@@ -53,6 +53,7 @@ TEST(StripEndTags, EmptyElementsAlwaysOptionalEndTagsOnRequest) {
       {"image, any case", "<img></IMG><img></img>", false, "<img><img>"},
       {"all empty elements", "</area></base></basefont></col></frame></hr></input></link></isindex></meta></param>x",
        false, "x"},
+      {"letter case mixed in a name", "</Img></iNPUT><tbody></tBoDy><TFOOT>x", true, "<tbody><TFOOT>x"},
       {"line break stays", "a</BR>b</br>", true, "a</BR>b</br>"},
       {"column group is no column", "</COLGROUP></col>", false, "</COLGROUP>"},
       {"column group optional", "</COLGROUP></col><tbody>", true, "<tbody>"},
