@@ -6,8 +6,11 @@
 #include "platform/files/PosixPath.h"
 #include "platform/files/SpecialFolder.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -46,6 +49,50 @@ std::optional<std::string> PairedName(const Platform::FolderListing& listing, co
   return std::nullopt;
 }
 
+// The files of a folder are handed on one after another, and each is paired
+// with the duplicate's folder that stands for its own: going down both trees
+// costs three looks at the disk per level, so the last folder paired is
+// remembered and taken again after one look. Only a folder reached by exact
+// names all the way down is remembered: the walk finds such a folder again
+// as long as its path still leads to it, whatever else its folders hold.
+// Where a level matched only ignoring case, an exact namesake made since
+// would take its place. A folder on the way renamed, removed, made anew or
+// swapped for a link changes what the path leads to (another device and
+// inode, or no folder at its end), and the pairing is made afresh; only a
+// link to the very folder, moved elsewhere, would still lead to it.
+class LastPairedFolder {
+ public:
+  Platform::FolderItemPtr Recall(const std::string& path) {
+    struct stat status {};
+    std::lock_guard lock(mutex_);
+    if (path.empty() || path != path_ || lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+        status.st_dev != device_ || status.st_ino != inode_)
+      return nullptr;
+    return std::make_shared<Platform::FolderItem>(path);
+  }
+
+  void Keep(const std::string& path) {
+    struct stat status {};
+    std::lock_guard lock(mutex_);
+    path_.clear();
+    if (lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return;
+    path_ = path;
+    device_ = status.st_dev;
+    inode_ = status.st_ino;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::string path_;
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
+};
+
+LastPairedFolder& LastPaired() {
+  static LastPairedFolder folder;
+  return folder;
+}
+
 }  // namespace
 
 Platform::FolderItemPtr CounterpartIn(const Platform::FolderItem& otherFolder, const Platform::FolderItem& ownFolder,
@@ -75,8 +122,12 @@ Platform::FolderItemPtr MirrorIn(const Platform::FolderItem& otherParent, const 
 }
 
 Platform::FolderItemPtr DuplicateCounterpartBelow(const std::string& below) {
+  const std::string duplicateRoot = DuplicateWebFolderPath();
+  const std::string exactPath =
+      duplicateRoot.empty() || below.empty() ? duplicateRoot : Platform::JoinPath(duplicateRoot, below);
+  if (Platform::FolderItemPtr remembered = LastPaired().Recall(exactPath)) return remembered;
   Platform::FolderItemPtr web = Platform::FolderItem::FromPath(thisWebFolderPath);
-  Platform::FolderItemPtr duplicate = Platform::FolderItem::FromPath(DuplicateWebFolderPath());
+  Platform::FolderItemPtr duplicate = Platform::FolderItem::FromPath(duplicateRoot);
   Components components(below);
   std::string_view component;
   while (web && duplicate && components.Next(component)) {
@@ -84,6 +135,7 @@ Platform::FolderItemPtr DuplicateCounterpartBelow(const std::string& below) {
     duplicate = CounterpartIn(*duplicate, *web, name);
     web = web->Child(name);
   }
+  if (duplicate && !exactPath.empty() && duplicate->NativePath() == exactPath) LastPaired().Keep(exactPath);
   return duplicate;
 }
 
