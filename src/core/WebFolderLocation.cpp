@@ -71,14 +71,16 @@ class LastPairedFolder {
     return std::make_shared<Platform::FolderItem>(path);
   }
 
-  void Keep(const std::string& path) {
+  // Whether the folder is kept: false when no folder stands at the path.
+  bool Keep(const std::string& path) {
     struct stat status {};
     std::lock_guard lock(mutex_);
     path_.clear();
-    if (lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return;
+    if (lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return false;
     path_ = path;
     device_ = status.st_dev;
     inode_ = status.st_ino;
+    return true;
   }
 
  private:
@@ -91,6 +93,32 @@ class LastPairedFolder {
 LastPairedFolder& LastPaired() {
   static LastPairedFolder folder;
   return folder;
+}
+
+struct PairedItem {
+  Platform::FolderItemPtr item;
+  bool folder = false;  // known to be a folder
+};
+
+// The duplicate's counterpart of the web folder's item at `below`, paired
+// level by level unless it is the folder paired last.
+PairedItem PairedBelow(const std::string& below) {
+  const std::string duplicateRoot = DuplicateWebFolderPath();
+  const std::string exactPath =
+      duplicateRoot.empty() || below.empty() ? duplicateRoot : Platform::JoinPath(duplicateRoot, below);
+  if (Platform::FolderItemPtr remembered = LastPaired().Recall(exactPath)) return {remembered, true};
+  Platform::FolderItemPtr web = Platform::FolderItem::FromPath(thisWebFolderPath);
+  Platform::FolderItemPtr duplicate = Platform::FolderItem::FromPath(duplicateRoot);
+  Components components(below);
+  std::string_view component;
+  while (web && duplicate && components.Next(component)) {
+    const std::string name(component);
+    duplicate = CounterpartIn(*duplicate, *web, name);
+    web = web->Child(name);
+  }
+  const bool kept =
+      duplicate && !exactPath.empty() && duplicate->NativePath() == exactPath && LastPaired().Keep(exactPath);
+  return {duplicate, kept};
 }
 
 }  // namespace
@@ -121,22 +149,11 @@ Platform::FolderItemPtr MirrorIn(const Platform::FolderItem& otherParent, const 
   return otherParent.Child(folder.Name());
 }
 
-Platform::FolderItemPtr DuplicateCounterpartBelow(const std::string& below) {
-  const std::string duplicateRoot = DuplicateWebFolderPath();
-  const std::string exactPath =
-      duplicateRoot.empty() || below.empty() ? duplicateRoot : Platform::JoinPath(duplicateRoot, below);
-  if (Platform::FolderItemPtr remembered = LastPaired().Recall(exactPath)) return remembered;
-  Platform::FolderItemPtr web = Platform::FolderItem::FromPath(thisWebFolderPath);
-  Platform::FolderItemPtr duplicate = Platform::FolderItem::FromPath(duplicateRoot);
-  Components components(below);
-  std::string_view component;
-  while (web && duplicate && components.Next(component)) {
-    const std::string name(component);
-    duplicate = CounterpartIn(*duplicate, *web, name);
-    web = web->Child(name);
-  }
-  if (duplicate && !exactPath.empty() && duplicate->NativePath() == exactPath) LastPaired().Keep(exactPath);
-  return duplicate;
+Platform::FolderItemPtr DuplicateCounterpartBelow(const std::string& below) { return PairedBelow(below).item; }
+
+Platform::FolderItemPtr DuplicateFolderBelow(const std::string& below) {
+  const PairedItem paired = PairedBelow(below);
+  return paired.folder || (paired.item && paired.item->Directory()) ? paired.item : nullptr;
 }
 
 bool PathLiesInFolder(std::string_view path, std::string_view folderPath) {

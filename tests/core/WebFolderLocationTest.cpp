@@ -96,7 +96,8 @@ TEST(DuplicateCounterpartBelow, PairsLevelByLevel) {
 
 // The files of one folder are paired one after another, so the pairing is
 // asked for again and again while the duplicate may change in between: the
-// answer after a change is the one a first pairing would give.
+// answer after a change is the one a first pairing would give, and the
+// folder is a folder still.
 TEST(DuplicateCounterpartBelow, AskedAgainFollowsTheDuplicatesChanges) {
   namespace fs = std::filesystem;
   const struct {
@@ -115,6 +116,12 @@ TEST(DuplicateCounterpartBelow, AskedAgainFollowsTheDuplicatesChanges) {
       {"an exact namesake made beside a folder paired ignoring case", "out/site/a/IMG",
        [](const auto& tree) { tree.MakeFolder("out/site/a/img"); }, "out/site/a/img"},
       {"removed", "out/site/a/img", [](const auto& tree) { fs::remove(tree.PathOf("out/site/a/img")); }, ""},
+      {"a file made in its place", "out/site/a/img",
+       [](const auto& tree) {
+         fs::remove(tree.PathOf("out/site/a/img"));
+         tree.MakeFile("out/site/a/img", "x");
+       },
+       ""},
       {"a folder on the way swapped for a link to a copy", "out/site/a/img",
        [](const auto& tree) {
          tree.MakeFolder("out/copy/img");
@@ -136,6 +143,8 @@ TEST(DuplicateCounterpartBelow, AskedAgainFollowsTheDuplicatesChanges) {
     const Platform::FolderItemPtr paired = GlobalThings::DuplicateCounterpartBelow("a/img");
     const std::string found = !paired ? "-" : paired->Directory() ? paired->NativePath() : "";
     EXPECT_EQ(found, *c.paired == '\0' || *c.paired == '-' ? std::string(c.paired) : tree.PathOf(c.paired)) << c.name;
+    const Platform::FolderItemPtr folder = GlobalThings::DuplicateFolderBelow("a/img");
+    EXPECT_EQ(folder ? folder->NativePath() : "", found == "-" ? "" : found) << c.name;
   }
 }
 
