@@ -10,7 +10,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -64,7 +63,6 @@ class LastPairedFolder {
  public:
   Platform::FolderItemPtr Recall(const std::string& path) {
     struct stat status {};
-    std::lock_guard lock(mutex_);
     if (path.empty() || path != path_ || lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) ||
         status.st_dev != device_ || status.st_ino != inode_)
       return nullptr;
@@ -74,7 +72,6 @@ class LastPairedFolder {
   // Whether the folder is kept: false when no folder stands at the path.
   bool Keep(const std::string& path) {
     struct stat status {};
-    std::lock_guard lock(mutex_);
     path_.clear();
     if (lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return false;
     path_ = path;
@@ -84,7 +81,6 @@ class LastPairedFolder {
   }
 
  private:
-  std::mutex mutex_;
   std::string path_;
   dev_t device_ = 0;
   ino_t inode_ = 0;
