@@ -6,6 +6,8 @@
 #include "platform/files/PosixPath.h"
 #include "platform/files/SpecialFolder.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -46,6 +48,75 @@ std::optional<std::string> PairedName(const Platform::FolderListing& listing, co
   return std::nullopt;
 }
 
+// The files of a folder are handed on one after another, and each is paired
+// with the duplicate's folder that stands for its own: going down both trees
+// costs three looks at the disk per level, so the last folder paired is
+// remembered and taken again after one look. Only a folder reached by exact
+// names all the way down is remembered: the walk finds such a folder again
+// as long as its path still leads to it, whatever else its folders hold.
+// Where a level matched only ignoring case, an exact namesake made since
+// would take its place. A folder on the way renamed, removed, made anew or
+// swapped for a link changes what the path leads to (another device and
+// inode, or no folder at its end), and the pairing is made afresh; only a
+// link to the very folder, moved elsewhere, would still lead to it.
+class LastPairedFolder {
+ public:
+  Platform::FolderItemPtr Recall(const std::string& path) {
+    struct stat status {};
+    if (path.empty() || path != path_ || lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) ||
+        status.st_dev != device_ || status.st_ino != inode_)
+      return nullptr;
+    return std::make_shared<Platform::FolderItem>(path);
+  }
+
+  // Whether the folder is kept: false when no folder stands at the path.
+  bool Keep(const std::string& path) {
+    struct stat status {};
+    path_.clear();
+    if (lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return false;
+    path_ = path;
+    device_ = status.st_dev;
+    inode_ = status.st_ino;
+    return true;
+  }
+
+ private:
+  std::string path_;
+  dev_t device_ = 0;
+  ino_t inode_ = 0;
+};
+
+LastPairedFolder& LastPaired() {
+  static LastPairedFolder folder;
+  return folder;
+}
+
+struct PairedItem {
+  Platform::FolderItemPtr item;
+  bool folder = false;  // known to be a folder
+};
+
+// The duplicate's counterpart of the web folder's item at `below`, paired
+// level by level unless it is the folder paired last.
+PairedItem PairedBelow(const std::string& below) {
+  const std::string duplicateRoot = DuplicateWebFolderPath();
+  const std::string exactPath =
+      duplicateRoot.empty() || below.empty() ? duplicateRoot : Platform::JoinPath(duplicateRoot, below);
+  if (Platform::FolderItemPtr remembered = LastPaired().Recall(exactPath)) return {remembered, true};
+  Platform::FolderItemPtr web = Platform::FolderItem::FromPath(thisWebFolderPath);
+  Platform::FolderItemPtr duplicate = Platform::FolderItem::FromPath(duplicateRoot);
+  Components components(below);
+  std::string_view component;
+  while (web && duplicate && components.Next(component)) {
+    const std::string name(component);
+    duplicate = CounterpartIn(*duplicate, *web, name);
+    web = web->Child(name);
+  }
+  const bool kept =
+      duplicate && !exactPath.empty() && duplicate->NativePath() == exactPath && LastPaired().Keep(exactPath);
+  return {duplicate, kept};
+}
+
 }  // namespace
 
 Platform::FolderItemPtr CounterpartIn(const Platform::FolderItem& otherFolder, const Platform::FolderItem& ownFolder,
@@ -74,17 +145,11 @@ Platform::FolderItemPtr MirrorIn(const Platform::FolderItem& otherParent, const 
   return otherParent.Child(folder.Name());
 }
 
-Platform::FolderItemPtr DuplicateCounterpartBelow(const std::string& below) {
-  Platform::FolderItemPtr web = Platform::FolderItem::FromPath(thisWebFolderPath);
-  Platform::FolderItemPtr duplicate = Platform::FolderItem::FromPath(DuplicateWebFolderPath());
-  Components components(below);
-  std::string_view component;
-  while (web && duplicate && components.Next(component)) {
-    const std::string name(component);
-    duplicate = CounterpartIn(*duplicate, *web, name);
-    web = web->Child(name);
-  }
-  return duplicate;
+Platform::FolderItemPtr DuplicateCounterpartBelow(const std::string& below) { return PairedBelow(below).item; }
+
+Platform::FolderItemPtr DuplicateFolderBelow(const std::string& below) {
+  const PairedItem paired = PairedBelow(below);
+  return paired.folder || (paired.item && paired.item->Directory()) ? paired.item : nullptr;
 }
 
 bool PathLiesInFolder(std::string_view path, std::string_view folderPath) {

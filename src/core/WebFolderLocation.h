@@ -51,6 +51,10 @@ Platform::FolderItemPtr MirrorIn(const Platform::FolderItem& otherParent, const 
 // that does not exist when only the item itself is missing.
 Platform::FolderItemPtr DuplicateCounterpartBelow(const std::string& below);
 
+// The counterpart of the web folder's folder `below`, paired as
+// DuplicateCounterpartBelow pairs, while it is a folder; null otherwise.
+Platform::FolderItemPtr DuplicateFolderBelow(const std::string& below);
+
 // The volume an absolute path lies on: the deepest mount point that holds
 // it ("/" for the boot volume). Two paths lie on one volume when these match.
 std::string VolumeOf(std::string_view path);

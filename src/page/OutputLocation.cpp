@@ -34,9 +34,7 @@ OutputPlace OutputPlaceOf(const PageCall& call) {
 // differs only in letter case; the file's own is then missing.
 Platform::FolderItemPtr PairedOutputFolder(const PageCall& call) {
   const std::size_t lastSep = call.subPath.rfind(GlobalThings::sep);
-  const Platform::FolderItemPtr folder =
-      GlobalThings::DuplicateCounterpartBelow(lastSep == std::string::npos ? "" : call.subPath.substr(0, lastSep));
-  return folder && folder->Directory() ? folder : nullptr;
+  return GlobalThings::DuplicateFolderBelow(lastSep == std::string::npos ? "" : call.subPath.substr(0, lastSep));
 }
 
 // The item at the output's place; null while a folder on the way is missing.

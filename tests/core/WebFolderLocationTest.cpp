@@ -5,6 +5,8 @@
 #include "core/WebFolderLocation.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -90,6 +92,60 @@ TEST(DuplicateCounterpartBelow, PairsLevelByLevel) {
             tree.PathOf("out/SITE/images/logo.gif"));
   EXPECT_FALSE(GlobalThings::DuplicateCounterpartBelow("Images/Logo.gif")->Exists());
   EXPECT_FALSE(GlobalThings::DuplicateCounterpartBelow("missing/a.gif")) << "a folder on the way is missing";
+}
+
+// The files of one folder are paired one after another, so the pairing is
+// asked for again and again while the duplicate may change in between: the
+// answer after a change is the one a first pairing would give, and the
+// folder is a folder still.
+TEST(DuplicateCounterpartBelow, AskedAgainFollowsTheDuplicatesChanges) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* name;
+    const char* duplicateFolder;  // the folder first paired with web/site/a/img
+    std::function<void(const TestSupport::TemporaryTree&)> change;
+    const char* paired;  // relative to the tree; "" for no folder, "-" for null
+  } cases[] = {
+      {"unchanged", "out/site/a/img", [](const auto&) {}, "out/site/a/img"},
+      {"made anew in other letter case", "out/site/a/img",
+       [](const auto& tree) {
+         fs::remove(tree.PathOf("out/site/a/img"));
+         tree.MakeFolder("out/site/a/IMG");
+       },
+       "out/site/a/IMG"},
+      {"an exact namesake made beside a folder paired ignoring case", "out/site/a/IMG",
+       [](const auto& tree) { tree.MakeFolder("out/site/a/img"); }, "out/site/a/img"},
+      {"removed", "out/site/a/img", [](const auto& tree) { fs::remove(tree.PathOf("out/site/a/img")); }, ""},
+      {"a file made in its place", "out/site/a/img",
+       [](const auto& tree) {
+         fs::remove(tree.PathOf("out/site/a/img"));
+         tree.MakeFile("out/site/a/img", "x");
+       },
+       ""},
+      {"a folder on the way swapped for a link to a copy", "out/site/a/img",
+       [](const auto& tree) {
+         tree.MakeFolder("out/copy/img");
+         fs::remove_all(tree.PathOf("out/site/a"));
+         tree.MakeLink("out/site/a", tree.PathOf("out/copy"));
+       },
+       "-"},
+  };
+  for (const auto& c : cases) {
+    TestSupport::TemporaryTree tree;
+    tree.MakeFolder("web/site/a/img");
+    tree.MakeFolder(c.duplicateFolder);
+    GlobalThings::thisWebFolderPath = tree.PathOf("web/site") + "/";
+    GlobalThings::OptimizerOutputPath = tree.PathOf("out") + "/";
+    GlobalThings::WebFolderName = "site";
+    ASSERT_EQ(GlobalThings::DuplicateCounterpartBelow("a/img")->NativePath(), tree.PathOf(c.duplicateFolder)) << c.name;
+
+    c.change(tree);
+    const Platform::FolderItemPtr paired = GlobalThings::DuplicateCounterpartBelow("a/img");
+    const std::string found = !paired ? "-" : paired->Directory() ? paired->NativePath() : "";
+    EXPECT_EQ(found, *c.paired == '\0' || *c.paired == '-' ? std::string(c.paired) : tree.PathOf(c.paired)) << c.name;
+    const Platform::FolderItemPtr folder = GlobalThings::DuplicateFolderBelow("a/img");
+    EXPECT_EQ(folder ? folder->NativePath() : "", found == "-" ? "" : found) << c.name;
+  }
 }
 
 }  // namespace
