@@ -329,22 +329,40 @@ bool IsKeywordBeforeOperand(std::string_view word) {
   }
 }
 
-// Whether a slash opens a regular expression or divides, as the token
-// before it says. After a word that takes asking whether it is one of a
-// few, which only a slash needs to know: most words are never asked about.
-class SlashReading {
- public:
-  void AfterWord(std::string_view word) { word_ = word; }
-  void After(bool operandMayFollow) {
-    word_ = {};
-    operandMayFollow_ = operandMayFollow;
-  }
-  bool OpensRegex() const { return word_.empty() ? operandMayFollow_ : IsKeywordBeforeOperand(word_); }
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
- private:
-  std::string_view word_;  // the word just read, or none
-  bool operandMayFollow_ = true;
-};
+// Whether a slash at `at` opens a regular expression or divides, as the
+// token before it says. The bytes from `from` up to the slash are plain
+// code: names, operators and blanks, none that opens a literal or a
+// comment. With none but blanks among them, what the code before `from`
+// left says (`openedBefore`). After a word, only a slash asks whether it
+// is one of the few after which an operand follows: most words are never
+// asked about.
+bool OpensRegexAt(std::string_view code, std::size_t from, std::size_t at, bool openedBefore) {
+  std::size_t end = at;
+  while (end > from && IsBlank(code[end - 1])) --end;
+  if (end == from) return openedBefore;
+  const std::size_t last = end - 1;
+  const char c = code[last];
+  if (IsNameByte(c)) {
+    std::size_t start = last;
+    while (start > from && IsNameByte(code[start - 1])) --start;
+    return IsKeywordBeforeOperand(code.substr(start, end - start));
+  }
+  switch (c) {
+    // After ")", "]", "}", "." and "++" or "--" a slash divides.
+    case ')':
+    case ']':
+    case '}':
+    case '.':
+      return false;
+    case '+':
+    case '-':
+      return !(last > 0 && code[last - 1] == c);
+    default:
+      return true;
+  }
+}
 
 class Protector {
  public:
@@ -399,78 +417,38 @@ ProtectedCode ProtectScriptLiterals(std::string_view code) {
   StringEnds strings(code);
   RegexEnds regexes(code);
   TemplateEnds templates(code, strings);
-  SlashReading slash;
-  for (std::size_t at = 0; at < code.size();) {
+  // Only the bytes that may open a literal or a comment are read one by
+  // one; what lies between them is plain code, which a slash reads back
+  // from where it begins (`plainFrom`), to the token before it.
+  std::size_t plainFrom = 0;
+  bool openedBefore = true;  // whether a slash right at `plainFrom` opens a regular expression
+  for (std::size_t at = 0; (at = NextOf(code, at, '/', '<', '\'', '"', '`')) < code.size();) {
     const char c = code[at];
-    if (IsNameByte(c)) {
-      const std::size_t start = at++;
-      while (at < code.size() && IsNameByte(code[at])) ++at;
-      slash.AfterWord(code.substr(start, at - start));
+    const char next = at + 1 < code.size() ? code[at + 1] : '\0';
+    // A comment leaves the token before it as the one that counts.
+    const bool lineComment = (c == '/' && next == '/') || (c == '<' && code.substr(at, 4) == "<!--");
+    if (lineComment || (c == '/' && next == '*')) {
+      openedBefore = OpensRegexAt(code, plainFrom, at, openedBefore);
+      at = plainFrom = lineComment ? LineEnd(code, at) : BlockCommentEnd(code, at);
       continue;
     }
-    switch (c) {
-      case '/': {
-        const char next = at + 1 < code.size() ? code[at + 1] : '\0';
-        if (next == '/') {
-          at = LineEnd(code, at);
-          continue;
-        }
-        if (next == '*') {
-          at = BlockCommentEnd(code, at);
-          continue;
-        }
-        if (slash.OpensRegex()) break;
-        slash.After(true);
-        ++at;
-        continue;
-      }
-      case '<':
-        if (code.substr(at, 4) == "<!--") {
-          at = LineEnd(code, at);
-          continue;
-        }
-        slash.After(true);
-        ++at;
-        continue;
-      case '\'':
-      case '"':
-      case '`':
-        break;
-      case ' ':
-      case '\t':
-      case '\r':
-      case '\n':
-        ++at;
-        continue;
-      // After ")", "]", "}", "." and "++" or "--" a slash divides.
-      case ')':
-      case ']':
-      case '}':
-      case '.':
-        slash.After(false);
-        ++at;
-        continue;
-      case '+':
-      case '-':
-        slash.After(!(at > 0 && code[at - 1] == c));
-        ++at;
-        continue;
-      default:
-        slash.After(true);
-        ++at;
-        continue;
+    std::size_t end = npos;
+    if (c == '`') {
+      end = templates.Of(at);
+    } else if (c == '\'' || c == '"') {
+      end = strings.Of(at);
+    } else if (c == '/' && OpensRegexAt(code, plainFrom, at, openedBefore)) {
+      end = regexes.Of(at);
     }
-    // A string, template or regular expression opens here.
-    const std::size_t end = c == '`' ? templates.Of(at) : c == '/' ? regexes.Of(at) : strings.Of(at);
     if (end == npos) {
-      // Not a literal after all: the byte is read as an operator.
-      slash.After(true);
-      ++at;
+      // Not a literal: the byte is read as an operator.
+      openedBefore = true;
+      at = plainFrom = at + 1;
       continue;
     }
     protector.Protect(at, end);
-    slash.After(false);
-    at = end + 1;
+    openedBefore = false;
+    at = plainFrom = end + 1;
   }
   return protector.Finish();
 }

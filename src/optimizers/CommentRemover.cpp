@@ -1,6 +1,6 @@
 #include "optimizers/CommentRemover.h"
 
-#include <functional>
+#include <vector>
 
 #include "optimizers/CommentPasses.h"
 #include "optimizers/CommentScan.h"
@@ -22,16 +22,46 @@ bool RemovesBlockComments(bool styleSheet) {
   return (PrefsSettings::IsOn("RemoveBlockCommentsJS") && !styleSheet) || PrefsSettings::IsOn("RemoveCSScomments");
 }
 
-// The passes over `code`, whose literals may wait behind stand-ins;
-// `seen` gives the code with them for the tests that read it.
-void RemoveComments(std::string& code, std::string_view pageName, const std::function<std::string()>& seen) {
+// The code as the tests of its context read it, with its literals: as it
+// was passed until a pass has changed it, then with the literals put back
+// into the changed code, once per change.
+class CodeAsSeen {
+ public:
+  // `literals` are those behind the stand-ins of `code`; none when `code`
+  // holds its literals itself.
+  CodeAsSeen(std::string_view asPassed, const std::string& code, const std::vector<std::string_view>* literals)
+      : seen_(asPassed), code_(code), literals_(literals) {}
+
+  std::string_view Text() {
+    if (!changed_) return seen_;
+    changed_ = false;
+    if (literals_ == nullptr) return seen_ = code_;
+    restored_ = SqueezerPasses::RestoreLiterals(code_, *literals_);
+    return seen_ = restored_;
+  }
+  void CodeChanged() { changed_ = true; }
+
+ private:
+  std::string_view seen_;
+  const std::string& code_;
+  const std::vector<std::string_view>* literals_;
+  std::string restored_;
+  bool changed_ = false;
+};
+
+// The passes over `code`, whose literals may wait behind stand-ins.
+void RemoveComments(std::string& code, std::string_view pageName, CodeAsSeen& seen) {
   if (PrefsSettings::IsOn("RemoveCommentsJS")) {
-    if (InStrB(seen(), "!DOCTYPE") == 0) CommentPasses::NormaliseSlashes(code);
+    if (InStrB(seen.Text(), "!DOCTYPE") == 0) CommentPasses::NormaliseSlashes(code);
     CommentPasses::RemoveSlashComments(code);
     if (InStr(pageName, ".asp") > 0) CommentPasses::RemoveApostropheComments(code);
-    if (InStr(pageName, ".php") > 0 || IsPhpCode(seen())) CommentPasses::RemoveHashComments(code);
+    seen.CodeChanged();
+    if (InStr(pageName, ".php") > 0 || IsPhpCode(seen.Text())) {
+      CommentPasses::RemoveHashComments(code);
+      seen.CodeChanged();
+    }
   }
-  if (RemovesBlockComments(InStr(pageName, ".css") > 0 || InStr(seen(), "text/css") > 0))
+  if (RemovesBlockComments(InStr(pageName, ".css") > 0 || InStr(seen.Text(), "text/css") > 0))
     CommentPasses::RemoveBlockComments(code);
   CommentPasses::CompactLineEnds(code);
 }
@@ -44,13 +74,14 @@ std::string RemoveScriptComments(std::string code, std::string_view pageName, Li
   // is left as it ends.
   if (InStrB(code, "xml ") == 0) code.push_back(CommentScan::CR);
   if (literals == nullptr) {
-    RemoveComments(code, pageName, [&code] { return code; });
+    CodeAsSeen seen(code, code, nullptr);
+    RemoveComments(code, pageName, seen);
     return code;
   }
   // A comment opening inside a literal is the literal's text.
   SqueezerPasses::ProtectedCode hidden = literals(code);
-  RemoveComments(hidden.code, pageName,
-                 [&hidden] { return SqueezerPasses::RestoreLiterals(hidden.code, hidden.literals); });
+  CodeAsSeen seen(code, hidden.code, &hidden.literals);
+  RemoveComments(hidden.code, pageName, seen);
   return SqueezerPasses::RestoreLiterals(hidden.code, hidden.literals);
 }
 

@@ -171,6 +171,27 @@ TEST_F(CommentRemover, HashCommentsOnlyInPhpCode) {
   EXPECT_EQ(RemoveScriptComments(code, "x.php"), code) << "hash comments belong to the line comments";
 }
 
+// With the literals behind stand-ins, the tests of the code's kind read it
+// with its literals, as the passes before them have left it.
+TEST_F(CommentRemover, ContextTestsReadTheCodeWithItsLiteralsAsThePassesLeftIt) {
+  struct ScanCase {
+    const char* name;
+    std::string code, expected, pageName;
+    OptimizeModule::LiteralScan literals;
+  };
+  const ScanCase cases[] = {
+      {"a PHP mention in quotes counts", "<script language=\"php\">?php\ra = 1; # note\r",
+       "<script language=\"php\">?php\ra = 1; \r", "x.html", SqueezerPasses::ProtectScriptLiterals},
+      {"one in a removed slash comment does not", "<script language=\"php\">\rb; // ?php\ra = 1; # note\r",
+       "<script language=\"php\">\rb; \ra = 1; # note\r", "x.html", SqueezerPasses::ProtectScriptLiterals},
+      {"a style type in quotes keeps block comments", "s = \"text/css\"; /* c */\r", "s = \"text/css\"; /* c */\r",
+       "x.js", SqueezerPasses::ProtectScriptLiterals},
+      {"one in a removed hash comment does not", "a = 1; # text/css\rb; /* c */\r", "a = 1; \rb; \r", "x.php",
+       SqueezerPasses::ProtectStyleSheetStrings},
+  };
+  for (const ScanCase& c : cases) EXPECT_EQ(RemoveScriptComments(c.code, c.pageName, c.literals), c.expected) << c.name;
+}
+
 TEST(CommentRemoverWithoutPreferences, FailsWithTheFrameworksNilObjectError) {
   EXPECT_THROW(RemoveScriptComments("a; // c", "x.js"), Platform::NilObjectException);
 }

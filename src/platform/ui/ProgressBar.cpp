@@ -27,10 +27,15 @@ void ProgressBar::SetMaximum(int maximum) {
 }
 
 // The properties keep what code set; the bar shows the value within range.
+// It is painted when events next run, as the other controls are: Qt paints
+// a bar whose filled part grew at once, which a run that moves it at every
+// file would wait for at every few files.
 void ProgressBar::Apply() {
   const int maximum = std::max(0, maximum_);
+  bar_->setUpdatesEnabled(false);
   bar_->setRange(0, maximum);
   bar_->setValue(std::clamp(value_, 0, maximum));
+  bar_->setUpdatesEnabled(true);
 }
 
 }  // namespace Platform

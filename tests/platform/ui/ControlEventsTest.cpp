@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QProgressBar>
 #include <QSlider>
 #include <QTabBar>
 #include <QTabWidget>
@@ -29,6 +30,20 @@ class ControlEvents : public ::testing::Test {
   void Click(Control& control) { QTest::mouseClick(control.QtWidget(), Qt::LeftButton); }
 
   GalleryWindow window;
+};
+
+// The values a progress bar showed when it was painted.
+class PaintedValues : public QObject {
+ public:
+  explicit PaintedValues(QProgressBar& bar) : bar_(bar) { bar.installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) values.push_back(bar_.value());
+    return false;
+  }
+  std::vector<int> values;
+
+ private:
+  QProgressBar& bar_;
 };
 
 }  // namespace
@@ -180,6 +195,21 @@ TEST_F(ControlEvents, ProgressBarKeepsItsValueAndShowsBusyAtMaximumZero) {
   window.Progress.SetValue(7);
   EXPECT_EQ(window.Progress.Maximum(), 0);
   EXPECT_EQ(window.Progress.Value(), 7);
+}
+
+// Painted when events next run, once for every value set before, with the
+// last; setting a value paints nothing at once.
+TEST_F(ControlEvents, ProgressBarIsPaintedWhenEventsNextRunWithTheLastValue) {
+  auto* bar = qobject_cast<QProgressBar*>(window.Progress.QtWidget());
+  ASSERT_NE(bar, nullptr);
+  window.Progress.SetMaximum(100);
+  QTest::qWait(20);
+  const PaintedValues painted(*bar);
+
+  for (int value = 1; value <= 100; ++value) window.Progress.SetValue(value);
+  EXPECT_TRUE(painted.values.empty());
+  QTest::qWait(20);
+  EXPECT_EQ(painted.values, std::vector<int>{100});
 }
 
 TEST(HelpTags, DisabledControlWithoutATagShowsTheTagOfTheControlUnderIt) {
