@@ -6,7 +6,6 @@
 #include "core/GlobalThings.h"
 #include "core/MainWindowShared.h"
 #include "core/RunControls.h"
-#include "optimizers/PngFolder.h"
 #include "optimizers/RunTotals.h"
 #include "platform/runtime/Thread.h"
 #include "platform/text/Date.h"
@@ -140,22 +139,14 @@ void ShowIdleLog(Platform::ListBox& log, int rowCount, bool noFilesAvailable) {
   }
 }
 
-// Whether the run left anything in "pngfolder" for Timer8 to empty. A run
-// without images leaves it empty, and arming the timer then would only
-// hold the next run back by its period.
-bool PngFolderHoldsItems() {
-  const Platform::FolderItemPtr folder = OptimizeModule::PngFolder();
-  return folder && folder->Count() > 0;
-}
-
 // The idle state every finish ends in, also one that failed: no stop or
 // synchroniser flag, nothing processing, the Stop button off, the PNG
-// folder to be emptied when it holds anything, the controls enabled.
+// folder to be emptied, the controls enabled.
 void ReturnToIdle() {
   MainWindowShared& window = MainWindowShared::Live();
   window.StopButtonPressed = false;
   GlobalThings::isDupSmartHandling = false;
-  if (PngFolderHoldsItems()) window.Timer8.SetMode(Platform::TimerMode::Single);
+  window.Timer8.SetMode(Platform::TimerMode::Single);
   OptimizeModule::totalLevels = 0;
   MainControl<Platform::PushButton>("StopProcessButton").SetEnabled(false);
   GlobalThings::IsProcessing = false;

@@ -3,7 +3,6 @@
 // failure.
 #include "RunFixture.h"
 #include "core/RunControls.h"
-#include "optimizers/PngFolder.h"
 #include "optimizers/RunTotals.h"
 #include "platform/runtime/ScopedDialogResponder.h"
 #include "platform/text/Strings.h"
@@ -12,14 +11,10 @@
 #include "run/RunSummary.h"
 
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace {
-
-namespace fs = std::filesystem;
 
 TEST(RunSummaryFigures, PercentagesRoundHalvesAwayFromZeroAndAZeroDivisorGivesZero) {
   struct Case {
@@ -52,23 +47,6 @@ class Completion : public RunFixture {
     main->Timer8.SetMode(Platform::TimerMode::Off);
     main->StopProcessButton.SetEnabled(true);
     GlobalThings::DisableControls();
-    // A leftover of the run's images, which the idle state has Timer8 empty.
-    LeavePngFolderHolding(std::vector<std::string>{"left.png"});
-  }
-
-  void TearDown() override {
-    fs::remove_all(PngFolderPath());
-    RunFixture::TearDown();
-  }
-
-  static fs::path PngFolderPath() { return OptimizeModule::PngFolder()->NativePath(); }
-
-  // Makes "pngfolder" hold just `items`; none: an empty folder; null: no folder.
-  static void LeavePngFolderHolding(const std::optional<std::vector<std::string>>& items) {
-    fs::remove_all(PngFolderPath());
-    if (!items) return;
-    fs::create_directories(PngFolderPath());
-    for (const std::string& name : *items) std::ofstream(PngFolderPath() / name) << "x";
   }
 
   void ExpectIdle(const char* name) const {
@@ -194,32 +172,6 @@ TEST_F(Completion, EmptyLogSaysWhy) {
                                       : "Select the line in the Log that refers to the file you want to view.")
         << c.name;
     ExpectIdle(c.name);
-  }
-}
-
-TEST_F(Completion, ThePngFolderIsEmptiedOnlyWhenTheRunLeftItemsThere) {
-  struct Case {
-    const char* name;
-    std::optional<std::vector<std::string>> items;
-    Platform::TimerMode timer8;
-  };
-  const Case cases[] = {
-      {"no folder", std::nullopt, Platform::TimerMode::Off},
-      {"empty folder", std::vector<std::string>{}, Platform::TimerMode::Off},
-      {"an image left", std::vector<std::string>{"left.png"}, Platform::TimerMode::Single},
-      {"a hidden item left", std::vector<std::string>{".left"}, Platform::TimerMode::Single},
-  };
-  for (const Case& c : cases) {
-    TearDown();
-    SetUp();
-    LeavePngFolderHolding(c.items);
-    main->SelectWebFolder.SetValue(true);
-    main->LogList.AddRow("site/a.html");
-
-    thread.FinishProcess();
-
-    EXPECT_EQ(main->Timer8.Mode(), c.timer8) << c.name;
-    EXPECT_FALSE(GlobalThings::IsProcessing) << c.name;
   }
 }
 
