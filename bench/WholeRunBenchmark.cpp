@@ -7,7 +7,10 @@
 // ("Again"). Each is set against references timed in the same iteration:
 // `cp -a` of the tree, the image optimizer over the site's images alone,
 // and the page passes over its texts alone (OptimizePageText, outside any
-// run). Reported:
+// run). A run is timed from the Start button until its worker has ended,
+// with the History Log block written; the emptying of the temporary PNG
+// folder that its end arms runs 300 ms later on its own timer and is not
+// counted. Reported:
 //   ratio         run ÷ (copy + images), to stay at or below 2.0;
 //   per_file_ms   (run − passes − images) ÷ files handed on: what a file
 //                 costs beyond its own work, to stay at or below 0.3 ms;
@@ -232,7 +235,7 @@ void WholeRunOver(benchmark::State& state, const std::function<void(const fs::pa
     const auto runStart = Clock::now();
     const RunTimes times = WholeRun(main);
     heartbeatGap = std::max(heartbeatGap, times.longestGapMs);
-    const double run = SecondsSince(runStart);
+    const double run = std::chrono::duration<double>(times.workerEnd - runStart).count();
     state.SetIterationTime(run);
     runSeconds += run;
     files += GlobalThings::TotalWebFiles;
