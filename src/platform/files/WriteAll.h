@@ -10,8 +10,8 @@ namespace Platform {
 // Writes every byte, retrying after partial and interrupted writes. Returns
 // 0 or the errno of the failure.
 int WriteAll(int descriptor, std::string_view bytes);
-// Copies everything left to read from `from` onto `to`. Returns 0 or the
-// errno of the failure.
+// Copies everything left to read from `from` onto `to`, in the kernel
+// where the file system can. Returns 0 or the errno of the failure.
 int CopyAll(int from, int to);
 
 }  // namespace Platform
