@@ -10,14 +10,22 @@ namespace {
 constexpr std::int64_t kLongSourceSize = 150000;
 constexpr std::int64_t kLongImageSize = 200000;
 
+// Every step of every page writes the status line: the controls are found
+// once and kept.
+Platform::StaticText& StatusText() {
+  static const Platform::NamedControl<Platform::StaticText> status("MainWindow", "CurrentProcessString");
+  return status.Get();
+}
+
 Platform::ProgressWheel& ProgressWheel() {
-  return Platform::ControlOf<Platform::ProgressWheel>("MainWindow", "ProgressWheel1");
+  static const Platform::NamedControl<Platform::ProgressWheel> wheel("MainWindow", "ProgressWheel1");
+  return wheel.Get();
 }
 
 }  // namespace
 
 void ShowStepStatus(const PageCall& call, const std::string& text, StepLength length) {
-  auto& status = Platform::ControlOf<Platform::StaticText>("MainWindow", "CurrentProcessString");
+  Platform::StaticText& status = StatusText();
   if (length == StepLength::Long && call.sourceSize > kLongSourceSize) {
     status.SetTextBeforeRepaint(text + " - please wait");
     ProgressWheel().SetVisible(true);

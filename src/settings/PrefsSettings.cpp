@@ -8,20 +8,45 @@
 #include "platform/ui/Slider.h"
 #include "settings/SettingsCatalogue.h"
 
+#include <functional>
+#include <string>
+#include <unordered_map>
+
 namespace PrefsSettings {
 
 using SettingsCatalogue::kPrefsWindow;
 
-bool IsOn(std::string_view controlName) {
-  Platform::Control& control = Platform::ControlOf<Platform::Control>(kPrefsWindow, controlName);
-  if (auto* checkBox = dynamic_cast<Platform::CheckBox*>(&control)) return checkBox->Value();
-  if (auto* radioButton = dynamic_cast<Platform::RadioButton*>(&control)) return radioButton->Value();
-  throw Platform::NilObjectException(std::string(controlName) + " is neither a check box nor a radio button");
+namespace {
+
+struct NameHash {
+  using is_transparent = void;
+  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+};
+
+// The page passes ask for the same few dozen switches on every page; each
+// is found in the window once and kept.
+Platform::Control& SwitchNamed(std::string_view controlName) {
+  static std::unordered_map<std::string, Platform::NamedControl<Platform::Control>, NameHash, std::equal_to<>> kept;
+  auto found = kept.find(controlName);
+  if (found == kept.end()) found = kept.try_emplace(std::string(controlName), kPrefsWindow, controlName).first;
+  return found->second.Get();
 }
 
-bool IsEnabled(std::string_view controlName) {
-  return Platform::ControlOf<Platform::Control>(kPrefsWindow, controlName).Enabled();
+}  // namespace
+
+bool IsOn(std::string_view controlName) {
+  Platform::Control& control = SwitchNamed(controlName);
+  switch (control.Kind()) {
+    case Platform::ControlKind::CheckBox:
+      return static_cast<Platform::CheckBox&>(control).Value();
+    case Platform::ControlKind::RadioButton:
+      return static_cast<Platform::RadioButton&>(control).Value();
+    default:
+      throw Platform::NilObjectException(std::string(controlName) + " is neither a check box nor a radio button");
+  }
 }
+
+bool IsEnabled(std::string_view controlName) { return SwitchNamed(controlName).Enabled(); }
 
 int SliderValue(const std::string& controlName) {
   return Platform::ControlOf<Platform::Slider>(kPrefsWindow, controlName).Value();

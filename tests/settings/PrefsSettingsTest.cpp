@@ -48,4 +48,22 @@ TEST(PrefsSettings, ReadTheControlsValueNowAndFailOnAMissingControl) {
   EXPECT_THROW(PrefsSettings::IsOn("JPEGquality"), NilObjectException) << "a slider is not a check box";
 }
 
+TEST(PrefsSettings, FollowAPreferencesWindowBuiltAgain) {
+  {
+    Window prefs({.className = "PrefsWindow"}, kLayout);
+    EXPECT_TRUE(PrefsSettings::IsOn("RemoveSpace"));
+    EXPECT_TRUE(PrefsSettings::IsEnabled("RemoveSpace"));
+  }
+  EXPECT_THROW(PrefsSettings::IsOn("RemoveSpace"), NilObjectException) << "the window is gone";
+
+  Window rebuilt({.className = "PrefsWindow"}, kLayout);
+  rebuilt.Find<CheckBox>("RemoveSpace").SetValue(false);
+  rebuilt.Find<CheckBox>("RemoveSpace").SetEnabled(false);
+  EXPECT_FALSE(PrefsSettings::IsOn("RemoveSpace"));
+  EXPECT_FALSE(PrefsSettings::IsEnabled("RemoveSpace"));
+
+  EXPECT_TRUE(rebuilt.Close());
+  EXPECT_THROW(PrefsSettings::IsOn("RemoveSpace"), NilObjectException) << "a closed window is gone";
+}
+
 }  // namespace

@@ -17,6 +17,8 @@
 #include <QMouseEvent>
 #include <QScreen>
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <utility>
 
 namespace Platform {
@@ -29,10 +31,15 @@ std::vector<Window*>& Stack() {
   return windows;
 }
 
+std::atomic<std::uint64_t> rosterGeneration{0};
+
+void RosterChanged() { rosterGeneration.fetch_add(1, std::memory_order_relaxed); }
+
 void BringToFront(Window* window) {
   auto& stack = Stack();
   stack.erase(std::remove(stack.begin(), stack.end(), window), stack.end());
   stack.insert(stack.begin(), window);
+  RosterChanged();
 }
 
 bool closingForQuit = false;
@@ -89,6 +96,7 @@ Window::Window(const WindowSettings& settings, std::span<const ControlSpec> layo
   ResizeContent(settings.width, settings.height);
   if (placement_ == Placement::MainScreenCentre) CenterOnMainScreen();
   Stack().push_back(this);
+  RosterChanged();
   if (Application* application = Application::Instance()) {
     quitHandler_ = application->AddQuitHandler([this] { return CloseForQuit(); });
   }
@@ -101,6 +109,7 @@ Window::~Window() {
   }
   auto& stack = Stack();
   stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
+  RosterChanged();
   // The widgets go first, while the controls they report to still exist.
   delete frame_;
 }
@@ -183,6 +192,7 @@ bool Window::CloseAsked(bool appQuitting) {
   if (closed_) return true;
   if (Event_CancelClose(appQuitting)) return false;
   closed_ = true;
+  RosterChanged();
   Event_Close();
   frame_->hide();
   Closed();
@@ -365,6 +375,8 @@ Window* Window::OfWidget(const QWidget* widget) {
 }
 
 const std::vector<Window*>& Window::All() { return Stack(); }
+
+std::uint64_t Window::RosterGeneration() { return rosterGeneration.load(std::memory_order_relaxed); }
 
 Window* Window::Named(std::string_view className) {
   for (Window* window : Stack()) {

@@ -14,6 +14,7 @@
 
 #include <QObject>
 #include <QSize>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -147,6 +148,9 @@ class Window : public QObject {
   static const std::vector<Window*>& All();
   // The live window of that class; null when none exists.
   static Window* Named(std::string_view className);
+  // Changes whenever a window is built, closed, destroyed or brought to the
+  // front, that is whenever Named may answer differently.
+  static std::uint64_t RosterGeneration();
   // The active window, else the most recently shown visible one.
   static Window* Frontmost();
 

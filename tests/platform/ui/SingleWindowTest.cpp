@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <thread>
 
 using namespace Platform;
@@ -168,6 +169,26 @@ TEST(ControlLookup, ReachesALiveWindowsControlsByNameAndReportsNilOtherwise) {
   DeleteDeferredWindows();
 }
 
+TEST(ControlLookup, AKeptControlFollowsTheFrontWindowOfItsClass) {
+  const NamedControl<PushButton> done("Pane", "DoneButton");
+  EXPECT_THROW(done.Get(), NilObjectException) << "no window yet";
+
+  auto first = std::make_unique<Window>(WindowSettings{.className = "Pane"}, kLayout);
+  EXPECT_EQ(&done.Get(), &first->Find<PushButton>("DoneButton"));
+
+  Window second({.className = "Pane"}, kLayout);
+  second.Show();
+  EXPECT_EQ(&done.Get(), &second.Find<PushButton>("DoneButton")) << "brought to the front";
+
+  first->Show();
+  EXPECT_EQ(&done.Get(), &first->Find<PushButton>("DoneButton"));
+  first.reset();
+  EXPECT_EQ(&done.Get(), &second.Find<PushButton>("DoneButton")) << "the kept window was destroyed";
+
+  EXPECT_TRUE(second.Close());
+  EXPECT_THROW(done.Get(), NilObjectException) << "a closed window is gone";
+}
+
 class Wizard : public SingleWindow<Wizard> {
  public:
   Wizard() : SingleWindow({.className = "Wizard", .title = "Wizard"}, kLayout) {}
@@ -175,7 +196,7 @@ class Wizard : public SingleWindow<Wizard> {
 
 TEST(WindowAccessors, NamingARegisteredClassBuildsItsWindowHiddenOnTheInterfacesThreadOnly) {
   EXPECT_THROW(WindowNamed("Wizard"), NilObjectException) << "nothing registered yet";
-  RegisterWindowAccessor("Wizard", [] () -> Window& { return Wizard::instance(); });
+  RegisterWindowAccessor("Wizard", []() -> Window& { return Wizard::instance(); });
   EXPECT_TRUE(HasWindowAccessor("Wizard"));
 
   Window* fromWorker = nullptr;
