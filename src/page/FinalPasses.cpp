@@ -1,6 +1,7 @@
 #include "page/FinalPasses.h"
 
 #include "optimizers/PrepareHandling.h"
+#include "page/CspPages.h"
 #include "page/StatusLine.h"
 #include "page/TagReading.h"
 #include "page/VisibleBlanks.h"
@@ -18,9 +19,9 @@ std::string CompactFinalBlanks(std::string text, const PageCall& call) {
   if (!PrefsSettings::IsOn("RemoveSpace")) return text;
   ShowStepStatus(call, "Removing waste white space", StepLength::Long);
   using Platform::CaseMode;
-  static const Platform::TextFinder cspTag("<csp:", CaseMode::IgnoreCase), blankRun("  ", CaseMode::Exact),
-      blankBeforeTag("\r <", CaseMode::Exact), blankBetweenTags("> <", CaseMode::Exact);
-  const bool cspPage = cspTag.FoundIn(text);
+  static const Platform::TextFinder blankRun("  ", CaseMode::Exact), blankBeforeTag("\r <", CaseMode::Exact),
+      blankBetweenTags("> <", CaseMode::Exact);
+  const bool cspPage = HoldsCspTag(text);
   // Elsewhere only runs of blanks change, and the white space that the
   // joins of tags take, which always holds "\r <" or "> <".
   const auto holdsWork = [](std::string_view page) {
