@@ -5,16 +5,20 @@
 #include "optimizers/CommentPasses.h"
 #include "optimizers/CommentScan.h"
 #include "optimizers/TextOperations.h"
+#include "platform/text/TextFinder.h"
 #include "settings/PrefsSettings.h"
 
 namespace OptimizeModule {
 
 namespace {
 
-using TextOperations::InStr;
-using TextOperations::InStrB;
+using Platform::CaseMode;
+using Platform::TextFinder;
 
-bool IsPhpCode(std::string_view code) { return InStr(code, "\"php\">") > 0 && InStr(code, "?php") > 0; }
+bool IsPhpCode(std::string_view code) {
+  static const TextFinder phpType("\"php\">", CaseMode::IgnoreCase), phpOpener("?php", CaseMode::IgnoreCase);
+  return phpType.FoundIn(code) && phpOpener.FoundIn(code);
+}
 
 // Style-sheet code keeps its block comments unless the user asks for
 // those too.
@@ -51,17 +55,20 @@ class CodeAsSeen {
 
 // The passes over `code`, whose literals may wait behind stand-ins.
 void RemoveComments(std::string& code, std::string_view pageName, CodeAsSeen& seen) {
+  static const TextFinder doctype("!DOCTYPE", CaseMode::Exact), aspExtension(".asp", CaseMode::IgnoreCase),
+      phpExtension(".php", CaseMode::IgnoreCase), cssExtension(".css", CaseMode::IgnoreCase),
+      cssType("text/css", CaseMode::IgnoreCase);
   if (PrefsSettings::IsOn("RemoveCommentsJS")) {
-    if (InStrB(seen.Text(), "!DOCTYPE") == 0) CommentPasses::NormaliseSlashes(code);
+    if (!doctype.FoundIn(seen.Text())) CommentPasses::NormaliseSlashes(code);
     CommentPasses::RemoveSlashComments(code);
-    if (InStr(pageName, ".asp") > 0) CommentPasses::RemoveApostropheComments(code);
+    if (aspExtension.FoundIn(pageName)) CommentPasses::RemoveApostropheComments(code);
     seen.CodeChanged();
-    if (InStr(pageName, ".php") > 0 || IsPhpCode(seen.Text())) {
+    if (phpExtension.FoundIn(pageName) || IsPhpCode(seen.Text())) {
       CommentPasses::RemoveHashComments(code);
       seen.CodeChanged();
     }
   }
-  if (RemovesBlockComments(InStr(pageName, ".css") > 0 || InStr(seen.Text(), "text/css") > 0))
+  if (RemovesBlockComments(cssExtension.FoundIn(pageName) || cssType.FoundIn(seen.Text())))
     CommentPasses::RemoveBlockComments(code);
   CommentPasses::CompactLineEnds(code);
 }
@@ -72,7 +79,8 @@ std::string RemoveScriptComments(std::string code, std::string_view pageName, Li
   if (!PrefsSettings::IsOn("RemoveCommentsJS") && !PrefsSettings::IsOn("RemoveBlockCommentsJS")) return code;
   // A comment on the last line needs a line end to be found; an XML text
   // is left as it ends.
-  if (InStrB(code, "xml ") == 0) code.push_back(CommentScan::CR);
+  static const TextFinder xmlMark("xml ", CaseMode::Exact);
+  if (!xmlMark.FoundIn(code)) code.push_back(CommentScan::CR);
   if (literals == nullptr) {
     CodeAsSeen seen(code, code, nullptr);
     RemoveComments(code, pageName, seen);

@@ -40,9 +40,14 @@ bool IsDamaged(std::string_view page) {
 // The case in which cut tags are written back: upper when the page's first
 // "L>" or, failing that, its first "<TABLE" has an upper-case L.
 bool HasUpperTagCase(std::string_view page) {
-  constexpr int kUpperL = 76;
-  if (Asc(Mid(page, InStr(page, "L>"), 1)) == kUpperL) return true;
-  return Asc(Mid(page, InStr(page, "<TABLE") + 4, 1)) == kUpperL;
+  using Platform::CaseMode, Platform::TextFinder;
+  static const TextFinder tagEnd("L>", CaseMode::IgnoreCase), tableOpener("<TABLE", CaseMode::IgnoreCase);
+  const auto upperLAt = [&](std::size_t at) { return at < page.size() && page[at] == 'L'; };
+  const std::size_t end = tagEnd.FindIn(page);
+  if (end != TextFinder::npos && upperLAt(end)) return true;
+  // A page without "<TABLE" answers by its fourth byte.
+  const std::size_t table = tableOpener.FindIn(page);
+  return upperLAt(table == TextFinder::npos ? 3 : table + 4);
 }
 
 void ResetModule(bool upperTagCase) {

@@ -1,11 +1,13 @@
 #include "page/BlankRunCompaction.h"
 
 #include "page/BlockSeparation.h"
+#include "page/CspPages.h"
 #include "page/PageNameTests.h"
 #include "page/StatusLine.h"
 #include "page/TagReading.h"
 #include "page/WhiteSpaceRounds.h"
 #include "platform/text/Strings.h"
+#include "platform/text/TextFinder.h"
 #include "settings/PrefsSettings.h"
 
 namespace OptimizeModule {
@@ -18,11 +20,12 @@ std::string CompactBlankRuns(std::string_view text, bool coldFusionPage) {
 }
 
 std::string RunBlankRunCompaction(std::string text, const PageCall& call) {
-  if (!isSeparated || !PrefsSettings::IsOn("RemoveSpace") || Platform::InStr(text, "<csp:") != 0) return text;
+  if (!isSeparated || !PrefsSettings::IsOn("RemoveSpace") || HoldsCspTag(text)) return text;
   ShowStepStatus(call, "Removing waste white space", StepLength::Long);
   const bool coldFusionPage = PageNameHolds(".cf");
   // Only runs of blanks change elsewhere.
-  if (!coldFusionPage && Platform::InStrB(text, "  ") == 0) return text;
+  static const Platform::TextFinder blankRun("  ", Platform::CaseMode::Exact);
+  if (!coldFusionPage && !blankRun.FoundIn(text)) return text;
   // A value's blanks are data: value="a   b" keeps them.
   return ChangeOutsideAttributeValues(
       text,

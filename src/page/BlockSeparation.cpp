@@ -5,10 +5,10 @@
 #include "page/ElementStretches.h"
 #include "page/StatusLine.h"
 #include "page/WhiteSpaceRounds.h"
+#include "platform/text/AnyTextFinder.h"
 #include "platform/text/Strings.h"
 #include "settings/PrefsSettings.h"
 
-#include <algorithm>
 #include <array>
 
 namespace OptimizeModule {
@@ -24,13 +24,14 @@ constexpr std::size_t kHtmlMarkerReach = 3000;
 }  // namespace
 
 bool IsSeparablePage(std::string_view name, std::string_view text) {
-  const auto holds = [](std::string_view in, std::string_view what) { return Platform::InStr(in, what) != 0; };
-  if (std::none_of(kCodeExtensions.begin(), kCodeExtensions.end(), [&](auto ext) { return holds(name, ext); }))
-    return true;
-  if (holds(name, ".php")) return false;
-  if (holds(text.substr(0, kHtmlMarkerReach), "<HTML")) return true;
-  return std::any_of(kEndTagsBeforeReturns.begin(), kEndTagsBeforeReturns.end(),
-                     [&](auto marker) { return holds(text, marker); });
+  using Platform::CaseMode;
+  static const Platform::AnyTextFinder codeExtensions(kCodeExtensions, CaseMode::IgnoreCase);
+  static const Platform::TextFinder php(".php", CaseMode::IgnoreCase), htmlMarker("<HTML", CaseMode::IgnoreCase);
+  static const Platform::AnyTextFinder endTagsBeforeReturns(kEndTagsBeforeReturns, CaseMode::IgnoreCase);
+  if (!codeExtensions.FoundIn(name)) return true;
+  if (php.FoundIn(name)) return false;
+  if (htmlMarker.FoundIn(text.substr(0, kHtmlMarkerReach))) return true;
+  return endTagsBeforeReturns.FoundIn(text);
 }
 
 std::string SeparatePage(std::string text, PageCall& call) {

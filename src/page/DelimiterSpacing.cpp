@@ -81,7 +81,8 @@ std::string BreakBeforeLeadingScript(std::string text, std::string_view spelling
 // The rows over one stretch of the text outside pre and textarea elements.
 std::string PrepareStretch(std::string text, bool isScriptFile, bool followsTag) {
   // The PHP openers are matched in any letter case and written "<?php".
-  if (Platform::InStr(text, "<?php") != 0) {
+  static const Platform::TextFinder phpOpener("<?php", Platform::CaseMode::IgnoreCase);
+  if (phpOpener.FoundIn(text)) {
     text = Platform::ReplaceAll(std::move(text), "<?php\t", "<?php\r");
     text = Platform::ReplaceAll(std::move(text), "<?php \r", "<?php\r");
   }

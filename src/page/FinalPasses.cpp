@@ -1,11 +1,13 @@
 #include "page/FinalPasses.h"
 
 #include "optimizers/PrepareHandling.h"
+#include "page/CspPages.h"
 #include "page/StatusLine.h"
 #include "page/TagReading.h"
 #include "page/VisibleBlanks.h"
 #include "page/WhiteSpaceRounds.h"
 #include "platform/text/Strings.h"
+#include "platform/text/TextFinder.h"
 #include "settings/PrefsSettings.h"
 
 #include <utility>
@@ -16,12 +18,14 @@ std::string CompactFinalBlanks(std::string text, const PageCall& call) {
   using Platform::ReplaceAllB;
   if (!PrefsSettings::IsOn("RemoveSpace")) return text;
   ShowStepStatus(call, "Removing waste white space", StepLength::Long);
-  const bool cspPage = Platform::InStr(text, "<csp:") != 0;
+  using Platform::CaseMode;
+  static const Platform::TextFinder blankRun("  ", CaseMode::Exact), blankBeforeTag("\r <", CaseMode::Exact),
+      blankBetweenTags("> <", CaseMode::Exact);
+  const bool cspPage = HoldsCspTag(text);
   // Elsewhere only runs of blanks change, and the white space that the
   // joins of tags take, which always holds "\r <" or "> <".
   const auto holdsWork = [](std::string_view page) {
-    return Platform::InStrB(page, "  ") != 0 || Platform::InStrB(page, "\r <") != 0 ||
-           Platform::InStrB(page, "> <") != 0;
+    return blankRun.FoundIn(page) || blankBeforeTag.FoundIn(page) || blankBetweenTags.FoundIn(page);
   };
   if (!cspPage && !holdsWork(text)) return text;
   // A value's blanks and line breaks are data.
@@ -39,7 +43,8 @@ std::string CompactFinalBlanks(std::string text, const PageCall& call) {
 std::string RemoveEmptyTagPairs(std::string text) {
   if (!PrefsSettings::IsOn("RemoveRedundantTags")) return text;
   // A script's block is cut out by now; an opening without a closing is not.
-  if (PrepareHandling::ScriptTagsBalanced || Platform::InStr(text, "<script") != 0) return text;
+  static const Platform::TextFinder scriptOpener("<script", Platform::CaseMode::IgnoreCase);
+  if (PrepareHandling::ScriptTagsBalanced || scriptOpener.FoundIn(text)) return text;
   return Platform::ReplaceAll(std::move(text), "<B></B>", "");
 }
 

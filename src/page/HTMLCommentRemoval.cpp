@@ -5,6 +5,7 @@
 #include "page/StatusLine.h"
 #include "page/TagReading.h"
 #include "platform/text/Strings.h"
+#include "platform/text/TextFinder.h"
 #include "settings/PrefsSettings.h"
 
 #include <array>
@@ -69,7 +70,9 @@ std::string RunHTMLCommentRemoval(std::string text, const PageCall& call) {
       .templatePage = PageNameHolds(".tpl"),
       .removeIncludes = PrefsSettings::IsOn("RemoveMacromediaComments") && !PageNameHolds(".spm")};
   // Only comments and empty lines go.
-  if (Platform::InStrB(text, "<!--") == 0 && Platform::InStrB(text, "\r\r") == 0) return text;
+  static const Platform::TextFinder commentOpener("<!--", Platform::CaseMode::Exact),
+      emptyLine("\r\r", Platform::CaseMode::Exact);
+  if (!commentOpener.FoundIn(text) && !emptyLine.FoundIn(text)) return text;
   // A comment written in a value, and the value's empty lines, are data.
   const auto keeps = [](std::string_view value) {
     return value.find("<!--") != std::string_view::npos || value.find("\r\r") != std::string_view::npos;

@@ -5,6 +5,7 @@
 #include "page/TagReading.h"
 #include "platform/text/AnyTextFinder.h"
 #include "platform/text/Strings.h"
+#include "platform/text/TextFinder.h"
 #include "settings/PrefsSettings.h"
 
 #include <algorithm>
@@ -35,13 +36,21 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kObjectLi
 constexpr std::string_view kBumper = "class=\"bumper\">\xC2\xA0</div><div";
 constexpr std::string_view kNavLayer = "id=\"nav_layer\"><div style";
 
-// The first occurrence, byte for byte, gets a blank in front of its last
-// tag, "<div".
-std::string SpaceFirstBeforeDiv(std::string text, std::string_view find) {
-  const std::int64_t position = Platform::InStrB(text, find);
-  if (position != 0) text.insert(static_cast<std::size_t>(position - 1) + find.find("><div") + 1, 1, ' ');
-  return text;
-}
+// A search text whose first occurrence, byte for byte, gets a blank in
+// front of its last tag, "<div".
+struct DivSpacing {
+  Platform::TextFinder finder;
+  std::size_t divOffset;  // where that tag begins in the search text
+
+  explicit DivSpacing(std::string_view find)
+      : finder(find, Platform::CaseMode::Exact), divOffset(find.find("><div") + 1) {}
+
+  std::string SpaceFirstIn(std::string text) const {
+    const std::size_t position = finder.FindIn(text);
+    if (position != Platform::TextFinder::npos) text.insert(position + divOffset, 1, ' ');
+    return text;
+  }
+};
 
 bool HoldsBlankLines(std::string_view text) {
   static constexpr std::array<std::string_view, 2> kBlankLines = {"\r\r", "\r \r"};
@@ -67,9 +76,11 @@ void AppendWithoutBlankLines(std::string_view stretch, std::string& out) {
 }  // namespace
 
 std::string FixRecombinedPage(std::string text) {
-  if (Platform::InStrB(text, "<?php echo implode") != 0) text = ReplaceAllB(std::move(text), " \r?>", " ?>");
+  static const Platform::TextFinder phpImplode("<?php echo implode", Platform::CaseMode::Exact),
+      noopTagEnd("noop>", Platform::CaseMode::IgnoreCase);
+  if (phpImplode.FoundIn(text)) text = ReplaceAllB(std::move(text), " \r?>", " ?>");
   // Both tags end in "NOOP>": a page without it has neither.
-  if (InStr(text, "noop>") != 0)
+  if (noopTagEnd.FoundIn(text))
     text = Platform::ReplaceAll(Platform::ReplaceAll(std::move(text), "<NOOP>", ""), "</NOOP>", "");
   if (HoldsBlankLines(text)) {
     // One result for the nested walks, so the page is held at most twice.
@@ -104,8 +115,8 @@ std::string FixRecombinedPage(std::string text) {
       return changed;
     });
   }
-  text = SpaceFirstBeforeDiv(std::move(text), kBumper);
-  return SpaceFirstBeforeDiv(std::move(text), kNavLayer);
+  static const DivSpacing bumper(kBumper), navLayer(kNavLayer);
+  return navLayer.SpaceFirstIn(bumper.SpaceFirstIn(std::move(text)));
 }
 
 }  // namespace OptimizeModule

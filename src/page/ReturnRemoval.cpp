@@ -2,6 +2,7 @@
 
 #include "optimizers/ByteSearch.h"
 #include "page/BlockSeparation.h"
+#include "page/CspPages.h"
 #include "page/PageNameTests.h"
 #include "page/StatusLine.h"
 #include "page/TagReading.h"
@@ -200,7 +201,7 @@ std::string SqueezeEmptyLines(std::string text, bool removeSpace) {
   text = ReplaceAllB(HalveRuns(text, '\r', 1), "\r \r", "\r");
   // Blank pairs and runs of returns never touch, so the pair squeeze can
   // go before the rounds of returns that follow it.
-  if (removeSpace && Platform::InStr(text, "<csp:") == 0) text = ReplaceAllB(std::move(text), "  ", " ");
+  if (removeSpace && !HoldsCspTag(text)) text = ReplaceAllB(std::move(text), "  ", " ");
   constexpr int kLaterHalvings = 8;
   text = HalveRuns(text, '\r', kLaterHalvings);
   return ReplaceAllB(ReplaceAllB(std::move(text), "\r  \r", "\r"), "\r \r", "\r");
@@ -222,10 +223,9 @@ std::string RunReturnRemoval(std::string text, const PageCall& call) {
   ShowStepStatus(call, "Removing returns", StepLength::Long);
   const bool markupPage = !PageNameHolds(".xml") && !PageNameHolds(".plist");
   // The page is read for "<csp:" whole, not stretch by stretch.
-  const ReturnRemovalMode mode{
-      .allReturns = PrefsSettings::IsOn("AllReturns") && markupPage,
-      .templatePage = PageNameHolds(".tpl"),
-      .removeSpace = PrefsSettings::IsOn("RemoveSpace") && Platform::InStr(text, "<csp:") == 0};
+  const ReturnRemovalMode mode{.allReturns = PrefsSettings::IsOn("AllReturns") && markupPage,
+                               .templatePage = PageNameHolds(".tpl"),
+                               .removeSpace = PrefsSettings::IsOn("RemoveSpace") && !HoldsCspTag(text)};
   // A value's line breaks, blanks and tags are data.
   return ChangeOutsideAttributeValuesOfOwnText(
       std::move(text),

@@ -34,6 +34,7 @@ class TextFinder {
   // The 0-based offset of the first occurrence that begins at `from` or
   // later, or npos. An empty search text is never found.
   std::size_t FindIn(std::string_view text, std::size_t from = 0) const;
+  bool FoundIn(std::string_view text) const { return FindIn(text) != npos; }
 
   std::size_t Length() const { return find_.size(); }
 
