@@ -1,5 +1,6 @@
 #include "settings/PrefsSettings.h"
 
+#include "platform/text/NameHash.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ControlLookup.h"
 #include "platform/ui/ListBox.h"
@@ -18,15 +19,11 @@ using SettingsCatalogue::kPrefsWindow;
 
 namespace {
 
-struct NameHash {
-  using is_transparent = void;
-  std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-};
-
 // The page passes ask for the same few dozen switches on every page; each
 // is found in the window once and kept.
 Platform::Control& SwitchNamed(std::string_view controlName) {
-  static std::unordered_map<std::string, Platform::NamedControl<Platform::Control>, NameHash, std::equal_to<>> kept;
+  static std::unordered_map<std::string, Platform::NamedControl<Platform::Control>, Platform::NameHash, std::equal_to<>>
+      kept;
   auto found = kept.find(controlName);
   if (found == kept.end()) found = kept.try_emplace(std::string(controlName), kPrefsWindow, controlName).first;
   return found->second.Get();

@@ -9,6 +9,7 @@
 // the framework names them.
 #pragma once
 
+#include "platform/text/NameHash.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/ControlSpec.h"
 
@@ -199,10 +200,6 @@ class Window : public QObject {
   std::vector<Control*> order_;
   // Hashed, and searched by a name's view: the settings are read by name
   // many times a file, without making a string each time.
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
-  };
   std::unordered_map<std::string, Control*, NameHash, std::equal_to<>> byName_;
   std::map<std::string, std::function<bool()>> menuHandlers_;
   QEventLoop* modalLoop_ = nullptr;
