@@ -1,10 +1,12 @@
 #include "optimizers/CommentRemover.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "optimizers/CommentPasses.h"
 #include "optimizers/CommentScan.h"
-#include "optimizers/TextOperations.h"
+#include "optimizers/InPlaceReplace.h"
 #include "platform/text/TextFinder.h"
 #include "settings/PrefsSettings.h"
 
@@ -95,12 +97,35 @@ std::string RemoveScriptComments(std::string code, std::string_view pageName, Li
 
 namespace CommentPasses {
 
+namespace {
+
+// What the replace-alls of three CRs and then of two CRs by one, each from
+// left to right, leave of every run of CRs: a run of 3q + r becomes q + r,
+// and that halved, rounding up. Runs never meet, so one scan does it.
+void FoldReturnRuns(std::string& code) {
+  using CommentScan::CR;
+  static const SqueezerPasses::ShortPatternFinder kPair("\r\r");
+  std::size_t hit = kPair.FindIn(code);
+  if (hit == SqueezerPasses::ShortPatternFinder::npos) return;
+  std::size_t written = hit, done = hit;
+  for (; hit != SqueezerPasses::ShortPatternFinder::npos; hit = kPair.FindIn(code, done)) {
+    std::memmove(code.data() + written, code.data() + done, hit - done);
+    written += hit - done;
+    done = std::min(code.find_first_not_of(CR, hit), code.size());
+    const std::size_t run = done - hit, thirds = run / 3 + run % 3, kept = (thirds + 1) / 2;
+    std::memset(code.data() + written, CR, kept);
+    written += kept;
+  }
+  std::memmove(code.data() + written, code.data() + done, code.size() - done);
+  code.resize(written + code.size() - done);
+}
+
+}  // namespace
+
 void CompactLineEnds(std::string& code) {
-  const std::string cr(1, CommentScan::CR);
-  code = TextOperations::ReplaceAllB(std::move(code), cr + cr + cr, cr);
-  code = TextOperations::ReplaceAllB(std::move(code), cr + cr, cr);
-  code = TextOperations::ReplaceAllB(std::move(code), cr + " " + cr, cr);
-  if (code.starts_with(cr + cr)) code.erase(0, 2);
+  FoldReturnRuns(code);
+  SqueezerPasses::ReplaceAllInPlace(code, "\r \r", "\r");
+  if (code.starts_with("\r\r")) code.erase(0, 2);
 }
 
 }  // namespace CommentPasses

@@ -26,18 +26,24 @@ void CommentCursor::KeepUpTo(std::size_t at) {
   cursor_ = at;
 }
 
-void CommentCursor::ReadQuotes(std::size_t at) {
+std::size_t QuoteState::NextChange(std::string_view code, std::size_t from) const {
   using SqueezerPasses::NextOf;
+  if (escaped) return from;
+  return quote == 0 ? NextOf(code, from, '"', '\'', '`') : NextOf(code, from, '\\', quote, CR);
+}
+
+void QuoteState::ReadSpan(std::string_view code, std::size_t from, std::size_t to) {
+  code = code.substr(0, to);
+  for (std::size_t at = NextChange(code, from); at < to; at = NextChange(code, at + 1)) Read(code[at]);
+}
+
+void CommentCursor::ReadQuotes(std::size_t at) {
   const std::string_view code = std::string_view(code_).substr(0, at);
   const auto keptAt = [this](std::size_t i) { return kept_ + (i - cursor_); };
   for (std::size_t i = cursor_; i < at; ++i) {
-    // Outside a quoted text only a quote changes the state (a CR leaves it
-    // as it is); inside one, a backslash, its quote or a CR; after a
-    // backslash, any byte. The checkpoints up to the byte that changes it
-    // all take the state as it is.
-    const std::size_t changes = quotes_.escaped      ? i
-                                : quotes_.quote == 0 ? NextOf(code, i, '"', '\'', '`')
-                                                     : NextOf(code, i, '\\', quotes_.quote, CR);
+    // The checkpoints up to the byte that changes the state all take the
+    // state as it is.
+    const std::size_t changes = quotes_.NextChange(code, i);
     const std::size_t limit = keptAt(std::min(changes + 1, at));
     while (checkpoints_.size() * kStride >= keptAt(i) && checkpoints_.size() * kStride < limit)
       checkpoints_.push_back(quotes_);
@@ -62,6 +68,9 @@ void CommentCursor::StepBack(std::size_t count) {
 }
 
 void CommentCursor::Finish() {
+  // Nothing asks about quotes after the last opening: the rest is kept
+  // without reading them.
+  tracksQuotes_ = false;
   KeepUpTo(code_.size());
   code_.resize(kept_);
 }

@@ -30,6 +30,13 @@ struct QuoteState {
 
   // Read for every byte the passes keep, so in line.
   void Read(char c);
+  // The offset of the first byte at or after `from` that may change the
+  // state, or the code's size: outside a quoted text only a quote does (a
+  // CR leaves it as it is); inside one, a backslash, its quote or a CR;
+  // after a backslash, any byte.
+  std::size_t NextChange(std::string_view code, std::size_t from) const;
+  // Reads code[from, to), stepping over the bytes that change nothing.
+  void ReadSpan(std::string_view code, std::size_t from, std::size_t to);
   bool operator==(const QuoteState&) const = default;
 };
 

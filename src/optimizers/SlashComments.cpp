@@ -68,7 +68,8 @@ void NormaliseSlashes(std::string& code) {
   QuoteState quotes;
   std::size_t read = 0;
   for (std::size_t at; (at = code.find("//", from)) != std::string::npos;) {
-    for (; read < at; ++read) quotes.Read(code[read]);
+    quotes.ReadSpan(code, read, at);
+    read = at;
     const bool dashFollows = at + 2 < code.size() && code[at + 2] == '-';
     if (at > 0 && IsBlankTabOrCr(code[at - 1]) && !dashFollows && quotes.quote == 0) {
       normalised.append(code, copied, at + 2 - copied).push_back(' ');

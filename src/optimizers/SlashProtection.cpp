@@ -2,13 +2,12 @@
 
 #include <cstring>
 
+#include "optimizers/ByteSearch.h"
 #include "optimizers/CodeLiterals.h"
 #include "optimizers/InPlaceReplace.h"
 
 namespace SqueezerPasses {
 namespace {
-
-std::string StandIn(char digit) { return {kStandInEscape, digit}; }
 
 struct Protected {
   std::string_view slashes;
@@ -76,10 +75,13 @@ void JoinLinesOutside(std::string& code, std::string_view find, std::string_view
 
 }  // namespace
 
+// One scan for "//" and for the stand-ins of protected slashes.
 bool HoldsSlashes(std::string_view line) {
-  if (line.find("//") != std::string_view::npos) return true;
-  for (const Protected& each : kProtected)
-    if (line.find(StandIn(each.digit)) != std::string_view::npos) return true;
+  for (std::size_t at = NextOf(line, 0, '/', kStandInEscape); at + 1 < line.size();
+       at = NextOf(line, at + 1, '/', kStandInEscape)) {
+    const char next = line[at + 1];
+    if (line[at] == '/' ? next == '/' : !SlashesBehind(next).empty()) return true;
+  }
   return false;
 }
 
