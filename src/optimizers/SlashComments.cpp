@@ -7,8 +7,10 @@
 // Runs of four or more slashes are shortened afterwards, except inside a
 // quoted text or an address in "url(...)": base64 data holds such runs.
 
+#include <algorithm>
 #include <cstring>
 
+#include "optimizers/ByteSearch.h"
 #include "optimizers/CommentPasses.h"
 #include "optimizers/CommentScan.h"
 #include "platform/runtime/Thread.h"
@@ -25,35 +27,47 @@ bool EndsWithUrlOpening(std::string_view text) {
   return (name[0] | 0x20) == 'u' && (name[1] | 0x20) == 'r' && (name[2] | 0x20) == 'l';
 }
 
+// Whether the code after code[from, to) stands in an address, as it did
+// after code[0, from) (`inAddress`): a ")" or a CR ends one, "url(" begins
+// one. A shortened run of slashes keeps two, so the bytes before a "(" are
+// the same in the code written so far as in the code read.
+bool InAddressAfter(std::string_view code, std::size_t from, std::size_t to, bool inAddress) {
+  for (std::size_t at = SqueezerPasses::NextOf(code.substr(0, to), from, ')', CR, '('); at < to;
+       at = SqueezerPasses::NextOf(code.substr(0, to), at + 1, ')', CR, '(')) {
+    if (code[at] != '(')
+      inAddress = false;
+    else if (EndsWithUrlOpening(code.substr(0, at + 1)))
+      inAddress = true;
+  }
+  return inAddress;
+}
+
 // Halving every run of four or more slashes until none is left brings an
-// even run down to two and an odd one to three. One scan, in place: what
-// is written never overtakes what is read.
+// even run down to two and an odd one to three. One scan from run to run,
+// in place: what is written never overtakes what is read. A run reads as
+// one slash for the quotes: only an escaped first slash reads as more.
 void ShortenSlashRuns(std::string& code) {
-  if (code.find("////") == std::string::npos) return;  // no run to shorten
+  static const Platform::TextFinder kRun("////", Platform::CaseMode::Exact);
+  std::size_t at = kRun.FindIn(code);
+  if (at == npos) return;  // no run to shorten
   QuoteState quotes;
   bool inAddress = false;
-  std::size_t written = 0;
-  for (std::size_t read = 0; read < code.size();) {
-    if (code[read] != '/') {
-      const char c = code[read++];
-      quotes.Read(c);
-      code[written++] = c;
-      if (c == ')' || c == CR) inAddress = false;
-      if (c == '(' && EndsWithUrlOpening(std::string_view(code).substr(0, written))) inAddress = true;
-      continue;
-    }
-    std::size_t run = code.find_first_not_of('/', read);
-    if (run == npos) run = code.size();
-    std::size_t length = run - read;
-    const bool kept = quotes.quote != 0 || inAddress;
-    // Only an escaped first slash reads as more than a slash.
+  std::size_t written = 0, done = 0;  // bytes written, bytes read
+  for (; at != npos; at = kRun.FindIn(code, done)) {
+    quotes.ReadSpan(code, done, at);
+    inAddress = InAddressAfter(code, done, at, inAddress);
+    const std::size_t end = std::min(code.find_first_not_of('/', at), code.size());
+    std::size_t length = end - at;
+    if (quotes.quote == 0 && !inAddress) length = length % 2 == 0 ? 2 : 3;
     quotes.Read('/');
-    if (length >= 4 && !kept) length = length % 2 == 0 ? 2 : 3;
+    std::memmove(code.data() + written, code.data() + done, at - done);
+    written += at - done;
     std::memset(code.data() + written, '/', length);
     written += length;
-    read = run;
+    done = end;
   }
-  code.resize(written);
+  std::memmove(code.data() + written, code.data() + done, code.size() - done);
+  code.resize(written + code.size() - done);
 }
 
 }  // namespace

@@ -85,6 +85,31 @@ TEST(BlockComments, RemovesCommentsOpenedAfterABlankOrALineEnd) {
   for (const Case& c : cases) EXPECT_EQ(Applied(Passes::RemoveBlockComments, c.code), c.expected) << c.name;
 }
 
+TEST(CompactLineEnds, FoldsRunsOfLineEndsAsTheReplaceAllsInTurn) {
+  const std::vector<Case> cases{
+      {"two", "a\r\rb", "a\rb"},
+      {"three", "a\r\r\rb", "a\rb"},
+      {"four: three, then two", "a\r\r\r\rb", "a\rb"},
+      {"five", "a\r\r\r\r\rb", "a\r\rb"},
+      {"seven", "a\r\r\r\r\r\r\rb", "a\r\rb"},
+      {"a blank line", "a\r \rb", "a\rb"},
+      {"blank lines in a row", "a\r \r \r \rb", "a\r \rb"},
+      {"two leading ones", "\r\r\r\r\ra", "a"},
+      {"runs at both ends", "\r\r\r\r\ra\r\r\r\r\r", "a\r\r"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Applied(Passes::CompactLineEnds, c.code), c.expected) << c.name;
+    EXPECT_EQ(LiteralComments::CompactLineEnds(c.code), c.expected) << c.name;
+  }
+  std::mt19937 random(20261214);
+  std::uniform_int_distribution<int> piece(0, 5), length(0, 60);
+  for (int round = 0; round < 2000; ++round) {
+    std::string code;
+    for (int n = length(random); n > 0; --n) code += "\r\r\r \ra"[piece(random)];
+    ASSERT_EQ(Applied(Passes::CompactLineEnds, code), LiteralComments::CompactLineEnds(code)) << "[" << code << "]";
+  }
+}
+
 // Random texts built from the characters the passes look at.
 std::string RandomCode(std::mt19937& random) {
   static const std::vector<std::string> tokens{

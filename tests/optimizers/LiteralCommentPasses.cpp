@@ -152,4 +152,12 @@ std::string RemoveBlockComments(std::string code) {
   return ReplaceAllB(code, VT, "/");
 }
 
+std::string CompactLineEnds(std::string code) {
+  code = ReplaceAllB(code, CR + CR + CR, CR);
+  code = ReplaceAllB(code, CR + CR, CR);
+  code = ReplaceAllB(code, CR + " " + CR, CR);
+  if (Left(code, 2) == CR + CR) code = Mid(code, 3);
+  return code;
+}
+
 }  // namespace LiteralComments

@@ -17,5 +17,6 @@ std::string RemoveSlashComments(std::string code);
 std::string RemoveApostropheComments(std::string code);
 std::string RemoveHashComments(std::string code);
 std::string RemoveBlockComments(std::string code);
+std::string CompactLineEnds(std::string code);
 
 }  // namespace LiteralComments
