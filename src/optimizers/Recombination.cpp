@@ -116,6 +116,8 @@ std::string RestoreKind(std::string page, const BlockKind& kind) {
       at != Platform::TextFinder::npos)
     result.replace(at, firstBody.size(), opening);
   ReplaceEveryOfSameLength(result, Platform::TextFinder(delimiters.closeMark, delimiters.mode), delimiters.closing);
+  // The filtered search for "<" before a closing costs less than a search
+  // for "<</" first, whose bytes stand all over a page.
   if (kind.tag != nullptr) result = ReplaceAll(std::move(result), "<" + delimiters.closing, delimiters.closing);
   return result;
 }
