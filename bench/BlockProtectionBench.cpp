@@ -12,6 +12,7 @@
 #include "core/GlobalThings.h"
 #include "mainwindow/MainWindow.h"
 #include "optimizers/PrepareHandling.h"
+#include "platform/runtime/MemoryReuse.h"
 #include "platform/text/Strings.h"
 
 namespace {
@@ -64,6 +65,9 @@ BENCHMARK(BM_RoundTripOneLargePage)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
+  // The heap as the program sets it up: a page-sized text freed is reused,
+  // not given back and faulted in again, so the figures are the program's.
+  Platform::KeepFreedMemoryForReuse();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
   MainWindow::built();

@@ -5,7 +5,6 @@
 #include "core/GlobalThings.h"
 #include "optimizers/BlockKinds.h"
 #include "optimizers/PrepareHandling.h"
-#include "optimizers/RareByteFinder.h"
 #include "optimizers/TextOperations.h"
 #include "platform/runtime/Thread.h"
 
@@ -53,8 +52,8 @@ std::vector<PagePlaceholder> FindPagePlaceholders(std::string_view page, std::st
 // no block leaves the page as it is.
 std::string PutBlocksBack(std::string page, const BlockKind& kind, const Delimiters& delimiters) {
   const std::size_t blocks = static_cast<std::size_t>(std::max(*kind.count - 1, 0) / 2);
-  const std::vector<std::string> pieces =
-      Platform::Split(*kind.store, std::string(kPlaceholderStart).append(kind.storeCode));
+  const std::vector<std::string_view> pieces =
+      Platform::SplitViews(*kind.store, std::string(kPlaceholderStart).append(kind.storeCode));
   if (pieces.size() != blocks) GlobalThings::isCorrupt = true;
   if (blocks == 0) return page;
   const std::vector<PagePlaceholder> placeholders =
@@ -73,7 +72,7 @@ std::string PutBlocksBack(std::string page, const BlockKind& kind, const Delimit
     if (placeholder == placeholders.end()) continue;
     next = placeholder + 1;
 
-    std::string_view piece = k <= pieces.size() ? std::string_view(pieces[k - 1]) : std::string_view();
+    std::string_view piece = k <= pieces.size() ? pieces[k - 1] : std::string_view();
     result.append(page, done, placeholder->offset - done);
     const std::string leadingText = delimiters.numberMark + Str(static_cast<std::int64_t>(2 * k)) + delimiters.body;
     if (k >= 2 && BeginsWith(piece, leadingText, delimiters)) {
@@ -91,28 +90,35 @@ std::string PutBlocksBack(std::string page, const BlockKind& kind, const Delimit
 // as large as the page they were cut from.
 void ReleaseStore(const BlockKind& kind) { std::string().swap(*kind.store); }
 
+// Replaces every occurrence of the finder's text by `replacement`, which is
+// as long, where the text lies. Every occurrence is found before any is
+// written, so the searches read the text as a copying replace reads it.
+void ReplaceEveryOfSameLength(std::string& text, const Platform::TextFinder& finder, std::string_view replacement) {
+  std::vector<std::size_t> hits;
+  for (std::size_t hit = finder.FindIn(text); hit != Platform::TextFinder::npos;
+       hit = finder.FindIn(text, hit + finder.Length()))
+    hits.push_back(hit);
+  for (const std::size_t hit : hits) text.replace(hit, replacement.size(), replacement);
+}
+
 // The page is handed on: a step that finds nothing to change leaves it
-// where it is.
+// where it is. The first opening and the closing marks are put back in
+// place, since each takes as many bytes as its mark: "script" Chr(6) and
+// "/script" Chr(7) become "<script" and "</script", Chr(6) ">" becomes "?>".
 std::string RestoreKind(std::string page, const BlockKind& kind) {
   const Delimiters delimiters = DelimitersOf(kind);
-  const bool ignoreCase = IgnoresCase(delimiters);
-  using Finding = std::int64_t (*)(std::string_view, std::string_view);
-  const Finding find = ignoreCase ? Finding{&InStr} : Finding{&InStrB};
-  using ReplacingAll = std::string (*)(std::string&&, std::string_view, std::string_view);
-  const ReplacingAll replaceAll = ignoreCase ? ReplacingAll{&ReplaceAll} : ReplacingAll{&ReplaceAllB};
   const std::string opening = "<" + delimiters.body;
   const std::string firstBody = delimiters.body + delimiters.firstMark;
 
   std::string result = PutBlocksBack(std::move(page), kind, delimiters);
   ReleaseStore(kind);
-  // The first opening is put back where it was found, the page not copied.
-  if (const std::int64_t at = find(result, firstBody); at != 0)
-    result.replace(static_cast<std::size_t>(at - 1), firstBody.size(), opening);
-  result = replaceAll(std::move(result), delimiters.closeMark, delimiters.closing);
-  // Only a page holding "<</" can hold "<" + "</" + tag.
-  static const RareByteFinder doubleAngle("<</", 2);
-  if (kind.tag != nullptr && doubleAngle.FindIn(result) != RareByteFinder::npos)
-    result = ReplaceAll(std::move(result), "<" + delimiters.closing, delimiters.closing);
+  if (const std::size_t at = Platform::TextFinder(firstBody, delimiters.mode).FindIn(result);
+      at != Platform::TextFinder::npos)
+    result.replace(at, firstBody.size(), opening);
+  ReplaceEveryOfSameLength(result, Platform::TextFinder(delimiters.closeMark, delimiters.mode), delimiters.closing);
+  // The filtered search for "<" before a closing costs less than a search
+  // for "<</" first, whose bytes stand all over a page.
+  if (kind.tag != nullptr) result = ReplaceAll(std::move(result), "<" + delimiters.closing, delimiters.closing);
   return result;
 }
 

@@ -85,6 +85,38 @@ TEST_F(Recombination, PutsBackBlocksTheOptimizersRewrote) {
   EXPECT_FALSE(GlobalThings::isCorrupt);
 }
 
+// Each kind's first opening, closing marks and "<" before a closing go back
+// in this order, each step reading what the one before it left: a store
+// rewritten as shown (or as cut when empty) comes back as expected.
+TEST_F(Recombination, PutsBackOpeningsThenClosingsThenDropsAnglesBeforeClosings) {
+  const struct {
+    const char* name;
+    std::string page, fileName;
+    std::string* store;
+    std::string rewritten, expected;
+  } cases[] = {
+      {"PHP block that begins with its own closing's >", "<?php a ?>" + CR, "a.php", &phpStr, "?" + C6 + ">b ",
+       "<?>b ?>" + CR},
+      {"two angles before a closing lose one", "<pre>a<<</pre>", "a.html", &preStr, "", "<pre>a<</pre>"},
+      {"an angle before a closing in another letter case", "<pre>a</pre>", "a.html", &preStr,
+       "pre" + C6 + ">x<</PRE>y<", "<pre>x</pre>y</pre>"},
+      {"a closing mark in another letter case", "<pre>a</pre>", "a.html", &preStr, "pre" + C6 + ">x/PRE" + C7 + "y",
+       "<pre>x</prey</pre>"},
+      {"script inside cfscript", "<p>" + CR + "<cfscript>a" + CR + "<script>b</script>c</cfscript>", "a.html",
+       &CFscrStr, "", "<p>" + CR + "<cfscript>a" + CR + "<script>b</script>c</cfscript>"},
+      {"server inside pre inside noop", "<noop><pre><server>s</server></pre></noop><server>t</server>", "a.htm",
+       &nooStr, "", "<noop><pre><server>s</server></pre></noop><server>t</server>"},
+  };
+  for (const auto& c : cases) {
+    GlobalThings::isCorrupt = false;
+    const std::string separated = PrepareHandling::Separation(c.page, "", c.fileName);
+    ASSERT_FALSE(GlobalThings::isCorrupt) << c.name;
+    if (!c.rewritten.empty()) *c.store = c.rewritten;
+    EXPECT_EQ(PrepareHandling::Recombination(separated), c.expected) << c.name;
+    EXPECT_FALSE(GlobalThings::isCorrupt) << c.name;
+  }
+}
+
 TEST_F(Recombination, FlagsAPageThatLostItsLastBlock) {
   const std::string page = CR + "<script>a</script>" + CR + "<script>b</script>";
   std::string separated = PrepareHandling::Separation(page, "", "a.html");

@@ -43,8 +43,9 @@ std::string Nth(std::string_view text, std::string_view delimiter, std::int64_t 
   return field;
 }
 
-std::vector<std::string> Fields(std::string_view text, std::string_view delimiter, CaseMode mode) {
-  std::vector<std::string> fields;
+template <typename Field>
+std::vector<Field> Fields(std::string_view text, std::string_view delimiter, CaseMode mode) {
+  std::vector<Field> fields;
   ForEachField(text, delimiter, mode, [&](std::string_view field) {
     fields.emplace_back(field);
     return true;
@@ -69,10 +70,13 @@ std::string NthFieldB(std::string_view text, std::string_view delimiter, std::in
 }
 
 std::vector<std::string> Split(std::string_view text, std::string_view delimiter) {
-  return Fields(text, delimiter, CaseMode::IgnoreCase);
+  return Fields<std::string>(text, delimiter, CaseMode::IgnoreCase);
 }
 std::vector<std::string> SplitB(std::string_view text, std::string_view delimiter) {
-  return Fields(text, delimiter, CaseMode::Exact);
+  return Fields<std::string>(text, delimiter, CaseMode::Exact);
+}
+std::vector<std::string_view> SplitViews(std::string_view text, std::string_view delimiter) {
+  return Fields<std::string_view>(text, delimiter, CaseMode::IgnoreCase);
 }
 
 std::string Join(const std::vector<std::string>& fields, std::string_view delimiter) {

@@ -28,6 +28,8 @@ std::string NthFieldB(std::string_view text, std::string_view delimiter, std::in
 
 std::vector<std::string> Split(std::string_view text, std::string_view delimiter);
 std::vector<std::string> SplitB(std::string_view text, std::string_view delimiter);
+// The fields of Split as views into `text`, for a caller that keeps it.
+std::vector<std::string_view> SplitViews(std::string_view text, std::string_view delimiter);
 
 std::string Join(const std::vector<std::string>& fields, std::string_view delimiter);
 
