@@ -96,10 +96,12 @@ std::string RemoveScriptComments(std::string code, std::string_view pageName, Li
 namespace CommentPasses {
 
 void CompactLineEnds(std::string& code) {
-  const std::string cr(1, CommentScan::CR);
-  code = TextOperations::ReplaceAllB(std::move(code), cr + cr + cr, cr);
-  code = TextOperations::ReplaceAllB(std::move(code), cr + cr, cr);
-  code = TextOperations::ReplaceAllB(std::move(code), cr + " " + cr, cr);
+  static const std::string cr(1, CommentScan::CR);
+  static const TextFinder threeReturns(cr + cr + cr, CaseMode::Exact), twoReturns(cr + cr, CaseMode::Exact),
+      blankLine(cr + " " + cr, CaseMode::Exact);
+  code = TextOperations::ReplaceAll(std::move(code), threeReturns, cr);
+  code = TextOperations::ReplaceAll(std::move(code), twoReturns, cr);
+  code = TextOperations::ReplaceAll(std::move(code), blankLine, cr);
   if (code.starts_with(cr + cr)) code.erase(0, 2);
 }
 
