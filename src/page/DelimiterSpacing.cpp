@@ -115,8 +115,9 @@ std::string PrepareCodeDelimiters(std::string text, std::string_view name) {
   } else {
     text = PrepareStretch(std::move(text), isScriptFile, false);
   }
-  text = Platform::ReplaceAllB(std::move(text), "\x0B", "");
-  return Platform::ReplaceAllB(std::move(text), "\x0C", "");
+  static const Platform::TextFinder verticalTab("\x0B", Platform::CaseMode::Exact),
+      formFeed("\x0C", Platform::CaseMode::Exact);
+  return Platform::ReplaceAll(Platform::ReplaceAll(std::move(text), verticalTab, ""), formFeed, "");
 }
 
 }  // namespace OptimizeModule
