@@ -37,8 +37,10 @@ std::string ReplaceB(std::string_view text, std::string_view find, std::string_v
 std::string ReplaceAll(std::string_view text, std::string_view find, std::string_view replacement);
 std::string ReplaceAllB(std::string_view text, std::string_view find, std::string_view replacement);
 // The same on a text the caller hands over: given back as it is when nothing
-// is found, and changed where it lies when the byte-exact replacement is no
-// longer than what it replaces. `find` and `replacement` lie outside the text.
+// is found, and changed where it lies when the replacement is no longer
+// than what it replaces (see TextFinder::ReadsBeforeStart for the one
+// search ignoring case that copies). `find` and `replacement` lie outside
+// the text.
 std::string ReplaceAll(std::string&& text, std::string_view find, std::string_view replacement);
 std::string ReplaceAllB(std::string&& text, std::string_view find, std::string_view replacement);
 // The same with a finder built once for many texts.
