@@ -36,7 +36,8 @@ bool IsPhpContext(std::string_view code, std::string_view name) {
     if (code[at - 1] == '?') return true;
     if (code[at - 1] == '"' && code.substr(at + 3, 2) == "\">") return true;
   }
-  return InStr(name, ".php") > 0;
+  static const Platform::TextFinder phpExtension(".php", Platform::CaseMode::IgnoreCase);
+  return InStr(name, phpExtension) > 0;
 }
 
 std::string TabPass(std::string code) {

@@ -56,7 +56,8 @@ std::string OptimizeCodeBlocks(std::string text, const PageCall& call) {
   const std::string& name = GlobalThings::PageName;
   // The style store goes over whole, all its blocks, once any of them
   // declares style-sheet code.
-  const bool styleDeclared = Platform::InStr(styStr, "text/css") != 0;
+  static const Platform::TextFinder styleType("text/css", Platform::CaseMode::IgnoreCase);
+  const bool styleDeclared = styleType.FoundIn(styStr);
   const std::array<StoreSqueezer, 7> stores = {{
       {&serStr, OptimizePHP},
       {&scrStr, OptimizeScript},

@@ -99,7 +99,8 @@ std::string PrepareStretch(std::string text, bool isScriptFile, bool followsTag)
 }  // namespace
 
 std::string PrepareCodeDelimiters(std::string text, std::string_view name) {
-  const bool isScriptFile = Platform::InStr(name, ".js") != 0;
+  static const Platform::TextFinder scriptExtension(".js", Platform::CaseMode::IgnoreCase);
+  const bool isScriptFile = Platform::InStr(name, scriptExtension) != 0;
   // Preformatted text keeps every byte: the rows change only the stretches
   // outside pre and textarea elements. The stretches come in text order,
   // and each after the first follows an element's closing ">". A page
@@ -114,8 +115,9 @@ std::string PrepareCodeDelimiters(std::string text, std::string_view name) {
   } else {
     text = PrepareStretch(std::move(text), isScriptFile, false);
   }
-  text = Platform::ReplaceAllB(std::move(text), "\x0B", "");
-  return Platform::ReplaceAllB(std::move(text), "\x0C", "");
+  static const Platform::TextFinder verticalTab("\x0B", Platform::CaseMode::Exact),
+      formFeed("\x0C", Platform::CaseMode::Exact);
+  return Platform::ReplaceAll(Platform::ReplaceAll(std::move(text), verticalTab, ""), formFeed, "");
 }
 
 }  // namespace OptimizeModule

@@ -5,8 +5,9 @@
 #include "page/PageNameTests.h"
 #include "page/StatusLine.h"
 #include "page/TagReading.h"
-#include "platform/text/Strings.h"
 #include "platform/text/AnyTextFinder.h"
+#include "platform/text/Strings.h"
+#include "platform/text/TextFinder.h"
 #include "settings/PrefsSettings.h"
 
 #include <algorithm>
@@ -118,7 +119,10 @@ bool HoldsFixedWord(std::string_view text) {
   return fixedWords.FoundIn(text);
 }
 
-std::string DropDoubledReturns(std::string text) { return Platform::ReplaceAllB(std::move(text), "\r\r", "\r"); }
+std::string DropDoubledReturns(std::string text) {
+  static const Platform::TextFinder doubledReturn("\r\r", CaseMode::Exact);
+  return Platform::ReplaceAll(std::move(text), doubledReturn, "\r");
+}
 
 }  // namespace
 

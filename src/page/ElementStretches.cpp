@@ -5,6 +5,7 @@
 #include "platform/text/TextFinder.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 namespace OptimizeModule {
@@ -19,35 +20,56 @@ bool EndsTagName(std::string_view text, std::size_t at) {
   return c == '>' || c == '/' || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
 }
 
+// The searches for one element name's opening and closing tags.
+struct ElementSearches {
+  explicit ElementSearches(std::string_view name)
+      : nameLength(name.size()),
+        opening("<" + std::string(name), CaseMode::IgnoreCase),
+        closing("</" + std::string(name), CaseMode::IgnoreCase) {}
+
+  std::size_t nameLength;
+  TextFinder opening, closing;
+};
+
+// The walks run over every stretch of every page, for the elements named
+// in the header: their searches are built once. Null for another name.
+const ElementSearches* KnownSearches(std::string_view name) {
+  static const std::vector<ElementSearches> known(kTextAndCodeElements.begin(), kTextAndCodeElements.end());
+  const auto* const at = std::find(kTextAndCodeElements.begin(), kTextAndCodeElements.end(), name);
+  if (at == kTextAndCodeElements.end()) return nullptr;
+  return &known[static_cast<std::size_t>(at - kTextAndCodeElements.begin())];
+}
+
 // One element name: where its next opening stands, found once and looked
 // for again only when the walk has passed it, so the page is read once.
 class OpeningSearch {
  public:
-  explicit OpeningSearch(std::string_view name)
-      : nameLength_(name.size()),
-        opening_("<" + std::string(name), CaseMode::IgnoreCase),
-        closing_("</" + std::string(name), CaseMode::IgnoreCase) {}
+  explicit OpeningSearch(std::string_view name) : searches_(KnownSearches(name)) {
+    if (searches_ != nullptr) return;
+    own_ = std::make_unique<const ElementSearches>(name);
+    searches_ = own_.get();
+  }
 
   std::size_t NextOpening(std::string_view text, std::size_t from) {
     if (searched_ && (next_ == TextFinder::npos || next_ >= from)) return next_;
     searched_ = true;
-    next_ = opening_.FindIn(text, from);
-    while (next_ != TextFinder::npos && !EndsTagName(text, next_ + 1 + nameLength_))
-      next_ = opening_.FindIn(text, next_ + 1);
+    next_ = searches_->opening.FindIn(text, from);
+    while (next_ != TextFinder::npos && !EndsTagName(text, next_ + 1 + searches_->nameLength))
+      next_ = searches_->opening.FindIn(text, next_ + 1);
     return next_;
   }
 
   // The offset just behind the element that opens at `opening`.
   std::size_t ElementEnd(std::string_view text, std::size_t opening) const {
-    const std::size_t closing = closing_.FindIn(text, opening + 1 + nameLength_);
+    const std::size_t closing = searches_->closing.FindIn(text, opening + 1 + searches_->nameLength);
     if (closing == TextFinder::npos) return text.size();
     const std::size_t angle = text.find('>', closing);
     return angle == std::string_view::npos ? text.size() : angle + 1;
   }
 
  private:
-  std::size_t nameLength_;
-  TextFinder opening_, closing_;
+  const ElementSearches* searches_;
+  std::unique_ptr<const ElementSearches> own_;
   bool searched_ = false;
   std::size_t next_ = TextFinder::npos;
 };

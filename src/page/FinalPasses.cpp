@@ -15,12 +15,12 @@
 namespace OptimizeModule {
 
 std::string CompactFinalBlanks(std::string text, const PageCall& call) {
-  using Platform::ReplaceAllB;
   if (!PrefsSettings::IsOn("RemoveSpace")) return text;
   ShowStepStatus(call, "Removing waste white space", StepLength::Long);
   using Platform::CaseMode;
   static const Platform::TextFinder blankRun("  ", CaseMode::Exact), blankBeforeTag("\r <", CaseMode::Exact),
-      blankBetweenTags("> <", CaseMode::Exact);
+      blankBetweenTags("> <", CaseMode::Exact), blankBetweenDivs("/div> <div", CaseMode::Exact),
+      blankBetweenCapitalDivs("/DIV> <DIV", CaseMode::Exact);
   const bool cspPage = HoldsCspTag(text);
   // Elsewhere only runs of blanks change, and the white space that the
   // joins of tags take, which always holds "\r <" or "> <".
@@ -36,7 +36,9 @@ std::string CompactFinalBlanks(std::string text, const PageCall& call) {
   return ChangeOutsideAttributeValues(text, keeps, [&](std::string_view stretch) {
     std::string changed =
         cspPage ? DeleteBlanksBetweenTags(stretch) : JoinTagsAcrossBlankLines(SqueezeBlankRuns(stretch));
-    return ReplaceAllB(ReplaceAllB(std::move(changed), "/div> <div", "/div><div"), "/DIV> <DIV", "/DIV><DIV");
+    using Platform::ReplaceAll;
+    return ReplaceAll(ReplaceAll(std::move(changed), blankBetweenDivs, "/div><div"), blankBetweenCapitalDivs,
+                      "/DIV><DIV");
   });
 }
 

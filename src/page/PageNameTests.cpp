@@ -1,6 +1,7 @@
 #include "page/PageNameTests.h"
 
 #include "core/GlobalThings.h"
+#include "platform/text/CaseFolding.h"
 #include "platform/text/Strings.h"
 
 namespace OptimizeModule {
@@ -18,10 +19,24 @@ const std::string& FoldedPageName() {
   return folded;
 }
 
+// Whether folding leaves `text` as it stands, as it leaves the small
+// letters the passes ask about, which then need no folded copy.
+bool FoldsToItself(std::string_view text) {
+  unsigned char previous = 0;
+  for (const char c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (Platform::FoldCase(previous, byte) != byte) return false;
+    previous = byte;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool PageNameHolds(std::string_view part) {
-  return !part.empty() && FoldedPageName().find(Platform::Lowercase(part)) != std::string::npos;
+  if (part.empty()) return false;
+  if (FoldsToItself(part)) return FoldedPageName().find(part) != std::string::npos;
+  return FoldedPageName().find(Platform::Lowercase(part)) != std::string::npos;
 }
 
 bool PageNameIsCode() { return PageNameHolds(".js") || PageNameHolds(".vbs") || PageNameHolds(".css"); }

@@ -1,7 +1,7 @@
 #include "page/RecombinedPageFixes.h"
 
-#include "core/GlobalThings.h"
 #include "page/ElementStretches.h"
+#include "page/PageNameTests.h"
 #include "page/TagReading.h"
 #include "platform/text/AnyTextFinder.h"
 #include "platform/text/Strings.h"
@@ -15,10 +15,7 @@
 namespace OptimizeModule {
 namespace {
 
-using Platform::InStr;
 using Platform::ReplaceAllB;
-
-bool NameHolds(std::string_view extension) { return InStr(GlobalThings::PageName, extension) != 0; }
 
 // Object and param tags right behind another tag start a line of their own.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kObjectLineStarts = {{
@@ -101,13 +98,15 @@ std::string FixRecombinedPage(std::string text) {
     text = std::move(fixed);
   }
   if (!text.empty() && text.front() == '\r') text.erase(0, 1);
-  if (NameHolds(".php") && PrefsSettings::IsOn("RemoveCommentsJS")) text = ReplaceAllB(std::move(text), "#\r#\r", "");
+  if (PageNameHolds(".php") && PrefsSettings::IsOn("RemoveCommentsJS"))
+    text = ReplaceAllB(std::move(text), "#\r#\r", "");
   // The rows' spellings all hold "object" or "param", letter case ignored;
   // only a page that holds one of them as written changes.
   const bool holdsObjectRows = HoldsObjectOrParam(text) &&
                                std::any_of(kObjectLineStarts.begin(), kObjectLineStarts.end(),
                                            [&text](const auto& row) { return Platform::InStrB(text, row.first) != 0; });
-  if (holdsObjectRows && !NameHolds(".js") && !NameHolds(".vbs") && !NameHolds(".asp") && !NameHolds(".php")) {
+  if (holdsObjectRows && !PageNameHolds(".js") && !PageNameHolds(".vbs") && !PageNameHolds(".asp") &&
+      !PageNameHolds(".php")) {
     text = ChangeOutsideElements(text, kCodeElements, [](std::string_view stretch, char /*next*/) {
       std::string changed(stretch);
       for (const auto& [find, replacement] : kObjectLineStarts)

@@ -197,14 +197,17 @@ std::string JoinAllReturns(std::string text, bool templatePage) {
 // Nine halvings of the runs of returns, with blank-only lines taken out
 // after the first and the blank pairs squeezed once.
 std::string SqueezeEmptyLines(std::string text, bool removeSpace) {
-  using Platform::ReplaceAllB;
-  text = ReplaceAllB(HalveRuns(text, '\r', 1), "\r \r", "\r");
+  using Platform::CaseMode;
+  using Platform::ReplaceAll;
+  static const Platform::TextFinder blankLine("\r \r", CaseMode::Exact), blankPair("  ", CaseMode::Exact),
+      twoBlankLine("\r  \r", CaseMode::Exact);
+  text = ReplaceAll(HalveRuns(text, '\r', 1), blankLine, "\r");
   // Blank pairs and runs of returns never touch, so the pair squeeze can
   // go before the rounds of returns that follow it.
-  if (removeSpace && !HoldsCspTag(text)) text = ReplaceAllB(std::move(text), "  ", " ");
+  if (removeSpace && !HoldsCspTag(text)) text = ReplaceAll(std::move(text), blankPair, " ");
   constexpr int kLaterHalvings = 8;
   text = HalveRuns(text, '\r', kLaterHalvings);
-  return ReplaceAllB(ReplaceAllB(std::move(text), "\r  \r", "\r"), "\r \r", "\r");
+  return ReplaceAll(ReplaceAll(std::move(text), twoBlankLine, "\r"), blankLine, "\r");
 }
 
 }  // namespace
@@ -213,9 +216,13 @@ std::string StripReturns(std::string text, const ReturnRemovalMode& mode) {
   text = TakeBlanksAroundLineBreaks(std::move(text));
   if (mode.allReturns) text = JoinAllReturns(std::move(text), mode.templatePage);
   text = SqueezeEmptyLines(std::move(text), mode.removeSpace);
-  text = Platform::ReplaceAllB(Platform::ReplaceAllB(std::move(text), "><meta", ">\r<meta"), "><META", ">\r<META");
+  using Platform::CaseMode;
+  using Platform::ReplaceAll;
+  static const Platform::TextFinder metaAfterTag("><meta", CaseMode::Exact),
+      capitalMetaAfterTag("><META", CaseMode::Exact), returnBeforeDoctype("\r<!DOCTYPE", CaseMode::IgnoreCase);
+  text = ReplaceAll(ReplaceAll(std::move(text), metaAfterTag, ">\r<meta"), capitalMetaAfterTag, ">\r<META");
   if (mode.templatePage) text = ReplaceEachRow(std::move(text), kTemplateReturnsBeforeTags);
-  return Platform::ReplaceAll(std::move(text), "\r<!DOCTYPE", "<!DOCTYPE");
+  return ReplaceAll(std::move(text), returnBeforeDoctype, "<!DOCTYPE");
 }
 
 std::string RunReturnRemoval(std::string text, const PageCall& call) {

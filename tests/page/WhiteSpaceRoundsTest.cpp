@@ -61,8 +61,8 @@ TEST(WhiteSpaceRounds, ARunAtTheEndIsJudgedByTheByteThatFollows) {
   EXPECT_EQ(SqueezeBlanksBeforeTags("a" + std::string(20, ' '), '\0'), "a" + std::string(20, ' '));
 }
 
-std::string Bracketed(std::string_view text) {
-  return ChangeOutsideElements(text, kShownAsWritten,
+std::string Bracketed(std::string_view text, std::span<const std::string_view> elements = kShownAsWritten) {
+  return ChangeOutsideElements(text, elements,
                                [](std::string_view stretch, char) { return "[" + std::string(stretch) + "]"; });
 }
 
@@ -81,6 +81,12 @@ TEST(ElementStretches, LeaveTheElementsAsTheyStand) {
       {"empty", "", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(Bracketed(c.text), c.changed) << c.name;
+}
+
+TEST(ElementStretches, FindAnyElementNamedAsTheCommonOnes) {
+  constexpr std::array<std::string_view, 2> kOthers = {"xmp", "pre"};
+  EXPECT_EQ(Bracketed("a<XMP>x</xmp>b<xmpl>c<pre>d</PRE>", kOthers), "[a]<XMP>x</xmp>[b<xmpl>c]<pre>d</PRE>");
+  EXPECT_EQ(Bracketed("a<style>x</style>b", kCodeElements), "[a]<style>x</style>[b]");
 }
 
 // A page's result that outgrows the page grows by a step, not to twice the

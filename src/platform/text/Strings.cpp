@@ -17,11 +17,12 @@ bool CannotHold(std::string_view text, std::size_t from, std::string_view find) 
   return find.empty() || from > text.size() || find.size() > text.size() - from;
 }
 
+std::int64_t PositionOf(std::size_t hit) { return hit == TextFinder::npos ? 0 : static_cast<std::int64_t>(hit) + 1; }
+
 std::int64_t Find(std::int64_t start, std::string_view text, std::string_view find, CaseMode mode) {
   const auto from = static_cast<std::size_t>(std::max<std::int64_t>(start, 1) - 1);
   if (CannotHold(text, from, find)) return 0;
-  const std::size_t hit = TextFinder(find, mode).FindIn(text, from);
-  return hit == TextFinder::npos ? 0 : static_cast<std::int64_t>(hit) + 1;
+  return PositionOf(TextFinder(find, mode).FindIn(text, from));
 }
 
 std::string ReplaceFirst(std::string_view text, std::string_view find, std::string_view replacement, CaseMode mode) {
@@ -34,32 +35,37 @@ std::string ReplaceFirst(std::string_view text, std::string_view find, std::stri
   return result;
 }
 
-std::string ReplaceEvery(std::string_view text, std::string_view find, std::string_view replacement, CaseMode mode) {
-  if (CannotHold(text, 0, find)) return std::string(text);
-  const TextFinder finder(find, mode);
-  std::size_t hit = finder.FindIn(text);
-  if (hit == TextFinder::npos) return std::string(text);
+// `text` with the occurrence at `hit` and every one behind it replaced, in
+// a result built beside it.
+std::string ReplaceEveryFrom(std::size_t hit, std::string_view text, const TextFinder& finder,
+                             std::string_view replacement) {
   std::string result;
   std::size_t done = 0;
   for (; hit != TextFinder::npos; hit = finder.FindIn(text, done)) {
     AppendToResult(result, text.substr(done, hit - done), text.size());
     AppendToResult(result, replacement, text.size());
-    done = hit + find.size();
+    done = hit + finder.Length();
   }
   AppendToResult(result, text.substr(done), text.size());
   return result;
 }
 
-// Matches are searched only behind the last one, which the writing never
-// reaches when a replacement is no longer than `find`. A search ignoring
-// case reads the byte before where it starts, so it keeps the copying road.
-std::string ReplaceEvery(std::string&& text, std::string_view find, std::string_view replacement, CaseMode mode) {
-  if (CannotHold(text, 0, find)) return std::move(text);
+std::string ReplaceEvery(std::string_view text, std::string_view find, std::string_view replacement, CaseMode mode) {
+  if (CannotHold(text, 0, find)) return std::string(text);
   const TextFinder finder(find, mode);
+  const std::size_t hit = finder.FindIn(text);
+  if (hit == TextFinder::npos) return std::string(text);
+  return ReplaceEveryFrom(hit, text, finder, replacement);
+}
+
+// Matches are searched only behind the last one, which the writing never
+// reaches when a replacement is no longer than what it replaces. A finder
+// that reads the byte before where it starts keeps the copying road.
+std::string ReplaceEvery(std::string&& text, const TextFinder& finder, std::string_view replacement) {
   std::size_t hit = finder.FindIn(text);
   if (hit == TextFinder::npos) return std::move(text);
-  if (mode != CaseMode::Exact || replacement.size() > find.size())
-    return ReplaceEvery(std::string_view(text), find, replacement, mode);
+  if (finder.ReadsBeforeStart() || replacement.size() > finder.Length())
+    return ReplaceEveryFrom(hit, text, finder, replacement);
   char* const bytes = text.data();
   std::size_t written = hit, done = hit;
   const auto keep = [&](std::size_t from, std::size_t count) {
@@ -70,11 +76,16 @@ std::string ReplaceEvery(std::string&& text, std::string_view find, std::string_
     keep(done, hit - done);
     std::memcpy(bytes + written, replacement.data(), replacement.size());
     written += replacement.size();
-    done = hit + find.size();
+    done = hit + finder.Length();
   }
   keep(done, text.size() - done);
   text.resize(written);
   return std::move(text);
+}
+
+std::string ReplaceEvery(std::string&& text, std::string_view find, std::string_view replacement, CaseMode mode) {
+  if (CannotHold(text, 0, find)) return std::move(text);
+  return ReplaceEvery(std::move(text), TextFinder(find, mode), replacement);
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
@@ -108,6 +119,7 @@ std::int64_t InStrB(std::int64_t start, std::string_view text, std::string_view 
   return Find(start, text, find, CaseMode::Exact);
 }
 std::int64_t InStrB(std::string_view text, std::string_view find) { return InStrB(1, text, find); }
+std::int64_t InStr(std::string_view text, const TextFinder& find) { return PositionOf(find.FindIn(text)); }
 
 std::string Replace(std::string_view text, std::string_view find, std::string_view replacement) {
   return ReplaceFirst(text, find, replacement, CaseMode::IgnoreCase);
@@ -127,6 +139,9 @@ std::string ReplaceAll(std::string&& text, std::string_view find, std::string_vi
 }
 std::string ReplaceAllB(std::string&& text, std::string_view find, std::string_view replacement) {
   return ReplaceEvery(std::move(text), find, replacement, CaseMode::Exact);
+}
+std::string ReplaceAll(std::string&& text, const TextFinder& find, std::string_view replacement) {
+  return ReplaceEvery(std::move(text), find, replacement);
 }
 
 std::string ReplaceLineEndings(std::string_view text, std::string_view lineEnd) {

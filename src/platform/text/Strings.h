@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/text/TextFinder.h"
+
 namespace Platform {
 
 // Position of the first occurrence of `find` that begins at `start` or later
@@ -21,6 +23,9 @@ std::int64_t InStr(std::int64_t start, std::string_view text, std::string_view f
 std::int64_t InStr(std::string_view text, std::string_view find);
 std::int64_t InStrB(std::int64_t start, std::string_view text, std::string_view find);
 std::int64_t InStrB(std::string_view text, std::string_view find);
+// The same with a finder built once for many texts, which ignores letter
+// case or not as it was built to.
+std::int64_t InStr(std::string_view text, const TextFinder& find);
 
 // The leftmost occurrence replaced; no occurrence (or an empty `find`), no change.
 std::string Replace(std::string_view text, std::string_view find, std::string_view replacement);
@@ -32,10 +37,14 @@ std::string ReplaceB(std::string_view text, std::string_view find, std::string_v
 std::string ReplaceAll(std::string_view text, std::string_view find, std::string_view replacement);
 std::string ReplaceAllB(std::string_view text, std::string_view find, std::string_view replacement);
 // The same on a text the caller hands over: given back as it is when nothing
-// is found, and changed where it lies when the byte-exact replacement is no
-// longer than what it replaces. `find` and `replacement` lie outside the text.
+// is found, and changed where it lies when the replacement is no longer
+// than what it replaces (see TextFinder::ReadsBeforeStart for the one
+// search ignoring case that copies). `find` and `replacement` lie outside
+// the text.
 std::string ReplaceAll(std::string&& text, std::string_view find, std::string_view replacement);
 std::string ReplaceAllB(std::string&& text, std::string_view find, std::string_view replacement);
+// The same with a finder built once for many texts.
+std::string ReplaceAll(std::string&& text, const TextFinder& find, std::string_view replacement);
 
 // Every line end (CR LF, CR or LF) replaced by `lineEnd`.
 std::string ReplaceLineEndings(std::string_view text, std::string_view lineEnd);

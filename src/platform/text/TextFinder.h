@@ -38,6 +38,14 @@ class TextFinder {
 
   std::size_t Length() const { return find_.size(); }
 
+  // Whether finding from an offset reads the byte before it: a search that
+  // ignores case and begins with a byte that folds by the byte before it.
+  // A caller that rewrites the text behind its search keeps such a finder
+  // off the bytes it rewrote.
+  bool ReadsBeforeStart() const {
+    return way_ == Way::KnuthMorrisPratt && static_cast<unsigned char>(find_[0]) >= 0x80;
+  }
+
  private:
   // How the search text is found, chosen when the finder is built.
   enum class Way { Never, Byte, ExactFilter, FoldedFilter, Memmem, KnuthMorrisPratt };

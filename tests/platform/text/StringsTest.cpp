@@ -45,6 +45,10 @@ TEST(InStr, FindsTheFirstOccurrenceFromTheStart) {
   for (const InStrCase& c : cases) {
     EXPECT_EQ(InStr(c.start, c.text, c.find), c.ignoringCase) << c.name;
     EXPECT_EQ(InStrB(c.start, c.text, c.find), c.exact) << c.name;
+    if (c.start <= 1) {
+      EXPECT_EQ(InStr(c.text, TextFinder(c.find, CaseMode::IgnoreCase)), c.ignoringCase) << c.name;
+      EXPECT_EQ(InStr(c.text, TextFinder(c.find, CaseMode::Exact)), c.exact) << c.name;
+    }
   }
 }
 
@@ -86,6 +90,11 @@ TEST(ReplaceAll, DoesNotRescanItsOwnReplacement) {
       {"whole text", "abc", "ABC", "", "", "abc"},
       {"shrinking at both ends", "xyaxyxy", "xy", "z", "zazz", "zazz"},
       {"same length", "<b>1</b><b>2", "<b>", "<i>", "<i>1</b><i>2", "<i>1</b><i>2"},
+      // Ignoring case, a continuation byte folds by the byte before it in
+      // the text as given, not by a replacement written there.
+      {"replacement before a continuation byte", "\x89\x89", "\x89", "\xC3", "\xC3\xC3", "\xC3\xC3"},
+      {"Latin-1 letter case in UTF-8", "caf" + kCapitalEAcute + "!", "caf" + kSmallEAcute, "x", "x!",
+       "caf" + kCapitalEAcute + "!"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ReplaceAll(c.text, c.find, c.replacement), c.ignoringCase) << c.name;
@@ -93,6 +102,10 @@ TEST(ReplaceAll, DoesNotRescanItsOwnReplacement) {
     // A text handed over is changed where it lies, or copied when it grows.
     EXPECT_EQ(ReplaceAll(std::string(c.text), c.find, c.replacement), c.ignoringCase) << c.name;
     EXPECT_EQ(ReplaceAllB(std::string(c.text), c.find, c.replacement), c.exact) << c.name;
+    // A finder built once replaces alike.
+    EXPECT_EQ(ReplaceAll(std::string(c.text), TextFinder(c.find, CaseMode::IgnoreCase), c.replacement), c.ignoringCase)
+        << c.name;
+    EXPECT_EQ(ReplaceAll(std::string(c.text), TextFinder(c.find, CaseMode::Exact), c.replacement), c.exact) << c.name;
   }
 }
 
