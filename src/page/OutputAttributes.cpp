@@ -12,13 +12,25 @@ namespace OptimizeModule {
 
 namespace {
 
-// The output's status, when something new was put into it.
-std::optional<Platform::ItemStatus> FilledOutputStatus(const PageCall& call) {
+// An output that something new was put into.
+struct FilledOutput {
+  // Its date, where known: a page's write keeps the output it looked at as
+  // it stood, date and all, or puts a file of its own in its place, whose
+  // date is only known to be new.
+  std::optional<Platform::FileTime> modified;
+};
+
+// Nothing when nothing new was put into the output, or an image's output
+// is gone or a folder.
+std::optional<FilledOutput> FilledOutputOf(const PageCall& call) {
   const Platform::FolderItemPtr& output = GlobalThings::OptFile;
   if (call.outcome == OutputOutcome::NotSaved || !output) return std::nullopt;
-  std::optional<Platform::ItemStatus> status = output->Status();
-  if (status && status->directory) return std::nullopt;
-  return status;
+  if (!call.isImage) {
+    return FilledOutput{call.outputStatus ? std::optional(call.outputStatus->modified) : std::nullopt};
+  }
+  const std::optional<Platform::ItemStatus> status = output->Status();
+  if (!status || status->directory) return std::nullopt;
+  return FilledOutput{status->modified};
 }
 
 void NameAfterPage(Platform::FolderItem& output) {
@@ -28,12 +40,12 @@ void NameAfterPage(Platform::FolderItem& output) {
 }  // namespace
 
 void GiveOutputPageName(const PageCall& call) {
-  if (FilledOutputStatus(call)) NameAfterPage(*GlobalThings::OptFile);
+  if (FilledOutputOf(call)) NameAfterPage(*GlobalThings::OptFile);
 }
 
 void SetOutputAttributes(const PageCall& call) {
-  const std::optional<Platform::ItemStatus> status = FilledOutputStatus(call);
-  if (!status) return;
+  const std::optional<FilledOutput> filled = FilledOutputOf(call);
+  if (!filled) return;
   const Platform::FolderItemPtr output = GlobalThings::OptFile;
   NameAfterPage(*output);
   // The popup's rows begin with an application's four-character code.
@@ -43,7 +55,7 @@ void SetOutputAttributes(const PageCall& call) {
           : call.sourceCreator);
   if (call.sourceCreated) output->SetCreationDate(*call.sourceCreated);
   // An output left as it was (it held the page already) bears the date.
-  if (call.sourceModified && *call.sourceModified != status->modified) {
+  if (call.sourceModified && call.sourceModified != filled->modified) {
     output->SetModificationDate(*call.sourceModified);
   }
 }

@@ -20,8 +20,10 @@ namespace {
 // same page) is kept as it is: replacing a file with its own bytes costs
 // the file system more than the page's whole work. A copy still marked as
 // unoptimized is replaced all the same, which takes its mark away.
-bool HoldsTextAlready(const Platform::FolderItem& output, std::string_view text) {
-  return Platform::HoldsExactly(output.NativePath(), text) && !output.Locked() && !UnoptimizedCopy::Marked(output);
+bool HoldsTextAlready(const Platform::FolderItem& output, std::string_view text,
+                      const std::optional<Platform::ItemStatus>& lookedAt) {
+  return lookedAt && !lookedAt->locked && Platform::HoldsExactly(output.NativePath(), text, lookedAt) &&
+         !UnoptimizedCopy::Marked(output);
 }
 
 }  // namespace
@@ -34,16 +36,18 @@ namespace Testing {
 OutputFillers StandardOutputFillers() {
   return {
       .writeText =
-          [](const Platform::FolderItem& output, std::string_view text) {
-            return Platform::RunFileWork(static_cast<std::int64_t>(text.size()), [&output, text] {
-              if (HoldsTextAlready(output, text)) return 0;
+          [](const Platform::FolderItem& output, std::string_view text, std::optional<Platform::ItemStatus>& lookedAt) {
+            return Platform::RunFileWork(static_cast<std::int64_t>(text.size()), [&output, text, &lookedAt] {
+              if (HoldsTextAlready(output, text, lookedAt)) return 0;
               // The output is made again from the page by the next run;
               // the run syncs the output's file system once at its end.
               const auto stream =
                   Platform::TextOutputStream::Create(output, Platform::AtomicFile::Durability::MadeAgainFromItsSource);
               if (!stream) return output.LastErrorCode() != 0 ? output.LastErrorCode() : EIO;
               stream->Write(text);
-              return stream->Close() ? 0 : stream->LastErrorCode();
+              if (!stream->Close()) return stream->LastErrorCode();
+              lookedAt.reset();
+              return 0;
             });
           },
       .copySource =
@@ -93,43 +97,45 @@ void WaitBeforeRetry() {
   }
 }
 
-bool IsFolder(const Platform::FolderItemPtr& item) { return item && item->Directory(); }
-
 // The output, unlocked, when it may be filled; null for a missing item or
-// a folder. Unlocking a symbolic link changes nothing: the link itself is
-// replaced, never followed.
-Platform::FolderItemPtr FillableOutput() {
+// a folder. `status` is the output's as just looked at; it loses its lock
+// with the output. Unlocking a symbolic link changes nothing: the link
+// itself is replaced, never followed.
+Platform::FolderItemPtr FillableOutput(std::optional<Platform::ItemStatus>& status) {
   const Platform::FolderItemPtr output = GlobalThings::OptFile;
   if (!output) return nullptr;
   // A missing output has no lock to lift; the stream made next creates it.
-  const std::optional<Platform::ItemStatus> status = output->Status();
   if (status && status->directory) return nullptr;
-  if (status && status->locked) output->SetLocked(false);
+  if (status && status->locked && output->SetLocked(false)) status->locked = false;
   return output;
 }
 
 }  // namespace
 
-void RemoveOutputResourceFork() {
-  if (GlobalThings::OptFile && !IsFolder(GlobalThings::OptFile)) GlobalThings::OptFile->RemoveResourceFork();
+void RemoveOutputResourceFork(const PageCall& call) {
+  if (GlobalThings::OptFile && call.outputStatus && !call.outputStatus->directory)
+    GlobalThings::OptFile->RemoveResourceFork();
 }
 
 void WriteOutputText(PageCall& call) {
-  const Platform::FolderItemPtr output = FillableOutput();
+  const Platform::FolderItemPtr output = FillableOutput(call.outputStatus);
   if (!output) {
     call.outcome = OutputOutcome::NotSaved;
     return;
   }
   const Testing::OutputFillers& fill = Testing::CurrentFillers();
-  if (fill.writeText(*output, call.pageText) == 0) {
+  if (fill.writeText(*output, call.pageText, call.outputStatus) == 0) {
     call.outcome = OutputOutcome::Written;
     return;
   }
   WaitBeforeRetry();
-  call.writeError = fill.writeText(*output, call.pageText);
+  // Anything may have changed at the output's place while the run waited.
+  call.outputStatus = output->Status();
+  call.writeError = fill.writeText(*output, call.pageText, call.outputStatus);
   if (call.writeError == 0) {
     call.outcome = OutputOutcome::Written;
   } else if (fill.copySource(*call.sourceFile, *output) == 0) {
+    call.outputStatus.reset();
     call.outcome = OutputOutcome::SourceCopy;
   } else {
     call.outcome = OutputOutcome::NotSaved;
@@ -137,7 +143,8 @@ void WriteOutputText(PageCall& call) {
 }
 
 void CopySourceToOutput(PageCall& call) {
-  const Platform::FolderItemPtr output = FillableOutput();
+  std::optional<Platform::ItemStatus> status = GlobalThings::OptFile ? GlobalThings::OptFile->Status() : std::nullopt;
+  const Platform::FolderItemPtr output = FillableOutput(status);
   call.writeError = output ? Testing::CurrentFillers().copySource(*call.sourceFile, *output) : 0;
   const bool copied = output && call.writeError == 0;
   call.outcome = copied ? OutputOutcome::Written : OutputOutcome::NotSaved;

@@ -8,16 +8,19 @@
 #include "page/PageCall.h"
 
 #include <functional>
+#include <optional>
 #include <string_view>
 
 namespace OptimizeModule {
 
-// Removes the output's resource fork (images too); not for a folder.
-void RemoveOutputResourceFork();
+// Removes the output's resource fork (images too), as the call's
+// outputStatus finds it; not for a folder, nor where nothing stands.
+void RemoveOutputResourceFork(const PageCall& call);
 
 // Writes the call's pageText into GlobalThings::OptFile, byte for byte,
-// and records the outcome in the call (with the errno of a failure). An
-// output that holds these bytes already is kept as it stands.
+// and records the outcome in the call (with the errno of a failure),
+// judging the output by the call's outputStatus. An output that holds
+// these bytes already is kept as it stands, and so is its status.
 void WriteOutputText(PageCall& call);
 
 // Puts an unchanged copy of the source in place of the output, and takes
@@ -28,9 +31,13 @@ namespace Testing {
 
 // The two ways of filling the output, replaceable so that tests can make
 // them fail where permissions do not (as root). Each answers 0 when the
-// output was replaced, else the errno of the failure.
+// output was replaced, else the errno of the failure. The text writer
+// judges the output by `lookedAt`, its status as the call last looked at
+// it, and empties it once a new file takes the output's place.
 struct OutputFillers {
-  std::function<int(const Platform::FolderItem& output, std::string_view text)> writeText;
+  std::function<int(const Platform::FolderItem& output, std::string_view text,
+                    std::optional<Platform::ItemStatus>& lookedAt)>
+      writeText;
   std::function<int(const Platform::FolderItem& source, const Platform::FolderItem& output)> copySource;
 };
 

@@ -66,6 +66,12 @@ struct PageCall {
   // The character set the page declares; it never changes a byte written.
   std::optional<Platform::TextEncoding> textEncoding{};
 
+  // The output as the call last looked at it, while that look still tells
+  // of it: taken once the output is chosen, before anything is put there
+  // (nothing while nothing stands there), and let go once a page's write
+  // puts a new file in its place.
+  std::optional<Platform::ItemStatus> outputStatus{};
+
   OutputOutcome outcome = OutputOutcome::Written;
   // Where the output goes, and the errno of the last write there that
   // failed (0 when none failed or the failure gave none).

@@ -30,8 +30,9 @@ using OutputWriting = PageSite;
 OutputFillers Failing(int failures, bool copyFails, int& writes) {
   OutputFillers fillers = StandardOutputFillers();
   fillers.writeText = [failures, &writes, write = fillers.writeText](const Platform::FolderItem& output,
-                                                                     std::string_view text) {
-    return ++writes > failures ? write(output, text) : EIO;
+                                                                     std::string_view text,
+                                                                     std::optional<Platform::ItemStatus>& lookedAt) {
+    return ++writes > failures ? write(output, text, lookedAt) : EIO;
   };
   if (copyFails) fillers.copySource = [](const Platform::FolderItem&, const Platform::FolderItem&) { return EIO; };
   return fillers;
@@ -151,6 +152,56 @@ TEST_F(OutputWriting, AnOutputThatHoldsTheTextAlreadyStaysButAMarkedCopyIsReplac
   EXPECT_NE(FileNumber(DuplicatePath("a.html")), written);
   EXPECT_EQ(ReadFile(DuplicatePath("a.html")), output);
   EXPECT_FALSE(UnoptimizedCopy::Marked(*tree.Item("out/site/a.html")));
+}
+
+// The output is looked at once before it is written; whatever it held,
+// kept or replaced, it ends with the page's bytes and the source's date,
+// unlocked and unmarked.
+TEST_F(OutputWriting, TheOutputEndsWithThePageAndTheSourcesDateWhateverStoodThere) {
+  const Platform::FileTime sourceDate = Platform::FileTime(std::chrono::seconds(1000000000));
+  const Platform::FileTime otherDate = Platform::FileTime(std::chrono::seconds(1200000000));
+  enum class Held { Page, Other, OtherOfThePagesLength };
+  struct Case {
+    const char* name;
+    Held held;
+    Platform::FileTime date;
+    bool locked;
+    bool marked;
+    bool kept;  // the same file stays
+  };
+  const Case cases[] = {
+      {"the page, dated otherwise", Held::Page, otherDate, false, false, true},
+      {"other bytes, dated as the source", Held::Other, sourceDate, false, false, false},
+      {"other bytes of the page's length, dated as the source", Held::OtherOfThePagesLength, sourceDate, false, false,
+       false},
+      {"the page, locked, dated as the source", Held::Page, sourceDate, true, false, true},
+      {"other bytes, locked, dated as the source", Held::Other, sourceDate, true, false, false},
+      {"the page, marked as unoptimized, dated as the source", Held::Page, sourceDate, false, true, false},
+  };
+  AddFile("a.html", "<p>page</p>\n");
+  ASSERT_TRUE(tree.Item("site/a.html")->SetModificationDate(sourceDate));
+  Optimize("a.html");
+  const std::string page = ReadFile(DuplicatePath("a.html"));
+  std::string otherOfThePagesLength = page;
+  otherOfThePagesLength.front() = '#';
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove(DuplicatePath("a.html"));
+    tree.MakeFile("out/site/a.html", c.held == Held::Page                    ? page
+                                     : c.held == Held::OtherOfThePagesLength ? otherOfThePagesLength
+                                                                             : "old output");
+    const Platform::FolderItemPtr output = tree.Item("out/site/a.html");
+    if (c.marked) UnoptimizedCopy::Mark(*output);
+    ASSERT_TRUE(output->SetModificationDate(c.date));
+    ASSERT_TRUE(output->SetLocked(c.locked));
+    const ino_t before = FileNumber(DuplicatePath("a.html"));
+    Optimize("a.html");
+    EXPECT_EQ(ReadFile(DuplicatePath("a.html")), page);
+    EXPECT_EQ(FileNumber(DuplicatePath("a.html")) == before, c.kept);
+    EXPECT_EQ(output->ModificationDate(), sourceDate);
+    EXPECT_FALSE(output->Locked());
+    EXPECT_FALSE(UnoptimizedCopy::Marked(*output));
+  }
 }
 
 TEST_F(OutputWriting, TheOutputTakesTheSourcesDatesAndCreator) {

@@ -43,7 +43,7 @@ namespace {
 
 OptimizeModule::Testing::OutputFillers ThrowingWrites() {
   OptimizeModule::Testing::OutputFillers fillers = OptimizeModule::Testing::StandardOutputFillers();
-  fillers.writeText = [](const Platform::FolderItem&, std::string_view) -> int {
+  fillers.writeText = [](const Platform::FolderItem&, std::string_view, std::optional<Platform::ItemStatus>&) -> int {
     throw std::runtime_error("disk on fire");
   };
   return fillers;

@@ -30,6 +30,7 @@ using FolderItemPtr = std::shared_ptr<FolderItem>;
 struct ItemStatus {
   bool directory = false;
   bool alias = false;
+  bool special = false;  // a pipe, socket or device: neither file, folder nor link
   bool locked = false;
   std::int64_t length = 0;  // 0 for a folder
   FileTime created{};

@@ -29,6 +29,7 @@ ItemStatus AsItemStatus(const struct statx& status) {
   return {
       .directory = directory,
       .alias = alias,
+      .special = !directory && !alias && !S_ISREG(status.stx_mode),
       .locked = !alias && (status.stx_mode & S_IWUSR) == 0,
       .length = directory ? 0 : static_cast<std::int64_t>(status.stx_size),
       .created = AsFileTime((status.stx_mask & STATX_BTIME) ? status.stx_btime : status.stx_mtime),

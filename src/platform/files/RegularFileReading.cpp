@@ -21,6 +21,31 @@ int RefusalOf(const struct stat& status) {
   return S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
 }
 
+bool IsRegularOfLength(const struct stat& status, std::size_t length) {
+  return S_ISREG(status.st_mode) && static_cast<std::size_t>(status.st_size) == length;
+}
+
+// The item at the path, looked at and found a regular file of the bytes'
+// length, opened
+// (never through a link, never waiting on a pipe that took its place) and
+// its bytes compared up to their first difference.
+bool OpenedFileHoldsExactly(const std::string& path, std::string_view bytes) {
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+  if (descriptor < 0) return false;
+  struct stat status {};
+  bool same = fstat(descriptor, &status) == 0 && IsRegularOfLength(status, bytes.size());
+  std::string piece(std::min(bytes.size(), kComparedPiece), '\0');
+  for (std::size_t offset = 0; same && offset < bytes.size();) {
+    const ssize_t got = read(descriptor, piece.data(), std::min(piece.size(), bytes.size() - offset));
+    if (got < 0 && errno == EINTR) continue;
+    const auto length = static_cast<std::size_t>(got);
+    same = got > 0 && std::memcmp(piece.data(), bytes.data() + offset, length) == 0;
+    offset += length;
+  }
+  close(descriptor);
+  return same;
+}
+
 }  // namespace
 
 int OpenRegularFile(const std::string& path, struct stat& status) {
@@ -43,25 +68,9 @@ int OpenRegularFile(const std::string& path, struct stat& status) {
   return descriptor;
 }
 
-bool HoldsExactly(const std::string& path, std::string_view bytes) {
-  struct stat status {};
-  const auto sameLength = [&] {
-    return S_ISREG(status.st_mode) && static_cast<std::size_t>(status.st_size) == bytes.size();
-  };
-  if (lstat(path.c_str(), &status) != 0 || !sameLength()) return false;
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-  if (descriptor < 0) return false;
-  bool same = fstat(descriptor, &status) == 0 && sameLength();
-  std::string piece(std::min(bytes.size(), kComparedPiece), '\0');
-  for (std::size_t offset = 0; same && offset < bytes.size();) {
-    const ssize_t got = read(descriptor, piece.data(), std::min(piece.size(), bytes.size() - offset));
-    if (got < 0 && errno == EINTR) continue;
-    const auto length = static_cast<std::size_t>(got);
-    same = got > 0 && std::memcmp(piece.data(), bytes.data() + offset, length) == 0;
-    offset += length;
-  }
-  close(descriptor);
-  return same;
+bool HoldsExactly(const std::string& path, std::string_view bytes, const std::optional<ItemStatus>& lookedAt) {
+  const bool regular = lookedAt && !lookedAt->directory && !lookedAt->alias && !lookedAt->special;
+  return regular && static_cast<std::size_t>(lookedAt->length) == bytes.size() && OpenedFileHoldsExactly(path, bytes);
 }
 
 }  // namespace Platform

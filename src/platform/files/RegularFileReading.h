@@ -5,6 +5,9 @@
 
 #include <sys/stat.h>
 
+#include "platform/files/FolderItem.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,9 +20,10 @@ namespace Platform {
 int OpenRegularFile(const std::string& path, struct stat& status);
 
 // Whether the item at `path` is a regular file, itself and not through a
-// link, whose bytes are exactly `bytes`. Its length is looked at first, so
-// a file of another length is never opened; a file of the same length is
-// read only up to its first difference.
-bool HoldsExactly(const std::string& path, std::string_view bytes);
+// link, whose bytes are exactly `bytes`, judged first by its status as the
+// caller has just looked at it (nothing when nothing stood there): a file
+// of another length, or no regular file, is never opened; a file of the
+// same length is read only up to its first difference.
+bool HoldsExactly(const std::string& path, std::string_view bytes, const std::optional<ItemStatus>& lookedAt);
 
 }  // namespace Platform

@@ -9,6 +9,11 @@
 #include "platform/files/TextInputStream.h"
 #include "platform/files/TextOutputStream.h"
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
 namespace Platform {
 namespace {
 
@@ -162,6 +167,7 @@ TEST(HoldsExactly, OnlyARegularFileWithTheSameBytes) {
   tree.MakeFile("large.html", large);
   tree.MakeLink("link.html", tree.PathOf("page.html"));
   tree.MakeFolder("folder");
+  ASSERT_EQ(mkfifo(tree.PathOf("pipe.html").c_str(), 0644), 0);
   struct Case {
     const char* what;
     const char* item;
@@ -178,9 +184,39 @@ TEST(HoldsExactly, OnlyARegularFileWithTheSameBytes) {
       {"large, its last piece differs", "large.html", largeChangedAtEnd, false},
       {"a link to the same bytes", "link.html", "<p>page</p>", false},
       {"a folder", "folder", "", false},
+      {"a pipe, never opened", "pipe.html", "", false},
       {"missing", "missing.html", "", false},
   };
-  for (const Case& c : cases) EXPECT_EQ(HoldsExactly(tree.PathOf(c.item), c.bytes), c.holds) << c.what;
+  for (const Case& c : cases) {
+    EXPECT_EQ(HoldsExactly(tree.PathOf(c.item), c.bytes, tree.Item(c.item)->Status()), c.holds) << c.what;
+  }
+}
+
+// The look a caller took stands for the item only until it changes: what
+// is opened is checked again.
+TEST(HoldsExactly, AnItemChangedSinceItWasLookedAtIsNotTakenForIt) {
+  TemporaryTree tree;
+  tree.MakeFile("other.html", "<p>page</p>");
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& path)> change;
+  };
+  const Case cases[] = {
+      {"grown", [&](const std::string& path) { tree.MakeFile(path, "<p>page</p>\n"); }},
+      {"a link to the same bytes",
+       [&](const std::string& path) {
+         std::filesystem::remove(tree.PathOf(path));
+         tree.MakeLink(path, tree.PathOf("other.html"));
+       }},
+      {"gone", [&](const std::string& path) { std::filesystem::remove(tree.PathOf(path)); }},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(tree.PathOf("page.html"));
+    tree.MakeFile("page.html", "<p>page</p>");
+    const std::optional<ItemStatus> lookedAt = tree.Item("page.html")->Status();
+    c.change("page.html");
+    EXPECT_FALSE(HoldsExactly(tree.PathOf("page.html"), "<p>page</p>", lookedAt)) << c.what;
+  }
 }
 
 }  // namespace
