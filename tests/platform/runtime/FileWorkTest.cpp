@@ -27,9 +27,11 @@ bool RanOffThread(std::int64_t bytes) {
   return offThread;
 }
 
-void SlowWork() {
-  RunFileWork(0, [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+void WorkFor(std::chrono::milliseconds duration) {
+  RunFileWork(0, [duration] { std::this_thread::sleep_for(duration); });
 }
+
+void SlowWork() { WorkFor(std::chrono::milliseconds(10)); }
 
 // Quick pieces of work run one after another until one runs on the
 // calling thread again; answers how many went off it first.
@@ -57,8 +59,14 @@ TEST(FileWork, ASlowPieceAmongQuickOnesEndsItsSpellWellBeforeItsSeconds) {
 TEST(FileWork, WorkThatOutlastsTheBlockedWaitKeepsTheSpell) {
   SlowWork();
   for (int piece = 0; piece < 150; ++piece) RanOffThread(0);
-  RunFileWork(0, [] { std::this_thread::sleep_for(std::chrono::milliseconds(3)); });
+  WorkFor(std::chrono::milliseconds(3));
   for (int piece = 0; piece < 150; ++piece) RanOffThread(0);
+  EXPECT_TRUE(RanOffThread(0));
+}
+
+TEST(FileWork, AStallKeepsItsWholeSpellHoweverQuickTheWorkAfterIt) {
+  WorkFor(std::chrono::milliseconds(60));
+  for (int piece = 0; piece < 300; ++piece) RanOffThread(0);
   EXPECT_TRUE(RanOffThread(0));
 }
 
