@@ -6,6 +6,10 @@
 // the calling thread unless it is large or file work was slow lately:
 // after any that took longer than a few milliseconds, all of it goes off
 // the thread for the next few seconds, as a disk that is busy stays so.
+// A spell that a piece held for a few tens of milliseconds at most began
+// (a write-out the file system started on its own) ends early: once a long
+// row of work has each ended within the caller's blocked wait, where going
+// off the thread gains nothing, the disk counts as quiet again.
 #pragma once
 
 #include <chrono>

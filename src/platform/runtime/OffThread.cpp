@@ -20,12 +20,6 @@ namespace {
 // inside the half second within which a stop should take effect.
 constexpr std::chrono::milliseconds kWaitingCallInterval{50};
 
-// How long the caller waits blocked before it parks. Most work handed off
-// (a file's write and rename) ends within it, and a wake-up handed back
-// through the event loop costs ten times the hand-off itself; work that
-// takes longer holds the window no longer than this.
-constexpr std::chrono::milliseconds kBlockedWait{2};
-
 // What the worker tells the caller once the work has returned. Shared, as
 // the worker may still hold it when a caller that did not park returns.
 struct WorkerCompletion {
@@ -54,7 +48,8 @@ void RunOnWorkerThread(const std::function<void()>& work, const std::function<vo
   });
   {
     std::unique_lock lock(completion->mutex);
-    if (completion->finishedInTime.wait_for(lock, kBlockedWait, [&completion] { return completion->finished; })) {
+    if (completion->finishedInTime.wait_for(lock, kOffThreadBlockedWait,
+                                            [&completion] { return completion->finished; })) {
       return;
     }
     completion->parked = true;

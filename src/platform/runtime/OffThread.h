@@ -5,6 +5,7 @@
 // must touch no window or control: only the data it is given.
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <future>
 #include <stop_token>
@@ -12,6 +13,12 @@
 #include <utility>
 
 namespace Platform {
+
+// How long the caller waits blocked before it parks. Most work handed off
+// (a file's write and rename) ends within it, and a wake-up handed back
+// through the event loop costs ten times the hand-off itself; work that
+// takes longer holds the window no longer than this.
+inline constexpr std::chrono::milliseconds kOffThreadBlockedWait{2};
 
 // Runs `work`, which must not throw, on a worker OS thread and returns
 // once it has returned. The caller's OS thread waits blocked for the first

@@ -27,11 +27,46 @@ bool RanOffThread(std::int64_t bytes) {
   return offThread;
 }
 
+void WorkFor(std::chrono::milliseconds duration) {
+  RunFileWork(0, [duration] { std::this_thread::sleep_for(duration); });
+}
+
+void SlowWork() { WorkFor(std::chrono::milliseconds(10)); }
+
+// Quick pieces of work run one after another until one runs on the
+// calling thread again; answers how many went off it first.
+int QuickPiecesOffThread(int atMost) {
+  int pieces = 0;
+  while (pieces < atMost && RanOffThread(0)) ++pieces;
+  return pieces;
+}
+
 }  // namespace
 
 TEST(FileWork, LargeWorkAndAllWorkAfterSlowWorkRunOffTheThread) {
   EXPECT_TRUE(RanOffThread(2 * kMegabyte));
-  RunFileWork(0, [] { std::this_thread::sleep_for(std::chrono::milliseconds(20)); });
+  SlowWork();
+  EXPECT_TRUE(RanOffThread(0));
+}
+
+TEST(FileWork, ASlowPieceAmongQuickOnesEndsItsSpellWellBeforeItsSeconds) {
+  SlowWork();
+  const int offThread = QuickPiecesOffThread(5000);
+  EXPECT_GT(offThread, 10) << "one quick piece does not yet tell of a quiet disk";
+  EXPECT_LT(offThread, 5000);
+}
+
+TEST(FileWork, WorkThatOutlastsTheBlockedWaitKeepsTheSpell) {
+  SlowWork();
+  for (int piece = 0; piece < 150; ++piece) RanOffThread(0);
+  WorkFor(std::chrono::milliseconds(3));
+  for (int piece = 0; piece < 150; ++piece) RanOffThread(0);
+  EXPECT_TRUE(RanOffThread(0));
+}
+
+TEST(FileWork, AStallKeepsItsWholeSpellHoweverQuickTheWorkAfterIt) {
+  WorkFor(std::chrono::milliseconds(60));
+  for (int piece = 0; piece < 300; ++piece) RanOffThread(0);
   EXPECT_TRUE(RanOffThread(0));
 }
 
