@@ -2,7 +2,7 @@
 // processed, once for any number of changes before then: for a control a
 // worker changes many times between two repaints (a status line, a
 // progress bar moved at every file), where the user only ever sees the
-// latest state and handing each one over costs more than the work.
+// latest state.
 #pragma once
 
 #include <functional>

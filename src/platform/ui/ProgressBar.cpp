@@ -19,7 +19,7 @@ ProgressBar::ProgressBar(Window& window, const ControlSpec& controlSpec)
 
 // The properties keep what code set at once; the bar takes them when
 // events next run, once for all the changes before: a run moves it at
-// every file, and handing each value to the bar costs more than the file.
+// every file, and only the latest value is ever seen.
 void ProgressBar::SetValue(int value) {
   value_ = value;
   barUpdate_.Request();
