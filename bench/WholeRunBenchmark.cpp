@@ -152,7 +152,11 @@ RunTimes WholeRun(MainWindow& main, const std::function<void()>& during = {}) {
   if (during) during();
   main.Worker.WaitUntilFree();
   const Clock::time_point workerEnd = Clock::now();
-  while (main.Timer8.Mode() != Platform::TimerMode::Off) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  // Blocks between events (the heartbeat wakes it every 10 ms): a poll
+  // that returns at once would fill a profile of the run with the wait.
+  while (main.Timer8.Mode() != Platform::TimerMode::Off) {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  }
   heartbeat.stop();
   timeOnOutput.erase(std::string());
   const auto slowest = std::max_element(timeOnOutput.begin(), timeOnOutput.end(),

@@ -55,6 +55,18 @@ std::string FoldedName(std::string_view name) {
   return folded;
 }
 
-bool NamesMatchIgnoringCase(std::string_view a, std::string_view b) { return FoldedName(a) == FoldedName(b); }
+// Folding keeps a name's length. The names the walks compare at every
+// file are mostly plain ASCII, folded a byte at a time without a copy of
+// either name; the rest from the first other byte on is folded whole.
+bool NamesMatchIgnoringCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const auto x = static_cast<std::uint8_t>(a[i]);
+    const auto y = static_cast<std::uint8_t>(b[i]);
+    if (x >= 0x80 || y >= 0x80) return FoldedName(a.substr(i)) == FoldedName(b.substr(i));
+    if (x != y && LowercaseLatin(x) != LowercaseLatin(y)) return false;
+  }
+  return true;
+}
 
 }  // namespace Platform

@@ -61,7 +61,10 @@ class Scheduler {
   std::vector<Fiber*> living_;
   std::vector<QPointer<QTimer>> levelTimers_;
   std::size_t passDepth_ = 0;
-  std::chrono::microseconds timeSlice_ = std::chrono::milliseconds(8);
+  // One frame of a 60 Hz display: the windows repaint after every slice,
+  // and a shorter one only paints frames no screen shows, at the
+  // threads' expense.
+  std::chrono::microseconds timeSlice_ = std::chrono::milliseconds(16);
 };
 
 }  // namespace Platform

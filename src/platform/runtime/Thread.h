@@ -77,7 +77,7 @@ class Thread {
   static void Yield();
 
   // How long one pass of the event loop may keep resuming ready threads
-  // before the windows get their turn again (8 ms unless set).
+  // before the windows get their turn again (16 ms unless set).
   static void SetTimeSlice(std::chrono::microseconds slice);
   static std::chrono::microseconds TimeSlice();
 

@@ -11,25 +11,28 @@ ProgressBar::ProgressBar(Window& window, const ControlSpec& controlSpec)
     : Control(window, controlSpec, new QProgressBar(window.QtContent())),
       bar_(static_cast<QProgressBar*>(QtWidget())),
       value_(controlSpec.value.value_or(0)),
-      maximum_(controlSpec.maximum) {
+      maximum_(controlSpec.maximum),
+      barUpdate_(*bar_, [this] { Apply(); }) {
   bar_->setTextVisible(false);
   Apply();
 }
 
+// The properties keep what code set at once; the bar takes them when
+// events next run, once for all the changes before: a run moves it at
+// every file, and only the latest value is ever seen.
 void ProgressBar::SetValue(int value) {
   value_ = value;
-  Apply();
+  barUpdate_.Request();
 }
 
 void ProgressBar::SetMaximum(int maximum) {
   maximum_ = maximum;
-  Apply();
+  barUpdate_.Request();
 }
 
-// The properties keep what code set; the bar shows the value within range.
-// It is painted when events next run, as the other controls are: Qt paints
-// a bar whose filled part grew at once, which a run that moves it at every
-// file would wait for at every few files.
+// The bar shows the value within range. It is painted when events next
+// run, as the other controls are: Qt paints a bar whose filled part grew at
+// once, which would paint it twice in one turn of the event loop.
 void ProgressBar::Apply() {
   const int maximum = std::max(0, maximum_);
   bar_->setUpdatesEnabled(false);

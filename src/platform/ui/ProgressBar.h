@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/ui/Control.h"
+#include "platform/ui/PendingApply.h"
 
 class QProgressBar;
 
@@ -23,6 +24,7 @@ class ProgressBar : public Control {
   QProgressBar* bar_;
   int value_ = 0;
   int maximum_ = 100;
+  PendingApply barUpdate_;
 };
 
 }  // namespace Platform

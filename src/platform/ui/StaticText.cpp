@@ -22,7 +22,9 @@ Qt::Alignment ToQtAlignment(Alignment alignment) {
 }
 
 StaticText::StaticText(Window& window, const ControlSpec& controlSpec)
-    : Control(window, controlSpec, new QLabel(window.QtContent())), label_(static_cast<QLabel*>(QtWidget())) {
+    : Control(window, controlSpec, new QLabel(window.QtContent())),
+      label_(static_cast<QLabel*>(QtWidget())),
+      labelUpdate_(*label_, [this] { SetText(text_); }) {
   label_->setTextFormat(Qt::PlainText);
   label_->setWordWrap(controlSpec.multiLine);
   SetTextAlignment(controlSpec.text.alignment);
@@ -51,15 +53,7 @@ void StaticText::SetText(const std::string& text) {
 // first), and a queued call dies with the label it is queued on.
 void StaticText::SetTextBeforeRepaint(const std::string& text) {
   text_ = text;
-  if (labelUpdatePending_) return;
-  labelUpdatePending_ = true;
-  QMetaObject::invokeMethod(
-      label_,
-      [this] {
-        labelUpdatePending_ = false;
-        SetText(text_);
-      },
-      Qt::QueuedConnection);
+  labelUpdate_.Request();
 }
 
 void StaticText::SetLineHeight(int pixels) {

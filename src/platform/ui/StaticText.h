@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/ui/Control.h"
+#include "platform/ui/PendingApply.h"
 
 class QLabel;
 
@@ -33,7 +34,7 @@ class StaticText : public Control {
   QLabel* label_;
   std::string text_;
   int lineHeight_ = 0;
-  bool labelUpdatePending_ = false;
+  PendingApply labelUpdate_;
 };
 
 // Qt's horizontal alignment for the framework's; Default is left.

@@ -30,6 +30,11 @@ TEST(NameFolding, MatchesNamesIgnoringLatinLetterCase) {
       {"capital Y with diaeresis", "\xC5\xB8", "\xC3\xBF", true},  // Ÿ / ÿ
       {"invalid UTF-8 byte stands for itself", "a\xC3", "A\xC3", true},
       {"invalid UTF-8 differs from a letter", "\xC3", "\xE3", false},
+      {"signs a case bit apart differ", "a@[", "a`{", false},
+      {"ASCII prefix, then Latin capitals", "PAGE-\xC3\x89T\xC3\x89", "page-\xC3\xA9t\xC3\xA9", true},
+      {"ASCII prefix, then different letters", "page-\xC3\x89", "page-\xC3\x88", false},
+      {"letter against the same letter's first byte", "a\xC3\x89", "A\xC3", false},
+      {"differ in the last ASCII letter", "index.htmL", "index.htmx", false},
   };
   for (const auto& c : cases) EXPECT_EQ(NamesMatchIgnoringCase(c.a, c.b), c.match) << c.what;
 }

@@ -212,6 +212,26 @@ TEST_F(ControlEvents, ProgressBarIsPaintedWhenEventsNextRunWithTheLastValue) {
   EXPECT_EQ(painted.values, std::vector<int>{100});
 }
 
+// A worker moves the bar at every file: the bar takes only the last value
+// and maximum, when events next run, whatever was set before.
+TEST_F(ControlEvents, ProgressBarTakesOnlyTheLastValueAndMaximumSetBeforeEventsRun) {
+  auto* bar = qobject_cast<QProgressBar*>(window.Progress.QtWidget());
+  ASSERT_NE(bar, nullptr);
+  window.Progress.SetMaximum(100);
+  window.Progress.SetValue(0);
+  QTest::qWait(20);
+  std::vector<int> taken;
+  QObject::connect(bar, &QProgressBar::valueChanged, [&](int value) { taken.push_back(value); });
+
+  for (int value = 1; value <= 300; ++value) window.Progress.SetValue(value);
+  window.Progress.SetMaximum(300);
+  EXPECT_TRUE(taken.empty());
+  EXPECT_EQ(window.Progress.Value(), 300) << "the property holds what was set at once";
+  QTest::qWait(20);
+  EXPECT_EQ(taken, std::vector<int>{300});
+  EXPECT_EQ(bar->maximum(), 300);
+}
+
 TEST(HelpTags, DisabledControlWithoutATagShowsTheTagOfTheControlUnderIt) {
   const ControlSpec layout[] = {
       {.kind = ControlKind::Canvas, .name = "Carrier", .bounds = {5, 10, 120, 22}, .helpTag = "why it is disabled"},
