@@ -90,17 +90,6 @@ std::string PutBlocksBack(std::string page, const BlockKind& kind, const Delimit
 // as large as the page they were cut from.
 void ReleaseStore(const BlockKind& kind) { std::string().swap(*kind.store); }
 
-// Replaces every occurrence of the finder's text by `replacement`, which is
-// as long, where the text lies. Every occurrence is found before any is
-// written, so the searches read the text as a copying replace reads it.
-void ReplaceEveryOfSameLength(std::string& text, const Platform::TextFinder& finder, std::string_view replacement) {
-  std::vector<std::size_t> hits;
-  for (std::size_t hit = finder.FindIn(text); hit != Platform::TextFinder::npos;
-       hit = finder.FindIn(text, hit + finder.Length()))
-    hits.push_back(hit);
-  for (const std::size_t hit : hits) text.replace(hit, replacement.size(), replacement);
-}
-
 // The page is handed on: a step that finds nothing to change leaves it
 // where it is. The first opening and the closing marks are put back in
 // place, since each takes as many bytes as its mark: "script" Chr(6) and
@@ -115,7 +104,8 @@ std::string RestoreKind(std::string page, const BlockKind& kind) {
   if (const std::size_t at = Platform::TextFinder(firstBody, delimiters.mode).FindIn(result);
       at != Platform::TextFinder::npos)
     result.replace(at, firstBody.size(), opening);
-  ReplaceEveryOfSameLength(result, Platform::TextFinder(delimiters.closeMark, delimiters.mode), delimiters.closing);
+  result =
+      ReplaceAll(std::move(result), Platform::TextFinder(delimiters.closeMark, delimiters.mode), delimiters.closing);
   // The filtered search for "<" before a closing costs less than a search
   // for "<</" first, whose bytes stand all over a page.
   if (kind.tag != nullptr) result = ReplaceAll(std::move(result), "<" + delimiters.closing, delimiters.closing);
