@@ -105,37 +105,42 @@ bool IsKeptReturnAt(std::string_view text, std::size_t at) {
 // between ">" and "<" goes unless it is kept or a guarded tag follows, as
 // does a return and TAB between ">" and "<"; where the white space shows a
 // blank between two inline things, a blank takes its place. The marks are
-// the bytes character 11 and 12; both go, a page's own included.
-std::string JoinTagsAcrossReturns(std::string_view text) {
+// the bytes character 11 and 12; both go, a page's own included. A text
+// with nothing to take is handed back as it came.
+std::string JoinTagsAcrossReturns(std::string text) {
   VisibleBlankTest blanks(text);
   std::string result;
-  result.reserve(text.size());
   std::size_t copied = 0;
+  bool changed = false;
+  // The bytes from `at` up to `end` go, and a blank takes their place
+  // where `blank` says so.
+  const auto take = [&](std::size_t at, std::size_t end, bool blank) {
+    if (!changed) result.reserve(text.size());
+    changed = true;
+    result.append(text, copied, at - copied);
+    if (blank) result.push_back(' ');
+    copied = end;
+  };
   std::size_t nextGuard = text.find(kGuardMark);
   std::size_t nextReturn = text.find('\r');
-  while (std::min(nextGuard, nextReturn) != std::string_view::npos) {
+  while (std::min(nextGuard, nextReturn) != std::string::npos) {
     const std::size_t at = std::min(nextGuard, nextReturn);
-    result.append(text.substr(copied, at - copied));
-    copied = at + 1;
     if (at == nextGuard) {
-      nextGuard = text.find(kGuardMark, copied);
+      take(at, at + 1, false);
+      nextGuard = text.find(kGuardMark, at + 1);
       continue;
     }
-    char kept = '\r';
     if (at > 0 && text[at - 1] == '>' && at + 1 < text.size()) {
       if (text[at + 1] == '<') {
-        if (!IsKeptReturnAt(text, at) && !IsGuardedTagAt(text, at + 1))
-          kept = blanks.ShowsBlank(at, at + 1) ? ' ' : '\0';
+        if (!IsKeptReturnAt(text, at) && !IsGuardedTagAt(text, at + 1)) take(at, at + 1, blanks.ShowsBlank(at, at + 1));
       } else if (text[at + 1] == '\t' && at + 2 < text.size() && text[at + 2] == '<' && !IsGuardedTagAt(text, at + 2)) {
-        kept = blanks.ShowsBlank(at, at + 2) ? ' ' : '\0';
-        copied = at + 2;
+        take(at, at + 2, blanks.ShowsBlank(at, at + 2));
       }
     }
-    if (kept != '\0') result.push_back(kept);
-    nextReturn = text.find('\r', copied);
+    nextReturn = text.find('\r', at + 1);
   }
-  result.append(text.substr(copied));
-  return result;
+  if (!changed) return text;
+  return result.append(text, copied);
 }
 
 // The replace-alls of " " + CR by " ", CR + " " by " " and CR + "</" by
@@ -190,8 +195,36 @@ std::string JoinAllReturns(std::string text, bool templatePage) {
   // The mark is rare: the page is searched for it before it is rewritten.
   if (const std::size_t mark = text.find(kKeptMark); mark != std::string::npos)
     text.erase(std::remove(text.begin() + static_cast<std::ptrdiff_t>(mark), text.end(), kKeptMark), text.end());
-  text = TakeReturnsBesideBlanksAndEndTags(JoinTagsAcrossBlankLines(JoinTagsAcrossReturns(text)));
+  text = TakeReturnsBesideBlanksAndEndTags(JoinTagsAcrossBlankLines(JoinTagsAcrossReturns(std::move(text))));
   return TakeReturnsBehindTags(std::move(text));
+}
+
+// The replace-alls of "><meta" by ">\r<meta" and of "><META" by
+// ">\r<META" in one walk: neither makes or takes the other's text, so a
+// return goes in behind each ">" that either follows.
+std::string PutReturnsBeforeMetaTags(std::string text) {
+  static const Platform::TextFinder metaAfterTag("><meta", Platform::CaseMode::IgnoreCase);
+  std::string result;
+  std::size_t copied = 0;
+  for (std::size_t at = metaAfterTag.FindIn(text); at != Platform::TextFinder::npos;
+       at = metaAfterTag.FindIn(text, at + metaAfterTag.Length())) {
+    const std::string_view name = std::string_view(text).substr(at + 2, 4);
+    if (name != "meta" && name != "META") continue;
+    if (copied == 0) result.reserve(text.size() + text.size() / 64);
+    result.append(text, copied, at + 1 - copied);
+    result.push_back('\r');
+    copied = at + 1;
+  }
+  if (copied == 0) return text;
+  return result.append(text, copied);
+}
+
+// HalveRuns of returns on a text of its own: most pages hold no run by
+// now, and one without a run is handed back as it came.
+std::string HalveReturnRuns(std::string text, int rounds) {
+  static const Platform::TextFinder returnPair("\r\r", Platform::CaseMode::Exact);
+  if (!returnPair.FoundIn(text)) return text;
+  return HalveRuns(text, '\r', rounds);
 }
 
 // Nine halvings of the runs of returns, with blank-only lines taken out
@@ -201,12 +234,12 @@ std::string SqueezeEmptyLines(std::string text, bool removeSpace) {
   using Platform::ReplaceAll;
   static const Platform::TextFinder blankLine("\r \r", CaseMode::Exact), blankPair("  ", CaseMode::Exact),
       twoBlankLine("\r  \r", CaseMode::Exact);
-  text = ReplaceAll(HalveRuns(text, '\r', 1), blankLine, "\r");
+  text = ReplaceAll(HalveReturnRuns(std::move(text), 1), blankLine, "\r");
   // Blank pairs and runs of returns never touch, so the pair squeeze can
   // go before the rounds of returns that follow it.
   if (removeSpace && !HoldsCspTag(text)) text = ReplaceAll(std::move(text), blankPair, " ");
   constexpr int kLaterHalvings = 8;
-  text = HalveRuns(text, '\r', kLaterHalvings);
+  text = HalveReturnRuns(std::move(text), kLaterHalvings);
   return ReplaceAll(ReplaceAll(std::move(text), twoBlankLine, "\r"), blankLine, "\r");
 }
 
@@ -215,14 +248,10 @@ std::string SqueezeEmptyLines(std::string text, bool removeSpace) {
 std::string StripReturns(std::string text, const ReturnRemovalMode& mode) {
   text = TakeBlanksAroundLineBreaks(std::move(text));
   if (mode.allReturns) text = JoinAllReturns(std::move(text), mode.templatePage);
-  text = SqueezeEmptyLines(std::move(text), mode.removeSpace);
-  using Platform::CaseMode;
-  using Platform::ReplaceAll;
-  static const Platform::TextFinder metaAfterTag("><meta", CaseMode::Exact),
-      capitalMetaAfterTag("><META", CaseMode::Exact), returnBeforeDoctype("\r<!DOCTYPE", CaseMode::IgnoreCase);
-  text = ReplaceAll(ReplaceAll(std::move(text), metaAfterTag, ">\r<meta"), capitalMetaAfterTag, ">\r<META");
+  text = PutReturnsBeforeMetaTags(SqueezeEmptyLines(std::move(text), mode.removeSpace));
   if (mode.templatePage) text = ReplaceEachRow(std::move(text), kTemplateReturnsBeforeTags);
-  return ReplaceAll(std::move(text), returnBeforeDoctype, "<!DOCTYPE");
+  static const Platform::TextFinder returnBeforeDoctype("\r<!DOCTYPE", Platform::CaseMode::IgnoreCase);
+  return Platform::ReplaceAll(std::move(text), returnBeforeDoctype, "<!DOCTYPE");
 }
 
 std::string RunReturnRemoval(std::string text, const PageCall& call) {
@@ -237,8 +266,12 @@ std::string RunReturnRemoval(std::string text, const PageCall& call) {
   return ChangeOutsideAttributeValuesOfOwnText(
       std::move(text),
       [](std::string_view value) {
-        return SqueezerPasses::NextOf(value, 0, '\r', '<', '<') < value.size() ||
-               value.find("  ") != std::string_view::npos;
+        // A CR, a "<" or two blanks in a row, in one scan.
+        using SqueezerPasses::NextOf;
+        for (std::size_t at = NextOf(value, 0, '\r', '<', ' '); at < value.size();
+             at = NextOf(value, at + 1, '\r', '<', ' '))
+          if (value[at] != ' ' || (at + 1 < value.size() && value[at + 1] == ' ')) return true;
+        return false;
       },
       [&](std::string stretch) { return StripReturns(std::move(stretch), mode); });
 }

@@ -30,28 +30,57 @@ constexpr std::size_t kLongestName = 10;
 
 // A name of up to ten ASCII letters and digits as a number, six bits a
 // byte, letter case ignored: asked at every tag beside white space, the
-// look-up compares numbers. Every byte gives a code above 0, so two names
-// never give one number.
+// look-up compares numbers. Every letter and digit gives a code above 0,
+// so two names never give one number; any other byte gives 0.
+constexpr unsigned NameCode(char c) {
+  return c >= 'a' && c <= 'z'   ? c - 'a' + 1
+         : c >= 'A' && c <= 'Z' ? c - 'A' + 1
+         : c >= '0' && c <= '9' ? c - '0' + 27
+                                : 0;
+}
+
+// The codes of all bytes, read where the name of a tag is scanned.
+constexpr std::array<std::uint8_t, 256> kNameCodes = [] {
+  std::array<std::uint8_t, 256> codes{};
+  for (unsigned byte = 0; byte < codes.size(); ++byte)
+    codes[byte] = static_cast<std::uint8_t>(NameCode(static_cast<char>(byte)));
+  return codes;
+}();
+
 constexpr std::uint64_t NameKey(std::string_view name) {
   std::uint64_t key = 0;
-  for (const char c : name) {
-    const unsigned code = c >= 'a' && c <= 'z'   ? c - 'a' + 1
-                          : c >= 'A' && c <= 'Z' ? c - 'A' + 1
-                          : c >= '0' && c <= '9' ? c - '0' + 27
-                                                 : 63;
-    key = key << 6 | code;
-  }
+  for (const char c : name) key = key << 6 | NameCode(c);
   return key;
 }
 
-const std::array<std::uint64_t, kLineBoxElements.size()>& LineBoxKeys() {
-  static const std::array<std::uint64_t, kLineBoxElements.size()> keys = [] {
-    std::array<std::uint64_t, kLineBoxElements.size()> sorted{};
-    std::transform(kLineBoxElements.begin(), kLineBoxElements.end(), sorted.begin(), NameKey);
-    std::sort(sorted.begin(), sorted.end());
-    return sorted;
-  }();
-  return keys;
+// The keys of the line-box elements, spread over a table twice as large
+// as needed, so that a look-up mostly reads one slot; 0 marks a free slot.
+constexpr std::size_t kKeySlots = 128;
+static_assert(kKeySlots >= 2 * kLineBoxElements.size());
+
+constexpr std::size_t FirstSlot(std::uint64_t key) {
+  constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ULL;
+  return static_cast<std::size_t>((key * kSpread) >> 57);  // the top seven bits: 0 .. 127
+}
+
+constexpr std::array<std::uint64_t, kKeySlots> LineBoxKeySlots() {
+  std::array<std::uint64_t, kKeySlots> slots{};
+  for (const std::string_view name : kLineBoxElements) {
+    const std::uint64_t key = NameKey(name);
+    std::size_t slot = FirstSlot(key);
+    while (slots[slot] != 0) slot = (slot + 1) % kKeySlots;
+    slots[slot] = key;
+  }
+  return slots;
+}
+
+constexpr std::array<std::uint64_t, kKeySlots> kLineBoxKeySlots = LineBoxKeySlots();
+
+bool IsLineBoxKey(std::uint64_t key) {
+  for (std::size_t slot = FirstSlot(key);; slot = (slot + 1) % kKeySlots) {
+    if (kLineBoxKeySlots[slot] == key) return true;
+    if (kLineBoxKeySlots[slot] == 0) return false;
+  }
 }
 
 // The name of the tag that opens at `open` ("<" or "</", a letter, letters
@@ -66,16 +95,34 @@ std::string_view TagNameAt(std::string_view text, std::size_t open) {
   return text.substr(start, end - start);
 }
 
+// Whether the tag name that begins at `start` (a letter) is a line-box
+// element's: the name is read and turned into its key in one go, and a
+// name longer than any of theirs is given up at its eleventh byte.
+bool LineBoxNameAt(std::string_view text, std::size_t start) {
+  const std::size_t last = std::min(text.size(), start + kLongestName + 1);
+  std::uint64_t key = 0;
+  std::size_t end = start;
+  for (; end < last; ++end) {
+    const unsigned code = kNameCodes[static_cast<unsigned char>(text[end])];
+    if (code == 0) break;
+    key = key << 6 | code;
+  }
+  if (end - start > kLongestName) return false;
+  if (end < text.size() && !IsHtmlWhiteSpace(text[end]) && text[end] != '/' && text[end] != '>') return false;
+  return IsLineBoxKey(key);
+}
+
 }  // namespace
 
 bool StartsLineBox(std::string_view text, std::size_t open) {
-  if (open >= text.size() || text[open] != '<') return false;
-  // A tag's name begins with a letter, a placeholder's tag with "^": the
-  // two never both answer, and tags are the many.
-  std::string_view name = TagNameAt(text, open);
-  if (name.empty()) name = PrepareHandling::PlaceholderTagAt(text, open);
-  if (name.empty() || name.size() > kLongestName) return false;
-  return std::binary_search(LineBoxKeys().begin(), LineBoxKeys().end(), NameKey(name));
+  if (open + 1 >= text.size() || text[open] != '<') return false;
+  // A placeholder's tag goes on with "^", a tag's name with a letter.
+  if (text[open + 1] == '^') {
+    const std::string_view name = PrepareHandling::PlaceholderTagAt(text, open);
+    return !name.empty() && name.size() <= kLongestName && IsLineBoxKey(NameKey(name));
+  }
+  const std::size_t start = text[open + 1] == '/' ? open + 2 : open + 1;
+  return start < text.size() && Platform::IsASCIILetter(text[start]) && LineBoxNameAt(text, start);
 }
 
 bool VisibleBlankTest::ShowsBlank(std::size_t start, std::size_t end) {
