@@ -219,27 +219,28 @@ std::string PutReturnsBeforeMetaTags(std::string text) {
   return result.append(text, copied);
 }
 
-// HalveRuns of returns on a text of its own: most pages hold no run by
-// now, and one without a run is handed back as it came.
-std::string HalveReturnRuns(std::string text, int rounds) {
-  static const Platform::TextFinder returnPair("\r\r", Platform::CaseMode::Exact);
-  if (!returnPair.FoundIn(text)) return text;
-  return HalveRuns(text, '\r', rounds);
-}
-
 // Nine halvings of the runs of returns, with blank-only lines taken out
-// after the first and the blank pairs squeezed once.
+// after the first and the blank pairs squeezed once. Most texts hold no
+// run of returns and no return before a blank by now, and no step makes
+// either where the text held none: a halving leaves one return of each
+// run, with the byte after it, and a blank-only line that goes leaves a
+// return between the bytes that stood beside the line, neither of them a
+// return unless the text held a run. So a text asks for each once.
 std::string SqueezeEmptyLines(std::string text, bool removeSpace) {
   using Platform::CaseMode;
   using Platform::ReplaceAll;
-  static const Platform::TextFinder blankLine("\r \r", CaseMode::Exact), blankPair("  ", CaseMode::Exact),
-      twoBlankLine("\r  \r", CaseMode::Exact);
-  text = ReplaceAll(HalveReturnRuns(std::move(text), 1), blankLine, "\r");
+  static const Platform::TextFinder returnRun("\r\r", CaseMode::Exact), returnBeforeBlank("\r ", CaseMode::Exact),
+      blankLine("\r \r", CaseMode::Exact), blankPair("  ", CaseMode::Exact), twoBlankLine("\r  \r", CaseMode::Exact);
+  const bool holdsRun = returnRun.FoundIn(text);
+  const bool holdsBlankLine = returnBeforeBlank.FoundIn(text);
+  if (holdsRun) text = HalveRuns(text, '\r', 1);
+  if (holdsBlankLine) text = ReplaceAll(std::move(text), blankLine, "\r");
   // Blank pairs and runs of returns never touch, so the pair squeeze can
   // go before the rounds of returns that follow it.
   if (removeSpace && !HoldsCspTag(text)) text = ReplaceAll(std::move(text), blankPair, " ");
   constexpr int kLaterHalvings = 8;
-  text = HalveReturnRuns(std::move(text), kLaterHalvings);
+  if (holdsRun) text = HalveRuns(text, '\r', kLaterHalvings);
+  if (!holdsBlankLine) return text;
   return ReplaceAll(ReplaceAll(std::move(text), twoBlankLine, "\r"), blankLine, "\r");
 }
 
