@@ -201,7 +201,7 @@ std::string JoinAllReturns(std::string text, bool templatePage) {
 
 // The replace-alls of "><meta" by ">\r<meta" and of "><META" by
 // ">\r<META" in one walk: neither makes or takes the other's text, so a
-// return goes in behind each ">" that either follows.
+// return goes in between each ">" and a "<meta" or "<META" right after it.
 std::string PutReturnsBeforeMetaTags(std::string text) {
   static const Platform::TextFinder metaAfterTag("><meta", Platform::CaseMode::IgnoreCase);
   std::string result;
@@ -267,12 +267,8 @@ std::string RunReturnRemoval(std::string text, const PageCall& call) {
   return ChangeOutsideAttributeValuesOfOwnText(
       std::move(text),
       [](std::string_view value) {
-        // A CR, a "<" or two blanks in a row, in one scan.
-        using SqueezerPasses::NextOf;
-        for (std::size_t at = NextOf(value, 0, '\r', '<', ' '); at < value.size();
-             at = NextOf(value, at + 1, '\r', '<', ' '))
-          if (value[at] != ' ' || (at + 1 < value.size() && value[at + 1] == ' ')) return true;
-        return false;
+        return SqueezerPasses::NextOf(value, 0, '\r', '<', '<') < value.size() ||
+               value.find("  ") != std::string_view::npos;
       },
       [&](std::string stretch) { return StripReturns(std::move(stretch), mode); });
 }
