@@ -136,7 +136,8 @@ void FoldReturnRuns(std::string& code) {
 
 void CompactLineEnds(std::string& code) {
   FoldReturnRuns(code);
-  SqueezerPasses::ReplaceAllInPlace(code, "\r \r", "\r");
+  static const SqueezerPasses::ShortPatternFinder kBlankLine("\r \r");
+  SqueezerPasses::ReplaceAllInPlace(code, kBlankLine, "\r");
   if (code.starts_with("\r\r")) code.erase(0, 2);
 }
 

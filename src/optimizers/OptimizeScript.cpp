@@ -52,7 +52,8 @@ std::string SemicolonReturnJoin(std::string code, bool phpContext, std::string_v
   if (!phpContext) {
     JoinLinesOutsideComments(code, ";\r", ";");
     // A "-->" that the join brought behind a ";" goes back to a line of its own.
-    if (ShortPatternFinder(";-->").FindIn(code) == ShortPatternFinder::npos) return code;
+    static const ShortPatternFinder kCommentClose(";-->");
+    if (kCommentClose.FindIn(code) == ShortPatternFinder::npos) return code;
     return ReplaceAllB(code, ";-->", ";\r-->");
   }
   static const Platform::TextFinder kJavascript("javascript", Platform::CaseMode::IgnoreCase);
@@ -62,7 +63,8 @@ std::string SemicolonReturnJoin(std::string code, bool phpContext, std::string_v
 }
 
 bool HoldsBareSlashes(std::string_view code) {
-  return ShortPatternFinder("//").FindIn(code) != ShortPatternFinder::npos;
+  static const ShortPatternFinder kSlashes("//");
+  return kSlashes.FindIn(code) != ShortPatternFinder::npos;
 }
 
 }  // namespace
