@@ -6,6 +6,7 @@
 
 #include <bit>
 #include <cstddef>
+#include <cstring>
 #include <string_view>
 
 #if defined(__SSE2__)
@@ -32,6 +33,14 @@ inline std::size_t NextOf(std::string_view code, std::size_t at, char first, Oth
   for (; at < code.size(); ++at)
     if (code[at] == first || ((code[at] == others) || ...)) return at;
   return code.size();
+}
+
+// The offset of the last `byte` of `code`, or npos: the C library's
+// backward search, which reads a long line many bytes at a time.
+inline std::size_t LastOf(std::string_view code, char byte) {
+  const void* found = code.empty() ? nullptr : memrchr(code.data(), byte, code.size());
+  return found == nullptr ? std::string_view::npos
+                          : static_cast<std::size_t>(static_cast<const char*>(found) - code.data());
 }
 
 }  // namespace SqueezerPasses

@@ -43,24 +43,35 @@ class CodeAsSeen {
     changed_ = false;
     if (literals_ == nullptr) return seen_ = code_;
     restored_ = SqueezerPasses::RestoreLiterals(code_, *literals_);
+    restoredFrom_ = code_.size();
     return seen_ = restored_;
   }
   void CodeChanged() { changed_ = true; }
+
+  // The code with its literals put back, once the passes are done. Those
+  // after the last change told only remove bytes, so code of the size it
+  // had when last put back is still that code, and its text is the result.
+  std::string Result() && {
+    if (!changed_ && restoredFrom_ == code_.size()) return std::move(restored_);
+    return SqueezerPasses::RestoreLiterals(code_, *literals_);
+  }
 
  private:
   std::string_view seen_;
   const std::string& code_;
   const std::vector<std::string_view>* literals_;
   std::string restored_;
+  std::size_t restoredFrom_ = std::string::npos;
   bool changed_ = false;
 };
 
-// The passes over `code`, whose literals may wait behind stand-ins.
-void RemoveComments(std::string& code, std::string_view pageName, CodeAsSeen& seen) {
+// The passes over `code`, whose literals may wait behind stand-ins;
+// `lineComments`: "RemoveCommentsJS" as read before the first pass.
+void RemoveComments(std::string& code, std::string_view pageName, CodeAsSeen& seen, bool lineComments) {
   static const TextFinder doctype("!DOCTYPE", CaseMode::Exact), aspExtension(".asp", CaseMode::IgnoreCase),
       phpExtension(".php", CaseMode::IgnoreCase), cssExtension(".css", CaseMode::IgnoreCase),
       cssType("text/css", CaseMode::IgnoreCase);
-  if (PrefsSettings::IsOn("RemoveCommentsJS")) {
+  if (lineComments) {
     if (!doctype.FoundIn(seen.Text())) CommentPasses::NormaliseSlashes(code);
     CommentPasses::RemoveSlashComments(code);
     if (aspExtension.FoundIn(pageName)) CommentPasses::RemoveApostropheComments(code);
@@ -78,21 +89,22 @@ void RemoveComments(std::string& code, std::string_view pageName, CodeAsSeen& se
 }  // namespace
 
 std::string RemoveScriptComments(std::string code, std::string_view pageName, LiteralScan literals) {
-  if (!PrefsSettings::IsOn("RemoveCommentsJS") && !PrefsSettings::IsOn("RemoveBlockCommentsJS")) return code;
+  const bool lineComments = PrefsSettings::IsOn("RemoveCommentsJS");
+  if (!lineComments && !PrefsSettings::IsOn("RemoveBlockCommentsJS")) return code;
   // A comment on the last line needs a line end to be found; an XML text
   // is left as it ends.
   static const TextFinder xmlMark("xml ", CaseMode::Exact);
   if (!xmlMark.FoundIn(code)) code.push_back(CommentScan::CR);
   if (literals == nullptr) {
     CodeAsSeen seen(code, code, nullptr);
-    RemoveComments(code, pageName, seen);
+    RemoveComments(code, pageName, seen, lineComments);
     return code;
   }
   // A comment opening inside a literal is the literal's text.
   SqueezerPasses::ProtectedCode hidden = literals(code);
   CodeAsSeen seen(code, hidden.code, &hidden.literals);
-  RemoveComments(hidden.code, pageName, seen);
-  return SqueezerPasses::RestoreLiterals(hidden.code, hidden.literals);
+  RemoveComments(hidden.code, pageName, seen, lineComments);
+  return std::move(seen).Result();
 }
 
 namespace CommentPasses {
@@ -124,7 +136,8 @@ void FoldReturnRuns(std::string& code) {
 
 void CompactLineEnds(std::string& code) {
   FoldReturnRuns(code);
-  SqueezerPasses::ReplaceAllInPlace(code, "\r \r", "\r");
+  static const SqueezerPasses::ShortPatternFinder kBlankLine("\r \r");
+  SqueezerPasses::ReplaceAllInPlace(code, kBlankLine, "\r");
   if (code.starts_with("\r\r")) code.erase(0, 2);
 }
 

@@ -17,19 +17,27 @@ namespace SqueezerPasses {
 // blanks, CRs, ";" and braces, which code is full of, so no single byte of
 // them is a rare one to look for: the finder's filter on the first and the
 // last byte together is what skips the code between.
+// A pass that uses the same pattern on every code it gets builds its
+// finder once; the pattern must outlive it.
 class ShortPatternFinder : public Platform::TextFinder {
  public:
-  explicit ShortPatternFinder(std::string_view find) : TextFinder(find, Platform::CaseMode::Exact) {}
+  explicit ShortPatternFinder(std::string_view find) : TextFinder(find, Platform::CaseMode::Exact), pattern_(find) {}
+  std::string_view Pattern() const { return pattern_; }
+
+ private:
+  std::string_view pattern_;
 };
 
-// Every occurrence of `find`, left to right, becomes `replacement` (no
-// longer than `find`), except where `keeps(hit, done, written)` holds: the
-// occurrence at `hit` then stays. `done` is where the occurrence before
-// ended (0 before the first), code[done, hit) is still as passed, and
-// code[0, written) is the result up to `done`.
+// Every occurrence of the finder's pattern, left to right, becomes
+// `replacement` (no longer than the pattern), except where
+// `keeps(hit, done, written)` holds: the occurrence at `hit` then stays.
+// `done` is where the occurrence before ended (0 before the first),
+// code[done, hit) is still as passed, and code[0, written) is the result up
+// to `done`.
 template <typename KeepsOccurrence>
-void ReplaceEachInPlace(std::string& code, std::string_view find, std::string_view replacement, KeepsOccurrence keeps) {
-  const ShortPatternFinder finder(find);
+void ReplaceEachInPlace(std::string& code, const ShortPatternFinder& finder, std::string_view replacement,
+                        KeepsOccurrence keeps) {
+  const std::string_view find = finder.Pattern();
   std::size_t hit = finder.FindIn(code);
   if (hit == ShortPatternFinder::npos) return;
   std::size_t written = hit, done = 0;
@@ -47,8 +55,17 @@ void ReplaceEachInPlace(std::string& code, std::string_view find, std::string_vi
   code.resize(written + code.size() - done);
 }
 
+template <typename KeepsOccurrence>
+void ReplaceEachInPlace(std::string& code, std::string_view find, std::string_view replacement, KeepsOccurrence keeps) {
+  ReplaceEachInPlace(code, ShortPatternFinder(find), replacement, keeps);
+}
+
+inline void ReplaceAllInPlace(std::string& code, const ShortPatternFinder& finder, std::string_view replacement) {
+  ReplaceEachInPlace(code, finder, replacement, [](std::size_t, std::size_t, std::size_t) { return false; });
+}
+
 inline void ReplaceAllInPlace(std::string& code, std::string_view find, std::string_view replacement) {
-  ReplaceEachInPlace(code, find, replacement, [](std::size_t, std::size_t, std::size_t) { return false; });
+  ReplaceAllInPlace(code, ShortPatternFinder(find), replacement);
 }
 
 }  // namespace SqueezerPasses

@@ -52,7 +52,8 @@ std::string SemicolonReturnJoin(std::string code, bool phpContext, std::string_v
   if (!phpContext) {
     JoinLinesOutsideComments(code, ";\r", ";");
     // A "-->" that the join brought behind a ";" goes back to a line of its own.
-    if (ShortPatternFinder(";-->").FindIn(code) == ShortPatternFinder::npos) return code;
+    static const ShortPatternFinder kCommentClose(";-->");
+    if (kCommentClose.FindIn(code) == ShortPatternFinder::npos) return code;
     return ReplaceAllB(code, ";-->", ";\r-->");
   }
   static const Platform::TextFinder kJavascript("javascript", Platform::CaseMode::IgnoreCase);
@@ -62,7 +63,8 @@ std::string SemicolonReturnJoin(std::string code, bool phpContext, std::string_v
 }
 
 bool HoldsBareSlashes(std::string_view code) {
-  return ShortPatternFinder("//").FindIn(code) != ShortPatternFinder::npos;
+  static const ShortPatternFinder kSlashes("//");
+  return kSlashes.FindIn(code) != ShortPatternFinder::npos;
 }
 
 }  // namespace
@@ -79,9 +81,10 @@ std::string OptimizeScript(std::string_view original, std::string_view name) {
   const bool phpContext = IsPhpContext(visible, name);
   ProtectSlashes(code);
   code = BlankPasses(std::move(code), kScriptBlankRound, phpContext ? std::span<const BlankRule>() : kBraceBlanks);
-  if (SqueezerSettings::AllReturnsMode() && !HoldsBareSlashes(code))
-    code = BraceReturnJoins(std::move(code), phpContext);
-  if (SqueezerSettings::AllReturnsMode()) code = ReturnPass(std::move(code), HoldsSlashes);
+  // No pass from here on yields, so no setting can change before the last.
+  const bool allReturns = SqueezerSettings::AllReturnsMode();
+  if (allReturns && !HoldsBareSlashes(code)) code = BraceReturnJoins(std::move(code), phpContext);
+  if (allReturns) code = ReturnPass(std::move(code), HoldsSlashes);
   code = ClosingBracePairPass(std::move(code));
   if (!phpContext && InStr(name, ".csp") == 0) code = OperatorPass(std::move(code));
   code = DoubleReturnPass(std::move(code));
@@ -92,7 +95,7 @@ std::string OptimizeScript(std::string_view original, std::string_view name) {
     return kGoogle.FindIn(visible) != Platform::TextFinder::npos ||
            kCounter.FindIn(visible) != Platform::TextFinder::npos;
   };
-  if (SqueezerSettings::AllReturnsMode() && !HoldsBareSlashes(code) && !looksCounted())
+  if (allReturns && !HoldsBareSlashes(code) && !looksCounted())
     code = SemicolonReturnJoin(std::move(code), phpContext, visible);
   return RestoreLiterals(code, literals.literals, SlashesBehind);
 }

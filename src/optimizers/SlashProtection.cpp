@@ -66,7 +66,7 @@ void JoinLinesOutside(std::string& code, std::string_view find, std::string_view
   std::string joined;  // one buffer for every line that begins inside an occurrence
   ReplaceEachInPlace(code, find, replacement, [&](std::size_t hit, std::size_t done, std::size_t) {
     const std::string_view read = std::string_view(code).substr(done, hit - done);
-    const std::size_t lastCr = read.rfind('\r');
+    const std::size_t lastCr = LastOf(read, '\r');
     if (lastCr != std::string_view::npos) return holdsComment(read.substr(lastCr + 1));
     if (done == 0) return holdsComment(read);
     // The line began inside the occurrence before, after its CR.

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <vector>
 
+#include "optimizers/ByteSearch.h"
 #include "optimizers/InPlaceReplace.h"
 #include "optimizers/SqueezerSettings.h"
 #include "optimizers/TextOperations.h"
@@ -104,7 +105,7 @@ std::string BlankPasses(std::string code, std::span<const BlankRule> round, std:
 // followed through the seven replace-alls on its own, in one scan.
 std::string BraceChainPasses(std::string code, CommentLine holdsComment) {
   constexpr std::size_t kLongestChain = 8;
-  const ShortPatternFinder finder("}\r}");
+  static const ShortPatternFinder finder("}\r}");
   std::size_t hit = finder.FindIn(code);
   if (hit == ShortPatternFinder::npos) return code;
   std::vector<char> keepsReturn;  // per gap between two braces of the run
@@ -114,7 +115,7 @@ std::string BraceChainPasses(std::string code, CommentLine holdsComment) {
     while (last + 2 < code.size() && code[last + 1] == '\r' && code[last + 2] == '}') last += 2;
     const std::size_t gaps = (last - hit) / 2;
     const std::string_view read = std::string_view(code).substr(done, hit - done);
-    const std::size_t lastCr = read.rfind('\r');
+    const std::size_t lastCr = LastOf(read, '\r');
     // Before a run that follows another without a CR between them, the
     // line starts after the other's last CR and holds only braces there.
     const bool firstBlocked = holdsComment(lastCr == std::string_view::npos ? read : read.substr(lastCr + 1));
@@ -146,18 +147,19 @@ std::string BraceChainPasses(std::string code, CommentLine holdsComment) {
 }
 
 std::string ReturnPass(std::string code, CommentLine holdsComment) {
-  ReplaceAllInPlace(code, "\r\r", "\r");
-  return BraceChainPasses(std::move(code), holdsComment);
+  return BraceChainPasses(DoubleReturnPass(std::move(code)), holdsComment);
 }
 
 std::string ClosingBracePairPass(std::string code) {
-  ReplaceAllInPlace(code, "} }", "}}");
-  ReplaceAllInPlace(code, "} }", "}}");
+  static const ShortPatternFinder kBracePair("} }");
+  ReplaceAllInPlace(code, kBracePair, "}}");
+  ReplaceAllInPlace(code, kBracePair, "}}");
   return code;
 }
 
 std::string DoubleReturnPass(std::string code) {
-  ReplaceAllInPlace(code, "\r\r", "\r");
+  static const ShortPatternFinder kReturnPair("\r\r");
+  ReplaceAllInPlace(code, kReturnPair, "\r");
   return code;
 }
 

@@ -39,8 +39,10 @@ std::string StripCodeComments(std::string text, const PageCall& call) {
   for (const auto& [store, literals] : stores) {
     if (!store->empty()) *store = RemoveScriptComments(std::move(*store), GlobalThings::PageName, literals);
   }
-  const bool isCodeFile = std::any_of(kCodeFileExtensions.begin(), kCodeFileExtensions.end(), PageNameHolds);
-  if (!isSeparated && isCodeFile && !text.empty())
+  // A separated page's text is markup: only a code file's whole text is
+  // code, and its name is asked only then.
+  if (isSeparated || text.empty()) return text;
+  if (std::any_of(kCodeFileExtensions.begin(), kCodeFileExtensions.end(), PageNameHolds))
     text = RemoveScriptComments(std::move(text), GlobalThings::PageName, CodeFileLiteralScan());
   return text;
 }

@@ -192,6 +192,21 @@ TEST_F(CommentRemover, ContextTestsReadTheCodeWithItsLiteralsAsThePassesLeftIt) 
   for (const ScanCase& c : cases) EXPECT_EQ(RemoveScriptComments(c.code, c.pageName, c.literals), c.expected) << c.name;
 }
 
+// The literals go back into the code as the last pass left it: also after
+// a block comment or a run of line ends went once the context was read.
+TEST_F(CommentRemover, ResultHoldsTheLiteralsOfTheCodeTheLastPassLeft) {
+  const Case cases[] = {
+      {"nothing removed", "s = 'a';", "s = 'a';\r"},
+      {"a block comment after the literal", "s = 'a'; /* c */\r", "s = 'a'; \r"},
+      {"a comment opening inside the literal", "s = '/* c */'; // d\r", "s = '/* c */'; \r"},
+      {"line ends compacted between literals", "a = \"x\";\r\r\r\rb = 'y';", "a = \"x\";\rb = 'y';\r"},
+      {"a style type read before the block comment pass", "s = \"text/css\";\r\r/* c */\r",
+       "s = \"text/css\";\r/* c */\r"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(RemoveScriptComments(c.code, c.pageName, SqueezerPasses::ProtectScriptLiterals), c.expected) << c.name;
+}
+
 TEST(CommentRemoverWithoutPreferences, FailsWithTheFrameworksNilObjectError) {
   EXPECT_THROW(RemoveScriptComments("a; // c", "x.js"), Platform::NilObjectException);
 }
