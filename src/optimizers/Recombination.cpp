@@ -30,9 +30,11 @@ struct PagePlaceholder {
   std::string_view number;
 };
 
+// `expected` placeholders, one per block, stand in an intact page.
 std::vector<PagePlaceholder> FindPagePlaceholders(std::string_view page, std::string_view prefix,
-                                                  const Delimiters& delimiters) {
+                                                  const Delimiters& delimiters, std::size_t expected) {
   std::vector<PagePlaceholder> found;
+  found.reserve(expected);
   for (std::size_t hit = FindPlaceholderStart(page); hit != Platform::TextFinder::npos;) {
     if (!BeginsWith(page.substr(hit), prefix, delimiters)) {
       hit = FindPlaceholderStart(page, hit + 1);
@@ -122,7 +124,7 @@ std::string PutBlocksBack(std::string page, const BlockKind& kind, const KindWal
     if (pieces.Count() != 0) GlobalThings::isCorrupt = true;
     return page;
   }
-  const std::vector<PagePlaceholder> placeholders = FindPagePlaceholders(page, walk.pagePrefix, delimiters);
+  const std::vector<PagePlaceholder> placeholders = FindPagePlaceholders(page, walk.pagePrefix, delimiters, blocks);
 
   std::string result;
   result.reserve(page.size() + kind.store->size());
