@@ -1,5 +1,6 @@
 #include <algorithm>
-#include <ranges>
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "core/GlobalThings.h"
@@ -29,9 +30,11 @@ struct PagePlaceholder {
   std::string_view number;
 };
 
+// `expected` placeholders, one per block, stand in an intact page.
 std::vector<PagePlaceholder> FindPagePlaceholders(std::string_view page, std::string_view prefix,
-                                                  const Delimiters& delimiters) {
+                                                  const Delimiters& delimiters, std::size_t expected) {
   std::vector<PagePlaceholder> found;
+  found.reserve(expected);
   for (std::size_t hit = FindPlaceholderStart(page); hit != Platform::TextFinder::npos;) {
     if (!BeginsWith(page.substr(hit), prefix, delimiters)) {
       hit = FindPlaceholderStart(page, hit + 1);
@@ -45,25 +48,90 @@ std::vector<PagePlaceholder> FindPagePlaceholders(std::string_view page, std::st
   return found;
 }
 
+// What one kind's walk writes and searches for. Pages mostly share their
+// tag case, so the texts and searches are built again only when a page's
+// differs from the one they were built for.
+struct KindWalk {
+  explicit KindWalk(const BlockKind& kind)
+      : tag(kind.tag != nullptr ? *kind.tag : std::string()),
+        delimiters(DelimitersOf(kind)),
+        pagePrefix(PagePlaceholderPrefix(kind, delimiters)),
+        opening("<" + delimiters.body),
+        storePlaceholder(std::string(kPlaceholderStart).append(kind.storeCode), Platform::CaseMode::IgnoreCase),
+        firstBody(delimiters.body + delimiters.firstMark, delimiters.mode),
+        closeMark(delimiters.closeMark, delimiters.mode),
+        angleBeforeClosing("<" + delimiters.closing, Platform::CaseMode::IgnoreCase) {}
+
+  std::string tag;  // the tag case the texts are written in
+  Delimiters delimiters;
+  std::string pagePrefix;
+  std::string opening;  // "<" and the body
+  Platform::TextFinder storePlaceholder, firstBody, closeMark, angleBeforeClosing;
+};
+
+const KindWalk& WalkOf(std::size_t kindIndex) {
+  static std::array<std::optional<KindWalk>, kCutKindCount> walks;
+  const BlockKind& kind = CutKinds()[kindIndex];
+  std::optional<KindWalk>& walk = walks[kindIndex];
+  if (!walk || (kind.tag != nullptr && walk->tag != *kind.tag)) walk.emplace(kind);
+  return *walk;
+}
+
+// A store's blocks in turn, as splitting it at its placeholders would give
+// them: none in an empty store, else one more than it holds placeholders.
+class StoreBlocks {
+ public:
+  StoreBlocks(std::string_view store, const Platform::TextFinder& placeholder)
+      : store_(store), placeholder_(placeholder), done_(store.empty()) {}
+
+  // The next block, or an empty one past the last.
+  std::string_view Next() {
+    if (done_) return {};
+    ++read_;
+    const std::size_t hit = placeholder_.FindIn(store_, start_);
+    if (hit == Platform::TextFinder::npos) {
+      done_ = true;
+      return store_.substr(start_);
+    }
+    const std::string_view block = store_.substr(start_, hit - start_);
+    start_ = hit + placeholder_.Length();
+    return block;
+  }
+
+  // How many blocks the store holds, read or not.
+  std::size_t Count() {
+    while (!done_) Next();
+    return read_;
+  }
+
+ private:
+  std::string_view store_;
+  const Platform::TextFinder& placeholder_;
+  std::size_t start_ = 0, read_ = 0;
+  bool done_;
+};
+
 // Block k goes where the page placeholder numbered 2k + 1 stands. The
 // placeholders stand in the page in rising order, so the blocks are put
 // back in one pass; a block whose placeholder is gone, from the page or
 // from the store, cannot be put back and the page is flagged. A kind with
 // no block leaves the page as it is.
-std::string PutBlocksBack(std::string page, const BlockKind& kind, const Delimiters& delimiters) {
+std::string PutBlocksBack(std::string page, const BlockKind& kind, const KindWalk& walk) {
+  const Delimiters& delimiters = walk.delimiters;
   const std::size_t blocks = static_cast<std::size_t>(std::max(*kind.count - 1, 0) / 2);
-  const std::vector<std::string_view> pieces =
-      Platform::SplitViews(*kind.store, std::string(kPlaceholderStart).append(kind.storeCode));
-  if (pieces.size() != blocks) GlobalThings::isCorrupt = true;
-  if (blocks == 0) return page;
-  const std::vector<PagePlaceholder> placeholders =
-      FindPagePlaceholders(page, PagePlaceholderPrefix(kind, delimiters), delimiters);
+  StoreBlocks pieces(*kind.store, walk.storePlaceholder);
+  if (blocks == 0) {
+    if (pieces.Count() != 0) GlobalThings::isCorrupt = true;
+    return page;
+  }
+  const std::vector<PagePlaceholder> placeholders = FindPagePlaceholders(page, walk.pagePrefix, delimiters, blocks);
 
   std::string result;
   result.reserve(page.size() + kind.store->size());
   std::size_t done = 0;
   auto next = placeholders.begin();
   for (std::size_t k = 1; k <= blocks; ++k) {
+    std::string_view piece = pieces.Next();
     const std::string number = Str(static_cast<std::int64_t>(2 * k + 1));
     auto placeholder = std::find_if(next, placeholders.end(), [&](const auto& p) { return p.number == number; });
     // A placeholder found out of turn, or none at all (also the last or
@@ -72,16 +140,16 @@ std::string PutBlocksBack(std::string page, const BlockKind& kind, const Delimit
     if (placeholder == placeholders.end()) continue;
     next = placeholder + 1;
 
-    std::string_view piece = k <= pieces.size() ? pieces[k - 1] : std::string_view();
     result.append(page, done, placeholder->offset - done);
     const std::string leadingText = delimiters.numberMark + Str(static_cast<std::int64_t>(2 * k)) + delimiters.body;
     if (k >= 2 && BeginsWith(piece, leadingText, delimiters)) {
-      result.append("<").append(delimiters.body);
+      result.append(walk.opening);
       piece.remove_prefix(leadingText.size());
     }
     result.append(piece);
     done = placeholder->offset + placeholder->length;
   }
+  if (pieces.Count() != blocks) GlobalThings::isCorrupt = true;
   result.append(page, done);
   return result;
 }
@@ -94,30 +162,25 @@ void ReleaseStore(const BlockKind& kind) { std::string().swap(*kind.store); }
 // where it is. The first opening and the closing marks are put back in
 // place, since each takes as many bytes as its mark: "script" Chr(6) and
 // "/script" Chr(7) become "<script" and "</script", Chr(6) ">" becomes "?>".
-std::string RestoreKind(std::string page, const BlockKind& kind) {
-  const Delimiters delimiters = DelimitersOf(kind);
-  const std::string opening = "<" + delimiters.body;
-  const std::string firstBody = delimiters.body + delimiters.firstMark;
-
-  std::string result = PutBlocksBack(std::move(page), kind, delimiters);
+std::string RestoreKind(std::string page, const BlockKind& kind, const KindWalk& walk) {
+  std::string result = PutBlocksBack(std::move(page), kind, walk);
   ReleaseStore(kind);
-  if (const std::size_t at = Platform::TextFinder(firstBody, delimiters.mode).FindIn(result);
-      at != Platform::TextFinder::npos)
-    result.replace(at, firstBody.size(), opening);
-  result =
-      ReplaceAll(std::move(result), Platform::TextFinder(delimiters.closeMark, delimiters.mode), delimiters.closing);
+  if (const std::size_t at = walk.firstBody.FindIn(result); at != Platform::TextFinder::npos)
+    result.replace(at, walk.firstBody.Length(), walk.opening);
+  result = ReplaceAll(std::move(result), walk.closeMark, walk.delimiters.closing);
   // The filtered search for "<" before a closing costs less than a search
   // for "<</" first, whose bytes stand all over a page.
-  if (kind.tag != nullptr) result = ReplaceAll(std::move(result), "<" + delimiters.closing, delimiters.closing);
+  if (kind.tag != nullptr) result = ReplaceAll(std::move(result), walk.angleBeforeClosing, walk.delimiters.closing);
   return result;
 }
 
 }  // namespace
 
 std::string Recombination(std::string result) {
-  for (const BlockKind& kind : CutKinds() | std::views::reverse) {
+  for (std::size_t index = kCutKindCount; index-- > 0;) {
+    const BlockKind& kind = CutKinds()[index];
     if (!*kind.balanced) continue;
-    result = RestoreKind(std::move(result), kind);
+    result = RestoreKind(std::move(result), kind, WalkOf(index));
     // Each kind is put back in one scan; the other threads take turns between kinds.
     Platform::Thread::Yield();
   }

@@ -25,13 +25,16 @@ std::string CompactFinalBlanks(std::string text, const PageCall& call) {
   // Elsewhere only runs of blanks change, and the white space that the
   // joins of tags take, which always holds "\r <" or "> <".
   const auto holdsWork = [](std::string_view page) {
-    return blankRun.FoundIn(page) || blankBeforeTag.FoundIn(page) || blankBetweenTags.FoundIn(page);
+    return blankBetweenTags.FoundIn(page) || blankRun.FoundIn(page) || blankBeforeTag.FoundIn(page);
   };
   if (!cspPage && !holdsWork(text)) return text;
-  // A value's blanks and line breaks are data.
+  // A value's blanks and line breaks are data: it is kept when it holds
+  // CR, or a blank behind a blank or ">".
   const auto keeps = [](std::string_view value) {
-    return value.find("  ") != std::string_view::npos || value.find("> ") != std::string_view::npos ||
-           value.find('\r') != std::string_view::npos;
+    if (value.find('\r') != std::string_view::npos) return true;
+    for (std::size_t blank = value.find(' ', 1); blank != std::string_view::npos; blank = value.find(' ', blank + 1))
+      if (value[blank - 1] == ' ' || value[blank - 1] == '>') return true;
+    return false;
   };
   return ChangeOutsideAttributeValues(text, keeps, [&](std::string_view stretch) {
     std::string changed =
@@ -46,8 +49,9 @@ std::string RemoveEmptyTagPairs(std::string text) {
   if (!PrefsSettings::IsOn("RemoveRedundantTags")) return text;
   // A script's block is cut out by now; an opening without a closing is not.
   static const Platform::TextFinder scriptOpener("<script", Platform::CaseMode::IgnoreCase);
+  static const Platform::TextFinder emptyBoldPair("<B></B>", Platform::CaseMode::IgnoreCase);
   if (PrepareHandling::ScriptTagsBalanced || scriptOpener.FoundIn(text)) return text;
-  return Platform::ReplaceAll(std::move(text), "<B></B>", "");
+  return Platform::ReplaceAll(std::move(text), emptyBoldPair, "");
 }
 
 std::string FinishSeparatedPage(std::string text, const PageCall& call) {

@@ -1,5 +1,6 @@
 #include "page/RecombinedPageFixes.h"
 
+#include "optimizers/RareByteFinder.h"
 #include "page/ElementStretches.h"
 #include "page/PageNameTests.h"
 #include "page/TagReading.h"
@@ -34,17 +35,17 @@ constexpr std::string_view kBumper = "class=\"bumper\">\xC2\xA0</div><div";
 constexpr std::string_view kNavLayer = "id=\"nav_layer\"><div style";
 
 // A search text whose first occurrence, byte for byte, gets a blank in
-// front of its last tag, "<div".
+// front of its last tag, "<div". It is found by a byte that pages seldom
+// hold.
 struct DivSpacing {
-  Platform::TextFinder finder;
+  PrepareHandling::RareByteFinder finder;
   std::size_t divOffset;  // where that tag begins in the search text
 
-  explicit DivSpacing(std::string_view find)
-      : finder(find, Platform::CaseMode::Exact), divOffset(find.find("><div") + 1) {}
+  DivSpacing(std::string_view find, char rare) : finder(find, find.find(rare)), divOffset(find.find("><div") + 1) {}
 
   std::string SpaceFirstIn(std::string text) const {
     const std::size_t position = finder.FindIn(text);
-    if (position != Platform::TextFinder::npos) text.insert(position + divOffset, 1, ' ');
+    if (position != PrepareHandling::RareByteFinder::npos) text.insert(position + divOffset, 1, ' ');
     return text;
   }
 };
@@ -73,9 +74,10 @@ void AppendWithoutBlankLines(std::string_view stretch, std::string& out) {
 }  // namespace
 
 std::string FixRecombinedPage(std::string text) {
-  static const Platform::TextFinder phpImplode("<?php echo implode", Platform::CaseMode::Exact),
-      noopTagEnd("noop>", Platform::CaseMode::IgnoreCase);
-  if (phpImplode.FoundIn(text)) text = ReplaceAllB(std::move(text), " \r?>", " ?>");
+  static const PrepareHandling::RareByteFinder phpImplode("<?php echo implode", 1);
+  static const Platform::TextFinder noopTagEnd("noop>", Platform::CaseMode::IgnoreCase);
+  if (phpImplode.FindIn(text) != PrepareHandling::RareByteFinder::npos)
+    text = ReplaceAllB(std::move(text), " \r?>", " ?>");
   // Both tags end in "NOOP>": a page without it has neither.
   if (noopTagEnd.FoundIn(text))
     text = Platform::ReplaceAll(Platform::ReplaceAll(std::move(text), "<NOOP>", ""), "</NOOP>", "");
@@ -114,7 +116,7 @@ std::string FixRecombinedPage(std::string text) {
       return changed;
     });
   }
-  static const DivSpacing bumper(kBumper), navLayer(kNavLayer);
+  static const DivSpacing bumper(kBumper, '\xA0'), navLayer(kNavLayer, '_');
   return navLayer.SpaceFirstIn(bumper.SpaceFirstIn(std::move(text)));
 }
 

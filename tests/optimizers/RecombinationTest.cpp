@@ -57,6 +57,17 @@ TEST_F(Recombination, WritesTagNamesInThePagesTagCase) {
             "<HTML>" + CR + "<SCRIPT>a</SCRIPT>" + CR + "<PRE>b</PRE>");
 }
 
+TEST_F(Recombination, WritesEachPageInItsOwnTagCase) {
+  const std::string lower = "<p>" + CR + "<script>a</script>" + CR + "<pre>b<</pre>";
+  const std::string upper = "<HTML>" + CR + "<script>a</script>" + CR + "<pre>b<</pre>";
+  const std::string upperRestored = "<HTML>" + CR + "<SCRIPT>a</SCRIPT>" + CR + "<PRE>b</PRE>";
+  EXPECT_EQ(RoundTrip(lower), "<p>" + CR + "<script>a</script>" + CR + "<pre>b</pre>");
+  EXPECT_EQ(RoundTrip(upper), upperRestored);
+  EXPECT_EQ(RoundTrip(lower), "<p>" + CR + "<script>a</script>" + CR + "<pre>b</pre>");
+  EXPECT_EQ(RoundTrip(upper), upperRestored);
+  EXPECT_FALSE(GlobalThings::isCorrupt);
+}
+
 TEST_F(Recombination, DropsAnAngleRightBeforeAClosingTag) { EXPECT_EQ(RoundTrip("<pre>a<</pre>"), "<pre>a</pre>"); }
 
 TEST_F(Recombination, DeletesTheMarksOfAKindThatWasNotCut) {
