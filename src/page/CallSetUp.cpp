@@ -58,7 +58,8 @@ void ClassifyFile(PageCall& call) {
 
 void KeepSourceAttributes(PageCall& call) {
   const Platform::FolderItem& source = *call.sourceFile;
-  if (const std::optional<Platform::ItemStatus> status = source.Status()) {
+  if (const std::optional<Platform::ItemStatus> status =
+          call.sourceStatusAsRead ? call.sourceStatusAsRead : source.Status()) {
     call.sourceSize = status->length;
     call.sourceCreated = status->created;
     call.sourceModified = status->modified;

@@ -16,7 +16,8 @@ void SetUpCall(PageCall& call);
 // whose text counts as empty and whose size includes its resource fork.
 void ClassifyFile(PageCall& call);
 
-// Step 3: the source's size, dates and creator code.
+// Step 3: the source's size, dates and creator code; the size and dates
+// from its status as read, where the caller handed it in.
 void KeepSourceAttributes(PageCall& call);
 
 // Step 6: sets GlobalThings::noHandling and encodedPHP; true when the file

@@ -23,8 +23,7 @@
 namespace OptimizeModule {
 namespace {
 
-void OptimizeFileCall(const Platform::FolderItemPtr& sourceFile, std::string fileText, const std::string& subPath,
-                      bool isRetry);
+void OptimizeFileCall(PageCall call);
 
 // A folder on the output's path is missing: the duplicate web folder's
 // tree is brought up to date and the file handled once more, from its text
@@ -45,7 +44,11 @@ void RetryWithOutputFolders(PageCall& call) {
   }
   UpdateDuplicateWebfolderDir(Platform::FolderItem::FromPath(GlobalThings::thisWebFolderPath),
                               Platform::FolderItem::FromPath(GlobalThings::OptimizerOutputPath));
-  OptimizeFileCall(call.sourceFile, std::move(call.fileText), call.subPath, true);
+  OptimizeFileCall({.sourceFile = call.sourceFile,
+                    .sourceStatusAsRead = call.sourceStatusAsRead,
+                    .fileText = std::move(call.fileText),
+                    .subPath = call.subPath,
+                    .isRetry = true});
 }
 
 // Steps 1 to 39 of one file.
@@ -90,10 +93,8 @@ void HandleUnexpectedError() {
   GlobalThings::EnableControls();
 }
 
-void OptimizeFileCall(const Platform::FolderItemPtr& sourceFile, std::string fileText, const std::string& subPath,
-                      bool isRetry) {
+void OptimizeFileCall(PageCall call) {
   try {
-    PageCall call{.sourceFile = sourceFile, .fileText = std::move(fileText), .subPath = subPath, .isRetry = isRetry};
     RunSteps(call);
   } catch (...) {
     Platform::RethrowIfUnwinding();
@@ -103,8 +104,12 @@ void OptimizeFileCall(const Platform::FolderItemPtr& sourceFile, std::string fil
 
 }  // namespace
 
-void OptimizeFile(const Platform::FolderItemPtr& sourceFile, std::string fileText, const std::string& subPath) {
-  OptimizeFileCall(sourceFile, std::move(fileText), subPath, false);
+void OptimizeFile(const Platform::FolderItemPtr& sourceFile, std::string fileText, const std::string& subPath,
+                  const std::optional<Platform::ItemStatus>& statusAsRead) {
+  OptimizeFileCall({.sourceFile = sourceFile,
+                    .sourceStatusAsRead = statusAsRead,
+                    .fileText = std::move(fileText),
+                    .subPath = subPath});
 }
 
 }  // namespace OptimizeModule

@@ -8,17 +8,21 @@
 
 #include "platform/files/FolderItem.h"
 
+#include <optional>
 #include <string>
 
 namespace OptimizeModule {
 
 // `fileText` is the file's whole text as read, with no encoding (an
 // image's counts as empty), handed over to the call; `subPath` its path below the web folder, names
-// joined by "/", empty for a file outside it. Raises nothing: an
+// joined by "/", empty for a file outside it; `statusAsRead` the file's
+// status as the text was read, whose dates the output takes (nothing to
+// look at the file as the call begins). Raises nothing: an
 // unexpected error shows "An unexpected error occurred while optimizing.",
 // sets the main window's SaveOptFileError (the run stops before its next
 // file), clears GlobalThings::IsProcessing and enables the main window's
 // controls.
-void OptimizeFile(const Platform::FolderItemPtr& sourceFile, std::string fileText, const std::string& subPath);
+void OptimizeFile(const Platform::FolderItemPtr& sourceFile, std::string fileText, const std::string& subPath,
+                  const std::optional<Platform::ItemStatus>& statusAsRead = std::nullopt);
 
 }  // namespace OptimizeModule

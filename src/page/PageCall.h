@@ -24,6 +24,9 @@ enum class OutputOutcome {
 struct PageCall {
   // What the caller hands in.
   Platform::FolderItemPtr sourceFile{};
+  // The source's status as its text was read; nothing for an image, or
+  // where the caller has none, and the source is looked at as the call begins.
+  std::optional<Platform::ItemStatus> sourceStatusAsRead{};
   // Raw bytes as read; empty for an image. The only copy of the input as it
   // came: what a page that is not worked on is written as, and what a
   // retry starts from. Let go (fileTextLetGo) once the passes have cut the

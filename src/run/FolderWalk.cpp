@@ -118,7 +118,8 @@ void ProcessThread::HandleFiles(const Platform::FolderItemPtr& folder) {
   }
 }
 
-bool ProcessThread::ReadFileText(const Platform::FolderItemPtr& file) {
+bool ProcessThread::ReadFileText(const Platform::FolderItemPtr& file,
+                                 const std::optional<Platform::ItemStatus>& lookedAt) {
   // A text is read here, and the opening tells a file gone from one that
   // is no regular file; an image is only read later, so it is looked at
   // first.
@@ -134,7 +135,7 @@ bool ProcessThread::ReadFileText(const Platform::FolderItemPtr& file) {
     }
     return true;
   }
-  textStream = Platform::TextInputStream::Open(*file);
+  textStream = Platform::TextInputStream::Open(*file, lookedAt);
   if (!textStream) {
     RunItems::AddFileRow(*file, file->LastErrorCode() == ENOENT ? "(not found)" : "(not readable)");
     return false;
@@ -142,6 +143,16 @@ bool ProcessThread::ReadFileText(const Platform::FolderItemPtr& file) {
   FileText = textStream->ReadAll();
   textStream->Close();
   return true;
+}
+
+void ProcessThread::CallPageOptimizer() {
+  // An image goes unread, with the empty text; a text with the status it
+  // was read with, whose dates its output takes.
+  if (isJpegPng) {
+    OptimizeModule::PageOptimizerCall()(fOrig, std::string(), Level, std::nullopt);
+  } else {
+    OptimizeModule::PageOptimizerCall()(fOrig, std::move(FileText), Level, textStream->Status());
+  }
 }
 
 void ProcessThread::HandleFile(const Platform::FolderItemPtr& file, const std::optional<Platform::ItemStatus>& status) {
@@ -164,7 +175,7 @@ void ProcessThread::HandleFile(const Platform::FolderItemPtr& file, const std::o
   isJpegPng = RunItems::IsImageName(im);
   // A file gone since the folder was listed, or one that cannot be read,
   // gets its row and counts in no total; the walk goes on.
-  if (!ReadFileText(file)) return;
+  if (!ReadFileText(file, status)) return;
   OptimizeModule::origSize += size;
   OptimizeModule::webSize += size;
 
@@ -173,6 +184,5 @@ void ProcessThread::HandleFile(const Platform::FolderItemPtr& file, const std::o
   const auto place = OptimizeModule::LocateInWebFolder(GlobalThings::ItemPath);
   pos = place ? place->namePosition : 0;
   Level = place ? place->below : std::string();
-  // An image goes to the page optimizer unread, with the empty text.
-  OptimizeModule::PageOptimizerCall()(fOrig, isJpegPng ? std::string() : std::move(FileText), Level);
+  CallPageOptimizer();
 }

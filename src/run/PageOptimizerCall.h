@@ -1,7 +1,8 @@
 // The call through which the run hands each accepted file to the page
 // optimizer: the file, its whole text as read (empty for an image; handed
-// over, so that a large page is not held twice) and its path below the
-// web folder (empty for a file outside it). The program
+// over, so that a large page is not held twice), its path below the web
+// folder (empty for a file outside it) and the file's status as its text
+// was read (nothing for an image). The program
 // points it at OptimizeModule::OptimizeFile; tests put a recording
 // stand-in in its place with ScopedPageOptimizer.
 #pragma once
@@ -9,12 +10,14 @@
 #include "platform/files/FolderItem.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace OptimizeModule {
 
 using PageOptimizer =
-    std::function<void(const Platform::FolderItemPtr& file, std::string fileText, const std::string& level)>;
+    std::function<void(const Platform::FolderItemPtr& file, std::string fileText, const std::string& level,
+                       const std::optional<Platform::ItemStatus>& statusAsRead)>;
 
 // The page optimizer the run calls now.
 PageOptimizer& PageOptimizerCall();

@@ -78,9 +78,13 @@ class ProcessThread : public Platform::Thread {
   // of it (nothing when it is gone).
   void HandleFile(const Platform::FolderItemPtr& file, const std::optional<Platform::ItemStatus>& status);
   // Reads a text file into FileText (an image, by isJpegPng, stays
-  // unread). A file that is gone or cannot be read gets its Log row, and
-  // the answer is false.
-  bool ReadFileText(const Platform::FolderItemPtr& file);
+  // unread), judged by `lookedAt` when the caller has just looked at it. A
+  // file that is gone or cannot be read gets its Log row, and the answer
+  // is false.
+  bool ReadFileText(const Platform::FolderItemPtr& file,
+                    const std::optional<Platform::ItemStatus>& lookedAt = std::nullopt);
+  // Hands fOrig, read by ReadFileText, to the page optimizer.
+  void CallPageOptimizer();
 
   bool aborted_ = false;                  // the run cannot go on: it ends through the aborted reset
   bool listLeft_ = false;                 // the user chose to skip the rest of the file list

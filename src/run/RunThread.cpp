@@ -32,7 +32,6 @@
 #include "platform/ui/StaticText.h"
 #include "run/FileTest.h"
 #include "run/HistoryLog.h"
-#include "run/PageOptimizerCall.h"
 #include "run/ProcessThread.h"
 #include "run/RunItems.h"
 #include "run/WebFolderPath.h"
@@ -294,8 +293,7 @@ ProcessThread::BranchEnd ProcessThread::HandleListItem(const Platform::FolderIte
   }
   if (aborted_) return BranchEnd::Gathered;
   OptimizeModule::webSize += item->Length() + item->ResourceForkLength();
-  // An image goes to the page optimizer unread, with the empty text.
-  OptimizeModule::PageOptimizerCall()(fOrig, isJpegPng ? std::string() : std::move(FileText), Level);
+  CallPageOptimizer();
   return BranchEnd::Gathered;
 }
 

@@ -67,11 +67,12 @@ TEST_F(RunCleanup, AFolderRenamedInTheWebFolderLeavesTheOutputUnderItsOldName) {
       fs::rename(webFolder / "b/news", webFolder / "b/archive");
       before = Snapshot(webFolder);
     };
-    OptimizeModule::ScopedPageOptimizer renamer(
-        [&](const Platform::FolderItemPtr& file, const std::string& text, const std::string& level) {
-          OptimizeModule::OptimizeFile(file, text, level);
-          if (c.duringTheRun && file->Name() == "index.html") rename();
-        });
+    OptimizeModule::ScopedPageOptimizer renamer([&](const Platform::FolderItemPtr& file, const std::string& text,
+                                                    const std::string& level,
+                                                    const std::optional<Platform::ItemStatus>& statusAsRead) {
+      OptimizeModule::OptimizeFile(file, text, level, statusAsRead);
+      if (c.duringTheRun && file->Name() == "index.html") rename();
+    });
     if (!c.duringTheRun) rename();
     Run("Entire &Web Folder");
     // A run that had to make a file's folder asks for another over the same

@@ -6,7 +6,9 @@
 #include "TestFiles.h"
 #include "core/GlobalThings.h"
 #include "core/UnoptimizedCopy.h"
+#include "page/OptimizeFile.h"
 #include "page/OutputWriting.h"
+#include "platform/files/TextInputStream.h"
 
 #include <sys/stat.h>
 
@@ -213,6 +215,24 @@ TEST_F(OutputWriting, TheOutputTakesTheSourcesDatesAndCreator) {
   Optimize("a.html");
   EXPECT_EQ(tree.Item("out/site/a.html")->ModificationDate(), date);
   EXPECT_EQ(tree.Item("out/site/a.html")->MacCreator(), "R*ch");
+}
+
+// The output bears the dates of the bytes it was made from: a source
+// written again after its text was read stays newer than its output, so
+// that Smart Handling takes it again.
+TEST_F(OutputWriting, TheOutputTakesTheDatesOfTheSourceAsItsTextWasRead) {
+  AddFile("a.html", "<p>page</p>");
+  const Platform::FolderItemPtr source = tree.Item("site/a.html");
+  const Platform::FileTime readDate = Platform::FileTime(std::chrono::seconds(1000000000));
+  ASSERT_TRUE(source->SetModificationDate(readDate));
+  const auto stream = Platform::TextInputStream::Open(*source);
+  ASSERT_TRUE(stream);
+  tree.MakeFile("site/a.html", "<p>page, written again</p>");
+  ASSERT_TRUE(source->SetModificationDate(readDate + std::chrono::hours(1)));
+  PageTesting::RunOnThread(
+      [&] { OptimizeModule::OptimizeFile(source, stream->ReadAll(), "a.html", stream->Status()); });
+  EXPECT_EQ(ReadFile(DuplicatePath("a.html")), "<p>page</p>");
+  EXPECT_EQ(tree.Item("out/site/a.html")->ModificationDate(), readDate);
 }
 
 TEST_F(OutputWriting, AnUnexpectedErrorShowsOneMessageAddsNoRowAndStopsTheRun) {

@@ -5,6 +5,7 @@
 #include "core/GlobalThings.h"
 #include "optimizers/PngFolder.h"
 #include "page/OptimizeFile.h"
+#include "platform/files/TextInputStream.h"
 #include "platform/runtime/Thread.h"
 #include "platform/text/Fields.h"
 #include "platform/text/Strings.h"
@@ -111,8 +112,14 @@ void PageSite::Optimize(const std::string& relative) { OptimizeAt(WebPath(relati
 void PageSite::OptimizeAt(const std::string& path, const std::string& subPath) {
   const Platform::FolderItemPtr file = Platform::FolderItem::FromPath(path);
   ASSERT_TRUE(file);
-  const std::string text = IsImageName(file->Name()) ? "" : TestSupport::ReadFile(path);
-  RunOnThread([&] { OptimizeModule::OptimizeFile(file, text, subPath); });
+  if (IsImageName(file->Name())) {
+    RunOnThread([&] { OptimizeModule::OptimizeFile(file, std::string(), subPath); });
+    return;
+  }
+  const auto stream = Platform::TextInputStream::Open(*file);
+  ASSERT_TRUE(stream);
+  const Platform::ItemStatus statusAsRead = stream->Status();
+  RunOnThread([&] { OptimizeModule::OptimizeFile(file, stream->ReadAll(), subPath, statusAsRead); });
 }
 
 std::vector<LogRow> PageSite::Rows() const {

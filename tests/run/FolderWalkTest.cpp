@@ -50,11 +50,12 @@ class FolderWalk : public RunFixture {
   std::vector<Handed> handed;
   // Called with the number of files handed on so far, after each.
   std::function<void(std::size_t)> afterFile = [](std::size_t) {};
-  OptimizeModule::ScopedPageOptimizer standIn{
-      [this](const Platform::FolderItemPtr& file, const std::string& text, const std::string& level) {
-        handed.push_back({file->Name(), text, level});
-        afterFile(handed.size());
-      }};
+  OptimizeModule::ScopedPageOptimizer standIn{[this](const Platform::FolderItemPtr& file, const std::string& text,
+                                                     const std::string& level,
+                                                     const std::optional<Platform::ItemStatus>&) {
+    handed.push_back({file->Name(), text, level});
+    afterFile(handed.size());
+  }};
 };
 
 TEST_F(FolderWalk, WithoutSubFoldersCountsAndHandsOnTheTopLevelOnly) {

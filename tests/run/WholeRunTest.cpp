@@ -147,11 +147,12 @@ TEST_F(WholeRun, StopAtTheTwentiethFileEndsAborted) {
   QUILLMERE_SKIP_WITHOUT_CORPUS();
   UseWebFolder(TestSupport::CorpusFolder());
   int handed = 0;
-  OptimizeModule::ScopedPageOptimizer stopper(
-      [&](const Platform::FolderItemPtr& file, const std::string& text, const std::string& level) {
-        OptimizeModule::OptimizeFile(file, text, level);
-        if (++handed == 20) Click(*main, "S&top");
-      });
+  OptimizeModule::ScopedPageOptimizer stopper([&](const Platform::FolderItemPtr& file, const std::string& text,
+                                                  const std::string& level,
+                                                  const std::optional<Platform::ItemStatus>& statusAsRead) {
+    OptimizeModule::OptimizeFile(file, text, level, statusAsRead);
+    if (++handed == 20) Click(*main, "S&top");
+  });
   Run("Entire &Web Folder");
 
   EXPECT_EQ(handed, 20);
@@ -467,11 +468,12 @@ TEST_F(WholeRun, NoticesOfRunsThatEndAborted) {
     SetUp();
     UseWebFolder(TestSupport::FixtureSite());
     int handed = 0;
-    OptimizeModule::ScopedPageOptimizer counter(
-        [&](const Platform::FolderItemPtr& file, const std::string& text, const std::string& level) {
-          ++handed;
-          OptimizeModule::OptimizeFile(file, text, level);
-        });
+    OptimizeModule::ScopedPageOptimizer counter([&](const Platform::FolderItemPtr& file, const std::string& text,
+                                                    const std::string& level,
+                                                    const std::optional<Platform::ItemStatus>& statusAsRead) {
+      ++handed;
+      OptimizeModule::OptimizeFile(file, text, level, statusAsRead);
+    });
     c.prepare(*this);
     if (std::string(c.inputKind).empty()) {
       GlobalThings::FilesDropped = GlobalThings::draggingItems = true;
@@ -516,14 +518,15 @@ TEST_F(WholeRun, APageDeletedDuringTheRunGetsNoErrorAndTheRunFinishes) {
   // The last web file in the walk's order is gone before the walk gets there.
   int handed = 0;
   fs::path deleted;
-  OptimizeModule::ScopedPageOptimizer deleter(
-      [&](const Platform::FolderItemPtr& file, const std::string& text, const std::string& level) {
-        OptimizeModule::OptimizeFile(file, text, level);
-        if (++handed == 10) {
-          deleted = webFolder / pages.rbegin()->substr(std::string(kWebFolderName).size() + 1);
-          fs::remove(deleted);
-        }
-      });
+  OptimizeModule::ScopedPageOptimizer deleter([&](const Platform::FolderItemPtr& file, const std::string& text,
+                                                  const std::string& level,
+                                                  const std::optional<Platform::ItemStatus>& statusAsRead) {
+    OptimizeModule::OptimizeFile(file, text, level, statusAsRead);
+    if (++handed == 10) {
+      deleted = webFolder / pages.rbegin()->substr(std::string(kWebFolderName).size() + 1);
+      fs::remove(deleted);
+    }
+  });
   Run("Entire &Web Folder");
   EXPECT_TRUE(dialogs().Requests().empty());
   EXPECT_EQ(main->CurrentProcessString.Text(), "Finished");
@@ -564,14 +567,15 @@ TEST_F(WholeRun, ARunStartsOnlyOnceThePngFoldersEmptyingHasEnded) {
     if (c.armedByTheLastRun) main->Timer8.SetMode(Platform::TimerMode::Single);
     std::optional<Platform::TimerMode> modeAtFirstFile;
     std::string namesAtFirstFile;
-    OptimizeModule::ScopedPageOptimizer watcher(
-        [&](const Platform::FolderItemPtr& file, const std::string& text, const std::string& level) {
-          if (!modeAtFirstFile) {
-            modeAtFirstFile = main->Timer8.Mode();
-            for (const auto& entry : fs::directory_iterator(png)) namesAtFirstFile += entry.path().filename().string();
-          }
-          OptimizeModule::OptimizeFile(file, text, level);
-        });
+    OptimizeModule::ScopedPageOptimizer watcher([&](const Platform::FolderItemPtr& file, const std::string& text,
+                                                    const std::string& level,
+                                                    const std::optional<Platform::ItemStatus>& statusAsRead) {
+      if (!modeAtFirstFile) {
+        modeAtFirstFile = main->Timer8.Mode();
+        for (const auto& entry : fs::directory_iterator(png)) namesAtFirstFile += entry.path().filename().string();
+      }
+      OptimizeModule::OptimizeFile(file, text, level, statusAsRead);
+    });
     Run("Entire &Web Folder");
     ASSERT_TRUE(modeAtFirstFile);
     EXPECT_EQ(*modeAtFirstFile, Platform::TimerMode::Off);
@@ -668,11 +672,12 @@ TEST_F(WholeRun, FoldersWhoseNamesDifferOnlyInCaseNeverShareAnOutput) {
     std::optional<Platform::Testing::ScopedCaseBlindFolders> caseBlind;
     if (c.caseBlind) caseBlind.emplace(GlobalThings::OptimizerOutputPath);
     bool removed = false;
-    OptimizeModule::ScopedPageOptimizer remover(
-        [&](const Platform::FolderItemPtr& file, const std::string& text, const std::string& level) {
-          OptimizeModule::OptimizeFile(file, text, level);
-          if (!c.caseBlind && level == "Dir/page.html" && !removed) removed = fs::remove_all(Duplicate() / "dir") > 0;
-        });
+    OptimizeModule::ScopedPageOptimizer remover([&](const Platform::FolderItemPtr& file, const std::string& text,
+                                                    const std::string& level,
+                                                    const std::optional<Platform::ItemStatus>& statusAsRead) {
+      OptimizeModule::OptimizeFile(file, text, level, statusAsRead);
+      if (!c.caseBlind && level == "Dir/page.html" && !removed) removed = fs::remove_all(Duplicate() / "dir") > 0;
+    });
     Run("Entire &Web Folder");
     // A folder made again asks for a new run over the same input, which is
     // let finish too: the Log shows that run, the History Log both.
@@ -737,15 +742,16 @@ TEST_F(WholeRun, AnOutputFolderThatCannotBeMadeIsTriedOnceAndStartsNoNewRun) {
   EXPECT_EQ(Row(2), (std::vector<std::string>{"web-folder/sub/c.html", "(not saved)", " 0"}));
 
   fs::remove(Duplicate() / "sub");
-  OptimizeModule::ScopedPageOptimizer stopper(
-      [&](const Platform::FolderItemPtr& file, const std::string& text, const std::string& level) {
-        if (file->Name() == "b.html") fs::remove_all(Duplicate() / "sub");
-        OptimizeModule::OptimizeFile(file, text, level);
-        if (file->Name() == "b.html") {
-          EXPECT_EQ(main->Timer11.Mode(), Platform::TimerMode::Single);
-          Click(*main, "S&top");
-        }
-      });
+  OptimizeModule::ScopedPageOptimizer stopper([&](const Platform::FolderItemPtr& file, const std::string& text,
+                                                  const std::string& level,
+                                                  const std::optional<Platform::ItemStatus>& statusAsRead) {
+    if (file->Name() == "b.html") fs::remove_all(Duplicate() / "sub");
+    OptimizeModule::OptimizeFile(file, text, level, statusAsRead);
+    if (file->Name() == "b.html") {
+      EXPECT_EQ(main->Timer11.Mode(), Platform::TimerMode::Single);
+      Click(*main, "S&top");
+    }
+  });
   Run("Entire &Web Folder");
   settle();
   EXPECT_EQ(ReadBytes(Duplicate() / "sub/b.html"), "<p>x</p>");

@@ -6,6 +6,7 @@
 
 #include "platform/files/ExtendedAttributes.h"
 #include "platform/files/FolderItem.h"
+#include "platform/files/ItemStatusReading.h"
 #include "platform/files/PosixPath.h"
 
 namespace Platform {
@@ -14,27 +15,8 @@ namespace {
 // The item as stored (a symbolic link as itself), or nothing with errno set.
 std::optional<struct statx> StatusOf(const std::string& path) {
   struct statx status {};
-  const unsigned mask = STATX_TYPE | STATX_MODE | STATX_SIZE | STATX_MTIME | STATX_BTIME;
-  if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, mask, &status) != 0) return std::nullopt;
+  if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, kItemStatusMask, &status) != 0) return std::nullopt;
   return status;
-}
-
-FileTime AsFileTime(const statx_timestamp& t) {
-  return FileTime(std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec));
-}
-
-ItemStatus AsItemStatus(const struct statx& status) {
-  const bool directory = S_ISDIR(status.stx_mode);
-  const bool alias = S_ISLNK(status.stx_mode);
-  return {
-      .directory = directory,
-      .alias = alias,
-      .special = !directory && !alias && !S_ISREG(status.stx_mode),
-      .locked = !alias && (status.stx_mode & S_IWUSR) == 0,
-      .length = directory ? 0 : static_cast<std::int64_t>(status.stx_size),
-      .created = AsFileTime((status.stx_mask & STATX_BTIME) ? status.stx_btime : status.stx_mtime),
-      .modified = AsFileTime(status.stx_mtime),
-  };
 }
 
 timespec AsTimespec(FileTime time) {

@@ -1,6 +1,8 @@
 // See RegularFileReading.h.
 #include "platform/files/RegularFileReading.h"
 
+#include "platform/files/ItemStatusReading.h"
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -16,13 +18,49 @@ namespace {
 constexpr std::size_t kComparedPiece = 64 * 1024;
 
 // 0 for a regular file, else the errno that refuses it.
-int RefusalOf(const struct stat& status) {
-  if (S_ISREG(status.st_mode)) return 0;
-  return S_ISDIR(status.st_mode) ? EISDIR : EINVAL;
+int RefusalOf(mode_t mode) {
+  if (S_ISREG(mode)) return 0;
+  return S_ISDIR(mode) ? EISDIR : EINVAL;
+}
+
+int RefusalOf(const ItemStatus& status) {
+  if (status.directory) return EISDIR;
+  return status.special ? EINVAL : 0;
+}
+
+// Whether a look found a regular file itself, not through a link.
+bool IsRegularFile(const std::optional<ItemStatus>& lookedAt) {
+  return lookedAt && !lookedAt->directory && !lookedAt->alias && !lookedAt->special;
 }
 
 bool IsRegularOfLength(const struct stat& status, std::size_t length) {
   return S_ISREG(status.st_mode) && static_cast<std::size_t>(status.st_size) == length;
+}
+
+// The item at `path` opened for reading, once a look through links found
+// it a regular file (unless the caller's look just did); -1 with errno set.
+int OpenLookedAt(const std::string& path, bool seenRegular) {
+  if (!seenRegular) {
+    struct stat before {};
+    if (stat(path.c_str(), &before) != 0) return -1;
+    if (const int refusal = RefusalOf(before.st_mode); refusal != 0) {
+      errno = refusal;
+      return -1;
+    }
+  }
+  // Not blocking, should the item have turned into a pipe since: the open
+  // then returns at once and the open file's status refuses it. The flag
+  // changes nothing for the regular file it lets through.
+  return open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+}
+
+// The descriptor, or -1 with errno set once it is closed when `refusal`
+// (an errno) refuses it.
+int KeptUnlessRefused(int descriptor, int refusal) {
+  if (refusal == 0) return descriptor;
+  close(descriptor);
+  errno = refusal;
+  return -1;
 }
 
 // The item at the path, looked at and found a regular file of the bytes'
@@ -49,28 +87,23 @@ bool OpenedFileHoldsExactly(const std::string& path, std::string_view bytes) {
 }  // namespace
 
 int OpenRegularFile(const std::string& path, struct stat& status) {
-  if (stat(path.c_str(), &status) != 0) return -1;
-  if (const int refusal = RefusalOf(status); refusal != 0) {
-    errno = refusal;
-    return -1;
-  }
-  // Not blocking, should the item have turned into a pipe since: the open
-  // then returns at once and the check below refuses it. The flag changes
-  // nothing for the regular file it lets through.
-  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  const int descriptor = OpenLookedAt(path, false);
   if (descriptor < 0) return -1;
-  const int refusal = fstat(descriptor, &status) == 0 ? RefusalOf(status) : errno;
-  if (refusal != 0) {
-    close(descriptor);
-    errno = refusal;
-    return -1;
-  }
-  return descriptor;
+  return KeptUnlessRefused(descriptor, fstat(descriptor, &status) == 0 ? RefusalOf(status.st_mode) : errno);
+}
+
+int OpenRegularFile(const std::string& path, const std::optional<ItemStatus>& lookedAt, ItemStatus& opened) {
+  const int descriptor = OpenLookedAt(path, IsRegularFile(lookedAt));
+  if (descriptor < 0) return -1;
+  const std::optional<ItemStatus> status = StatusOfOpenFile(descriptor);
+  if (!status) return KeptUnlessRefused(descriptor, errno);
+  opened = *status;
+  return KeptUnlessRefused(descriptor, RefusalOf(opened));
 }
 
 bool HoldsExactly(const std::string& path, std::string_view bytes, const std::optional<ItemStatus>& lookedAt) {
-  const bool regular = lookedAt && !lookedAt->directory && !lookedAt->alias && !lookedAt->special;
-  return regular && static_cast<std::size_t>(lookedAt->length) == bytes.size() && OpenedFileHoldsExactly(path, bytes);
+  return IsRegularFile(lookedAt) && static_cast<std::size_t>(lookedAt->length) == bytes.size() &&
+         OpenedFileHoldsExactly(path, bytes);
 }
 
 }  // namespace Platform

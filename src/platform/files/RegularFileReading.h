@@ -19,6 +19,13 @@ namespace Platform {
 // device, which is never opened).
 int OpenRegularFile(const std::string& path, struct stat& status);
 
+// The same, giving the open file's status as an ItemStatus. `lookedAt` is
+// the item as the caller has just looked at it, nothing that could change
+// it done since (nothing when it has not looked): a regular file itself,
+// not a link, is opened without a look of its own, the open file's status
+// refusing it all the same should it have changed since.
+int OpenRegularFile(const std::string& path, const std::optional<ItemStatus>& lookedAt, ItemStatus& opened);
+
 // Whether the item at `path` is a regular file, itself and not through a
 // link, whose bytes are exactly `bytes`, judged first by its status as the
 // caller has just looked at it (nothing when nothing stood there): a file

@@ -1,8 +1,6 @@
 // Reading text files; see TextInputStream.h.
 #include "platform/files/TextInputStream.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,12 +14,12 @@ namespace Platform {
 namespace {
 
 // Returns 0 or an errno.
-int ReadWhole(const std::string& path, std::string& contents) {
-  struct stat status {};
-  const int descriptor = OpenRegularFile(path, status);
+int ReadWhole(const std::string& path, const std::optional<ItemStatus>& lookedAt, std::string& contents,
+              ItemStatus& status) {
+  const int descriptor = OpenRegularFile(path, lookedAt, status);
   if (descriptor < 0) return errno;
   int error = 0;
-  contents.reserve(static_cast<std::size_t>(status.st_size));
+  contents.reserve(static_cast<std::size_t>(status.length));
   std::vector<char> buffer(65536);
   while (error == 0) {
     const ssize_t got = read(descriptor, buffer.data(), buffer.size());
@@ -40,14 +38,17 @@ int ReadWhole(const std::string& path, std::string& contents) {
 
 std::optional<std::string> ReadFileBytes(const FolderItem& item) {
   std::string contents;
-  if (!item.RecordOutcome(ReadWhole(item.NativePath(), contents))) return std::nullopt;
+  ItemStatus status;
+  if (!item.RecordOutcome(ReadWhole(item.NativePath(), std::nullopt, contents, status))) return std::nullopt;
   return contents;
 }
 
-std::unique_ptr<TextInputStream> TextInputStream::Open(const FolderItem& item) {
-  std::optional<std::string> contents = ReadFileBytes(item);
-  if (!contents) return nullptr;
-  return std::unique_ptr<TextInputStream>(new TextInputStream(std::move(*contents)));
+std::unique_ptr<TextInputStream> TextInputStream::Open(const FolderItem& item,
+                                                       const std::optional<ItemStatus>& lookedAt) {
+  std::string contents;
+  ItemStatus status;
+  if (!item.RecordOutcome(ReadWhole(item.NativePath(), lookedAt, contents, status))) return nullptr;
+  return std::unique_ptr<TextInputStream>(new TextInputStream(std::move(contents), status));
 }
 
 std::string TextInputStream::ReadLine() {

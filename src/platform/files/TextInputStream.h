@@ -14,8 +14,14 @@ class TextInputStream {
  public:
   // The file's contents, taken whole when it is opened; nullptr, with the
   // item's LastErrorCode set, when it cannot be read (missing, a folder,
-  // no permission, vanished since it was listed).
-  static std::unique_ptr<TextInputStream> Open(const FolderItem& item);
+  // no permission, vanished since it was listed). `lookedAt` is the item
+  // as the caller has just looked at it (see OpenRegularFile).
+  static std::unique_ptr<TextInputStream> Open(const FolderItem& item,
+                                               const std::optional<ItemStatus>& lookedAt = std::nullopt);
+
+  // The file's status as it was opened to be read: its dates are those of
+  // the bytes read.
+  const ItemStatus& Status() const { return status_; }
 
   // What ReadLine ends a line at. Empty (the default) takes CR LF, CR and
   // LF alike; otherwise exactly this text.
@@ -29,9 +35,10 @@ class TextInputStream {
   void Close() {}
 
  private:
-  explicit TextInputStream(std::string contents) : contents_(std::move(contents)) {}
+  TextInputStream(std::string contents, const ItemStatus& status) : contents_(std::move(contents)), status_(status) {}
 
   std::string contents_;
+  ItemStatus status_;
   std::size_t position_ = 0;
   std::string delimiter_;
 };

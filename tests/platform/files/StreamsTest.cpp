@@ -10,9 +10,11 @@
 #include "platform/files/TextOutputStream.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace Platform {
 namespace {
@@ -61,6 +63,77 @@ TEST(TextInputStream, ReadAllGivesTheBytesNotYetRead) {
   const auto folder = tree.Item("");
   EXPECT_EQ(TextInputStream::Open(*folder), nullptr);
   EXPECT_EQ(folder->LastErrorCode(), EISDIR);
+}
+
+// The stream's status is the open file's: the dates and length of the
+// bytes it read.
+TEST(TextInputStream, ItsStatusIsThatOfTheFileItRead) {
+  TemporaryTree tree;
+  tree.MakeFile("page.html", "<p>page</p>");
+  const auto page = tree.Item("page.html");
+  const FileTime date = FileTime(std::chrono::seconds(1000000000) + std::chrono::nanoseconds(123));
+  ASSERT_TRUE(page->SetModificationDate(date));
+  auto stream = TextInputStream::Open(*page);
+  ASSERT_NE(stream, nullptr);
+  EXPECT_EQ(stream->Status().modified, date);
+  EXPECT_EQ(stream->Status().created, page->Status()->created);
+  EXPECT_EQ(stream->Status().length, 11);
+  EXPECT_FALSE(stream->Status().directory || stream->Status().alias || stream->Status().special);
+}
+
+// A look the caller took that found a regular file spares the stream its
+// own look before opening; what is opened is judged again, so an item
+// changed since is read as it now stands or refused, never waited on.
+TEST(TextInputStream, AnItemChangedSinceItWasLookedAtIsReadAsItStandsOrRefused) {
+  TemporaryTree tree;
+  tree.MakeFile("other.html", "<p>other</p>");
+  tree.MakeFolder("folder");
+  ASSERT_EQ(mkfifo(tree.PathOf("pipe").c_str(), 0644), 0);
+  const auto replaceBy = [&](const std::function<void(const std::string& path)>& make) {
+    return [&tree, make](const std::string& path) {
+      std::filesystem::remove(tree.PathOf(path));
+      make(tree.PathOf(path));
+    };
+  };
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& path)> change;
+    std::optional<std::string> read;  // nothing when refused
+    int error;
+  };
+  const Case cases[] = {
+      {"unchanged", [](const std::string&) {}, "<p>page</p>", 0},
+      {"grown", [&](const std::string& path) { tree.MakeFile(path, "<p>page</p>\n"); }, "<p>page</p>\n", 0},
+      {"gone", [&](const std::string& path) { std::filesystem::remove(tree.PathOf(path)); }, std::nullopt, ENOENT},
+      {"a folder", replaceBy([](const std::string& at) { std::filesystem::create_directory(at); }), std::nullopt,
+       EISDIR},
+      {"a pipe", replaceBy([](const std::string& at) { mkfifo(at.c_str(), 0644); }), std::nullopt, EINVAL},
+      {"a link to a file",
+       replaceBy([&](const std::string& at) { symlink(tree.PathOf("other.html").c_str(), at.c_str()); }),
+       "<p>other</p>", 0},
+      {"a link to a folder",
+       replaceBy([&](const std::string& at) { symlink(tree.PathOf("folder").c_str(), at.c_str()); }), std::nullopt,
+       EISDIR},
+      {"a link to a pipe", replaceBy([&](const std::string& at) { symlink(tree.PathOf("pipe").c_str(), at.c_str()); }),
+       std::nullopt, EINVAL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(tree.PathOf("page.html"));
+    tree.MakeFile("page.html", "<p>page</p>");
+    const auto page = tree.Item("page.html");
+    const std::optional<ItemStatus> lookedAt = page->Status();
+    c.change("page.html");
+    auto stream = TextInputStream::Open(*page, lookedAt);
+    if (!c.read) {
+      EXPECT_EQ(stream, nullptr);
+      EXPECT_EQ(page->LastErrorCode(), c.error);
+      continue;
+    }
+    ASSERT_NE(stream, nullptr);
+    EXPECT_EQ(stream->Status().length, static_cast<std::int64_t>(c.read->size()));
+    EXPECT_EQ(stream->ReadAll(), *c.read);
+  }
 }
 
 TEST(TextOutputStream, CreateReplacesTheFileOnlyWhenClosed) {
