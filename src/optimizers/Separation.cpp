@@ -54,22 +54,15 @@ bool HasUpperTagCase(std::string_view page) {
   return upperLAt(table == TextFinder::npos ? 3 : table + 4);
 }
 
-void ResetModule(bool upperTagCase) {
-  const auto reset = [&](const BlockKind& kind) {
-    kind.store->clear();
-    *kind.count = 0;
-    *kind.balanced = false;
-    if (kind.tag != nullptr) *kind.tag = upperTagCase ? std::string(kind.upperTag) : Platform::Lowercase(kind.upperTag);
-  };
-  for (const BlockKind& kind : CutKinds()) reset(kind);
-  reset(ObjectKind());
-}
-
 // Whether `after` is where a closing tag's ">" stands, white space aside: a
 // browser reads "</PRE\r>" as "</PRE>".
 bool EndsClosingTag(std::string_view text, std::size_t after) {
   while (after < text.size() && std::string_view(" \t\r\n\f").find(text[after]) != std::string_view::npos) ++after;
   return after < text.size() && text[after] == '>';
+}
+
+std::string TagInCase(std::string_view upperTag, bool upperTagCase) {
+  return upperTagCase ? std::string(upperTag) : Platform::Lowercase(upperTag);
 }
 
 // Every kind's delimiters and finders in both tag cases, built once; only
@@ -81,7 +74,7 @@ const KindSearch& SearchOf(std::size_t kindIndex, bool upperTagCase) {
     for (const bool upper : {false, true}) {
       for (const BlockKind& kind : CutKinds()) {
         BlockKind inCase = kind;
-        std::string tag = upper ? std::string(kind.upperTag) : Platform::Lowercase(kind.upperTag);
+        std::string tag = TagInCase(kind.upperTag, upper);
         if (kind.tag != nullptr) inCase.tag = &tag;
         built.emplace_back(DelimitersOf(inCase));
       }
@@ -89,6 +82,24 @@ const KindSearch& SearchOf(std::size_t kindIndex, bool upperTagCase) {
     return built;
   }();
   return searches[(upperTagCase ? kCutKindCount : 0) + kindIndex];
+}
+
+// Cut kinds take their tag names from their searches; the object kind,
+// never cut, has none.
+void ResetModule(bool upperTagCase) {
+  const auto reset = [](const BlockKind& kind) {
+    kind.store->clear();
+    *kind.count = 0;
+    *kind.balanced = false;
+  };
+  for (std::size_t k = 0; k < kCutKindCount; ++k) {
+    const BlockKind& kind = CutKinds()[k];
+    reset(kind);
+    if (kind.tag != nullptr) kind.tag->assign(SearchOf(k, upperTagCase).delimiters.body);
+  }
+  const BlockKind& object = ObjectKind();
+  reset(object);
+  *object.tag = TagInCase(object.upperTag, upperTagCase);
 }
 
 // Whether the page holds the kind's closing tag, in any letter case.
@@ -103,9 +114,13 @@ unsigned char FoldedFirstByte(std::string_view text) {
   return text.empty() ? 0 : Platform::FoldCase(0, static_cast<unsigned char>(text[0]));
 }
 
-// Whether `name` begins with `tag` and goes on, letter case ignored.
-bool NamesTag(std::string_view name, const std::string& tag) {
-  return name.size() > tag.size() && SameText(name.substr(0, tag.size()), tag);
+// Whether `name` begins with `tag` and goes on, letter case ignored. Tag
+// names are ASCII letters: a byte is a letter in either case exactly when,
+// with bit 0x20 set, it is the small letter.
+bool NamesTag(std::string_view name, std::string_view tag) {
+  return name.size() > tag.size() && std::equal(tag.begin(), tag.end(), name.begin(), [](char letter, char byte) {
+           return (byte | 0x20) == (letter | 0x20);
+         });
 }
 
 // The tag kinds whose tag name begins with each byte, folded: a bit for
@@ -145,13 +160,28 @@ std::array<bool, kCutKindCount> ClosingsHeld(std::string_view page) {
 
 // `closingsStand` says that the page is still the one whose closings were
 // found: no kind has been cut from it yet.
-bool PassesGate(const BlockKind& kind, const KindSearch& search, std::string_view page, std::string_view name,
+// Whether the page's name holds one of the extensions of the kind's name
+// gate, or the kind has none.
+bool NameQualifies(std::size_t kindIndex, std::string_view name) {
+  static const auto gates = [] {
+    std::array<std::vector<Platform::TextFinder>, kCutKindCount> built;
+    for (std::size_t k = 0; k < kCutKindCount; ++k) {
+      const auto& extensions = CutKinds()[k].nameGate;
+      if (extensions[0].empty()) continue;
+      for (const std::string_view extension : extensions)
+        if (!extension.empty()) built[k].emplace_back(extension, Platform::CaseMode::IgnoreCase);
+    }
+    return built;
+  }();
+  const auto& gate = gates[kindIndex];
+  return gate.empty() ||
+         std::any_of(gate.begin(), gate.end(), [&](const Platform::TextFinder& ext) { return InStr(name, ext) > 0; });
+}
+
+bool PassesGate(std::size_t kindIndex, const KindSearch& search, std::string_view page, std::string_view name,
                 bool closingsStand) {
-  const auto& extensions = kind.nameGate;
-  const bool nameQualifies = extensions[0].empty() || std::any_of(extensions.begin(), extensions.end(), [&](auto ext) {
-                               return !ext.empty() && InStr(name, ext) > 0;
-                             });
-  if (!nameQualifies) return false;
+  const BlockKind& kind = CutKinds()[kindIndex];
+  if (!NameQualifies(kindIndex, name)) return false;
   if (kind.tag != nullptr) return closingsStand || HoldsClosingTag(page, search);
   return RareByteFinder(std::string{kind.codeDelimiter, '>'}, 0).FindIn(page) != RareByteFinder::npos;
 }
@@ -212,7 +242,7 @@ std::string Separation(std::string page, std::string_view relativePath, std::str
     const BlockKind& kind = CutKinds()[k];
     if (kind.tag != nullptr && !closingsHeld[k]) continue;
     const KindSearch& search = SearchOf(k, upperTagCase);
-    if (PassesGate(kind, search, page, name, !anyCut)) {
+    if (PassesGate(k, search, page, name, !anyCut)) {
       page = CutKind(kind, search, std::move(page));
       anyCut = true;
     }
