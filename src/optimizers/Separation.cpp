@@ -158,8 +158,6 @@ std::array<bool, kCutKindCount> ClosingsHeld(std::string_view page) {
   return held;
 }
 
-// `closingsStand` says that the page is still the one whose closings were
-// found: no kind has been cut from it yet.
 // Whether the page's name holds one of the extensions of the kind's name
 // gate, or the kind has none.
 bool NameQualifies(std::size_t kindIndex, std::string_view name) {
@@ -178,6 +176,8 @@ bool NameQualifies(std::size_t kindIndex, std::string_view name) {
          std::any_of(gate.begin(), gate.end(), [&](const Platform::TextFinder& ext) { return InStr(name, ext) > 0; });
 }
 
+// `closingsStand` says that the page is still the one whose closings were
+// found: no kind has been cut from it yet.
 bool PassesGate(std::size_t kindIndex, const KindSearch& search, std::string_view page, std::string_view name,
                 bool closingsStand) {
   const BlockKind& kind = CutKinds()[kindIndex];
