@@ -1,6 +1,7 @@
 #include "optimizers/BlockCut.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/GlobalThings.h"
 #include "platform/text/Numbers.h"
@@ -8,11 +9,10 @@
 namespace PrepareHandling {
 namespace {
 
-std::vector<std::size_t> Occurrences(std::string_view page, std::string_view find, Platform::CaseMode mode) {
+std::vector<std::size_t> Occurrences(std::string_view page, const Platform::TextFinder& finder) {
   std::vector<std::size_t> found;
-  const Platform::TextFinder finder(find, mode);
   for (std::size_t hit = finder.FindIn(page); hit != Platform::TextFinder::npos;
-       hit = finder.FindIn(page, hit + find.size()))
+       hit = finder.FindIn(page, hit + finder.Length()))
     found.push_back(hit);
   return found;
 }
@@ -98,13 +98,18 @@ std::string MarkInPlace(std::string_view page, const BlockMarks& marks, const De
 
 }  // namespace
 
-BlockMarks FindMarks(std::string_view page, const Delimiters& delimiters) {
-  BlockMarks marks{Occurrences(page, delimiters.opening, delimiters.mode),
-                   Occurrences(page, delimiters.closing, delimiters.mode)};
+KindSearch::KindSearch(Delimiters kindDelimiters)
+    : delimiters(std::move(kindDelimiters)),
+      opening(delimiters.opening, delimiters.mode),
+      closing(delimiters.closing, delimiters.mode) {}
+
+BlockMarks FindMarks(std::string_view page, const KindSearch& search) {
+  BlockMarks marks{Occurrences(page, search.opening), Occurrences(page, search.closing)};
   if (!marks.openings.empty()) {
     const std::size_t first = marks.openings.front();
+    const std::size_t openingLength = search.delimiters.opening.size();
     std::erase_if(marks.closings,
-                  [&](std::size_t closing) { return closing > first && closing < first + delimiters.opening.size(); });
+                  [&](std::size_t closing) { return closing > first && closing < first + openingLength; });
   }
   return marks;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "optimizers/BlockKinds.h"
+#include "platform/text/TextFinder.h"
 
 namespace PrepareHandling {
 
@@ -24,10 +25,20 @@ struct BlockMarks {
   std::vector<std::size_t> closings;
 };
 
+// A kind's delimiters in one tag case and the finders of its openings and
+// closings, built once: a page asks for them at every kind.
+struct KindSearch {
+  explicit KindSearch(Delimiters kindDelimiters);
+
+  Delimiters delimiters;
+  Platform::TextFinder opening;
+  Platform::TextFinder closing;
+};
+
 // Every opening and every closing of the kind. A closing that begins
 // inside the first opening does not count: the mark written after the
 // first block's body splits it.
-BlockMarks FindMarks(std::string_view page, const Delimiters& delimiters);
+BlockMarks FindMarks(std::string_view page, const KindSearch& search);
 
 // Drops the closings that are not directly followed by CR.
 void KeepClosingsBeforeLineEnds(BlockMarks& marks, std::string_view page, const Delimiters& delimiters);

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <utility>
+#include <vector>
 
 #include "core/GlobalThings.h"
 #include "optimizers/BlockCut.h"
@@ -10,6 +13,7 @@
 #include "optimizers/TextOperations.h"
 #include "platform/runtime/Thread.h"
 #include "platform/text/CaseFolding.h"
+#include "platform/text/Strings.h"
 #include "platform/text/TextFinder.h"
 #include "platform/ui/ControlLookup.h"
 #include "platform/ui/StaticText.h"
@@ -50,17 +54,6 @@ bool HasUpperTagCase(std::string_view page) {
   return upperLAt(table == TextFinder::npos ? 3 : table + 4);
 }
 
-void ResetModule(bool upperTagCase) {
-  const auto reset = [&](const BlockKind& kind) {
-    kind.store->clear();
-    *kind.count = 0;
-    *kind.balanced = false;
-    if (kind.tag != nullptr) *kind.tag = upperTagCase ? std::string(kind.upperTag) : Platform::Lowercase(kind.upperTag);
-  };
-  for (const BlockKind& kind : CutKinds()) reset(kind);
-  reset(ObjectKind());
-}
-
 // Whether `after` is where a closing tag's ">" stands, white space aside: a
 // browser reads "</PRE\r>" as "</PRE>".
 bool EndsClosingTag(std::string_view text, std::size_t after) {
@@ -68,11 +61,52 @@ bool EndsClosingTag(std::string_view text, std::size_t after) {
   return after < text.size() && text[after] == '>';
 }
 
-// Whether the page holds the closing tag of `tag`, in any letter case.
-bool HoldsClosingTag(std::string_view page, const std::string& tag) {
-  const Platform::TextFinder closing("</" + tag, Platform::CaseMode::IgnoreCase);
+std::string TagInCase(std::string_view upperTag, bool upperTagCase) {
+  return upperTagCase ? std::string(upperTag) : Platform::Lowercase(upperTag);
+}
+
+// Every kind's delimiters and finders in both tag cases, built once; only
+// the tag names differ between the cases.
+const KindSearch& SearchOf(std::size_t kindIndex, bool upperTagCase) {
+  static const std::vector<KindSearch> searches = [] {
+    std::vector<KindSearch> built;
+    built.reserve(2 * kCutKindCount);
+    for (const bool upper : {false, true}) {
+      for (const BlockKind& kind : CutKinds()) {
+        BlockKind inCase = kind;
+        std::string tag = TagInCase(kind.upperTag, upper);
+        if (kind.tag != nullptr) inCase.tag = &tag;
+        built.emplace_back(DelimitersOf(inCase));
+      }
+    }
+    return built;
+  }();
+  return searches[(upperTagCase ? kCutKindCount : 0) + kindIndex];
+}
+
+// Cut kinds take their tag names from their searches; the object kind,
+// never cut, has none.
+void ResetModule(bool upperTagCase) {
+  const auto reset = [](const BlockKind& kind) {
+    kind.store->clear();
+    *kind.count = 0;
+    *kind.balanced = false;
+  };
+  for (std::size_t k = 0; k < kCutKindCount; ++k) {
+    const BlockKind& kind = CutKinds()[k];
+    reset(kind);
+    if (kind.tag != nullptr) kind.tag->assign(SearchOf(k, upperTagCase).delimiters.body);
+  }
+  const BlockKind& object = ObjectKind();
+  reset(object);
+  *object.tag = TagInCase(object.upperTag, upperTagCase);
+}
+
+// Whether the page holds the kind's closing tag, in any letter case.
+bool HoldsClosingTag(std::string_view page, const KindSearch& search) {
+  const Platform::TextFinder& closing = search.closing;
   for (std::size_t hit = closing.FindIn(page); hit != Platform::TextFinder::npos; hit = closing.FindIn(page, hit + 1))
-    if (EndsClosingTag(page, hit + 2 + tag.size())) return true;
+    if (EndsClosingTag(page, hit + closing.Length())) return true;
   return false;
 }
 
@@ -80,42 +114,75 @@ unsigned char FoldedFirstByte(std::string_view text) {
   return text.empty() ? 0 : Platform::FoldCase(0, static_cast<unsigned char>(text[0]));
 }
 
-// Whether `name` begins with `tag` and goes on, letter case ignored.
-bool NamesTag(std::string_view name, const std::string& tag) {
-  return name.size() > tag.size() && SameText(name.substr(0, tag.size()), tag);
+// Whether `name` begins with `tag` and goes on, letter case ignored. Tag
+// names are ASCII letters: a byte is a letter in either case exactly when,
+// with bit 0x20 set, it is the small letter.
+bool NamesTag(std::string_view name, std::string_view tag) {
+  return name.size() > tag.size() && std::equal(tag.begin(), tag.end(), name.begin(), [](char letter, char byte) {
+           return (byte | 0x20) == (letter | 0x20);
+         });
+}
+
+// The tag kinds whose tag name begins with each byte, folded: a bit for
+// each kind. Most closings name another tag, which their first byte tells.
+using KindSet = std::uint16_t;
+static_assert(kCutKindCount <= 16);
+
+const std::array<KindSet, 256>& TagKindsByFirstByte() {
+  static const std::array<KindSet, 256> kinds = [] {
+    std::array<KindSet, 256> byFirst{};
+    for (std::size_t k = 0; k < kCutKindCount; ++k)
+      if (CutKinds()[k].tag != nullptr) byFirst[FoldedFirstByte(CutKinds()[k].upperTag)] |= KindSet{1} << k;
+    return byFirst;
+  }();
+  return kinds;
 }
 
 // Which tag kinds' closings ("</" + tag, white space and ">") the page
 // holds, found in one scan. Cutting a kind never gives the page a closing
-// it did not hold, so only these kinds need their gate tested. Most
-// closings name another tag, which their first byte tells: each kind's is
-// folded once.
+// it did not hold, so only these kinds need their gate tested.
 std::array<bool, kCutKindCount> ClosingsHeld(std::string_view page) {
   std::array<bool, kCutKindCount> held{};
-  std::array<unsigned char, kCutKindCount> tagFirst{};
-  for (std::size_t k = 0; k < CutKinds().size(); ++k)
-    if (CutKinds()[k].tag != nullptr) tagFirst[k] = FoldedFirstByte(*CutKinds()[k].tag);
+  const auto& kinds = CutKinds();
+  const auto& kindsByFirstByte = TagKindsByFirstByte();
   static const RareByteFinder closingStart("</", 1);
   for (std::size_t hit = closingStart.FindIn(page); hit != RareByteFinder::npos;
        hit = closingStart.FindIn(page, hit + 2)) {
     const std::string_view name = page.substr(hit + 2);
-    const unsigned char nameFirst = FoldedFirstByte(name);
-    for (std::size_t k = 0; k < CutKinds().size(); ++k) {
-      const std::string* tag = CutKinds()[k].tag;
-      if (tag == nullptr || (!tag->empty() && tagFirst[k] != nameFirst)) continue;
-      if (NamesTag(name, *tag) && EndsClosingTag(name, tag->size())) held[k] = true;
+    for (KindSet named = kindsByFirstByte[FoldedFirstByte(name)]; named != 0; named &= named - 1) {
+      const auto k = static_cast<std::size_t>(std::countr_zero(named));
+      const std::string& tag = *kinds[k].tag;
+      if (NamesTag(name, tag) && EndsClosingTag(name, tag.size())) held[k] = true;
     }
   }
   return held;
 }
 
-bool PassesGate(const BlockKind& kind, std::string_view page, std::string_view name) {
-  const auto& extensions = kind.nameGate;
-  const bool nameQualifies = extensions[0].empty() || std::any_of(extensions.begin(), extensions.end(), [&](auto ext) {
-                               return !ext.empty() && InStr(name, ext) > 0;
-                             });
-  if (!nameQualifies) return false;
-  if (kind.tag != nullptr) return HoldsClosingTag(page, *kind.tag);
+// Whether the page's name holds one of the extensions of the kind's name
+// gate, or the kind has none.
+bool NameQualifies(std::size_t kindIndex, std::string_view name) {
+  static const auto gates = [] {
+    std::array<std::vector<Platform::TextFinder>, kCutKindCount> built;
+    for (std::size_t k = 0; k < kCutKindCount; ++k) {
+      const auto& extensions = CutKinds()[k].nameGate;
+      if (extensions[0].empty()) continue;
+      for (const std::string_view extension : extensions)
+        if (!extension.empty()) built[k].emplace_back(extension, Platform::CaseMode::IgnoreCase);
+    }
+    return built;
+  }();
+  const auto& gate = gates[kindIndex];
+  return gate.empty() ||
+         std::any_of(gate.begin(), gate.end(), [&](const Platform::TextFinder& ext) { return InStr(name, ext) > 0; });
+}
+
+// `closingsStand` says that the page is still the one whose closings were
+// found: no kind has been cut from it yet.
+bool PassesGate(std::size_t kindIndex, const KindSearch& search, std::string_view page, std::string_view name,
+                bool closingsStand) {
+  const BlockKind& kind = CutKinds()[kindIndex];
+  if (!NameQualifies(kindIndex, name)) return false;
+  if (kind.tag != nullptr) return closingsStand || HoldsClosingTag(page, search);
   return RareByteFinder(std::string{kind.codeDelimiter, '>'}, 0).FindIn(page) != RareByteFinder::npos;
 }
 
@@ -136,11 +203,11 @@ void RestoreQuotedPhpDelimiters(std::string& text) {
   for (const auto& [quoted, standIn] : kQuotedPhpDelimiters) text = ReplaceAllB(std::move(text), standIn, quoted);
 }
 
-std::string CutKind(const BlockKind& kind, std::string page) {
-  const Delimiters delimiters = DelimitersOf(kind);
+std::string CutKind(const BlockKind& kind, const KindSearch& search, std::string page) {
+  const Delimiters& delimiters = search.delimiters;
   const bool isPhp = kind.codeDelimiter == '?';
   if (isPhp) page = HideQuotedPhpDelimiters(std::move(page));
-  BlockMarks marks = FindMarks(page, delimiters);
+  BlockMarks marks = FindMarks(page, search);
   // Code often holds its closing delimiter in a string; the one that ends
   // a block usually ends its line.
   if (kind.tag == nullptr && !marks.openings.empty() && marks.openings.size() != marks.closings.size())
@@ -158,7 +225,8 @@ std::string CutKind(const BlockKind& kind, std::string page) {
 std::string Separation(std::string page, std::string_view relativePath, std::string_view pageName) {
   if (IsDamaged(page)) GlobalThings::isCorrupt = true;
   const std::string_view name = relativePath.empty() ? pageName : relativePath;
-  ResetModule(HasUpperTagCase(page));
+  const bool upperTagCase = HasUpperTagCase(page);
+  ResetModule(upperTagCase);
 
   DeleteMarkCharacters(page);
   // Without the main window this raises the nil-object error, which the
@@ -169,10 +237,15 @@ std::string Separation(std::string page, std::string_view relativePath, std::str
   if (FindPlaceholderStart(page) != Platform::TextFinder::npos) GlobalThings::isCorrupt = true;
 
   const std::array<bool, kCutKindCount> closingsHeld = ClosingsHeld(page);
+  bool anyCut = false;
   for (std::size_t k = 0; k < CutKinds().size(); ++k) {
     const BlockKind& kind = CutKinds()[k];
     if (kind.tag != nullptr && !closingsHeld[k]) continue;
-    if (PassesGate(kind, page, name)) page = CutKind(kind, std::move(page));
+    const KindSearch& search = SearchOf(k, upperTagCase);
+    if (PassesGate(k, search, page, name, !anyCut)) {
+      page = CutKind(kind, search, std::move(page));
+      anyCut = true;
+    }
     // Each kind is cut in one scan; the other threads take turns between kinds.
     Platform::Thread::Yield();
   }

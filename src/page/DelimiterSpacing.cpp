@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
+#include <vector>
 
 namespace OptimizeModule {
 namespace {
@@ -15,6 +17,8 @@ struct Row {
   std::string_view find;
   std::string_view replacement;
 };
+
+constexpr std::string_view kPhpOpener = "<?php";
 
 // Each row is its own scan, in this order, before the script tag rows: a
 // later row may match what an earlier one wrote ("//" + TAB + "<script"
@@ -26,18 +30,45 @@ constexpr std::array<Row, 4> kServerAndCommentRows = {{
     {"%> \r", "%>\r"},
 }};
 
-// Most stretches hold none of the rows' texts, which one walk tells: a row
-// writes only where a row's text stands, so such a stretch stays as it is.
-std::string ReplaceServerAndCommentRows(std::string text) {
-  static const Platform::AnyTextFinder rowTexts = [] {
-    std::array<std::string_view, kServerAndCommentRows.size()> finds;
-    std::transform(kServerAndCommentRows.begin(), kServerAndCommentRows.end(), finds.begin(),
-                   [](const Row& row) { return row.find; });
-    return Platform::AnyTextFinder(finds, Platform::CaseMode::Exact);
-  }();
+// "<?php" (in any letter case) and the rows' texts: the PHP opener rows
+// and the server and comment rows write only where one of them stands. The
+// row texts have no letters, so ignoring case finds them exactly where
+// they stand.
+std::vector<std::string> RowTexts() {
+  std::vector<std::string> texts{std::string(kPhpOpener)};
+  for (const Row& row : kServerAndCommentRows) texts.emplace_back(row.find);
+  return texts;
+}
+
+Platform::AnyTextFinder AnyTextOf(const std::vector<std::string>& texts) {
+  const std::vector<std::string_view> finds(texts.begin(), texts.end());
+  return Platform::AnyTextFinder(finds, Platform::CaseMode::IgnoreCase);
+}
+
+// Most stretches hold none of the rows' texts, which one walk tells.
+std::string ReplacePhpServerAndCommentRows(std::string text) {
+  static const Platform::AnyTextFinder rowTexts = AnyTextOf(RowTexts());
   if (!rowTexts.FoundIn(text)) return text;
+  // The PHP openers are matched in any letter case and written "<?php".
+  static const Platform::TextFinder phpOpener(kPhpOpener, Platform::CaseMode::IgnoreCase);
+  if (phpOpener.FoundIn(text)) {
+    text = Platform::ReplaceAll(std::move(text), "<?php\t", "<?php\r");
+    text = Platform::ReplaceAll(std::move(text), "<?php \r", "<?php\r");
+  }
   for (const Row& row : kServerAndCommentRows) text = Platform::ReplaceAllB(std::move(text), row.find, row.replacement);
   return text;
+}
+
+// Whether the text may open a pre or textarea element or hold a row's
+// text: a text that does neither is one stretch that only the script tag
+// rows can change, which one walk tells.
+bool MayHoldElementOrRowText(std::string_view text) {
+  static const Platform::AnyTextFinder elementOrRowTexts = [] {
+    std::vector<std::string> texts = RowTexts();
+    for (const std::string_view element : kShownAsWritten) texts.push_back("<" + std::string(element));
+    return AnyTextOf(texts);
+  }();
+  return elementOrRowTexts.FoundIn(text);
 }
 
 bool IsScriptTagSpelling(std::string_view text, std::size_t at) {
@@ -78,15 +109,11 @@ std::string BreakBeforeLeadingScript(std::string text, std::string_view spelling
   return Platform::ReplaceB(text, spelling, "\r" + std::string(spelling));
 }
 
-// The rows over one stretch of the text outside pre and textarea elements.
-std::string PrepareStretch(std::string text, bool isScriptFile, bool followsTag) {
-  // The PHP openers are matched in any letter case and written "<?php".
-  static const Platform::TextFinder phpOpener("<?php", Platform::CaseMode::IgnoreCase);
-  if (phpOpener.FoundIn(text)) {
-    text = Platform::ReplaceAll(std::move(text), "<?php\t", "<?php\r");
-    text = Platform::ReplaceAll(std::move(text), "<?php \r", "<?php\r");
-  }
-  text = ReplaceServerAndCommentRows(std::move(text));
+// The rows over one stretch of the text outside pre and textarea elements;
+// without `mayHoldRowTexts` the stretch is known to hold none of the rows'
+// texts.
+std::string PrepareStretch(std::string text, bool isScriptFile, bool followsTag, bool mayHoldRowTexts = true) {
+  if (mayHoldRowTexts) text = ReplacePhpServerAndCommentRows(std::move(text));
   text = BreakBeforeScriptTags(std::move(text), isScriptFile, followsTag);
   if (!followsTag) {
     text = BreakBeforeLeadingScript(std::move(text), "<script");
@@ -105,7 +132,8 @@ std::string PrepareCodeDelimiters(std::string text, std::string_view name) {
   // outside pre and textarea elements. The stretches come in text order,
   // and each after the first follows an element's closing ">". A page
   // without such elements is one stretch, changed where it lies.
-  if (HoldsElement(text, kShownAsWritten)) {
+  const bool mayHoldElementOrRowText = MayHoldElementOrRowText(text);
+  if (mayHoldElementOrRowText && HoldsElement(text, kShownAsWritten)) {
     bool firstStretch = true;
     text = ChangeOutsideElements(text, kShownAsWritten, [&](std::string_view stretch, char /*next*/) {
       const bool followsTag = !firstStretch;
@@ -113,7 +141,7 @@ std::string PrepareCodeDelimiters(std::string text, std::string_view name) {
       return PrepareStretch(std::string(stretch), isScriptFile, followsTag);
     });
   } else {
-    text = PrepareStretch(std::move(text), isScriptFile, false);
+    text = PrepareStretch(std::move(text), isScriptFile, false, mayHoldElementOrRowText);
   }
   static const Platform::TextFinder verticalTab("\x0B", Platform::CaseMode::Exact),
       formFeed("\x0C", Platform::CaseMode::Exact);

@@ -172,6 +172,16 @@ TEST_F(Separation, CarriesABlockCutEarlierInsideALaterOne) {
   EXPECT_EQ(scrStr, "script" + C6 + ">x<^7@q3abcpqr3/server" + C7 + ">y");
 }
 
+// The only closing of a later kind stood inside a block cut earlier: the
+// later kind's gate no longer holds, so it is neither cut nor flagged.
+TEST_F(Separation, JudgesALaterKindByThePageLeftAfterAnEarlierCut) {
+  const std::string page = "<p>" + CR + "<script>a</style></script><style>b";
+  EXPECT_EQ(PrepareHandling::Separation(page, "", "a.html"), "<p>" + CR + "<^7@q3cderst3/script" + C7 + "><style>b");
+  EXPECT_EQ(scrStr, "script" + C6 + ">a</style>");
+  EXPECT_EQ(cntSty, 0);
+  EXPECT_FALSE(GlobalThings::isCorrupt);
+}
+
 TEST_F(Separation, FlagsADamagedPageEvenWhenEveryKindPairsUp) {
   for (const std::string& between : {CR, std::string("\t"), std::string(), std::string(" ")}) {
     GlobalThings::isCorrupt = false;

@@ -48,6 +48,7 @@ TEST(DelimiterSpacing, Table) {
       {"pre in capitals keeps a PHP closer and blank", "a.php", "<PRE>?> \r</PRE>?> \r", "<PRE>?> \r</PRE>?>\r"},
       {"a script tag right behind a pre element", "a.html", "<pre>x</pre><script>", "<pre>x</pre>\r<script>"},
       {"a text beginning with pre", "a.html", "<pre><script></pre>", "<pre><script></pre>"},
+      {"a tag that only begins like pre keeps nothing", "a.html", "<prefix>//\tx", "<prefix>// x"},
       {"nothing to do", "a.html", "plain <p>text</p>", "plain <p>text</p>"},
       {"empty text", "a.html", "", ""},
   };
