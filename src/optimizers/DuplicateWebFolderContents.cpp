@@ -8,6 +8,7 @@
 #include "platform/files/FolderItems.h"
 #include "platform/files/TreeCopying.h"
 #include "platform/runtime/Thread.h"
+#include "platform/text/Strings.h"
 #include "platform/ui/ControlLookup.h"
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/StaticText.h"
@@ -30,9 +31,14 @@ void ShowUpdating() {
       .SetText("Updating your duplicate web folder - please wait");
 }
 
-// `destinationIsNew`: the walk made `destination` itself.
+// `destinationIsNew`: the walk made `destination` itself. `madeWhole`
+// turns false unless the walk makes the mirror of `source` and of every
+// folder below it, walks each to its end, and meets no folder whose name
+// a run would trim.
 void Mirror(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination, Mirroring mirroring,
-            bool destinationIsNew = false);
+            bool& madeWhole, bool destinationIsNew = false);
+
+bool HasBlanksAround(const std::string& name) { return Platform::Trim(name) != name; }
 
 // The file's or link's copy made in the mirror when it has none; false
 // when the mirror cannot be listed. A mirror the walk made holds only the
@@ -62,7 +68,8 @@ void RemoveOrphansBeside(const Platform::FolderItemPtr& destination, const Platf
 }
 
 // True when the walk made the mirror and went through the whole folder.
-bool MirrorFolder(const Platform::FolderItem& source, const Platform::FolderItem& destination, Mirroring mirroring) {
+bool MirrorFolder(const Platform::FolderItem& source, const Platform::FolderItem& destination, Mirroring mirroring,
+                  bool& madeWhole) {
   const Platform::FolderItemPtr mirror = GlobalThings::MirrorIn(destination, source);
   if (!mirror) return false;
   const bool made = !mirror->Exists() && Platform::CreateFolderExactly(*mirror);
@@ -74,7 +81,8 @@ bool MirrorFolder(const Platform::FolderItem& source, const Platform::FolderItem
     // never walked.
     const Platform::StoredLook look = Platform::LookAt(*stored);
     if (look.kind == Platform::StoredKind::Folder) {
-      Mirror(stored, mirror, mirroring, made);
+      if (HasBlanksAround(stored->Name())) madeWhole = false;
+      Mirror(stored, mirror, mirroring, madeWhole, made);
     } else if (mirroring != Mirroring::FoldersOnly && stored->Visible() &&
                (look.kind == Platform::StoredKind::File || look.kind == Platform::StoredKind::Link)) {
       if (!CopyMissing(*stored, look, source, *mirror, made)) return false;
@@ -85,24 +93,32 @@ bool MirrorFolder(const Platform::FolderItem& source, const Platform::FolderItem
 }
 
 void Mirror(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination, Mirroring mirroring,
-            bool destinationIsNew) {
-  if (!source || !destination) return;
+            bool& madeWhole, bool destinationIsNew) {
+  bool madeAndWalked = false;
   // A failure ends the walk of this folder; the caller goes on with its
   // next item, and the optimizers cope with a copy or folder still missing.
-  GuardTreeStep([&] {
-    // Inside a folder the walk made there is nothing old to clean.
-    if (MirrorFolder(*source, *destination, mirroring) && !destinationIsNew) RemoveOrphansBeside(destination, *source);
-  });
+  if (source && destination) {
+    GuardTreeStep([&] {
+      const bool walked = MirrorFolder(*source, *destination, mirroring, madeWhole);
+      // Inside a folder the walk made there is nothing old to clean.
+      if (walked && !destinationIsNew) RemoveOrphansBeside(destination, *source);
+      madeAndWalked = walked;
+    });
+  }
+  if (!madeAndWalked) madeWhole = false;
 }
 
 }  // namespace
 
 void UpdateDuplicateWFContents(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination) {
-  Mirror(source, destination, Mirroring::FoldersAndFiles);
+  bool madeWhole = true;
+  Mirror(source, destination, Mirroring::FoldersAndFiles, madeWhole);
 }
 
-void UpdateDuplicateWebfolderDir(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination) {
-  Mirror(source, destination, Mirroring::FoldersOnly);
+bool UpdateDuplicateWebfolderDir(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination) {
+  bool madeWhole = true;
+  Mirror(source, destination, Mirroring::FoldersOnly, madeWhole);
+  return madeWhole;
 }
 
 void CompleteFolderAppearedDuringRun(const Platform::FolderItemPtr& source,
@@ -111,7 +127,8 @@ void CompleteFolderAppearedDuringRun(const Platform::FolderItemPtr& source,
   const Platform::FolderItemPtr mirror = GlobalThings::MirrorIn(*destination, *source);
   if (!mirror || mirror->Alias() || !mirror->Directory()) return;
   // Filled in as a folder made new is: quietly, and only what is missing.
-  Mirror(source, destination, Mirroring::NewFolder);
+  bool madeWhole = true;
+  Mirror(source, destination, Mirroring::NewFolder, madeWhole);
   if (!MainWindowShared::Live().StopButtonPressed) GuardTreeStep([&] { RemoveOrphansBeside(destination, *source); });
 }
 

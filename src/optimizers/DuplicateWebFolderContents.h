@@ -26,8 +26,11 @@ void UpdateDuplicateWFContents(const Platform::FolderItemPtr& source, const Plat
 // are missing inside `destination`, and stops as soon as the main window's
 // Stop button has been pressed. Only a folder it makes gets the files and
 // links of its counterpart copied, quietly (a stop ends that too), and its
-// parent cleaned as above.
-void UpdateDuplicateWebfolderDir(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination);
+// parent cleaned as above. True when it made the whole tree anew: the
+// mirror of `source` and of every folder below it made by this walk and
+// walked to its end, no folder's name beginning or ending in blanks (a run
+// trims them off).
+bool UpdateDuplicateWebfolderDir(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination);
 
 // A folder of the web folder that appeared in the middle of a run, one
 // renamed most often, whose counterpart the duplicate already holds (under

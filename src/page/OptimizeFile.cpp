@@ -71,7 +71,6 @@ void RunSteps(PageCall& call) {
     AddLogRow(call);
   } else {
     if (call.isRetry) MainWindowShared::Live().Timer11.SetMode(Platform::TimerMode::Single);
-    call.outputStatus = GlobalThings::OptFile->Status();
     RemoveOutputResourceFork(call);
     if (call.isImage) {
       DispatchImage(call);

@@ -38,22 +38,33 @@ Platform::FolderItemPtr PairedOutputFolder(const PageCall& call) {
 }
 
 // The item at the output's place; null while a folder on the way is missing.
-Platform::FolderItemPtr OutputItemAt(const PageCall& call, const std::string& path) {
+// `exactStatus` is the status of an item found by the output's exact name,
+// as the look that found it told; nothing where no such look was made.
+Platform::FolderItemPtr OutputItemAt(const PageCall& call, const std::string& path,
+                                     std::optional<Platform::ItemStatus>& exactStatus) {
+  exactStatus.reset();
   if (!GlobalThings::IsInsideWebFolder(call.sourcePath)) return Platform::FolderItem::FromPath(path);
   const Platform::FolderItemPtr folder = PairedOutputFolder(call);
-  return folder ? folder->Child(Platform::LastComponent(path)) : nullptr;
+  return folder ? folder->Child(Platform::LastComponent(path), exactStatus) : nullptr;
 }
 
 }  // namespace
 
 void ChooseOutputFile(PageCall& call) {
   OutputPlace place = OutputPlaceOf(call);
-  GlobalThings::OptFile = OutputItemAt(call, place.path);
+  std::optional<Platform::ItemStatus> exactStatus;
+  GlobalThings::OptFile = OutputItemAt(call, place.path, exactStatus);
+  // Nothing of the program touches the output until it is filled, so the
+  // look that found it serves as the status look too.
+  call.outputStatus = exactStatus || !GlobalThings::OptFile ? exactStatus : GlobalThings::OptFile->Status();
   call.outputPath = std::move(place.path);
   call.logLabel = std::move(place.logLabel);
 }
 
-bool OutputFoldersStand(const PageCall& call) { return OutputItemAt(call, OutputPlaceOf(call).path) != nullptr; }
+bool OutputFoldersStand(const PageCall& call) {
+  std::optional<Platform::ItemStatus> exactStatus;
+  return OutputItemAt(call, OutputPlaceOf(call).path, exactStatus) != nullptr;
+}
 
 bool OutputFolderTakenIgnoringCase(const PageCall& call) {
   if (!GlobalThings::IsInsideWebFolder(call.sourcePath) || PairedOutputFolder(call)) return false;
@@ -63,13 +74,14 @@ bool OutputFolderTakenIgnoringCase(const PageCall& call) {
 
 bool ClaimOwnOutput(PageCall& call) {
   const Platform::FolderItemPtr output = GlobalThings::OptFile;
-  if (!output || output->Name() == GlobalThings::PageName || !output->Exists()) return true;
+  if (!output || output->Name() == GlobalThings::PageName || !call.outputStatus) return true;
   const Platform::FolderItemPtr sourceFolder = call.sourceFile->Parent();
   const Platform::FolderItemPtr namesake = sourceFolder ? sourceFolder->Child(output->Name()) : nullptr;
   if (!namesake || !namesake->Exists() || namesake->Name() != output->Name()) return true;
   const Platform::FolderItemPtr outputFolder = output->Parent();
   if (outputFolder && UnoptimizedCopy::CopyInto(*call.sourceFile, *outputFolder)) {
     GlobalThings::OptFile = outputFolder->Child(call.sourceFile->Name());
+    call.outputStatus = GlobalThings::OptFile ? GlobalThings::OptFile->Status() : std::nullopt;
     return true;
   }
   call.writeError = call.sourceFile->LastErrorCode();

@@ -14,7 +14,7 @@
 namespace OptimizeModule {
 
 // Sets GlobalThings::OptFile (null while a folder on the output's path is
-// missing) and the call's logLabel.
+// missing), the call's outputStatus and its logLabel.
 void ChooseOutputFile(PageCall& call);
 
 // Keeps a file from writing into another file's output. The output found
@@ -22,7 +22,7 @@ void ChooseOutputFile(PageCall& call);
 // source's folder bears the output's name exactly (two names that differ
 // only in letter case), the output is that file's. The file then gets a
 // copy of its own under its exact name, made as the duplicate makes its
-// copies, and OptFile becomes that copy. A disk that ignores case refuses
+// copies, and OptFile becomes that copy, outputStatus its status. A disk that ignores case refuses
 // it: the outcome is NameClash. Any other failure leaves NotSaved and its
 // errno. False when there is no output of the file's own to write into.
 bool ClaimOwnOutput(PageCall& call);

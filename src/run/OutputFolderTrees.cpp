@@ -90,9 +90,12 @@ void ProcessThread::UpdateDupWebFolderDirectory(const Platform::FolderItemPtr& s
       }
     } else {
       if (!InDuplicateWebFolder(*mirror)) return;
-      OptimizeModule::UpdateDuplicateWebfolderDir(source, destination);
+      const bool madeWhole = OptimizeModule::UpdateDuplicateWebfolderDir(source, destination);
       CapitaliseDuplicate(*destination);
       RenameInDuplicate(*destination, Platform::Trim(destination->Name()));
+      // A tree made whole under its folders' own names leaves the walk
+      // below nothing to make, rename or trim.
+      if (madeWhole) return;
     }
     // A rename of the destination moves the mirror with it.
     mirror = GlobalThings::MirrorIn(*destination, *source);

@@ -1,7 +1,7 @@
 // Writing the output: a locked output replaced, one retry, the source put
 // in place as a whole, nothing lost when nothing can be written, folders
-// and links at the output's place, an output that holds the text already;
-// and an unexpected error.
+// and links at the output's place, an output that holds the text already,
+// one found only ignoring case; and an unexpected error.
 #include "PageSite.h"
 #include "TestFiles.h"
 #include "core/GlobalThings.h"
@@ -203,6 +203,54 @@ TEST_F(OutputWriting, TheOutputEndsWithThePageAndTheSourcesDateWhateverStoodTher
     EXPECT_EQ(output->ModificationDate(), sourceDate);
     EXPECT_FALSE(output->Locked());
     EXPECT_FALSE(UnoptimizedCopy::Marked(*output));
+  }
+}
+
+// An output found only by its name in other letter case is judged as it
+// stands once the page is known to own it: where it is another page's, the
+// page's own copy made beside it is what gets written, whatever the other
+// one is; where it is the page's own, it is filled, unlocked and named
+// after the page.
+TEST_F(OutputWriting, AnOutputFoundIgnoringCaseIsJudgedAsTheOneTheFileOwns) {
+  enum class Stands { Folder, LockedFile };
+  struct Case {
+    const char* name;
+    bool otherPage;  // the web folder holds "Case.html" beside "case.html"
+    Stands stands;   // at "Case.html" in the duplicate
+    std::string outputs, otherAfter;
+  };
+  const Case cases[] = {
+      {"another page's output, a folder", true, Stands::Folder, "Case.html,case.html", "inside.txt"},
+      {"another page's output, a locked file", true, Stands::LockedFile, "Case.html,case.html", "other output"},
+      {"the page's own output, locked", false, Stands::LockedFile, "case.html", ""},
+  };
+  const Platform::FileTime sourceDate = Platform::FileTime(std::chrono::seconds(1000000000));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(WebPath(""));
+    fs::remove_all(DuplicatePath(""));
+    fs::create_directories(DuplicatePath(""));
+    AddFile("case.html", "8?php lower");
+    ASSERT_TRUE(tree.Item("site/case.html")->SetModificationDate(sourceDate));
+    if (c.otherPage) AddFile("Case.html", "8?php upper");
+    if (c.stands == Stands::Folder) {
+      tree.MakeFile("out/site/Case.html/inside.txt", "kept");
+    } else {
+      tree.MakeFile("out/site/Case.html", "other output");
+      ASSERT_TRUE(tree.Item("out/site/Case.html")->SetLocked(true));
+    }
+    Optimize("case.html");
+    EXPECT_EQ(tree.Names("out/site"), c.outputs);
+    EXPECT_EQ(ReadFile(DuplicatePath("case.html")), "<?php lower");
+    EXPECT_EQ(tree.Item("out/site/case.html")->ModificationDate(), sourceDate);
+    EXPECT_FALSE(tree.Item("out/site/case.html")->Locked());
+    if (c.stands == Stands::Folder) {
+      EXPECT_EQ(tree.Names("out/site/Case.html"), c.otherAfter);
+    } else if (c.otherPage) {
+      EXPECT_EQ(ReadFile(DuplicatePath("Case.html")), c.otherAfter);
+      EXPECT_TRUE(tree.Item("out/site/Case.html")->Locked());
+      ASSERT_TRUE(tree.Item("out/site/Case.html")->SetLocked(false));
+    }
   }
 }
 

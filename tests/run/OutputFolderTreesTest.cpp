@@ -3,7 +3,7 @@
 // alone, a stop, an item in error, too deep a tree, and nothing made or
 // renamed outside the two trees; a folder the duplicate lacks comes with
 // its files and links, and folders whose names differ only in letter case
-// each get their own.
+// each get their own; a duplicate made anew, whole or stopped.
 #include "RunFixture.h"
 #include "core/UnoptimizedCopy.h"
 #include "optimizers/DuplicateWebFolderContents.h"
@@ -14,6 +14,7 @@
 #include <QCoreApplication>
 
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace {
@@ -164,6 +165,46 @@ TEST_F(OutputFolderTrees, AFolderTheDuplicateLacksComesWithItsFiles) {
     EXPECT_TRUE(UnoptimizedCopy::AwaitsOptimizing(tree.Item(Duplicate("fonts/page.html")))) << c.name;
     // A folder the duplicate holds is left as it is.
     EXPECT_EQ(tree.Names(Duplicate("kept")), "other.txt") << c.name;
+  }
+}
+
+// Every path below a folder of the tree, sorted, "," between them.
+std::string PathsBelow(const TestSupport::TemporaryTree& tree, const std::string& relative) {
+  const std::filesystem::path top = tree.PathOf(relative);
+  std::set<std::string> paths;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(top))
+    paths.insert(entry.path().lexically_relative(top).string());
+  std::string joined;
+  for (const std::string& path : paths) joined += (joined.empty() ? "" : ",") + path;
+  return joined;
+}
+
+// A duplicate made anew is walked once more only where its making left
+// something to do: a stop leaves folders that the walk below still makes
+// (empty), and a folder name with blanks around it is trimmed in the web
+// folder and its copy made again under the trimmed name, beside the one
+// made under the name as it stood.
+TEST_F(OutputFolderTrees, AFreshDuplicateEndsAsTheWebFolderStandsOrAsAStopLeftIt) {
+  struct Case {
+    const char* name;
+    const char* folder;  // below the web folder, holding "page.html"
+    bool stop;
+    std::string duplicate;
+  };
+  const Case cases[] = {
+      {"made whole", "a/b", false, "a,a/b,a/b/page.html"},
+      {"a padded name below", "a/ b ", false, "a,a/ b ,a/ b /page.html,a/b,a/b/page.html"},
+      {"stopped", "a/b", true, "a,a/b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    tree.MakeFile(Web(std::string(c.folder) + "/page.html"), "<p>");
+    main->StopButtonPressed = c.stop;
+    Mirror();
+    EXPECT_EQ(PathsBelow(tree, "website/site"), "a,a/b,a/b/page.html");
+    EXPECT_EQ(PathsBelow(tree, "Optimizer Output/site"), c.duplicate);
   }
 }
 

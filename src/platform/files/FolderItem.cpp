@@ -54,15 +54,21 @@ FolderItemPtr FolderItem::Parent() const {
 }
 
 FolderItemPtr FolderItem::Child(const std::string& name) const {
+  std::optional<ItemStatus> exactStatus;
+  return Child(name, exactStatus);
+}
+
+FolderItemPtr FolderItem::Child(const std::string& name, std::optional<ItemStatus>& exactStatus) const {
+  exactStatus.reset();
   if (!IsValidName(name)) {
     RecordOutcome(EINVAL);
     return nullptr;
   }
-  const std::string exactPath = JoinPath(path_, name);
-  struct stat status {};
-  if (lstat(exactPath.c_str(), &status) == 0) {
+  auto exact = std::make_shared<FolderItem>(JoinPath(path_, name));
+  exactStatus = exact->Status();
+  if (exactStatus) {
     RecordOutcome(0);
-    return std::make_shared<FolderItem>(exactPath);
+    return exact;
   }
   const auto listing = FolderListing::Of(path_);
   if (listing == nullptr) {

@@ -99,6 +99,10 @@ class FolderItem {
   // that does not exist. Null when this is no folder or the name is not a
   // valid name.
   FolderItemPtr Child(const std::string& name) const;
+  // The same, with `exactStatus` set to the status of an entry with the
+  // exact name, taken by the look that found it; nothing when no entry
+  // bears the exact name.
+  FolderItemPtr Child(const std::string& name, std::optional<ItemStatus>& exactStatus) const;
 
   // The number of items in this folder; 0 when it is no folder.
   std::int32_t Count() const;

@@ -16,8 +16,13 @@
 namespace Platform {
 namespace {
 
-// Enough for the folders of a deep walk and its ancestors.
-constexpr std::size_t kCachedFolders = 256;
+// A run walks the web folder and its duplicate several times over (the
+// folders' walk, the counting walk, the handling walk, the pairing of each
+// file's output folder): the listings of both trees are kept, so that each
+// is read once while it stays unchanged. The names held are bounded too
+// (some tens of megabytes at most), lest a few huge folders stay in memory.
+constexpr std::size_t kCachedFolders = 8192;
+constexpr std::size_t kCachedNames = 200000;
 
 std::chrono::nanoseconds AsDuration(const timespec& t) {
   return std::chrono::seconds(t.tv_sec) + std::chrono::nanoseconds(t.tv_nsec);
@@ -124,8 +129,10 @@ class ListingCache {
     if (!isFolder || now - cached.listedAt > TimestampGranularity()) return;
     // A listing handed out stays as it was for its holders.
     if (cached.listing.use_count() > 1) cached.listing = std::make_shared<FolderListing>(*cached.listing);
+    cachedNames_ -= cached.listing->Count();
     if (!removed.empty()) cached.listing->Remove(removed);
     if (!added.empty()) cached.listing->Add(added);
+    cachedNames_ += cached.listing->Count();
     cached.stamp = StampOf(status);
     cached.ownChanges = true;
   }
@@ -139,13 +146,17 @@ class ListingCache {
   }
 
   void Store(const std::string& folderPath, CachedListing cached) {
+    cachedNames_ += cached.listing->Count();
     if (auto found = byPath_.find(folderPath); found != byPath_.end()) {
+      cachedNames_ -= found->second->second.listing->Count();
       found->second->second = std::move(cached);
-      return;
+    } else {
+      order_.emplace_front(folderPath, std::move(cached));
+      byPath_[folderPath] = order_.begin();
     }
-    order_.emplace_front(folderPath, std::move(cached));
-    byPath_[folderPath] = order_.begin();
-    if (order_.size() > kCachedFolders) {
+    // The listing just stored stays, however large.
+    while (order_.size() > 1 && (order_.size() > kCachedFolders || cachedNames_ > kCachedNames)) {
+      cachedNames_ -= order_.back().second.listing->Count();
       byPath_.erase(order_.back().first);
       order_.pop_back();
     }
@@ -154,6 +165,7 @@ class ListingCache {
   std::mutex mutex_;
   std::list<Entry> order_;  // most recently used first
   std::unordered_map<std::string, std::list<Entry>::iterator> byPath_;
+  std::size_t cachedNames_ = 0;  // the entries of the listings held
 };
 
 bool InListingOrder(const FolderEntry& a, const FolderEntry& b) {

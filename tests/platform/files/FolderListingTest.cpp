@@ -1,12 +1,14 @@
 // Listings of a folder the program fills itself: its own writes, renames,
 // new folders and deletions show at once, and another program's change
-// made at the same moment shows once the clock has moved on.
+// made at the same moment shows once the clock has moved on. The listings
+// of a site's folders and of its duplicate's stay held while unchanged.
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -67,6 +69,27 @@ TEST(FolderListing, AnotherProgramsChangeBesideTheProgramsOwnShowsOnceTheClockMo
   std::this_thread::sleep_for(std::chrono::milliseconds(100));
   EXPECT_EQ(out->Child("other.txt")->Name(), "Other.TXT");
   EXPECT_EQ(NamesByIndex(*out), (std::vector<std::string>{"a.html", "b.html", "Other.TXT"}));
+}
+
+// A run walks the web folder and its duplicate again and again: each
+// listing is read once while its folder stays as it is, for both trees of
+// a site of some hundreds of folders.
+TEST(FolderListing, TheListingsOfASitesFoldersAndItsDuplicatesAreHeldWhileUnchanged) {
+  const TemporaryTree tree;
+  std::vector<std::string> folders;
+  for (const char* top : {"site", "duplicate"}) {
+    for (int folder = 0; folder < 400; ++folder) {
+      folders.push_back(tree.PathOf(std::string(top) + "/folder" + std::to_string(folder)));
+      tree.MakeFile(std::string(top) + "/folder" + std::to_string(folder) + "/page.html");
+    }
+  }
+  // Past the window in which a listing read just after a change is not trusted.
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  std::vector<std::shared_ptr<const FolderListing>> firstReads;
+  for (const std::string& folder : folders) firstReads.push_back(FolderListing::Of(folder));
+  for (std::size_t folder = 0; folder < folders.size(); ++folder) {
+    EXPECT_EQ(FolderListing::Of(folders[folder]), firstReads[folder]) << folders[folder];
+  }
 }
 
 }  // namespace
