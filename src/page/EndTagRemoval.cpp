@@ -63,7 +63,7 @@ unsigned LetterIndex(char c) { return static_cast<unsigned char>(c | 0x20) - uns
 
 // Whether the end tag that opens at `at` may name an element whose name
 // begins as one of `starts`.
-bool MayNameOneOf(std::string_view text, std::size_t at, const NameStarts& starts) {
+[[gnu::always_inline]] inline bool MayNameOneOf(std::string_view text, std::size_t at, const NameStarts& starts) {
   if (at + 3 >= text.size()) return false;
   const unsigned first = LetterIndex(text[at + 2]), second = LetterIndex(text[at + 3]);
   return first < 26 && second < 26 && (starts[first] >> second & 1) != 0;
@@ -90,12 +90,12 @@ std::string_view EmptyElementEndTagAt(std::string_view text, std::size_t at) {
 }
 
 // A "<" right after the beginning of an empty element's end tag
-// ("</AR</AREA>") that opens at `open`: removing the inner tag would join
-// a new one, which only the removals one tag at a time, in order, give
-// exactly.
-bool BeginsNestingEndTag(std::string_view text, std::size_t open) {
+// ("</AR</AREA>") that opens at `open`, a "<" that "/" or "<" follows:
+// removing the inner tag would join a new one, which only the removals one
+// tag at a time, in order, give exactly.
+bool NestsInEndTagBeginning(std::string_view text, std::size_t open) {
   std::size_t next = open + 1;
-  if (next < text.size() && text[next] == '/') ++next;
+  if (text[next] == '/') ++next;
   while (next < text.size() && IsAsciiLetter(text[next])) ++next;
   if (next >= text.size() || text[next] != '<') return false;
   const std::string_view begun = text.substr(open, next - open);
@@ -103,6 +103,13 @@ bool BeginsNestingEndTag(std::string_view text, std::size_t open) {
     return tag.size() > begun.size() && Platform::SameText(tag.substr(0, begun.size()), begun);
   };
   return std::any_of(kEmptyElementEndTags.begin(), kEmptyElementEndTags.end(), begins);
+}
+
+// Asked at every "<" of a page: most open a start tag, whose letters begin
+// no end tag, which the byte after the "<" tells.
+[[gnu::always_inline]] inline bool BeginsNestingEndTag(std::string_view text, std::size_t open) {
+  const std::size_t next = open + 1;
+  return next < text.size() && (text[next] == '/' || text[next] == '<') && NestsInEndTagBeginning(text, open);
 }
 
 std::string StripEachTagInTurn(std::string text) {
@@ -165,6 +172,15 @@ std::string_view RedundantOptionalEndTagAt(std::string_view text, std::size_t at
 }  // namespace
 
 std::string StripEndTags(std::string_view text, bool removeOptional) {
+  if (removeOptional) {
+    // A text from which no empty element's end tag goes is the one the
+    // optional end tags are read from: one scan does both.
+    const auto emptyElementsChange = [](std::string_view scanned, std::size_t open) {
+      return BeginsNestingEndTag(scanned, open) || !EmptyElementEndTagAt(scanned, open).empty();
+    };
+    std::optional<std::string> stripped = DropEndTags(text, RedundantOptionalEndTagAt, emptyElementsChange);
+    if (stripped) return std::move(*stripped);
+  }
   std::string stripped = StripEmptyElementEndTags(text);
   // Removing an optional end tag never joins a new tag: a tag of its own
   // follows it.
