@@ -2,6 +2,7 @@
 
 #include "optimizers/ByteSearch.h"
 #include "page/VisibleBlanks.h"
+#include "platform/text/TextFinder.h"
 
 #include <algorithm>
 #include <cstddef>
@@ -17,9 +18,14 @@ namespace {
 template <typename LengthAfter>
 std::string RewriteRuns(std::string_view text, char byte, char next, LengthAfter lengthAfter,
                         bool singlesStay = false) {
-  // Runs stand a few dozen bytes apart: the search for the next one is
-  // inline.
+  const char pair[2] = {byte, byte};
+  const std::string_view runStart(pair, singlesStay ? 2 : 1);
+  const Platform::TextFinder finder(runStart, Platform::CaseMode::Exact);
+  // Blank runs stand a few dozen bytes apart on most pages, where an inline
+  // search costs less than a call for each; runs of TABs or returns stand
+  // far apart, where the built search reads more bytes at a time.
   const auto nextRun = [&](std::size_t from) {
+    if (byte != ' ') return std::min(finder.FindIn(text, from), text.size());
     return singlesStay ? SqueezerPasses::NextPairOf(text, from, byte) : SqueezerPasses::NextOf(text, from, byte);
   };
   std::string result;
