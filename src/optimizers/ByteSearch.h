@@ -43,4 +43,23 @@ inline std::size_t LastOf(std::string_view code, char byte) {
                           : static_cast<std::size_t>(static_cast<const char*>(found) - code.data());
 }
 
+// The offset of the first place at or after `at` where `byte` stands twice
+// in a row, or the code's size: where runs of a byte that stands alone
+// most of the time begin.
+inline std::size_t NextPairOf(std::string_view code, std::size_t at, char byte) {
+#if defined(__SSE2__)
+  for (; at + 17 <= code.size(); at += 16) {
+    const __m128i wanted = _mm_set1_epi8(byte);
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i*>(code.data() + at));
+    const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i*>(code.data() + at + 1));
+    const auto hits = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(here, wanted), _mm_cmpeq_epi8(next, wanted))));
+    if (hits != 0) return at + static_cast<std::size_t>(std::countr_zero(hits));
+  }
+#endif
+  for (; at + 1 < code.size(); ++at)
+    if (code[at] == byte && code[at + 1] == byte) return at;
+  return code.size();
+}
+
 }  // namespace SqueezerPasses

@@ -151,6 +151,9 @@ class ImageWalk {
         tagEnds_(">", CaseMode::Exact),
         quotes_("\"", CaseMode::Exact),
         doubleQuote_("\"", CaseMode::Exact) {
+    // A reading holds searches and a queue, which growing would move.
+    attributes_.reserve(kImageAttributes.size());
+    openings_.reserve(kImageAttributes.size());
     for (std::string_view attribute : kImageAttributes) {
       attributes_.emplace_back(attribute, CaseMode::IgnoreCase);
       openings_.emplace_back(kImageOpener, attribute);

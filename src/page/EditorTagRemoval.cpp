@@ -119,9 +119,13 @@ bool HoldsFixedWord(std::string_view text) {
   return fixedWords.FoundIn(text);
 }
 
-std::string DropDoubledReturns(std::string text) {
+const Platform::TextFinder& DoubledReturn() {
   static const Platform::TextFinder doubledReturn("\r\r", CaseMode::Exact);
-  return Platform::ReplaceAll(std::move(text), doubledReturn, "\r");
+  return doubledReturn;
+}
+
+std::string DropDoubledReturns(std::string text) {
+  return Platform::ReplaceAll(std::move(text), DoubledReturn(), "\r");
 }
 
 }  // namespace
@@ -147,7 +151,7 @@ std::string RunEditorTagRemoval(std::string text, const PageCall& call) {
   // Without an editor's trace, which every fixed word holds too, the page
   // loses only its doubled returns.
   const bool holdsTraces = HoldsEditorTraces(text);
-  if (!holdsTraces && Platform::InStrB(text, "\r\r") == 0) return text;
+  if (!holdsTraces && !DoubledReturn().FoundIn(text)) return text;
   // A value that holds an empty line or a fixed word is the reader's text:
   // a title may say "usegridx". An editor element around such a value
   // stays with it.

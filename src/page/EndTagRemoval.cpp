@@ -1,5 +1,6 @@
 #include "page/EndTagRemoval.h"
 
+#include "optimizers/ByteSearch.h"
 #include "page/BlockSeparation.h"
 #include "page/HtmlBytes.h"
 #include "page/StatusLine.h"
@@ -10,9 +11,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 namespace OptimizeModule {
 namespace {
+
+using SqueezerPasses::NextOf;
 
 // In the order they go: a removal can join the pieces of a later one.
 constexpr std::array<std::string_view, 12> kEmptyElementEndTags{"</AREA>",  "</BASE>",    "</BASEFONT>", "</COL>",
@@ -58,7 +63,7 @@ unsigned LetterIndex(char c) { return static_cast<unsigned char>(c | 0x20) - uns
 
 // Whether the end tag that opens at `at` may name an element whose name
 // begins as one of `starts`.
-bool MayNameOneOf(std::string_view text, std::size_t at, const NameStarts& starts) {
+[[gnu::always_inline]] inline bool MayNameOneOf(std::string_view text, std::size_t at, const NameStarts& starts) {
   if (at + 3 >= text.size()) return false;
   const unsigned first = LetterIndex(text[at + 2]), second = LetterIndex(text[at + 3]);
   return first < 26 && second < 26 && (starts[first] >> second & 1) != 0;
@@ -85,21 +90,26 @@ std::string_view EmptyElementEndTagAt(std::string_view text, std::size_t at) {
 }
 
 // A "<" right after the beginning of an empty element's end tag
-// ("</AR</AREA>"): removing the inner tag would join a new one, which only
-// the removals one tag at a time, in order, give exactly.
-bool NestsEmptyElementEndTags(std::string_view text) {
-  for (std::size_t open = text.find('<'); open != std::string_view::npos; open = text.find('<', open + 1)) {
-    std::size_t next = open + 1;
-    if (next < text.size() && text[next] == '/') ++next;
-    while (next < text.size() && IsAsciiLetter(text[next])) ++next;
-    if (next >= text.size() || text[next] != '<') continue;
-    const std::string_view begun = text.substr(open, next - open);
-    const auto begins = [&](std::string_view tag) {
-      return tag.size() > begun.size() && Platform::SameText(tag.substr(0, begun.size()), begun);
-    };
-    if (std::any_of(kEmptyElementEndTags.begin(), kEmptyElementEndTags.end(), begins)) return true;
-  }
-  return false;
+// ("</AR</AREA>") that opens at `open`, a "<" that "/" or "<" follows:
+// removing the inner tag would join a new one, which only the removals one
+// tag at a time, in order, give exactly.
+bool NestsInEndTagBeginning(std::string_view text, std::size_t open) {
+  std::size_t next = open + 1;
+  if (text[next] == '/') ++next;
+  while (next < text.size() && IsAsciiLetter(text[next])) ++next;
+  if (next >= text.size() || text[next] != '<') return false;
+  const std::string_view begun = text.substr(open, next - open);
+  const auto begins = [&](std::string_view tag) {
+    return tag.size() > begun.size() && Platform::SameText(tag.substr(0, begun.size()), begun);
+  };
+  return std::any_of(kEmptyElementEndTags.begin(), kEmptyElementEndTags.end(), begins);
+}
+
+// Asked at every "<" of a page: most open a start tag, whose letters begin
+// no end tag, which the byte after the "<" tells.
+[[gnu::always_inline]] inline bool BeginsNestingEndTag(std::string_view text, std::size_t open) {
+  const std::size_t next = open + 1;
+  return next < text.size() && (text[next] == '/' || text[next] == '<') && NestsInEndTagBeginning(text, open);
 }
 
 std::string StripEachTagInTurn(std::string text) {
@@ -108,13 +118,18 @@ std::string StripEachTagInTurn(std::string text) {
 }
 
 // `text` without every end tag that `tagAt` names where it opens, in one
-// scan: for removals that join no new end tag.
-template <typename TagAt>
-std::string DropEndTags(std::string_view text, TagAt tagAt) {
+// scan: for removals that join no new end tag. Nothing where `givesUpAt`
+// holds for a "<" before the scan's end; it is asked about every "<" that
+// no removed tag holds, which is every "<" but the removed tags' own.
+template <typename TagAt, typename GivesUpAt>
+std::optional<std::string> DropEndTags(std::string_view text, TagAt tagAt, GivesUpAt givesUpAt) {
   std::string result;
   result.reserve(text.size());
   std::size_t done = 0;
-  for (std::size_t open = text.find("</"); open != std::string_view::npos; open = text.find("</", open + 1)) {
+  // Tags stand a few bytes apart: the search for the next one is inline.
+  for (std::size_t open = NextOf(text, 0, '<'); open < text.size(); open = NextOf(text, open + 1, '<')) {
+    if (givesUpAt(text, open)) return std::nullopt;
+    if (open + 1 == text.size() || text[open + 1] != '/') continue;
     const std::string_view tag = tagAt(text, open);
     if (tag.empty()) continue;
     result.append(text.substr(done, open - done));
@@ -126,8 +141,10 @@ std::string DropEndTags(std::string_view text, TagAt tagAt) {
 }
 
 std::string StripEmptyElementEndTags(std::string_view text) {
-  if (NestsEmptyElementEndTags(text)) return StripEachTagInTurn(std::string(text));
-  return DropEndTags(text, EmptyElementEndTagAt);
+  // The scan learns of a nesting on its way: a removed tag holds no "<"
+  // but its first byte, which it asks about before removing it.
+  std::optional<std::string> stripped = DropEndTags(text, EmptyElementEndTagAt, BeginsNestingEndTag);
+  return stripped ? std::move(*stripped) : StripEachTagInTurn(std::string(text));
 }
 
 // Whether a tag that `closers` names opens at `at`: its name ends there.
@@ -155,10 +172,20 @@ std::string_view RedundantOptionalEndTagAt(std::string_view text, std::size_t at
 }  // namespace
 
 std::string StripEndTags(std::string_view text, bool removeOptional) {
+  if (removeOptional) {
+    // A text from which no empty element's end tag goes is the one the
+    // optional end tags are read from: one scan does both.
+    const auto emptyElementsChange = [](std::string_view scanned, std::size_t open) {
+      return BeginsNestingEndTag(scanned, open) || !EmptyElementEndTagAt(scanned, open).empty();
+    };
+    std::optional<std::string> stripped = DropEndTags(text, RedundantOptionalEndTagAt, emptyElementsChange);
+    if (stripped) return std::move(*stripped);
+  }
   std::string stripped = StripEmptyElementEndTags(text);
   // Removing an optional end tag never joins a new tag: a tag of its own
   // follows it.
-  return removeOptional ? DropEndTags(stripped, RedundantOptionalEndTagAt) : stripped;
+  if (!removeOptional) return stripped;
+  return *DropEndTags(stripped, RedundantOptionalEndTagAt, [](std::string_view, std::size_t) { return false; });
 }
 
 std::string RunEndTagRemoval(std::string text, const PageCall& call) {

@@ -99,11 +99,12 @@ bool PicksStretchAfterEquals(std::string_view text, const std::function<bool(std
   return false;
 }
 
-}  // namespace
-
-void WriteOutsideAttributeValues(std::string_view text, const std::function<bool(std::string_view value)>& keeps,
-                                 const StretchWriter& write, std::string& out) {
-  if (!PicksStretchAfterEquals(text, keeps)) {
+// `WriteOutsideAttributeValues` once whether `keeps` picks a stretch after
+// "=" is known.
+void WriteOutsideKeptValues(std::string_view text, bool picksStretch,
+                            const std::function<bool(std::string_view value)>& keeps, const StretchWriter& write,
+                            std::string& out) {
+  if (!picksStretch) {
     write(text, out);
     return;
   }
@@ -118,6 +119,13 @@ void WriteOutsideAttributeValues(std::string_view text, const std::function<bool
   write(text.substr(done), out);
 }
 
+}  // namespace
+
+void WriteOutsideAttributeValues(std::string_view text, const std::function<bool(std::string_view value)>& keeps,
+                                 const StretchWriter& write, std::string& out) {
+  WriteOutsideKeptValues(text, PicksStretchAfterEquals(text, keeps), keeps, write, out);
+}
+
 namespace {
 
 // The stretches outside kept values, each changed by `changePart`, with the
@@ -125,11 +133,13 @@ namespace {
 // alone (`changeWhole`); one with kept values is built once, at about its
 // size.
 template <typename ChangeWhole, typename ChangePart>
-std::string ChangeOutsideKeptValues(std::string_view text, const std::function<bool(std::string_view value)>& keeps,
-                                    ChangeWhole changeWhole, ChangePart changePart) {
+std::string ChangeOutsideKeptValues(std::string_view text, bool picksStretch,
+                                    const std::function<bool(std::string_view value)>& keeps, ChangeWhole changeWhole,
+                                    ChangePart changePart) {
+  if (!picksStretch) return changeWhole();
   std::string result;
-  WriteOutsideAttributeValues(
-      text, keeps,
+  WriteOutsideKeptValues(
+      text, true, keeps,
       [&](std::string_view stretch, std::string& into) {
         if (stretch.size() == text.size()) {
           into = changeWhole();
@@ -147,7 +157,7 @@ std::string ChangeOutsideAttributeValues(std::string_view text,
                                          const std::function<bool(std::string_view value)>& keeps,
                                          const std::function<std::string(std::string_view stretch)>& change) {
   return ChangeOutsideKeptValues(
-      text, keeps, [&] { return change(text); }, change);
+      text, PicksStretchAfterEquals(text, keeps), keeps, [&] { return change(text); }, change);
 }
 
 std::string ChangeOutsideAttributeValuesOfOwnText(std::string text,
@@ -156,7 +166,7 @@ std::string ChangeOutsideAttributeValuesOfOwnText(std::string text,
   // The whole text is the last stretch: it goes to the change itself, and
   // the walk reads no further.
   return ChangeOutsideKeptValues(
-      text, keeps, [&] { return change(std::move(text)); },
+      text, PicksStretchAfterEquals(text, keeps), keeps, [&] { return change(std::move(text)); },
       [&](std::string_view stretch) { return change(std::string(stretch)); });
 }
 

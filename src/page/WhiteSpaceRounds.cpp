@@ -1,5 +1,6 @@
 #include "page/WhiteSpaceRounds.h"
 
+#include "optimizers/ByteSearch.h"
 #include "page/VisibleBlanks.h"
 #include "platform/text/TextFinder.h"
 
@@ -20,11 +21,18 @@ std::string RewriteRuns(std::string_view text, char byte, char next, LengthAfter
   const char pair[2] = {byte, byte};
   const std::string_view runStart(pair, singlesStay ? 2 : 1);
   const Platform::TextFinder finder(runStart, Platform::CaseMode::Exact);
+  // Blank runs stand a few dozen bytes apart on most pages, where an inline
+  // search costs less than a call for each; runs of TABs or returns stand
+  // far apart, where the built search reads more bytes at a time.
+  const auto nextRun = [&](std::size_t from) {
+    if (byte != ' ') return std::min(finder.FindIn(text, from), text.size());
+    return singlesStay ? SqueezerPasses::NextPairOf(text, from, byte) : SqueezerPasses::NextOf(text, from, byte);
+  };
   std::string result;
   std::size_t done = 0;
-  for (std::size_t start = finder.FindIn(text); start != std::string_view::npos;) {
-    std::size_t end = text.find_first_not_of(byte, start);
-    if (end == std::string_view::npos) end = text.size();
+  for (std::size_t start = nextRun(0); start < text.size();) {
+    std::size_t end = start;
+    while (end < text.size() && text[end] == byte) ++end;
     const char before = start == 0 ? '\0' : text[start - 1];
     const char after = end == text.size() ? next : text[end];
     const std::size_t length = lengthAfter(end - start, before, after, start);
@@ -34,7 +42,7 @@ std::string RewriteRuns(std::string_view text, char byte, char next, LengthAfter
       result.append(length, byte);
       done = end;
     }
-    start = finder.FindIn(text, end);
+    start = nextRun(end);
   }
   result.append(text.substr(done));
   return result;

@@ -91,6 +91,7 @@ TEST(StripEndTags, OptionalEndTagsGoOnlyWhereTheElementEndsAnyway) {
       {"a row after a column group", "<colgroup><col></colgroup><tr>", "<colgroup><col><tr>"},
       {"a column after a column group", "<colgroup></colgroup><col>", "<colgroup></colgroup><col>"},
       {"an empty element's end tag between", "<dd>a</dd></img><dt>b", "<dd>a<dt>b"},
+      {"a removal joins one", "<dd>a</D</IMG>D><dt>b", "<dd>a<dt>b"},
   };
   for (const auto& c : cases) EXPECT_EQ(StripEndTags(c.text, true), c.expected) << c.name;
 }
