@@ -77,11 +77,30 @@ struct NarrowBlocks {
     return _mm_cmpeq_epi8(block, _mm_set1_epi8(f.byte));
   }
 
+  // 0xFF at each place of the block at `at` that gives a candidate.
+  template <class TheFilter>
+  static __m128i CandidatePlaces(const char* at, const TheFilter& filter) {
+    constexpr bool folds = TheFilter::kFolds;
+    return _mm_and_si128(Passing<folds>(at, filter.first), Passing<folds>(at + filter.length - 1, filter.last));
+  }
+
   template <class TheFilter>
   static BlockMask CandidatesAt(const char* at, const TheFilter& filter) {
-    constexpr bool folds = TheFilter::kFolds;
-    return static_cast<unsigned>(_mm_movemask_epi8(
-        _mm_and_si128(Passing<folds>(at, filter.first), Passing<folds>(at + filter.length - 1, filter.last))));
+    return static_cast<unsigned>(_mm_movemask_epi8(CandidatePlaces(at, filter)));
+  }
+
+  // The candidates of the four blocks from `at`, two blocks to a mask, or
+  // false when there is none, which is asked of all four blocks at once.
+  template <class TheFilter>
+  static bool CandidatesInFourAt(const char* at, const TheFilter& filter, BlockMask& firstTwo, BlockMask& lastTwo) {
+    const __m128i a = CandidatePlaces(at, filter), b = CandidatePlaces(at + kWidth, filter),
+                  c = CandidatePlaces(at + 2 * kWidth, filter), d = CandidatePlaces(at + 3 * kWidth, filter);
+    if (_mm_movemask_epi8(_mm_or_si128(_mm_or_si128(a, b), _mm_or_si128(c, d))) == 0) return false;
+    firstTwo = static_cast<unsigned>(_mm_movemask_epi8(a)) | BlockMask{static_cast<unsigned>(_mm_movemask_epi8(b))}
+                                                                 << kWidth;
+    lastTwo = static_cast<unsigned>(_mm_movemask_epi8(c)) | BlockMask{static_cast<unsigned>(_mm_movemask_epi8(d))}
+                                                                << kWidth;
+    return true;
   }
 };
 
@@ -97,28 +116,47 @@ struct WideBlocks {
   }
 
   template <class TheFilter>
-  __attribute__((target("avx2"))) static BlockMask CandidatesAt(const char* at, const TheFilter& filter) {
+  __attribute__((target("avx2"))) static __m256i CandidatePlaces(const char* at, const TheFilter& filter) {
     constexpr bool folds = TheFilter::kFolds;
-    return static_cast<unsigned>(_mm256_movemask_epi8(
-        _mm256_and_si256(Passing<folds>(at, filter.first), Passing<folds>(at + filter.length - 1, filter.last))));
+    return _mm256_and_si256(Passing<folds>(at, filter.first), Passing<folds>(at + filter.length - 1, filter.last));
+  }
+
+  template <class TheFilter>
+  __attribute__((target("avx2"))) static BlockMask CandidatesAt(const char* at, const TheFilter& filter) {
+    return static_cast<unsigned>(_mm256_movemask_epi8(CandidatePlaces(at, filter)));
+  }
+
+  template <class TheFilter>
+  __attribute__((target("avx2"))) static bool CandidatesInFourAt(const char* at, const TheFilter& filter,
+                                                                 BlockMask& firstTwo, BlockMask& lastTwo) {
+    const __m256i a = CandidatePlaces(at, filter), b = CandidatePlaces(at + kWidth, filter),
+                  c = CandidatePlaces(at + 2 * kWidth, filter), d = CandidatePlaces(at + 3 * kWidth, filter);
+    const __m256i any = _mm256_or_si256(_mm256_or_si256(a, b), _mm256_or_si256(c, d));
+    if (_mm256_testz_si256(any, any) != 0) return false;
+    firstTwo = static_cast<unsigned>(_mm256_movemask_epi8(a)) |
+               BlockMask{static_cast<unsigned>(_mm256_movemask_epi8(b))} << kWidth;
+    lastTwo = static_cast<unsigned>(_mm256_movemask_epi8(c)) | BlockMask{static_cast<unsigned>(_mm256_movemask_epi8(d))}
+                                                                   << kWidth;
+    return true;
   }
 };
 
 // The filter over the places from..lastStart, at least one block of them:
-// two blocks at a time while no candidate shows, which on most pages is
-// most of them, and the last places in one block that ends at lastStart,
-// of which the places already filtered are left out. Inlined into a caller
-// built for the blocks' instructions.
+// four blocks at a time while no candidate shows, which on most pages is
+// most of them, then block by block, and the last places in one block that
+// ends at lastStart, of which the places already filtered are left out.
+// Inlined into a caller built for the blocks' instructions.
 template <class Blocks, class TheFilter, class Matches>
 [[gnu::always_inline]] inline std::size_t FindInBlocks(const char* bytes, std::size_t from, std::size_t lastStart,
                                                        const TheFilter& filter, Matches& matches) {
   constexpr std::size_t width = Blocks::kWidth;
   std::size_t at = from;
-  for (; at + 2 * width - 1 <= lastStart; at += 2 * width) {
-    const BlockMask found = Blocks::CandidatesAt(bytes + at, filter) | Blocks::CandidatesAt(bytes + at + width, filter)
-                                                                           << width;
-    if (found == 0) continue;
-    const std::size_t hit = FirstMatch(at, found, matches);
+  const std::size_t fourBlocksEnd = from + (lastStart + 1 - from) / (4 * width) * (4 * width);
+  for (; at != fourBlocksEnd; at += 4 * width) {
+    BlockMask firstTwo, lastTwo;
+    if (!Blocks::CandidatesInFourAt(bytes + at, filter, firstTwo, lastTwo)) continue;
+    std::size_t hit = FirstMatch(at, firstTwo, matches);
+    if (hit == TextFinder::npos) hit = FirstMatch(at + 2 * width, lastTwo, matches);
     if (hit != TextFinder::npos) return hit;
   }
   for (; at + width - 1 <= lastStart; at += width) {
@@ -140,10 +178,11 @@ __attribute__((target("avx2"))) std::size_t FindInWideBlocks(const char* bytes, 
 #endif
 
 // The first place at `from` or later where the filter passes and `matches`
-// holds; `matches` is asked only where the filter passes, in order.
+// holds; `matches` is asked only where the filter passes, in order. The
+// text holds the filter's length of bytes from `from` on.
 template <class TheFilter, class Matches>
-std::size_t FindFiltered(std::string_view text, std::size_t from, const TheFilter& filter, Matches matches) {
-  if (from > text.size() || filter.length > text.size() - from) return TextFinder::npos;
+[[gnu::always_inline]] inline std::size_t FindFiltered(std::string_view text, std::size_t from, const TheFilter& filter,
+                                                       Matches matches) {
   const std::size_t lastStart = text.size() - filter.length;
   const char* const bytes = text.data();
 #if defined(__x86_64__)
@@ -155,6 +194,28 @@ std::size_t FindFiltered(std::string_view text, std::size_t from, const TheFilte
   for (std::size_t at = from; at <= lastStart; ++at)
     if (filter.first.Passes(bytes[at]) && filter.last.Passes(bytes[at + filter.length - 1]) && matches(at)) return at;
   return TextFinder::npos;
+}
+
+// `find` (folded when kFolded) found through the filter of its first and
+// last bytes, which are ASCII; the bytes between are compared where both
+// pass, which for so short a text costs less than a call. The text holds
+// find's length of bytes from `from` on.
+template <bool kFolded>
+std::size_t FindThroughFilterOf(std::string_view find, std::string_view text, std::size_t from) {
+  const std::size_t length = find.size();
+  const Filter<kFolded> filter{FilterByte::Of(find.front(), kFolded), FilterByte::Of(find.back(), kFolded), length};
+  // The pointers are copied in so that the comparison keeps them in
+  // registers rather than reading them again for every byte.
+  const char* const bytes = text.data();
+  const char* const wanted = find.data();
+  return FindFiltered(text, from, filter, [bytes, wanted, length](std::size_t at) {
+    for (std::size_t k = 1; k + 1 < length; ++k) {
+      const auto byte = static_cast<unsigned char>(bytes[at + k]);
+      const auto found = kFolded ? FoldCase(static_cast<unsigned char>(bytes[at + k - 1]), byte) : byte;
+      if (found != static_cast<unsigned char>(wanted[k])) return false;
+    }
+    return true;
+  });
 }
 
 std::size_t OffsetOf(const void* hit, std::string_view text) {
@@ -215,26 +276,8 @@ std::size_t TextFinder::FindIn(std::string_view text, std::size_t from) const {
   return FindFolded(text, from);
 }
 
-// The filter has passed the first and the last byte, which are ASCII; the
-// bytes between are compared here, which for so short a text costs less
-// than a call.
 std::size_t TextFinder::FindThroughFilter(std::string_view text, std::size_t from, bool folded) const {
-  const std::size_t length = find_.size();
-  const FilterByte first = FilterByte::Of(find_.front(), folded), last = FilterByte::Of(find_.back(), folded);
-  if (folded) {
-    return FindFiltered(text, from, Filter<true>{first, last, length}, [&](std::size_t at) {
-      for (std::size_t k = 1; k + 1 < length; ++k)
-        if (FoldCase(static_cast<unsigned char>(text[at + k - 1]), static_cast<unsigned char>(text[at + k])) !=
-            static_cast<unsigned char>(find_[k]))
-          return false;
-      return true;
-    });
-  }
-  return FindFiltered(text, from, Filter<false>{first, last, length}, [&](std::size_t at) {
-    for (std::size_t k = 1; k + 1 < length; ++k)
-      if (text[at + k] != find_[k]) return false;
-    return true;
-  });
+  return folded ? FindThroughFilterOf<true>(find_, text, from) : FindThroughFilterOf<false>(find_, text, from);
 }
 
 std::size_t TextFinder::NextFirstByte(std::string_view text, std::size_t from) const {
