@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__x86_64__)
 #include <immintrin.h>
@@ -41,11 +42,12 @@ struct FilterByte {
   bool Passes(char b) const { return static_cast<char>(b | fold) == byte; }
 };
 
-// The filter of a search text `length` bytes long. A byte-exact one
-// (kEitherCase false) leaves the folding out of its blocks.
-template <bool kEitherCase>
+// The filter of a search text `length` bytes long. Its blocks fold only the
+// ends that say so (kFirstFolds, kLastFolds): a byte-exact search, or an end
+// that is no letter, leaves the folding out.
+template <bool kFirstFolds, bool kLastFolds>
 struct Filter {
-  static constexpr bool kFolds = kEitherCase;
+  static constexpr bool kFirstEitherCase = kFirstFolds, kLastEitherCase = kLastFolds;
   FilterByte first, last;
   std::size_t length;
 };
@@ -80,8 +82,8 @@ struct NarrowBlocks {
   // 0xFF at each place of the block at `at` that gives a candidate.
   template <class TheFilter>
   static __m128i CandidatePlaces(const char* at, const TheFilter& filter) {
-    constexpr bool folds = TheFilter::kFolds;
-    return _mm_and_si128(Passing<folds>(at, filter.first), Passing<folds>(at + filter.length - 1, filter.last));
+    return _mm_and_si128(Passing<TheFilter::kFirstEitherCase>(at, filter.first),
+                         Passing<TheFilter::kLastEitherCase>(at + filter.length - 1, filter.last));
   }
 
   template <class TheFilter>
@@ -117,8 +119,8 @@ struct WideBlocks {
 
   template <class TheFilter>
   __attribute__((target("avx2"))) static __m256i CandidatePlaces(const char* at, const TheFilter& filter) {
-    constexpr bool folds = TheFilter::kFolds;
-    return _mm256_and_si256(Passing<folds>(at, filter.first), Passing<folds>(at + filter.length - 1, filter.last));
+    return _mm256_and_si256(Passing<TheFilter::kFirstEitherCase>(at, filter.first),
+                            Passing<TheFilter::kLastEitherCase>(at + filter.length - 1, filter.last));
   }
 
   template <class TheFilter>
@@ -203,19 +205,27 @@ template <class TheFilter, class Matches>
 template <bool kFolded>
 std::size_t FindThroughFilterOf(std::string_view find, std::string_view text, std::size_t from) {
   const std::size_t length = find.size();
-  const Filter<kFolded> filter{FilterByte::Of(find.front(), kFolded), FilterByte::Of(find.back(), kFolded), length};
+  const FilterByte first = FilterByte::Of(find.front(), kFolded), last = FilterByte::Of(find.back(), kFolded);
   // The pointers are copied in so that the comparison keeps them in
   // registers rather than reading them again for every byte.
   const char* const bytes = text.data();
   const char* const wanted = find.data();
-  return FindFiltered(text, from, filter, [bytes, wanted, length](std::size_t at) {
+  const auto matches = [bytes, wanted, length](std::size_t at) {
     for (std::size_t k = 1; k + 1 < length; ++k) {
       const auto byte = static_cast<unsigned char>(bytes[at + k]);
       const auto found = kFolded ? FoldCase(static_cast<unsigned char>(bytes[at + k - 1]), byte) : byte;
       if (found != static_cast<unsigned char>(wanted[k])) return false;
     }
     return true;
-  });
+  };
+  // The blocks fold only an end that is a letter whose case is ignored.
+  const auto findWith = [&](auto firstFolds, auto lastFolds) {
+    return FindFiltered(text, from, Filter<firstFolds(), lastFolds()>{first, last, length}, matches);
+  };
+  const std::true_type folds;
+  const std::false_type keeps;
+  if (first.fold != 0) return last.fold != 0 ? findWith(folds, folds) : findWith(folds, keeps);
+  return last.fold != 0 ? findWith(keeps, folds) : findWith(keeps, keeps);
 }
 
 std::size_t OffsetOf(const void* hit, std::string_view text) {

@@ -50,8 +50,9 @@ TEST(InStr, AgreesWithAStraightforwardSearch) {
 
 // Each search text planted, in other letter case where case is ignored, at
 // every place of texts up to several blocks of places long, among bytes of
-// its own that make candidates everywhere: the blocks' edges, the last
-// places that fill no whole block, and starts in the middle of a block.
+// its own that make candidates everywhere: the blocks' edges, the rounds of
+// several blocks filtered together, the last places that fill no whole
+// block, and starts in the middle of a block.
 TEST(TextFinder, FindsASearchTextPlantedAtEveryPlace) {
   const struct {
     const char* name;
@@ -62,6 +63,8 @@ TEST(TextFinder, FindsASearchTextPlantedAtEveryPlace) {
       {"two returns", "\r\r"},
       {"a tag's start", "<script"},
       {"capitals", "<TABLE"},
+      {"letters at both ends", "href"},
+      {"a letter only at the start", "style="},
       {"no letter at either end", "<!-- a -->"},
       {"sixteen bytes", "<!-- instance x>"},
       {"seventeen bytes", "<!-- instance xy>"},
@@ -75,7 +78,7 @@ TEST(TextFinder, FindsASearchTextPlantedAtEveryPlace) {
   for (const auto& shape : shapes) {
     const std::string planted = Uppercase(shape.find);
     const std::string alphabet = shape.find + planted + "x";
-    for (std::size_t size = shape.find.size(); size <= 150; ++size) {
+    for (std::size_t size = shape.find.size(); size <= 300; ++size) {
       std::string background(size, ' ');
       for (char& c : background) c = alphabet[random() % alphabet.size()];
       for (std::size_t place = 0; place + shape.find.size() <= size; ++place) {
