@@ -7,7 +7,7 @@
 // pass that walks a page occurrence by occurrence costs time linear in the
 // page. A one-byte search text is found by memchr. One of up to 16 bytes (32
 // when byte-exact) is found where its first and last bytes (either case of
-// a letter when case is ignored) stand, 32 places at a time (64 on
+// a letter when case is ignored) stand, 64 places at a time (128 on
 // processors with AVX2), and compared there, which costs at most 32 byte
 // comparisons per place. Longer byte-exact searches use glibc's memmem
 // (Two-Way, linear), whose set-up costs more than a page of a few kilobytes
