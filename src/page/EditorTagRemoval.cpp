@@ -146,7 +146,8 @@ std::string RemoveRedundantEditorTags(std::string text) {
 }
 
 std::string RunEditorTagRemoval(std::string text, const PageCall& call) {
-  if (!PrefsSettings::IsOn("RemoveRedundantTags") || (!isSeparated && PageNameIsCode())) return text;
+  static const PrefsSettings::Switch removeRedundantTags("RemoveRedundantTags");
+  if (!removeRedundantTags.IsOn() || (!isSeparated && PageNameIsCode())) return text;
   ShowStepStatus(call, "Removing redundant editor tags");
   // Without an editor's trace, which every fixed word holds too, the page
   // loses only its doubled returns.
