@@ -25,7 +25,9 @@ bool IsPhpCode(std::string_view code) {
 // Style-sheet code keeps its block comments unless the user asks for
 // those too.
 bool RemovesBlockComments(bool styleSheet) {
-  return (PrefsSettings::IsOn("RemoveBlockCommentsJS") && !styleSheet) || PrefsSettings::IsOn("RemoveCSScomments");
+  static const PrefsSettings::Switch removeBlockCommentsJS("RemoveBlockCommentsJS");
+  static const PrefsSettings::Switch removeCSScomments("RemoveCSScomments");
+  return (removeBlockCommentsJS.IsOn() && !styleSheet) || removeCSScomments.IsOn();
 }
 
 // The code as the tests of its context read it, with its literals: as it
@@ -89,8 +91,10 @@ void RemoveComments(std::string& code, std::string_view pageName, CodeAsSeen& se
 }  // namespace
 
 std::string RemoveScriptComments(std::string code, std::string_view pageName, LiteralScan literals) {
-  const bool lineComments = PrefsSettings::IsOn("RemoveCommentsJS");
-  if (!lineComments && !PrefsSettings::IsOn("RemoveBlockCommentsJS")) return code;
+  static const PrefsSettings::Switch removeCommentsJS("RemoveCommentsJS");
+  static const PrefsSettings::Switch removeBlockCommentsJS("RemoveBlockCommentsJS");
+  const bool lineComments = removeCommentsJS.IsOn();
+  if (!lineComments && !removeBlockCommentsJS.IsOn()) return code;
   // A comment on the last line needs a line end to be found; an XML text
   // is left as it ends.
   static const TextFinder xmlMark("xml ", CaseMode::Exact);

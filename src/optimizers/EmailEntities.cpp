@@ -5,7 +5,8 @@
 namespace OptimizeModule {
 
 std::string ASCIIChars64to122() {
-  if (!PrefsSettings::IsOn("EncodeEmail")) return {};
+  static const PrefsSettings::Switch encodeEmail("EncodeEmail");
+  if (!encodeEmail.IsOn()) return {};
   std::string list;
   for (int code = 64; code <= 122; ++code) {
     if (!list.empty()) list += ',';

@@ -4,10 +4,19 @@
 
 namespace SqueezerSettings {
 
-bool AllTabs() { return PrefsSettings::IsOn("AllTabs"); }
+bool AllTabs() {
+  static const PrefsSettings::Switch allTabs("AllTabs");
+  return allTabs.IsOn();
+}
 
-bool RemoveSpace() { return PrefsSettings::IsOn("RemoveSpace"); }
+bool RemoveSpace() {
+  static const PrefsSettings::Switch removeSpace("RemoveSpace");
+  return removeSpace.IsOn();
+}
 
-bool AllReturnsMode() { return PrefsSettings::IsOn("RemoveReturns") && PrefsSettings::IsOn("AllReturns"); }
+bool AllReturnsMode() {
+  static const PrefsSettings::Switch removeReturns("RemoveReturns"), allReturns("AllReturns");
+  return removeReturns.IsOn() && allReturns.IsOn();
+}
 
 }  // namespace SqueezerSettings

@@ -77,7 +77,8 @@ std::string ReplaceAmpInURLs(std::string text) {
 }
 
 std::string RunAmpersandReplacement(std::string text) {
-  if (!PrefsSettings::IsOn("ReplaceAmp") || PageNameIsCode()) return text;
+  static const PrefsSettings::Switch replaceAmp("ReplaceAmp");
+  if (!replaceAmp.IsOn() || PageNameIsCode()) return text;
   // In text "&amp;copy=2" shows as written; made "&copy=2" it would show
   // as "©=2". Only in an attribute value is "&" before "name=" no
   // reference, so only attribute values are cleaned, each up to its own

@@ -254,7 +254,8 @@ std::string RemoveUnneededQuotes(std::string text) {
 }
 
 std::string RunAttributeUnquoting(std::string text, const PageCall& call) {
-  if (!isSeparated || !PrefsSettings::IsOn("RemoveQuotes") || call.isXHTML) return text;
+  static const PrefsSettings::Switch removeQuotes("RemoveQuotes");
+  if (!isSeparated || !removeQuotes.IsOn() || call.isXHTML) return text;
   ShowStepStatus(call, "Removing unneeded quotation marks", StepLength::Long);
   // A link or an image written inside a value, a title say, is text.
   const auto holdsOpener = [](std::string_view value) {

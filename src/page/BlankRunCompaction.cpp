@@ -20,9 +20,10 @@ std::string CompactBlankRuns(std::string_view text, bool coldFusionPage) {
 }
 
 std::string RunBlankRunCompaction(std::string text, const PageCall& call) {
-  if (!isSeparated || !PrefsSettings::IsOn("RemoveSpace") || HoldsCspTag(text)) return text;
+  static const PrefsSettings::Switch removeSpace("RemoveSpace");
+  if (!isSeparated || !removeSpace.IsOn() || HoldsCspTag(text)) return text;
   ShowStepStatus(call, "Removing waste white space", StepLength::Long);
-  const bool coldFusionPage = PageNameHolds(".cf");
+  const bool coldFusionPage = PageNameHolds(NamePart::CF);
   // Only runs of blanks change elsewhere.
   static const Platform::TextFinder blankRun("  ", Platform::CaseMode::Exact);
   if (!coldFusionPage && !blankRun.FoundIn(text)) return text;

@@ -45,7 +45,8 @@ std::string SeparatePage(std::string text, PageCall& call) {
 }
 
 std::string CompactDamagedPage(std::string_view text, const PageCall& call) {
-  if (!PrefsSettings::IsOn("RemoveSpace")) return std::string(text);
+  static const PrefsSettings::Switch removeSpace("RemoveSpace");
+  if (!removeSpace.IsOn()) return std::string(text);
   ShowStepStatus(call, "Removing waste white space", StepLength::Long);
   return ChangeOutsideElements(text, kShownAsWritten, [](std::string_view stretch, char next) {
     const auto squeeze = [](std::string_view part, char partNext) {

@@ -17,12 +17,14 @@
 namespace OptimizeModule {
 namespace {
 
-constexpr std::array<std::string_view, 6> kCodeFileExtensions = {".js", ".vbs", ".php", ".las", ".asp", ".css"};
+constexpr std::array<NamePart, 6> kCodeFileExtensions = {NamePart::JS,  NamePart::VBS, NamePart::PHP,
+                                                         NamePart::LAS, NamePart::ASP, NamePart::CSS};
 
 }  // namespace
 
 std::string StripCodeComments(std::string text, const PageCall& call) {
-  if (!PrefsSettings::IsOn("RemoveCommentsJS")) return text;
+  static const PrefsSettings::Switch removeCommentsJS("RemoveCommentsJS");
+  if (!removeCommentsJS.IsOn()) return text;
   ShowStepStatus(call, "Removing script comments");
   using namespace PrepareHandling;
   const LiteralScan phpBlockStrings = [](std::string_view store) {
@@ -42,7 +44,8 @@ std::string StripCodeComments(std::string text, const PageCall& call) {
   // A separated page's text is markup: only a code file's whole text is
   // code, and its name is asked only then.
   if (isSeparated || text.empty()) return text;
-  if (std::any_of(kCodeFileExtensions.begin(), kCodeFileExtensions.end(), PageNameHolds))
+  if (std::any_of(kCodeFileExtensions.begin(), kCodeFileExtensions.end(),
+                  [](NamePart extension) { return PageNameHolds(extension); }))
     text = RemoveScriptComments(std::move(text), GlobalThings::PageName, CodeFileLiteralScan());
   return text;
 }

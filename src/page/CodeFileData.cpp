@@ -31,15 +31,15 @@ ProtectedCode ProtectPhpFileStrings(std::string_view text) {
 }  // namespace
 
 LiteralScan CodeFileLiteralScan() {
-  if (PageNameHolds(".php")) return ProtectPhpFileStrings;
-  if (PageNameHolds(".css")) return ProtectStyleSheetStrings;
-  if (PageNameHolds(".js") || PageNameHolds(".vbs")) return ProtectScriptLiterals;
+  if (PageNameHolds(NamePart::PHP)) return ProtectPhpFileStrings;
+  if (PageNameHolds(NamePart::CSS)) return ProtectStyleSheetStrings;
+  if (PageNameHolds(NamePart::JS) || PageNameHolds(NamePart::VBS)) return ProtectScriptLiterals;
   return nullptr;
 }
 
 std::string ChangeOutsideCodeData(const std::string& text, const std::function<std::string(std::string)>& change) {
   // The markup of a PHP file goes through the passes, its code does not.
-  const LiteralScan hide = PageNameHolds(".php") ? ProtectPhpBlocks : CodeFileLiteralScan();
+  const LiteralScan hide = PageNameHolds(NamePart::PHP) ? ProtectPhpBlocks : CodeFileLiteralScan();
   if (hide == nullptr) return change(text);
   ProtectedCode hidden = hide(text);
   return RestoreLiterals(change(std::move(hidden.code)), hidden.literals);

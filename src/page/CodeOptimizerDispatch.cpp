@@ -29,16 +29,16 @@ struct StoreSqueezer {
 // for a name without any of them.
 Squeezer SqueezerForName() {
   struct ExtensionSqueezer {
-    std::string_view extension;
+    NamePart extension;
     Squeezer squeeze;
   };
   constexpr std::array<ExtensionSqueezer, 6> kByName = {{
-      {".js", OptimizeScript},
-      {".vbs", OptimizeScript},
-      {".php", OptimizePHP},
-      {".asp", OptimizePHP},
-      {".las", OptimizePHP},
-      {".css", OptimizeCSS},
+      {NamePart::JS, OptimizeScript},
+      {NamePart::VBS, OptimizeScript},
+      {NamePart::PHP, OptimizePHP},
+      {NamePart::ASP, OptimizePHP},
+      {NamePart::LAS, OptimizePHP},
+      {NamePart::CSS, OptimizeCSS},
   }};
   Squeezer chosen = nullptr;
   for (const ExtensionSqueezer& entry : kByName) {
@@ -50,7 +50,8 @@ Squeezer SqueezerForName() {
 }  // namespace
 
 std::string OptimizeCodeBlocks(std::string text, const PageCall& call) {
-  if (!PrefsSettings::IsOn("OptimizeJS")) return text;
+  static const PrefsSettings::Switch optimizeJS("OptimizeJS");
+  if (!optimizeJS.IsOn()) return text;
   ShowStepStatus(call, "Optimizing script code");
   using namespace PrepareHandling;
   const std::string& name = GlobalThings::PageName;

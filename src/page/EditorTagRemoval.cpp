@@ -99,10 +99,13 @@ constexpr std::array<FixedWord, 7> kFixedWords{{
 
 // Every literal the removals below begin with contains one of these, letter
 // case ignored, and none holds a return: a page holding none of them loses
-// only its doubled returns.
+// only its doubled returns. Each is the part of its literal whose first
+// bytes pages rarely hold ("nosave" without its blank, "- instance" without
+// the comment's opening), so the walk over every page seldom stops to look
+// closer.
 constexpr std::array<std::string_view, 10> kEditorTraces{
-    " nosave",          "<cs",           "</cs",        "x-claris", "gridx", "gridy",
-    "naturalsizeflag=", "<!-- instance", "<table cool", "cntrlrow>"};
+    "nosave",           "<cs",        "</cs",        "x-claris", "gridx", "gridy",
+    "naturalsizeflag=", "- instance", "<table cool", "cntrlrow>"};
 
 bool HoldsEditorTraces(std::string_view text) {
   static const Platform::AnyTextFinder traces(kEditorTraces, CaseMode::IgnoreCase);
@@ -146,7 +149,8 @@ std::string RemoveRedundantEditorTags(std::string text) {
 }
 
 std::string RunEditorTagRemoval(std::string text, const PageCall& call) {
-  if (!PrefsSettings::IsOn("RemoveRedundantTags") || (!isSeparated && PageNameIsCode())) return text;
+  static const PrefsSettings::Switch removeRedundantTags("RemoveRedundantTags");
+  if (!removeRedundantTags.IsOn() || (!isSeparated && PageNameIsCode())) return text;
   ShowStepStatus(call, "Removing redundant editor tags");
   // Without an editor's trace, which every fixed word holds too, the page
   // loses only its doubled returns.

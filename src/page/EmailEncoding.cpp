@@ -234,7 +234,8 @@ std::string EncodeEmailAddresses(const std::string& text, const std::string& ent
 }
 
 std::string RunEmailEncoding(std::string text, const PageCall& call) {
-  if (!isSeparated || !PrefsSettings::IsOn("EncodeEmail") || !PrefsSettings::IsEnabled("EncodeEmail")) return text;
+  static const PrefsSettings::Switch encodeEmail("EncodeEmail");
+  if (!isSeparated || !encodeEmail.IsOn() || !encodeEmail.IsEnabled()) return text;
   ShowStepStatus(call, "Encoding email addresses");
   return EncodeEmailAddresses(text, ASCIIChars64to122());
 }

@@ -189,8 +189,9 @@ std::string StripEndTags(std::string_view text, bool removeOptional) {
 }
 
 std::string RunEndTagRemoval(std::string text, const PageCall& call) {
+  static const PrefsSettings::Switch removeOptionalEndTags("RemoveOptionalEndTags");
   if (!isSeparated || call.isXHTML) return text;
-  const bool removeOptional = PrefsSettings::IsOn("RemoveOptionalEndTags");
+  const bool removeOptional = removeOptionalEndTags.IsOn();
   if (removeOptional) ShowStepStatus(call, "Removing optional end tags");
   // An end tag written in a value, a title say, is text.
   return ChangeOutsideAttributeValues(

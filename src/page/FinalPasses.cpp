@@ -15,7 +15,8 @@
 namespace OptimizeModule {
 
 std::string CompactFinalBlanks(std::string text, const PageCall& call) {
-  if (!PrefsSettings::IsOn("RemoveSpace")) return text;
+  static const PrefsSettings::Switch removeSpace("RemoveSpace");
+  if (!removeSpace.IsOn()) return text;
   ShowStepStatus(call, "Removing waste white space", StepLength::Long);
   using Platform::CaseMode;
   static const Platform::TextFinder blankRun("  ", CaseMode::Exact), blankBeforeTag("\r <", CaseMode::Exact),
@@ -46,7 +47,8 @@ std::string CompactFinalBlanks(std::string text, const PageCall& call) {
 }
 
 std::string RemoveEmptyTagPairs(std::string text) {
-  if (!PrefsSettings::IsOn("RemoveRedundantTags")) return text;
+  static const PrefsSettings::Switch removeRedundantTags("RemoveRedundantTags");
+  if (!removeRedundantTags.IsOn()) return text;
   // A script's block is cut out by now; an opening without a closing is not.
   static const Platform::TextFinder scriptOpener("<script", Platform::CaseMode::IgnoreCase);
   static const Platform::TextFinder emptyBoldPair("<B></B>", Platform::CaseMode::IgnoreCase);

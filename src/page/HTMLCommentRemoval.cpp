@@ -64,11 +64,12 @@ std::string StripHTMLComments(std::string text, const HTMLCommentRules& rules) {
 }
 
 std::string RunHTMLCommentRemoval(std::string text, const PageCall& call) {
-  if (PageNameIsCode() || !PrefsSettings::IsOn("RemoveCommentsHTML")) return text;
+  static const PrefsSettings::Switch removeCommentsHTML("RemoveCommentsHTML");
+  static const PrefsSettings::Switch removeMacromediaComments("RemoveMacromediaComments");
+  if (PageNameIsCode() || !removeCommentsHTML.IsOn()) return text;
   ShowStepStatus(call, "Removing HTML comments", StepLength::Long);
-  const HTMLCommentRules rules{
-      .templatePage = PageNameHolds(".tpl"),
-      .removeIncludes = PrefsSettings::IsOn("RemoveMacromediaComments") && !PageNameHolds(".spm")};
+  const HTMLCommentRules rules{.templatePage = PageNameHolds(NamePart::TPL),
+                               .removeIncludes = removeMacromediaComments.IsOn() && !PageNameHolds(NamePart::SPM)};
   // Only comments and empty lines go.
   static const Platform::TextFinder commentOpener("<!--", Platform::CaseMode::Exact),
       emptyLine("\r\r", Platform::CaseMode::Exact);

@@ -9,6 +9,11 @@ namespace OptimizeModule {
 
 bool PageNameHolds(std::string_view part);
 
+// The parts the passes ask about of every page, each found once per name.
+enum class NamePart { JS, VBS, CSS, PHP, ASP, LAS, TPL, SPM, CF, XML, PLIST };
+
+bool PageNameHolds(NamePart part);
+
 // The name holds ".js", ".vbs" or ".css": a script or a style sheet.
 bool PageNameIsCode();
 

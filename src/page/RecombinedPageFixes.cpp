@@ -100,15 +100,15 @@ std::string FixRecombinedPage(std::string text) {
     text = std::move(fixed);
   }
   if (!text.empty() && text.front() == '\r') text.erase(0, 1);
-  if (PageNameHolds(".php") && PrefsSettings::IsOn("RemoveCommentsJS"))
+  if (PageNameHolds(NamePart::PHP) && PrefsSettings::IsOn("RemoveCommentsJS"))
     text = ReplaceAllB(std::move(text), "#\r#\r", "");
   // The rows' spellings all hold "object" or "param", letter case ignored;
   // only a page that holds one of them as written changes.
   const bool holdsObjectRows = HoldsObjectOrParam(text) &&
                                std::any_of(kObjectLineStarts.begin(), kObjectLineStarts.end(),
                                            [&text](const auto& row) { return Platform::InStrB(text, row.first) != 0; });
-  if (holdsObjectRows && !PageNameHolds(".js") && !PageNameHolds(".vbs") && !PageNameHolds(".asp") &&
-      !PageNameHolds(".php")) {
+  if (holdsObjectRows && !PageNameHolds(NamePart::JS) && !PageNameHolds(NamePart::VBS) &&
+      !PageNameHolds(NamePart::ASP) && !PageNameHolds(NamePart::PHP)) {
     text = ChangeOutsideElements(text, kCodeElements, [](std::string_view stretch, char /*next*/) {
       std::string changed(stretch);
       for (const auto& [find, replacement] : kObjectLineStarts)

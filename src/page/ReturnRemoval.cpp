@@ -256,13 +256,16 @@ std::string StripReturns(std::string text, const ReturnRemovalMode& mode) {
 }
 
 std::string RunReturnRemoval(std::string text, const PageCall& call) {
-  if (!isSeparated || !PrefsSettings::IsOn("RemoveReturns")) return text;
+  static const PrefsSettings::Switch removeReturns("RemoveReturns");
+  static const PrefsSettings::Switch allReturns("AllReturns");
+  static const PrefsSettings::Switch removeSpace("RemoveSpace");
+  if (!isSeparated || !removeReturns.IsOn()) return text;
   ShowStepStatus(call, "Removing returns", StepLength::Long);
-  const bool markupPage = !PageNameHolds(".xml") && !PageNameHolds(".plist");
+  const bool markupPage = !PageNameHolds(NamePart::XML) && !PageNameHolds(NamePart::PLIST);
   // The page is read for "<csp:" whole, not stretch by stretch.
-  const ReturnRemovalMode mode{.allReturns = PrefsSettings::IsOn("AllReturns") && markupPage,
-                               .templatePage = PageNameHolds(".tpl"),
-                               .removeSpace = PrefsSettings::IsOn("RemoveSpace") && !HoldsCspTag(text)};
+  const ReturnRemovalMode mode{.allReturns = allReturns.IsOn() && markupPage,
+                               .templatePage = PageNameHolds(NamePart::TPL),
+                               .removeSpace = removeSpace.IsOn() && !HoldsCspTag(text)};
   // A value's line breaks, blanks and tags are data.
   return ChangeOutsideAttributeValuesOfOwnText(
       std::move(text),

@@ -114,7 +114,8 @@ std::string CompactStyleAttributes(std::string text) {
 }
 
 std::string RunStyleAttributeSpacing(std::string text, const PageCall& call) {
-  if (!isSeparated || !PrefsSettings::IsOn("RemoveSpace")) return text;
+  static const PrefsSettings::Switch removeSpace("RemoveSpace");
+  if (!isSeparated || !removeSpace.IsOn()) return text;
   ShowStepStatus(call, "Removing waste white space", StepLength::Long);
   // A tag written inside a value, a title say, is text.
   const auto holdsOpener = [](std::string_view value) {

@@ -45,8 +45,10 @@ bool HoldsTab(std::string_view text) { return text.find('\t') != std::string_vie
 }  // namespace
 
 std::string RunTabRemoval(std::string text, const PageCall& call) {
-  if (!PrefsSettings::IsOn("RemoveSpace")) return text;
-  if (PrefsSettings::IsOn("AllTabs")) {
+  static const PrefsSettings::Switch removeSpace("RemoveSpace");
+  static const PrefsSettings::Switch allTabs("AllTabs");
+  if (!removeSpace.IsOn()) return text;
+  if (allTabs.IsOn()) {
     ShowStepStatus(call, "Removing all tabs", StepLength::Long);
     if (HoldsTab(text)) text = isSeparated ? OutsideValues(text, DeletePageTabs) : SqueezerPasses::DeleteTabs(text);
     for (std::string* store : TabStores())

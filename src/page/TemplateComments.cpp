@@ -21,7 +21,7 @@ std::string RemoveTemplateComments(std::string text, bool removeComments) {
 }
 
 std::string RunTemplateCommentRemoval(std::string text, const PageCall& call) {
-  if (!PageNameHolds(".tpl")) return text;
+  if (!PageNameHolds(NamePart::TPL)) return text;
   const bool removeComments = PrefsSettings::IsOn("RemoveCommentsJS");
   if (removeComments) ShowStepStatus(call, "Removing template comments");
   return RemoveTemplateComments(std::move(text), removeComments);

@@ -56,7 +56,8 @@ std::string QualifyRound(const std::string& text, char quote) {
 std::string QualifyURLs(const std::string& text) { return QualifyRound(QualifyRound(text, '"'), '\''); }
 
 std::string RunURLQualification(std::string text, const PageCall& call) {
-  if (!PrefsSettings::IsOn("QualifyURLS") || Platform::InStr(text, "google") != 0) return text;
+  static const PrefsSettings::Switch qualifyURLS("QualifyURLS");
+  if (!qualifyURLS.IsOn() || Platform::InStr(text, "google") != 0) return text;
   ShowStepStatus(call, "Qualifying URLs");
   // A URL in preformatted text is shown as written, and one in a script or
   // style sheet is a literal of that code. A value that holds a quote, a

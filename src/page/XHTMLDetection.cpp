@@ -20,7 +20,8 @@ bool DetectXHTML(std::string_view text, std::string_view pageName, bool allCodeX
 }
 
 void RunXHTMLDetection(std::string_view text, PageCall& call) {
-  if (isSeparated) call.isXHTML = DetectXHTML(text, GlobalThings::PageName, PrefsSettings::IsOn("AllCodeXHTML"));
+  static const PrefsSettings::Switch allCodeXHTML("AllCodeXHTML");
+  if (isSeparated) call.isXHTML = DetectXHTML(text, GlobalThings::PageName, allCodeXHTML.IsOn());
 }
 
 }  // namespace OptimizeModule

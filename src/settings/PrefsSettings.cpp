@@ -19,31 +19,31 @@ using SettingsCatalogue::kPrefsWindow;
 
 namespace {
 
-// The page passes ask for the same few dozen switches on every page; each
-// is found in the window once and kept.
-Platform::Control& SwitchNamed(std::string_view controlName) {
-  static std::unordered_map<std::string, Platform::NamedControl<Platform::Control>, Platform::NameHash, std::equal_to<>>
-      kept;
+// A switch asked for by name is found in the window once and kept.
+const Switch& SwitchNamed(std::string_view controlName) {
+  static std::unordered_map<std::string, Switch, Platform::NameHash, std::equal_to<>> kept;
   auto found = kept.find(controlName);
-  if (found == kept.end()) found = kept.try_emplace(std::string(controlName), kPrefsWindow, controlName).first;
-  return found->second.Get();
+  if (found == kept.end()) found = kept.try_emplace(std::string(controlName), controlName).first;
+  return found->second;
 }
 
 }  // namespace
 
-bool IsOn(std::string_view controlName) {
-  Platform::Control& control = SwitchNamed(controlName);
+bool Switch::IsOn() const {
+  Platform::Control& control = control_.Get();
   switch (control.Kind()) {
     case Platform::ControlKind::CheckBox:
       return static_cast<Platform::CheckBox&>(control).Value();
     case Platform::ControlKind::RadioButton:
       return static_cast<Platform::RadioButton&>(control).Value();
     default:
-      throw Platform::NilObjectException(std::string(controlName) + " is neither a check box nor a radio button");
+      throw Platform::NilObjectException(control.Name() + " is neither a check box nor a radio button");
   }
 }
 
-bool IsEnabled(std::string_view controlName) { return SwitchNamed(controlName).Enabled(); }
+bool IsOn(std::string_view controlName) { return SwitchNamed(controlName).IsOn(); }
+
+bool IsEnabled(std::string_view controlName) { return SwitchNamed(controlName).IsEnabled(); }
 
 int SliderValue(const std::string& controlName) {
   return Platform::ControlOf<Platform::Slider>(kPrefsWindow, controlName).Value();

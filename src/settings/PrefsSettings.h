@@ -5,16 +5,35 @@
 // throws Platform::NilObjectException.
 #pragma once
 
+#include "platform/ui/ControlLookup.h"
+#include "settings/SettingsCatalogue.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace PrefsSettings {
 
-// The value of the check box or radio button of that name.
+// A check box or radio button of the window, for a caller that reads it
+// again and again (a pass asks on every page): kept in a static, it finds
+// its control by name only when the window's roster has changed since, so
+// a window built again is followed, and reads the value at each call.
+class Switch {
+ public:
+  explicit Switch(std::string_view controlName) : control_(SettingsCatalogue::kPrefsWindow, controlName) {}
+
+  // The value of the check box or radio button.
+  bool IsOn() const;
+  // Whether the control is enabled: a setting the window has switched off
+  // for now counts as off for the passes that ask.
+  bool IsEnabled() const { return control_.Get().Enabled(); }
+
+ private:
+  Platform::NamedControl<Platform::Control> control_;
+};
+
+// The same for a control named at the moment of use.
 bool IsOn(std::string_view controlName);
-// Whether the control of that name is enabled: a setting the window has
-// switched off for now counts as off for the passes that ask.
 bool IsEnabled(std::string_view controlName);
 // The value of the slider of that name.
 int SliderValue(const std::string& controlName);

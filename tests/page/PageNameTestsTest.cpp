@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/GlobalThings.h"
 
@@ -32,6 +34,36 @@ TEST(PageNameHolds, FindsAPartAnywhereInTheCurrentNameIgnoringCase) {
   for (const auto& c : cases) {
     GlobalThings::PageName = c.pageName;
     EXPECT_EQ(PageNameHolds(c.part), c.holds) << c.name;
+  }
+  GlobalThings::PageName.clear();
+}
+
+// The answers for the parts every page is asked about are worked out once
+// per name, so they must follow the name when it changes.
+TEST(PageNameHolds, AnswersForTheUsualPartsFollowTheCurrentName) {
+  const struct {
+    std::string pageName;
+    std::vector<NamePart> holds;
+  } cases[] = {
+      {"INDEX.PHP", {NamePart::PHP}},
+      {"data.json", {NamePart::JS}},
+      {"page.cfm", {NamePart::CF}},
+      {"Info.plist", {NamePart::PLIST}},
+      {"a.tpl.css", {NamePart::TPL, NamePart::CSS}},
+      {"index.html", {}},
+      {"", {}},
+      {"x.VBS", {NamePart::VBS}},
+  };
+  const NamePart all[] = {NamePart::JS,  NamePart::VBS, NamePart::CSS, NamePart::PHP, NamePart::ASP,  NamePart::LAS,
+                          NamePart::TPL, NamePart::SPM, NamePart::CF,  NamePart::XML, NamePart::PLIST};
+  for (const auto& c : cases) {
+    GlobalThings::PageName = c.pageName;
+    for (const NamePart part : all) {
+      const bool expected = std::find(c.holds.begin(), c.holds.end(), part) != c.holds.end();
+      EXPECT_EQ(PageNameHolds(part), expected) << c.pageName << " part " << static_cast<int>(part);
+    }
+    EXPECT_EQ(PageNameIsCode(), c.pageName == "data.json" || c.pageName == "a.tpl.css" || c.pageName == "x.VBS")
+        << c.pageName;
   }
   GlobalThings::PageName.clear();
 }

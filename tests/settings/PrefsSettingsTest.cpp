@@ -66,4 +66,27 @@ TEST(PrefsSettings, FollowAPreferencesWindowBuiltAgain) {
   EXPECT_THROW(PrefsSettings::IsOn("RemoveSpace"), NilObjectException) << "a closed window is gone";
 }
 
+// A pass keeps its switch in a static for the whole run: it must follow the
+// window when it is destroyed and built again, and read the value each time.
+TEST(PrefsSettings, KeptSwitchFollowsAPreferencesWindowBuiltAgain) {
+  static const PrefsSettings::Switch removeSpace("RemoveSpace");
+  EXPECT_THROW(removeSpace.IsOn(), NilObjectException) << "no Preferences window yet";
+  {
+    Window prefs({.className = "PrefsWindow"}, kLayout);
+    EXPECT_TRUE(removeSpace.IsOn());
+    prefs.Find<CheckBox>("RemoveSpace").SetValue(false);
+    EXPECT_FALSE(removeSpace.IsOn()) << "no copy is kept";
+  }
+  EXPECT_THROW(removeSpace.IsOn(), NilObjectException) << "the window is gone";
+
+  Window rebuilt({.className = "PrefsWindow"}, kLayout);
+  EXPECT_TRUE(removeSpace.IsOn()) << "the rebuilt window's control";
+  EXPECT_TRUE(removeSpace.IsEnabled());
+  rebuilt.Find<CheckBox>("RemoveSpace").SetEnabled(false);
+  EXPECT_FALSE(removeSpace.IsEnabled());
+
+  const PrefsSettings::Switch slider("JPEGquality");
+  EXPECT_THROW(slider.IsOn(), NilObjectException) << "a slider is not a check box";
+}
+
 }  // namespace
