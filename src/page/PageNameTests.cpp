@@ -1,7 +1,6 @@
 #include "page/PageNameTests.h"
 
 #include "core/GlobalThings.h"
-#include "platform/text/CaseFolding.h"
 #include "platform/text/Strings.h"
 
 #include <algorithm>
@@ -20,12 +19,12 @@ constexpr std::array<std::string_view, 11> kNamePartTexts = {".js",  ".vbs", ".c
 static_assert(std::all_of(kNamePartTexts.begin(), kNamePartTexts.end(),
                           [](std::string_view text) { return text.starts_with('.'); }));
 
-// The page's name folded as a search ignoring case folds it, and which
-// NameParts it holds, made again only when the name changes: the passes
-// ask about one page's name some thirty times. A folded part is found in
-// the folded name where InStr finds the part in the name.
+// The page's name and which NameParts it holds, worked out again only when
+// the name changes: the passes ask about one page's name some thirty
+// times. A part is looked for in the name folded as a search ignoring case
+// folds it, so it is found where InStr finds it in the name.
 struct NameFacts {
-  std::string name, folded;
+  std::string name;
   std::bitset<kNamePartTexts.size()> holds;
 
   bool Holds(NamePart part) const { return holds[static_cast<std::size_t>(part)]; }
@@ -35,9 +34,9 @@ const NameFacts& CurrentNameFacts() {
   static NameFacts facts;
   if (facts.name != GlobalThings::PageName) {
     facts.name = GlobalThings::PageName;
-    facts.folded = Platform::Lowercase(facts.name);
     facts.holds.reset();
-    const std::string_view folded = facts.folded;
+    const std::string lowered = Platform::Lowercase(facts.name);
+    const std::string_view folded = lowered;
     for (std::size_t dot = folded.find('.'); dot != std::string_view::npos; dot = folded.find('.', dot + 1)) {
       for (std::size_t part = 0; part < kNamePartTexts.size(); ++part)
         if (folded.substr(dot).starts_with(kNamePartTexts[part])) facts.holds[part] = true;
@@ -46,26 +45,7 @@ const NameFacts& CurrentNameFacts() {
   return facts;
 }
 
-// Whether folding leaves `text` as it stands, as it leaves the small
-// letters the passes ask about, which then need no folded copy.
-bool FoldsToItself(std::string_view text) {
-  unsigned char previous = 0;
-  for (const char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if (Platform::FoldCase(previous, byte) != byte) return false;
-    previous = byte;
-  }
-  return true;
-}
-
 }  // namespace
-
-bool PageNameHolds(std::string_view part) {
-  if (part.empty()) return false;
-  const std::string& folded = CurrentNameFacts().folded;
-  if (FoldsToItself(part)) return folded.find(part) != std::string::npos;
-  return folded.find(Platform::Lowercase(part)) != std::string::npos;
-}
 
 bool PageNameHolds(NamePart part) { return CurrentNameFacts().Holds(part); }
 

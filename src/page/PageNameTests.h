@@ -3,11 +3,7 @@
 // a name ending in .jsp or .json holds ".js".
 #pragma once
 
-#include <string_view>
-
 namespace OptimizeModule {
-
-bool PageNameHolds(std::string_view part);
 
 // The parts the passes ask about of every page, each found once per name.
 enum class NamePart { JS, VBS, CSS, PHP, ASP, LAS, TPL, SPM, CF, XML, PLIST };
