@@ -106,10 +106,13 @@ class PairedPath {
   bool Holds(std::size_t depth) const { return depth < kept_.size(); }
 
   // Remembers the pair at the next level down from the remembered ones;
-  // false when the duplicate's item there is no folder.
+  // false when the duplicate's item there is no folder or the web folder
+  // has no item to pair it with. The web folder's item is taken again as
+  // it was found: it only matters where the duplicate holds no exact
+  // namesake below it.
   bool Keep(const Platform::FolderItemPtr& web, const std::string& duplicatePath) {
     struct stat status {};
-    if (lstat(duplicatePath.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return false;
+    if (!web || lstat(duplicatePath.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return false;
     kept_.push_back({web, duplicatePath, status.st_dev, status.st_ino});
     return true;
   }
