@@ -50,21 +50,31 @@ std::optional<std::string> PairedName(const Platform::FolderListing& listing, co
 
 // The path `below` the two roots, level by level: level k is reached
 // after k of its components, level 0 being the roots themselves.
-struct PathLevels {
-  std::vector<std::string> names;       // the components, one a level below the roots
-  std::vector<std::string> exactPaths;  // the duplicate's item at each level by exact names
-};
-
-PathLevels LevelsOf(const std::string& duplicateRoot, std::string_view below) {
-  PathLevels levels{{}, {duplicateRoot}};
-  Components components(below);
-  std::string_view component;
-  while (components.Next(component)) {
-    levels.names.emplace_back(component);
-    levels.exactPaths.push_back(Platform::JoinPath(levels.exactPaths.back(), component));
+class PathLevels {
+ public:
+  PathLevels(const std::string& duplicateRoot, std::string_view below) : exactPath_(duplicateRoot) {
+    ends_.push_back(exactPath_.size());
+    Components components(below);
+    std::string_view component;
+    while (components.Next(component)) {
+      names_.push_back(component);
+      if (exactPath_.back() != '/') exactPath_ += '/';
+      exactPath_ += component;
+      ends_.push_back(exactPath_.size());
+    }
   }
-  return levels;
-}
+
+  std::size_t Deepest() const { return names_.size(); }
+  // The component that leads from level `depth` one level down.
+  std::string NameBelow(std::size_t depth) const { return std::string(names_[depth]); }
+  // The duplicate's item at the level by exact names.
+  std::string_view ExactPathAt(std::size_t depth) const { return std::string_view(exactPath_).substr(0, ends_[depth]); }
+
+ private:
+  std::string exactPath_;
+  std::vector<std::string_view> names_;  // into `below`
+  std::vector<std::size_t> ends_;        // of each level's path in exactPath_
+};
 
 // The files of a folder are handed on one after another, and each is paired
 // with the duplicate's folder that stands for its own: going down both trees
@@ -89,11 +99,11 @@ class PairedPath {
     if (webRoot != webRoot_) kept_.clear();
     webRoot_ = webRoot;
     std::size_t common = 0;
-    while (common < kept_.size() && common < levels.exactPaths.size() &&
-           kept_[common].duplicatePath == levels.exactPaths[common])
+    while (common < kept_.size() && common <= levels.Deepest() &&
+           kept_[common].duplicatePath == levels.ExactPathAt(common))
       ++common;
     // Levels below a path asked for again are kept for the way back down.
-    if (common < levels.exactPaths.size()) kept_.resize(common);
+    if (common <= levels.Deepest()) kept_.resize(common);
     for (std::size_t depth = common; depth > 0; --depth) {
       if (kept_[depth - 1].Stands()) return depth - 1;
       kept_.resize(depth - 1);
@@ -110,10 +120,11 @@ class PairedPath {
   // has no item to pair it with. The web folder's item is taken again as
   // it was found: it only matters where the duplicate holds no exact
   // namesake below it.
-  bool Keep(const Platform::FolderItemPtr& web, const std::string& duplicatePath) {
+  bool Keep(const Platform::FolderItemPtr& web, std::string_view duplicatePath) {
+    std::string path(duplicatePath);
     struct stat status {};
-    if (!web || lstat(duplicatePath.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return false;
-    kept_.push_back({web, duplicatePath, status.st_dev, status.st_ino});
+    if (!web || lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return false;
+    kept_.push_back({web, std::move(path), status.st_dev, status.st_ino});
     return true;
   }
 
@@ -150,28 +161,28 @@ struct PairedItem {
 PairedItem PairedBelow(const std::string& below) {
   const std::string duplicateRoot = DuplicateWebFolderPath();
   if (duplicateRoot.empty()) return {};
-  const PathLevels levels = LevelsOf(duplicateRoot, below);
+  const PathLevels levels(duplicateRoot, below);
   PairedPath& remembered = LastPairedPath();
   std::size_t depth = 0;
   Platform::FolderItemPtr web, duplicate;
   if (const std::optional<std::size_t> start = remembered.DeepestStanding(thisWebFolderPath, levels)) {
     depth = *start;
     web = remembered.WebAt(depth);
-    duplicate = std::make_shared<Platform::FolderItem>(levels.exactPaths[depth]);
+    duplicate = std::make_shared<Platform::FolderItem>(std::string(levels.ExactPathAt(depth)));
   } else {
     web = Platform::FolderItem::FromPath(thisWebFolderPath);
     duplicate = Platform::FolderItem::FromPath(duplicateRoot);
     if (duplicate && duplicate->NativePath() == duplicateRoot) remembered.Keep(web, duplicateRoot);
   }
-  while (web && duplicate && depth < levels.names.size()) {
-    const std::string& name = levels.names[depth];
+  while (web && duplicate && depth < levels.Deepest()) {
+    const std::string name = levels.NameBelow(depth);
     duplicate = CounterpartIn(*duplicate, *web, name);
     web = web->Child(name);
     ++depth;
-    if (duplicate && remembered.Holds(depth - 1) && duplicate->NativePath() == levels.exactPaths[depth])
-      remembered.Keep(web, levels.exactPaths[depth]);
+    if (duplicate && remembered.Holds(depth - 1) && duplicate->NativePath() == levels.ExactPathAt(depth))
+      remembered.Keep(web, levels.ExactPathAt(depth));
   }
-  return {duplicate, depth == levels.names.size() && remembered.Holds(depth)};
+  return {duplicate, depth == levels.Deepest() && remembered.Holds(depth)};
 }
 
 }  // namespace
