@@ -48,47 +48,107 @@ std::optional<std::string> PairedName(const Platform::FolderListing& listing, co
   return std::nullopt;
 }
 
+// The path `below` the two roots, level by level: level k is reached
+// after k of its components, level 0 being the roots themselves.
+class PathLevels {
+ public:
+  PathLevels(const std::string& duplicateRoot, std::string_view below) : exactPath_(duplicateRoot) {
+    ends_.push_back(exactPath_.size());
+    Components components(below);
+    std::string_view component;
+    while (components.Next(component)) {
+      names_.push_back(component);
+      if (exactPath_.back() != '/') exactPath_ += '/';
+      exactPath_ += component;
+      ends_.push_back(exactPath_.size());
+    }
+  }
+
+  std::size_t Deepest() const { return names_.size(); }
+  // The component that leads from level `depth` one level down.
+  std::string NameBelow(std::size_t depth) const { return std::string(names_[depth]); }
+  // The duplicate's item at the level by exact names.
+  std::string_view ExactPathAt(std::size_t depth) const { return std::string_view(exactPath_).substr(0, ends_[depth]); }
+
+ private:
+  std::string exactPath_;
+  std::vector<std::string_view> names_;  // into `below`
+  std::vector<std::size_t> ends_;        // of each level's path in exactPath_
+};
+
 // The files of a folder are handed on one after another, and each is paired
 // with the duplicate's folder that stands for its own: going down both trees
-// costs three looks at the disk per level, so the last folder paired is
-// remembered and taken again after one look. Only a folder reached by exact
+// costs three looks at the disk per level, so the folders paired along the
+// path paired last are remembered, and the pairing starts again from the
+// deepest of them on the new path after one look that it still stands: the
+// files of one folder skip the walk, a folder beside or below the last one
+// is paired from their common ancestor. Only a folder reached by exact
 // names all the way down is remembered: the walk finds such a folder again
 // as long as its path still leads to it, whatever else its folders hold.
 // Where a level matched only ignoring case, an exact namesake made since
 // would take its place. A folder on the way renamed, removed, made anew or
 // swapped for a link changes what the path leads to (another device and
-// inode, or no folder at its end), and the pairing is made afresh; only a
-// link to the very folder, moved elsewhere, would still lead to it.
-class LastPairedFolder {
+// inode, or no folder at its end), and the pairing is made afresh from the
+// next remembered folder up; only a link to the very folder, moved
+// elsewhere, would still lead to it.
+class PairedPath {
  public:
-  Platform::FolderItemPtr Recall(const std::string& path) {
-    struct stat status {};
-    if (path.empty() || path != path_ || lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode) ||
-        status.st_dev != device_ || status.st_ino != inode_)
-      return nullptr;
-    return std::make_shared<Platform::FolderItem>(path);
+  // The deepest level of `levels` whose folders are remembered and still
+  // stand; levels that no longer stand are forgotten.
+  std::optional<std::size_t> DeepestStanding(const std::string& webRoot, const PathLevels& levels) {
+    if (webRoot != webRoot_) kept_.clear();
+    webRoot_ = webRoot;
+    std::size_t common = 0;
+    while (common < kept_.size() && common <= levels.Deepest() &&
+           kept_[common].duplicatePath == levels.ExactPathAt(common))
+      ++common;
+    // Levels below a path asked for again are kept for the way back down.
+    if (common <= levels.Deepest()) kept_.resize(common);
+    for (std::size_t depth = common; depth > 0; --depth) {
+      if (kept_[depth - 1].Stands()) return depth - 1;
+      kept_.resize(depth - 1);
+    }
+    return std::nullopt;
   }
 
-  // Whether the folder is kept: false when no folder stands at the path.
-  bool Keep(const std::string& path) {
+  const Platform::FolderItemPtr& WebAt(std::size_t depth) const { return kept_[depth].web; }
+
+  bool Holds(std::size_t depth) const { return depth < kept_.size(); }
+
+  // Remembers the pair at the next level down from the remembered ones;
+  // false when the duplicate's item there is no folder or the web folder
+  // has no item to pair it with. The web folder's item is taken again as
+  // it was found: it only matters where the duplicate holds no exact
+  // namesake below it.
+  bool Keep(const Platform::FolderItemPtr& web, std::string_view duplicatePath) {
+    std::string path(duplicatePath);
     struct stat status {};
-    path_.clear();
-    if (lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return false;
-    path_ = path;
-    device_ = status.st_dev;
-    inode_ = status.st_ino;
+    if (!web || lstat(path.c_str(), &status) != 0 || !S_ISDIR(status.st_mode)) return false;
+    kept_.push_back({web, std::move(path), status.st_dev, status.st_ino});
     return true;
   }
 
  private:
-  std::string path_;
-  dev_t device_ = 0;
-  ino_t inode_ = 0;
+  struct KeptLevel {
+    Platform::FolderItemPtr web;
+    std::string duplicatePath;
+    dev_t device = 0;
+    ino_t inode = 0;
+
+    bool Stands() const {
+      struct stat status {};
+      return lstat(duplicatePath.c_str(), &status) == 0 && S_ISDIR(status.st_mode) && status.st_dev == device &&
+             status.st_ino == inode;
+    }
+  };
+
+  std::string webRoot_;
+  std::vector<KeptLevel> kept_;  // kept_[k] is level k
 };
 
-LastPairedFolder& LastPaired() {
-  static LastPairedFolder folder;
-  return folder;
+PairedPath& LastPairedPath() {
+  static PairedPath path;
+  return path;
 }
 
 struct PairedItem {
@@ -97,24 +157,32 @@ struct PairedItem {
 };
 
 // The duplicate's counterpart of the web folder's item at `below`, paired
-// level by level unless it is the folder paired last.
+// level by level from the deepest folder on its path that is remembered.
 PairedItem PairedBelow(const std::string& below) {
   const std::string duplicateRoot = DuplicateWebFolderPath();
-  const std::string exactPath =
-      duplicateRoot.empty() || below.empty() ? duplicateRoot : Platform::JoinPath(duplicateRoot, below);
-  if (Platform::FolderItemPtr remembered = LastPaired().Recall(exactPath)) return {remembered, true};
-  Platform::FolderItemPtr web = Platform::FolderItem::FromPath(thisWebFolderPath);
-  Platform::FolderItemPtr duplicate = Platform::FolderItem::FromPath(duplicateRoot);
-  Components components(below);
-  std::string_view component;
-  while (web && duplicate && components.Next(component)) {
-    const std::string name(component);
+  if (duplicateRoot.empty()) return {};
+  const PathLevels levels(duplicateRoot, below);
+  PairedPath& remembered = LastPairedPath();
+  std::size_t depth = 0;
+  Platform::FolderItemPtr web, duplicate;
+  if (const std::optional<std::size_t> start = remembered.DeepestStanding(thisWebFolderPath, levels)) {
+    depth = *start;
+    web = remembered.WebAt(depth);
+    duplicate = std::make_shared<Platform::FolderItem>(std::string(levels.ExactPathAt(depth)));
+  } else {
+    web = Platform::FolderItem::FromPath(thisWebFolderPath);
+    duplicate = Platform::FolderItem::FromPath(duplicateRoot);
+    if (duplicate && duplicate->NativePath() == duplicateRoot) remembered.Keep(web, duplicateRoot);
+  }
+  while (web && duplicate && depth < levels.Deepest()) {
+    const std::string name = levels.NameBelow(depth);
     duplicate = CounterpartIn(*duplicate, *web, name);
     web = web->Child(name);
+    ++depth;
+    if (duplicate && remembered.Holds(depth - 1) && duplicate->NativePath() == levels.ExactPathAt(depth))
+      remembered.Keep(web, levels.ExactPathAt(depth));
   }
-  const bool kept =
-      duplicate && !exactPath.empty() && duplicate->NativePath() == exactPath && LastPaired().Keep(exactPath);
-  return {duplicate, kept};
+  return {duplicate, depth == levels.Deepest() && remembered.Holds(depth)};
 }
 
 }  // namespace

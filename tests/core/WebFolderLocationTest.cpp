@@ -9,8 +9,21 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
+
+// Expects the duplicate's counterpart of `below` to be the folder at
+// `paired` (relative to the tree), "" for an item that is no folder, "-"
+// for none; DuplicateFolderBelow agrees.
+void ExpectPairedFolder(const TestSupport::TemporaryTree& tree, const std::string& below, const char* paired,
+                        const char* name) {
+  const Platform::FolderItemPtr counterpart = GlobalThings::DuplicateCounterpartBelow(below);
+  const std::string found = !counterpart ? "-" : counterpart->Directory() ? counterpart->NativePath() : "";
+  EXPECT_EQ(found, *paired == '\0' || *paired == '-' ? std::string(paired) : tree.PathOf(paired)) << name;
+  const Platform::FolderItemPtr folder = GlobalThings::DuplicateFolderBelow(below);
+  EXPECT_EQ(folder ? folder->NativePath() : "", found == "-" ? "" : found) << name;
+}
 
 TEST(PathLiesInFolder, ComparesWholeComponentsIgnoringCase) {
   const struct {
@@ -140,11 +153,96 @@ TEST(DuplicateCounterpartBelow, AskedAgainFollowsTheDuplicatesChanges) {
     ASSERT_EQ(GlobalThings::DuplicateCounterpartBelow("a/img")->NativePath(), tree.PathOf(c.duplicateFolder)) << c.name;
 
     c.change(tree);
-    const Platform::FolderItemPtr paired = GlobalThings::DuplicateCounterpartBelow("a/img");
-    const std::string found = !paired ? "-" : paired->Directory() ? paired->NativePath() : "";
-    EXPECT_EQ(found, *c.paired == '\0' || *c.paired == '-' ? std::string(c.paired) : tree.PathOf(c.paired)) << c.name;
-    const Platform::FolderItemPtr folder = GlobalThings::DuplicateFolderBelow("a/img");
-    EXPECT_EQ(folder ? folder->NativePath() : "", found == "-" ? "" : found) << c.name;
+    ExpectPairedFolder(tree, "a/img", c.paired, c.name);
+  }
+}
+
+// A folder is paired from the deepest folder on its path that was paired
+// before, which may have changed since, as may the folders below it.
+TEST(DuplicateCounterpartBelow, PairedFromAnEarlierPairingFollowsTheDuplicatesChanges) {
+  namespace fs = std::filesystem;
+  const struct {
+    const char* name;
+    std::vector<const char*> pairedBefore;
+    std::function<void(const TestSupport::TemporaryTree&)> change;
+    const char* asked;
+    const char* paired;  // relative to the tree; "" for no folder, "-" for null
+  } cases[] = {
+      {"a folder beside, paired ignoring case", {"a/img"}, [](const auto&) {}, "a/other", "out/site/a/OTHER"},
+      {"a folder below", {"a/img"}, [](const auto&) {}, "a/img/sub", "out/site/a/img/sub"},
+      {"an exact namesake made below a folder paired ignoring case",
+       {"a/other/deep"},
+       [](const auto& tree) { tree.MakeFolder("out/site/a/other/deep"); },
+       "a/other/deep",
+       "out/site/a/other/deep"},
+      {"the common folder made anew in other letter case",
+       {"a/img"},
+       [](const auto& tree) {
+         fs::remove_all(tree.PathOf("out/site/a"));
+         tree.MakeFolder("out/site/A/OTHER");
+       },
+       "a/other",
+       "out/site/A/OTHER"},
+      {"the common folder made anew, the folder beside in exact case",
+       {"a/img"},
+       [](const auto& tree) {
+         fs::remove_all(tree.PathOf("out/site/a"));
+         tree.MakeFolder("out/site/a/other");
+       },
+       "a/other",
+       "out/site/a/other"},
+      {"the common folder swapped for a link to a copy",
+       {"a/img"},
+       [](const auto& tree) {
+         tree.MakeFolder("out/copy/OTHER");
+         fs::remove_all(tree.PathOf("out/site/a"));
+         tree.MakeLink("out/site/a", tree.PathOf("out/copy"));
+       },
+       "a/other",
+       "-"},
+      {"the duplicate web folder made anew in other letter case",
+       {"a/img"},
+       [](const auto& tree) {
+         fs::remove_all(tree.PathOf("out/site"));
+         tree.MakeFolder("out/SITE/a/OTHER");
+       },
+       "a/other",
+       "out/SITE/a/OTHER"},
+      {"the duplicate web folder itself, made anew in other letter case",
+       {"a/img"},
+       [](const auto& tree) {
+         fs::remove_all(tree.PathOf("out/site"));
+         tree.MakeFolder("out/Site");
+       },
+       "",
+       "out/Site"},
+      {"the folder paired before replaced by a file",
+       {"a/img"},
+       [](const auto& tree) {
+         fs::remove_all(tree.PathOf("out/site/a/img"));
+         tree.MakeFile("out/site/a/img", "x");
+       },
+       "a/img/sub",
+       "-"},
+      {"a folder below one asked for again removed",
+       {"a/img/sub", "a/img"},
+       [](const auto& tree) { fs::remove(tree.PathOf("out/site/a/img/sub")); },
+       "a/img/sub",
+       ""},
+  };
+  for (const auto& c : cases) {
+    TestSupport::TemporaryTree tree;
+    tree.MakeFolder("web/site/a/img/sub");
+    tree.MakeFolder("web/site/a/other/deep");
+    tree.MakeFolder("out/site/a/img/sub");
+    tree.MakeFolder("out/site/a/OTHER/deep");
+    GlobalThings::thisWebFolderPath = tree.PathOf("web/site") + "/";
+    GlobalThings::OptimizerOutputPath = tree.PathOf("out") + "/";
+    GlobalThings::WebFolderName = "site";
+    for (const char* below : c.pairedBefore) ASSERT_TRUE(GlobalThings::DuplicateFolderBelow(below)) << c.name;
+
+    c.change(tree);
+    ExpectPairedFolder(tree, c.asked, c.paired, c.name);
   }
 }
 
