@@ -4,6 +4,9 @@
 #include "page/HtmlBytes.h"
 #include "platform/text/GrowingResult.h"
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <utility>
 
 namespace OptimizeModule {
@@ -82,21 +85,57 @@ std::vector<ValueStretch> QuotedAttributeValues(std::string_view text) {
 
 namespace {
 
+// Quoted stretches joined by NUL bytes, asked about in one call of
+// `keeps`: most stretches are a few bytes long, and a call for each costs
+// more than reading them.
+class StretchBatch {
+ public:
+  explicit StretchBatch(const std::function<bool(std::string_view value)>& keeps) : keeps_(keeps) {}
+
+  // Adds `stretch`, asking about the batch when it is full; answers
+  // whether `keeps` picked it. A stretch longer than a batch is asked
+  // about alone.
+  bool AddPicked(std::string_view stretch) {
+    if (used_ + stretch.size() >= kBytes && Picked()) return true;
+    if (stretch.size() >= kBytes) return keeps_(stretch);
+    std::memcpy(bytes_.data() + used_, stretch.data(), stretch.size());
+    used_ += stretch.size();
+    bytes_[used_++] = '\0';
+    return false;
+  }
+
+  // Whether `keeps` picks the stretches added since it was last asked.
+  bool Picked() {
+    const bool picked = used_ != 0 && keeps_(std::string_view(bytes_.data(), used_));
+    used_ = 0;
+    return picked;
+  }
+
+ private:
+  static constexpr std::size_t kBytes = 2048;
+  const std::function<bool(std::string_view value)>& keeps_;
+  // Left unset: only the bytes added are read.
+  std::array<char, kBytes> bytes_;
+  std::size_t used_ = 0;
+};
+
 // Whether `keeps` picks a stretch that opens with a quote right after an
 // "=", white space between aside, and runs to the next quote of its kind.
 // Every quoted value of a tag is such a stretch, so where none is picked,
 // no value is, and the page needs no walk through its tags. Most passes
 // pick no value on most pages; the "=" stand farther apart than the tags.
 // Stretches of one kind of quote never overlap: the reading stays linear.
+// A batch that holds a picked stretch is picked itself.
 bool PicksStretchAfterEquals(std::string_view text, const std::function<bool(std::string_view value)>& keeps) {
+  StretchBatch batch(keeps);
   for (std::size_t equals = text.find('='); equals != std::string_view::npos; equals = text.find('=', equals + 1)) {
     std::size_t quote = equals + 1;
     while (quote < text.size() && IsHtmlWhiteSpace(text[quote])) ++quote;
     if (quote == text.size() || (text[quote] != '"' && text[quote] != '\'')) continue;
     const std::size_t close = NextOf(text, quote + 1, text[quote]);
-    if (keeps(text.substr(quote + 1, close - quote - 1))) return true;
+    if (batch.AddPicked(text.substr(quote + 1, close - quote - 1))) return true;
   }
-  return false;
+  return batch.Picked();
 }
 
 // `WriteOutsideAttributeValues` once whether `keeps` picks a stretch after
