@@ -85,72 +85,88 @@ std::vector<ValueStretch> QuotedAttributeValues(std::string_view text) {
 
 namespace {
 
-// Quoted stretches joined by NUL bytes, asked about in one call of
-// `keeps`: most stretches are a few bytes long, and a call for each costs
-// more than reading them.
+// Quoted stretches of a text joined by NUL bytes, asked about in one call
+// of `keeps`: most stretches are a few bytes long, and a call for each
+// costs more than reading them.
 class StretchBatch {
  public:
-  explicit StretchBatch(const std::function<bool(std::string_view value)>& keeps) : keeps_(keeps) {}
+  StretchBatch(std::string_view text, const std::function<bool(std::string_view value)>& keeps)
+      : text_(text), keeps_(keeps) {}
 
-  // Adds `stretch`, asking about the batch when it is full; answers
-  // whether `keeps` picked it. A stretch longer than a batch is asked
-  // about alone.
-  bool AddPicked(std::string_view stretch) {
-    if (used_ + stretch.size() >= kBytes && Picked()) return true;
-    if (stretch.size() >= kBytes) return keeps_(stretch);
-    std::memcpy(bytes_.data() + used_, stretch.data(), stretch.size());
-    used_ += stretch.size();
+  // Adds the stretch from `begin` to `end`, asking about the batch when it
+  // is full; answers whether `keeps` picked it. A stretch longer than a
+  // batch is asked about alone.
+  bool AddPicked(std::size_t begin, std::size_t end) {
+    const std::size_t length = end - begin;
+    if (used_ + length >= kBytes && Picked()) return true;
+    if (length >= kBytes) return AskedAbout(begin, text_.substr(begin, length));
+    if (used_ == 0) first_ = begin;
+    std::memcpy(bytes_.data() + used_, text_.data() + begin, length);
+    used_ += length;
     bytes_[used_++] = '\0';
     return false;
   }
 
   // Whether `keeps` picks the stretches added since it was last asked.
   bool Picked() {
-    const bool picked = used_ != 0 && keeps_(std::string_view(bytes_.data(), used_));
-    used_ = 0;
-    return picked;
+    const std::size_t used = std::exchange(used_, 0);
+    return used != 0 && AskedAbout(first_, std::string_view(bytes_.data(), used));
   }
+
+  // Where the first stretch of the batch that `keeps` picked begins.
+  std::size_t PickedFrom() const { return pickedFrom_; }
 
  private:
   static constexpr std::size_t kBytes = 2048;
+
+  bool AskedAbout(std::size_t begin, std::string_view bytes) {
+    if (!keeps_(bytes)) return false;
+    pickedFrom_ = begin;
+    return true;
+  }
+
+  std::string_view text_;
   const std::function<bool(std::string_view value)>& keeps_;
   // Left unset: only the bytes added are read.
   std::array<char, kBytes> bytes_;
   std::size_t used_ = 0;
+  std::size_t first_ = 0;
+  std::size_t pickedFrom_ = std::string_view::npos;
 };
 
-// Whether `keeps` picks a stretch that opens with a quote right after an
-// "=", white space between aside, and runs to the next quote of its kind.
-// Every quoted value of a tag is such a stretch, so where none is picked,
-// no value is, and the page needs no walk through its tags. Most passes
-// pick no value on most pages; the "=" stand farther apart than the tags.
-// Stretches of one kind of quote never overlap: the reading stays linear.
-// A batch that holds a picked stretch is picked itself.
-bool PicksStretchAfterEquals(std::string_view text, const std::function<bool(std::string_view value)>& keeps) {
-  StretchBatch batch(keeps);
+// Where the first stretch that `keeps` may pick begins, of those that open
+// with a quote right after an "=", white space between aside, and run to
+// the next quote of their kind; npos where it picks none. Every quoted
+// value of a tag is such a stretch, so no value before that place is
+// picked, and where none is, the page needs no walk through its tags. Most
+// passes pick no value on most pages; the "=" stand farther apart than the
+// tags. Stretches of one kind of quote never overlap: the reading stays
+// linear. A batch that holds a picked stretch is picked itself.
+std::size_t FirstStretchPickedAfterEquals(std::string_view text,
+                                          const std::function<bool(std::string_view value)>& keeps) {
+  StretchBatch batch(text, keeps);
   for (std::size_t equals = text.find('='); equals != std::string_view::npos; equals = text.find('=', equals + 1)) {
     std::size_t quote = equals + 1;
     while (quote < text.size() && IsHtmlWhiteSpace(text[quote])) ++quote;
     if (quote == text.size() || (text[quote] != '"' && text[quote] != '\'')) continue;
-    const std::size_t close = NextOf(text, quote + 1, text[quote]);
-    if (batch.AddPicked(text.substr(quote + 1, close - quote - 1))) return true;
+    if (batch.AddPicked(quote + 1, NextOf(text, quote + 1, text[quote]))) return batch.PickedFrom();
   }
-  return batch.Picked();
+  return batch.Picked() ? batch.PickedFrom() : std::string_view::npos;
 }
 
-// `WriteOutsideAttributeValues` once whether `keeps` picks a stretch after
-// "=" is known.
-void WriteOutsideKeptValues(std::string_view text, bool picksStretch,
+// `WriteOutsideAttributeValues` once where the first value that `keeps`
+// may pick begins is known: the values before it are not asked about.
+void WriteOutsideKeptValues(std::string_view text, std::size_t pickedFrom,
                             const std::function<bool(std::string_view value)>& keeps, const StretchWriter& write,
                             std::string& out) {
-  if (!picksStretch) {
+  if (pickedFrom == std::string_view::npos) {
     write(text, out);
     return;
   }
   std::size_t done = 0;
   VisitQuotedAttributeValues(text, [&](ValueStretch value) {
     const std::string_view kept = text.substr(value.begin, value.end - value.begin);
-    if (!keeps(kept)) return;
+    if (value.begin < pickedFrom || !keeps(kept)) return;
     write(text.substr(done, value.begin - done), out);
     Platform::AppendToResult(out, kept, text.size());
     done = value.end;
@@ -162,7 +178,7 @@ void WriteOutsideKeptValues(std::string_view text, bool picksStretch,
 
 void WriteOutsideAttributeValues(std::string_view text, const std::function<bool(std::string_view value)>& keeps,
                                  const StretchWriter& write, std::string& out) {
-  WriteOutsideKeptValues(text, PicksStretchAfterEquals(text, keeps), keeps, write, out);
+  WriteOutsideKeptValues(text, FirstStretchPickedAfterEquals(text, keeps), keeps, write, out);
 }
 
 namespace {
@@ -172,13 +188,13 @@ namespace {
 // alone (`changeWhole`); one with kept values is built once, at about its
 // size.
 template <typename ChangeWhole, typename ChangePart>
-std::string ChangeOutsideKeptValues(std::string_view text, bool picksStretch,
+std::string ChangeOutsideKeptValues(std::string_view text, std::size_t pickedFrom,
                                     const std::function<bool(std::string_view value)>& keeps, ChangeWhole changeWhole,
                                     ChangePart changePart) {
-  if (!picksStretch) return changeWhole();
+  if (pickedFrom == std::string_view::npos) return changeWhole();
   std::string result;
   WriteOutsideKeptValues(
-      text, true, keeps,
+      text, pickedFrom, keeps,
       [&](std::string_view stretch, std::string& into) {
         if (stretch.size() == text.size()) {
           into = changeWhole();
@@ -196,7 +212,7 @@ std::string ChangeOutsideAttributeValues(std::string_view text,
                                          const std::function<bool(std::string_view value)>& keeps,
                                          const std::function<std::string(std::string_view stretch)>& change) {
   return ChangeOutsideKeptValues(
-      text, PicksStretchAfterEquals(text, keeps), keeps, [&] { return change(text); }, change);
+      text, FirstStretchPickedAfterEquals(text, keeps), keeps, [&] { return change(text); }, change);
 }
 
 std::string ChangeOutsideAttributeValuesOfOwnText(std::string text,
@@ -205,7 +221,7 @@ std::string ChangeOutsideAttributeValuesOfOwnText(std::string text,
   // The whole text is the last stretch: it goes to the change itself, and
   // the walk reads no further.
   return ChangeOutsideKeptValues(
-      text, PicksStretchAfterEquals(text, keeps), keeps, [&] { return change(std::move(text)); },
+      text, FirstStretchPickedAfterEquals(text, keeps), keeps, [&] { return change(std::move(text)); },
       [&](std::string_view stretch) { return change(std::string(stretch)); });
 }
 

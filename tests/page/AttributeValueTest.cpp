@@ -111,6 +111,28 @@ TEST(TagReading, KeptValuesAreTheWalksValuesOnly) {
       [](std::string text) { return SplitAtKeptValues(text); }, 64);
 }
 
+// The values are asked about a few kilobytes at a time: a kept value far
+// into a page, or longer than such a batch, is found as one alone is.
+TEST(TagReading, KeptValuesFarIntoALongPage) {
+  std::string manyValues;
+  for (int i = 0; i < 2000; ++i) manyValues += R"(<a href="x)" + std::to_string(i) + R"(">)";
+  const std::string longValue = R"(<p title=")" + std::string(5000, 'x') + R"(k">)";
+  struct Case {
+    const char* name;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"none kept", manyValues},
+      {"one kept at the end", manyValues + R"(<b title="k">)"},
+      {"one kept at the start", R"(<b title="k">)" + manyValues},
+      {"a long one kept", manyValues + longValue + manyValues},
+      {"a long one kept, then a short one", longValue + manyValues + R"(<b title="k">)"},
+      {"a long one not kept", R"(<p title=")" + std::string(5000, 'x') + R"(">)" + manyValues},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(ChangeOutsideAttributeValues(c.text, HoldsK, Bracket), SplitAtKeptValues(c.text)) << c.name;
+}
+
 using AttributeValueSteps = PageTesting::PassStepSite;
 
 // What each pass does around the value, and what it did to the value.
