@@ -101,7 +101,12 @@ class StretchBatch {
     if (used_ + length >= kBytes && Picked()) return true;
     if (length >= kBytes) return AskedAbout(begin, text_.substr(begin, length));
     if (used_ == 0) first_ = begin;
-    std::memcpy(bytes_.data() + used_, text_.data() + begin, length);
+    // A short stretch is copied in one move of a fixed size; what comes
+    // next is written over the bytes past its end.
+    if (length <= kShort && begin + kShort <= text_.size())
+      std::memcpy(bytes_.data() + used_, text_.data() + begin, kShort);
+    else
+      std::memcpy(bytes_.data() + used_, text_.data() + begin, length);
     used_ += length;
     bytes_[used_++] = '\0';
     return false;
@@ -118,6 +123,7 @@ class StretchBatch {
 
  private:
   static constexpr std::size_t kBytes = 2048;
+  static constexpr std::size_t kShort = 16;
 
   bool AskedAbout(std::size_t begin, std::string_view bytes) {
     if (!keeps_(bytes)) return false;
@@ -128,7 +134,7 @@ class StretchBatch {
   std::string_view text_;
   const std::function<bool(std::string_view value)>& keeps_;
   // Left unset: only the bytes added are read.
-  std::array<char, kBytes> bytes_;
+  std::array<char, kBytes + kShort> bytes_;
   std::size_t used_ = 0;
   std::size_t first_ = 0;
   std::size_t pickedFrom_ = std::string_view::npos;
