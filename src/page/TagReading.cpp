@@ -4,7 +4,6 @@
 #include "page/HtmlBytes.h"
 #include "platform/text/GrowingResult.h"
 
-#include <algorithm>
 #include <array>
 #include <cstring>
 #include <utility>

@@ -40,10 +40,10 @@ std::vector<ValueStretch> QuotedAttributeValues(std::string_view text);
 // the quotes beside it, so a change sees what a value stands next to. A
 // pass picks the values that hold what it would change: the others go
 // along with the stretch around them, which keeps the stretches few.
-// `keeps` answers from the bytes it is given alone, and picks every text
-// that holds a text it picks (it looks for what a value holds); it may be
-// asked about quoted text that turns out to be no value, and about several
-// quoted texts joined by NUL bytes.
+// `keeps` answers from the bytes it is given alone; it may be asked about
+// quoted text that turns out to be no value. It looks for what a text
+// holds: it is also asked about several texts joined by NUL bytes, and
+// must pick the join where it would pick one of them.
 std::string ChangeOutsideAttributeValues(std::string_view text,
                                          const std::function<bool(std::string_view value)>& keeps,
                                          const std::function<std::string(std::string_view stretch)>& change);

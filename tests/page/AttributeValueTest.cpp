@@ -59,7 +59,7 @@ TEST(TagReading, ChangesGoAroundTheValuesPicked) {
     return changed;
   };
   EXPECT_EQ(ChangeOutsideAttributeValues(
-                text, [](std::string_view value) { return value.starts_with('a'); }, upper),
+                text, [](std::string_view value) { return value.find('a') != std::string_view::npos; }, upper),
             R"(<P TITLE="a  b" CLASS="C  D">E  F</P>)");
   EXPECT_EQ(ChangeAttributeValues(text, [](std::string_view value, char quote) { return quote + std::string(value); }),
             R"(<p title=""a  b" class=""c  d">e  f</p>)");
