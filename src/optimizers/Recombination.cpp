@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -48,6 +49,50 @@ std::vector<PagePlaceholder> FindPagePlaceholders(std::string_view page, std::st
   return found;
 }
 
+// A search for a text that holds one of the marks the cut writes. Marks
+// stand in a page only where its blocks were cut, so the search jumps from
+// mark to mark with memchr and compares the text around each one. The
+// texts are ASCII, whose letters alone have another case: the occurrences
+// are those a TextFinder finds.
+class MarkedTextSearch {
+ public:
+  static constexpr std::size_t npos = std::string_view::npos;
+
+  MarkedTextSearch(std::string_view find, Platform::CaseMode mode)
+      : find_(find), ignoresCase_(mode == Platform::CaseMode::IgnoreCase), markAt_(find.find_first_of(kMarks)) {}
+
+  std::size_t FindIn(std::string_view text, std::size_t from = 0) const {
+    for (std::size_t at = from + markAt_; at < text.size(); ++at) {
+      const auto* const mark =
+          static_cast<const char*>(std::memchr(text.data() + at, find_[markAt_], text.size() - at));
+      if (mark == nullptr) return npos;
+      at = static_cast<std::size_t>(mark - text.data());
+      if (StandsAt(text, at - markAt_)) return at - markAt_;
+    }
+    return npos;
+  }
+
+  std::size_t Length() const { return find_.size(); }
+
+ private:
+  static constexpr char kMarkBytes[] = {kAspMark, kFirstMark, kClosingTagMark};
+  static constexpr std::string_view kMarks{kMarkBytes, sizeof kMarkBytes};
+
+  static bool IsAsciiLetter(char byte) { return (byte | 0x20) >= 'a' && (byte | 0x20) <= 'z'; }
+
+  bool StandsAt(std::string_view text, std::size_t start) const {
+    if (text.size() - start < find_.size()) return false;
+    const auto alike = [this](char wanted, char byte) {
+      return byte == wanted || (ignoresCase_ && IsAsciiLetter(wanted) && (byte | 0x20) == (wanted | 0x20));
+    };
+    return std::equal(find_.begin(), find_.end(), text.begin() + static_cast<std::ptrdiff_t>(start), alike);
+  }
+
+  std::string find_;
+  bool ignoresCase_;
+  std::size_t markAt_;
+};
+
 // What one kind's walk writes and searches for. Pages mostly share their
 // tag case, so the texts and searches are built again only when a page's
 // differs from the one they were built for.
@@ -66,7 +111,9 @@ struct KindWalk {
   Delimiters delimiters;
   std::string pagePrefix;
   std::string opening;  // "<" and the body
-  Platform::TextFinder storePlaceholder, firstBody, closeMark, angleBeforeClosing;
+  Platform::TextFinder storePlaceholder;
+  MarkedTextSearch firstBody, closeMark;
+  Platform::TextFinder angleBeforeClosing;
 };
 
 const KindWalk& WalkOf(std::size_t kindIndex) {
@@ -165,9 +212,12 @@ void ReleaseStore(const BlockKind& kind) { std::string().swap(*kind.store); }
 std::string RestoreKind(std::string page, const BlockKind& kind, const KindWalk& walk) {
   std::string result = PutBlocksBack(std::move(page), kind, walk);
   ReleaseStore(kind);
-  if (const std::size_t at = walk.firstBody.FindIn(result); at != Platform::TextFinder::npos)
+  if (const std::size_t at = walk.firstBody.FindIn(result); at != MarkedTextSearch::npos)
     result.replace(at, walk.firstBody.Length(), walk.opening);
-  result = ReplaceAll(std::move(result), walk.closeMark, walk.delimiters.closing);
+  const std::string& closing = walk.delimiters.closing;
+  for (std::size_t at = walk.closeMark.FindIn(result); at != MarkedTextSearch::npos;
+       at = walk.closeMark.FindIn(result, at + closing.size()))
+    result.replace(at, walk.closeMark.Length(), closing);
   // The filtered search for "<" before a closing costs less than a search
   // for "<</" first, whose bytes stand all over a page.
   if (kind.tag != nullptr) result = ReplaceAll(std::move(result), walk.angleBeforeClosing, walk.delimiters.closing);
