@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -36,8 +37,11 @@ std::vector<PagePlaceholder> FindPagePlaceholders(std::string_view page, std::st
                                                   const Delimiters& delimiters, std::size_t expected) {
   std::vector<PagePlaceholder> found;
   found.reserve(expected);
+  // The placeholder start is found ignoring case: a kind that ignores case
+  // compares only what follows it.
+  const std::size_t foundStart = IgnoresCase(delimiters) ? kPlaceholderStart.size() : 0;
   for (std::size_t hit = FindPlaceholderStart(page); hit != Platform::TextFinder::npos;) {
-    if (!BeginsWith(page.substr(hit), prefix, delimiters)) {
+    if (!BeginsWith(page.substr(hit + foundStart), prefix.substr(foundStart), delimiters)) {
       hit = FindPlaceholderStart(page, hit + 1);
       continue;
     }
@@ -158,6 +162,20 @@ class StoreBlocks {
   bool done_;
 };
 
+// A placeholder's number in decimal digits, as Str writes it.
+class PlaceholderNumber {
+ public:
+  explicit PlaceholderNumber(std::size_t number)
+      : length_(static_cast<std::size_t>(std::to_chars(digits_.data(), digits_.data() + digits_.size(), number).ptr -
+                                         digits_.data())) {}
+
+  std::string_view Digits() const { return {digits_.data(), length_}; }
+
+ private:
+  std::array<char, 20> digits_;
+  std::size_t length_;
+};
+
 // Block k goes where the page placeholder numbered 2k + 1 stands. The
 // placeholders stand in the page in rising order, so the blocks are put
 // back in one pass; a block whose placeholder is gone, from the page or
@@ -179,8 +197,9 @@ std::string PutBlocksBack(std::string page, const BlockKind& kind, const KindWal
   auto next = placeholders.begin();
   for (std::size_t k = 1; k <= blocks; ++k) {
     std::string_view piece = pieces.Next();
-    const std::string number = Str(static_cast<std::int64_t>(2 * k + 1));
-    auto placeholder = std::find_if(next, placeholders.end(), [&](const auto& p) { return p.number == number; });
+    const PlaceholderNumber number(2 * k + 1);
+    auto placeholder =
+        std::find_if(next, placeholders.end(), [&](const auto& p) { return p.number == number.Digits(); });
     // A placeholder found out of turn, or none at all (also the last or
     // only one of its kind), loses a block.
     if (placeholder != next || placeholder == placeholders.end()) GlobalThings::isCorrupt = true;
@@ -188,7 +207,8 @@ std::string PutBlocksBack(std::string page, const BlockKind& kind, const KindWal
     next = placeholder + 1;
 
     result.append(page, done, placeholder->offset - done);
-    const std::string leadingText = delimiters.numberMark + Str(static_cast<std::int64_t>(2 * k)) + delimiters.body;
+    const std::string leadingText =
+        delimiters.numberMark + std::string(PlaceholderNumber(2 * k).Digits()) + delimiters.body;
     if (k >= 2 && BeginsWith(piece, leadingText, delimiters)) {
       result.append(walk.opening);
       piece.remove_prefix(leadingText.size());
