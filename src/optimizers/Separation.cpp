@@ -65,8 +65,8 @@ std::string TagInCase(std::string_view upperTag, bool upperTagCase) {
   return upperTagCase ? std::string(upperTag) : Platform::Lowercase(upperTag);
 }
 
-// Every kind's searches in both tag cases, built once; only
-// the tag names differ between the cases.
+// Every kind's searches in both tag cases, built once; only the tag names
+// differ between the cases.
 const KindSearch& SearchOf(std::size_t kindIndex, bool upperTagCase) {
   static const std::vector<KindSearch> searches = [] {
     std::vector<KindSearch> built;

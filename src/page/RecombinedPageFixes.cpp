@@ -141,6 +141,8 @@ std::string FixRecombinedPage(std::string text) {
     text = ReplaceAllB(std::move(text), "#\r#\r", "");
   if (HoldsObjectRow(text) && !PageNameHolds(NamePart::JS) && !PageNameHolds(NamePart::VBS) &&
       !PageNameHolds(NamePart::ASP) && !PageNameHolds(NamePart::PHP)) {
+    // Each row adds one CR: a little room beyond the page's size keeps the
+    // result from being copied as it grows.
     std::string fixed;
     fixed.reserve(text.size() + text.size() / 64);
     WriteOutsideElements(text, kCodeElements, AppendWithObjectLines, fixed);
