@@ -1,7 +1,6 @@
 #include "optimizers/BlockCut.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "core/GlobalThings.h"
 #include "platform/text/Numbers.h"
@@ -30,10 +29,10 @@ bool PairUp(const BlockMarks& marks, const Delimiters& delimiters) {
   return true;
 }
 
-std::string CutPaired(std::string_view page, const BlockMarks& marks, const BlockKind& kind,
-                      const Delimiters& delimiters) {
-  const std::string pagePrefix = PagePlaceholderPrefix(kind, delimiters);
-  const std::string storePrefix = StorePlaceholderPrefix(kind, delimiters);
+std::string CutPaired(std::string_view page, const BlockMarks& marks, const BlockKind& kind, const KindSearch& search) {
+  const Delimiters& delimiters = search.delimiters;
+  const std::string& pagePrefix = search.pagePrefix;
+  const std::string& storePrefix = search.storePrefix;
   const std::size_t lead = delimiters.LeadLength();
   const std::size_t blocks = marks.openings.size();
   std::string& store = *kind.store;
@@ -98,8 +97,10 @@ std::string MarkInPlace(std::string_view page, const BlockMarks& marks, const De
 
 }  // namespace
 
-KindSearch::KindSearch(Delimiters kindDelimiters)
-    : delimiters(std::move(kindDelimiters)),
+KindSearch::KindSearch(const BlockKind& kind)
+    : delimiters(DelimitersOf(kind)),
+      pagePrefix(PagePlaceholderPrefix(kind, delimiters)),
+      storePrefix(StorePlaceholderPrefix(kind, delimiters)),
       opening(delimiters.opening, delimiters.mode),
       closing(delimiters.closing, delimiters.mode) {}
 
@@ -121,15 +122,15 @@ void KeepClosingsBeforeLineEnds(BlockMarks& marks, std::string_view page, const 
   });
 }
 
-std::string CutBlocks(std::string_view page, const BlockMarks& marks, const BlockKind& kind,
-                      const Delimiters& delimiters) {
+std::string CutBlocks(std::string_view page, const BlockMarks& marks, const BlockKind& kind, const KindSearch& search) {
+  const Delimiters& delimiters = search.delimiters;
   *kind.count = static_cast<std::int32_t>(marks.openings.size() + marks.closings.size() + 1);
   if (!PairUp(marks, delimiters)) {
     GlobalThings::isCorrupt = true;
     return MarkInPlace(page, marks, delimiters);
   }
   *kind.balanced = true;
-  return CutPaired(page, marks, kind, delimiters);
+  return CutPaired(page, marks, kind, search);
 }
 
 }  // namespace PrepareHandling

@@ -25,12 +25,14 @@ struct BlockMarks {
   std::vector<std::size_t> closings;
 };
 
-// A kind's delimiters in one tag case and the finders of its openings and
-// closings, built once: a page asks for them at every kind.
+// A kind's delimiters and placeholder prefixes in one tag case and the
+// finders of its openings and closings, built once: a page asks for them
+// at every kind.
 struct KindSearch {
-  explicit KindSearch(Delimiters kindDelimiters);
+  explicit KindSearch(const BlockKind& kind);
 
   Delimiters delimiters;
+  std::string pagePrefix, storePrefix;
   Platform::TextFinder opening;
   Platform::TextFinder closing;
 };
@@ -50,7 +52,6 @@ void KeepClosingsBeforeLineEnds(BlockMarks& marks, std::string_view page, const 
 // returns the page with its openings and closings marked in place: tag
 // names in the tag case, the first mark after the first opening's body and
 // the closing mark for each closing.
-std::string CutBlocks(std::string_view page, const BlockMarks& marks, const BlockKind& kind,
-                      const Delimiters& delimiters);
+std::string CutBlocks(std::string_view page, const BlockMarks& marks, const BlockKind& kind, const KindSearch& search);
 
 }  // namespace PrepareHandling

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <array>
+#include <charconv>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -35,8 +37,11 @@ std::vector<PagePlaceholder> FindPagePlaceholders(std::string_view page, std::st
                                                   const Delimiters& delimiters, std::size_t expected) {
   std::vector<PagePlaceholder> found;
   found.reserve(expected);
+  // The placeholder start is found ignoring case: a kind that ignores case
+  // compares only what follows it.
+  const std::size_t foundStart = IgnoresCase(delimiters) ? kPlaceholderStart.size() : 0;
   for (std::size_t hit = FindPlaceholderStart(page); hit != Platform::TextFinder::npos;) {
-    if (!BeginsWith(page.substr(hit), prefix, delimiters)) {
+    if (!BeginsWith(page.substr(hit + foundStart), prefix.substr(foundStart), delimiters)) {
       hit = FindPlaceholderStart(page, hit + 1);
       continue;
     }
@@ -47,6 +52,50 @@ std::vector<PagePlaceholder> FindPagePlaceholders(std::string_view page, std::st
   }
   return found;
 }
+
+// A search for a text that holds one of the marks the cut writes. Marks
+// stand in a page only where its blocks were cut, so the search jumps from
+// mark to mark with memchr and compares the text around each one. The
+// texts are ASCII, whose letters alone have another case: the occurrences
+// are those a TextFinder finds.
+class MarkedTextSearch {
+ public:
+  static constexpr std::size_t npos = std::string_view::npos;
+
+  MarkedTextSearch(std::string_view find, Platform::CaseMode mode)
+      : find_(find), ignoresCase_(mode == Platform::CaseMode::IgnoreCase), markAt_(find.find_first_of(kMarks)) {}
+
+  std::size_t FindIn(std::string_view text, std::size_t from = 0) const {
+    for (std::size_t at = from + markAt_; at < text.size(); ++at) {
+      const auto* const mark =
+          static_cast<const char*>(std::memchr(text.data() + at, find_[markAt_], text.size() - at));
+      if (mark == nullptr) return npos;
+      at = static_cast<std::size_t>(mark - text.data());
+      if (StandsAt(text, at - markAt_)) return at - markAt_;
+    }
+    return npos;
+  }
+
+  std::size_t Length() const { return find_.size(); }
+
+ private:
+  static constexpr char kMarkBytes[] = {kAspMark, kFirstMark, kClosingTagMark};
+  static constexpr std::string_view kMarks{kMarkBytes, sizeof kMarkBytes};
+
+  static bool IsAsciiLetter(char byte) { return (byte | 0x20) >= 'a' && (byte | 0x20) <= 'z'; }
+
+  bool StandsAt(std::string_view text, std::size_t start) const {
+    if (text.size() - start < find_.size()) return false;
+    const auto alike = [this](char wanted, char byte) {
+      return byte == wanted || (ignoresCase_ && IsAsciiLetter(wanted) && (byte | 0x20) == (wanted | 0x20));
+    };
+    return std::equal(find_.begin(), find_.end(), text.begin() + static_cast<std::ptrdiff_t>(start), alike);
+  }
+
+  std::string find_;
+  bool ignoresCase_;
+  std::size_t markAt_;
+};
 
 // What one kind's walk writes and searches for. Pages mostly share their
 // tag case, so the texts and searches are built again only when a page's
@@ -66,7 +115,9 @@ struct KindWalk {
   Delimiters delimiters;
   std::string pagePrefix;
   std::string opening;  // "<" and the body
-  Platform::TextFinder storePlaceholder, firstBody, closeMark, angleBeforeClosing;
+  Platform::TextFinder storePlaceholder;
+  MarkedTextSearch firstBody, closeMark;
+  Platform::TextFinder angleBeforeClosing;
 };
 
 const KindWalk& WalkOf(std::size_t kindIndex) {
@@ -111,6 +162,20 @@ class StoreBlocks {
   bool done_;
 };
 
+// A placeholder's number in decimal digits, as Str writes it.
+class PlaceholderNumber {
+ public:
+  explicit PlaceholderNumber(std::size_t number)
+      : length_(static_cast<std::size_t>(std::to_chars(digits_.data(), digits_.data() + digits_.size(), number).ptr -
+                                         digits_.data())) {}
+
+  std::string_view Digits() const { return {digits_.data(), length_}; }
+
+ private:
+  std::array<char, 20> digits_;
+  std::size_t length_;
+};
+
 // Block k goes where the page placeholder numbered 2k + 1 stands. The
 // placeholders stand in the page in rising order, so the blocks are put
 // back in one pass; a block whose placeholder is gone, from the page or
@@ -132,8 +197,9 @@ std::string PutBlocksBack(std::string page, const BlockKind& kind, const KindWal
   auto next = placeholders.begin();
   for (std::size_t k = 1; k <= blocks; ++k) {
     std::string_view piece = pieces.Next();
-    const std::string number = Str(static_cast<std::int64_t>(2 * k + 1));
-    auto placeholder = std::find_if(next, placeholders.end(), [&](const auto& p) { return p.number == number; });
+    const PlaceholderNumber number(2 * k + 1);
+    auto placeholder =
+        std::find_if(next, placeholders.end(), [&](const auto& p) { return p.number == number.Digits(); });
     // A placeholder found out of turn, or none at all (also the last or
     // only one of its kind), loses a block.
     if (placeholder != next || placeholder == placeholders.end()) GlobalThings::isCorrupt = true;
@@ -141,7 +207,8 @@ std::string PutBlocksBack(std::string page, const BlockKind& kind, const KindWal
     next = placeholder + 1;
 
     result.append(page, done, placeholder->offset - done);
-    const std::string leadingText = delimiters.numberMark + Str(static_cast<std::int64_t>(2 * k)) + delimiters.body;
+    const std::string leadingText =
+        delimiters.numberMark + std::string(PlaceholderNumber(2 * k).Digits()) + delimiters.body;
     if (k >= 2 && BeginsWith(piece, leadingText, delimiters)) {
       result.append(walk.opening);
       piece.remove_prefix(leadingText.size());
@@ -165,9 +232,12 @@ void ReleaseStore(const BlockKind& kind) { std::string().swap(*kind.store); }
 std::string RestoreKind(std::string page, const BlockKind& kind, const KindWalk& walk) {
   std::string result = PutBlocksBack(std::move(page), kind, walk);
   ReleaseStore(kind);
-  if (const std::size_t at = walk.firstBody.FindIn(result); at != Platform::TextFinder::npos)
+  if (const std::size_t at = walk.firstBody.FindIn(result); at != MarkedTextSearch::npos)
     result.replace(at, walk.firstBody.Length(), walk.opening);
-  result = ReplaceAll(std::move(result), walk.closeMark, walk.delimiters.closing);
+  const std::string& closing = walk.delimiters.closing;
+  for (std::size_t at = walk.closeMark.FindIn(result); at != MarkedTextSearch::npos;
+       at = walk.closeMark.FindIn(result, at + closing.size()))
+    result.replace(at, walk.closeMark.Length(), closing);
   // The filtered search for "<" before a closing costs less than a search
   // for "<</" first, whose bytes stand all over a page.
   if (kind.tag != nullptr) result = ReplaceAll(std::move(result), walk.angleBeforeClosing, walk.delimiters.closing);

@@ -65,8 +65,8 @@ std::string TagInCase(std::string_view upperTag, bool upperTagCase) {
   return upperTagCase ? std::string(upperTag) : Platform::Lowercase(upperTag);
 }
 
-// Every kind's delimiters and finders in both tag cases, built once; only
-// the tag names differ between the cases.
+// Every kind's searches in both tag cases, built once; only the tag names
+// differ between the cases.
 const KindSearch& SearchOf(std::size_t kindIndex, bool upperTagCase) {
   static const std::vector<KindSearch> searches = [] {
     std::vector<KindSearch> built;
@@ -76,7 +76,7 @@ const KindSearch& SearchOf(std::size_t kindIndex, bool upperTagCase) {
         BlockKind inCase = kind;
         std::string tag = TagInCase(kind.upperTag, upper);
         if (kind.tag != nullptr) inCase.tag = &tag;
-        built.emplace_back(DelimitersOf(inCase));
+        built.emplace_back(inCase);
       }
     }
     return built;
@@ -206,14 +206,19 @@ void RestoreQuotedPhpDelimiters(std::string& text) {
 std::string CutKind(const BlockKind& kind, const KindSearch& search, std::string page) {
   const Delimiters& delimiters = search.delimiters;
   const bool isPhp = kind.codeDelimiter == '?';
+  // Each stand-in is shorter than what it hides. Without one, neither the
+  // page nor the store can hold a stand-in: the page lost its Chr(5) bytes
+  // with the other marks, and no cut writes one.
+  const std::size_t unhiddenSize = page.size();
   if (isPhp) page = HideQuotedPhpDelimiters(std::move(page));
+  const bool hidesDelimiters = page.size() != unhiddenSize;
   BlockMarks marks = FindMarks(page, search);
   // Code often holds its closing delimiter in a string; the one that ends
   // a block usually ends its line.
   if (kind.tag == nullptr && !marks.openings.empty() && marks.openings.size() != marks.closings.size())
     KeepClosingsBeforeLineEnds(marks, page, delimiters);
-  page = CutBlocks(page, marks, kind, delimiters);
-  if (isPhp) {
+  page = CutBlocks(page, marks, kind, search);
+  if (hidesDelimiters) {
     RestoreQuotedPhpDelimiters(page);
     RestoreQuotedPhpDelimiters(*kind.store);
   }

@@ -56,10 +56,36 @@ bool HoldsBlankLines(std::string_view text) {
   return blankLines.FoundIn(text);
 }
 
-bool HoldsObjectOrParam(std::string_view text) {
-  static constexpr std::array<std::string_view, 2> kNames = {"object", "param"};
-  static const Platform::AnyTextFinder names(kNames, Platform::CaseMode::IgnoreCase);
-  return names.FoundIn(text);
+// Whether one of the rows' spellings stands in the text as written. Each
+// names "object" or "param": the rows are compared only where one of the
+// names, letter case ignored, stands.
+bool HoldsObjectRow(std::string_view text) {
+  using Platform::CaseMode, Platform::TextFinder;
+  static const std::array<TextFinder, 2> names{TextFinder("object", CaseMode::IgnoreCase),
+                                               TextFinder("param", CaseMode::IgnoreCase)};
+  const auto rowAround = [text](std::size_t name) {
+    return std::any_of(kObjectLineStarts.begin(), kObjectLineStarts.end(), [&](const auto& row) {
+      const std::size_t nameOffset = row.first.find_first_not_of("></");
+      return name >= nameOffset && text.substr(name - nameOffset).starts_with(row.first);
+    });
+  };
+  for (const TextFinder& name : names)
+    for (std::size_t hit = name.FindIn(text); hit != TextFinder::npos; hit = name.FindIn(text, hit + 1))
+      if (rowAround(hit)) return true;
+  return false;
+}
+
+// Appends a stretch outside script and style elements with its object and
+// param tags on lines of their own.
+void AppendWithObjectLines(std::string_view stretch, char /*next*/, std::string& out) {
+  if (!HoldsObjectRow(stretch)) {
+    out.append(stretch);
+    return;
+  }
+  std::string changed(stretch);
+  for (const auto& [find, replacement] : kObjectLineStarts)
+    changed = ReplaceAllB(std::move(changed), find, replacement);
+  out.append(changed);
 }
 
 // The stretch is copied once and its lines dropped where they lie.
@@ -69,6 +95,28 @@ void AppendWithoutBlankLines(std::string_view stretch, std::string& out) {
     return;
   }
   out.append(ReplaceAllB(ReplaceAllB(std::string(stretch), "\r \r", "\r"), "\r\r", "\r"));
+}
+
+// A value's empty lines are data. Code without a blank line is written as
+// it stands: none of its values can hold one either.
+void AppendCodeWithoutBlankLines(std::string_view code, char /*next*/, std::string& out) {
+  if (!HoldsBlankLines(code)) {
+    out.append(code);
+    return;
+  }
+  WriteOutsideAttributeValues(code, HoldsBlankLines, AppendWithoutBlankLines, out);
+}
+
+// A script literal's empty lines are data too. A literal waits behind a
+// stand-in between its own delimiters, which are no white space, so a
+// stretch without a blank line shows none to the code's writer either
+// and is written as it stands.
+void AppendStretchWithoutBlankLines(std::string_view stretch, char /*next*/, std::string& out) {
+  if (!HoldsBlankLines(stretch)) {
+    out.append(stretch);
+    return;
+  }
+  WriteOutsideScriptLiterals(stretch, AppendCodeWithoutBlankLines, out);
 }
 
 }  // namespace
@@ -85,36 +133,20 @@ std::string FixRecombinedPage(std::string text) {
     // One result for the nested walks, so the page is held at most twice.
     std::string fixed;
     fixed.reserve(text.size());
-    WriteOutsideElements(
-        text, kShownAsWritten,
-        [](std::string_view stretch, char /*next*/, std::string& out) {
-          // A script literal's empty lines, and a value's, are data.
-          WriteOutsideScriptLiterals(
-              stretch,
-              [](std::string_view code, char /*next*/, std::string& into) {
-                WriteOutsideAttributeValues(code, HoldsBlankLines, AppendWithoutBlankLines, into);
-              },
-              out);
-        },
-        fixed);
+    WriteOutsideElements(text, kShownAsWritten, AppendStretchWithoutBlankLines, fixed);
     text = std::move(fixed);
   }
   if (!text.empty() && text.front() == '\r') text.erase(0, 1);
   if (PageNameHolds(NamePart::PHP) && PrefsSettings::IsOn("RemoveCommentsJS"))
     text = ReplaceAllB(std::move(text), "#\r#\r", "");
-  // The rows' spellings all hold "object" or "param", letter case ignored;
-  // only a page that holds one of them as written changes.
-  const bool holdsObjectRows = HoldsObjectOrParam(text) &&
-                               std::any_of(kObjectLineStarts.begin(), kObjectLineStarts.end(),
-                                           [&text](const auto& row) { return Platform::InStrB(text, row.first) != 0; });
-  if (holdsObjectRows && !PageNameHolds(NamePart::JS) && !PageNameHolds(NamePart::VBS) &&
+  if (HoldsObjectRow(text) && !PageNameHolds(NamePart::JS) && !PageNameHolds(NamePart::VBS) &&
       !PageNameHolds(NamePart::ASP) && !PageNameHolds(NamePart::PHP)) {
-    text = ChangeOutsideElements(text, kCodeElements, [](std::string_view stretch, char /*next*/) {
-      std::string changed(stretch);
-      for (const auto& [find, replacement] : kObjectLineStarts)
-        changed = ReplaceAllB(std::move(changed), find, replacement);
-      return changed;
-    });
+    // Each row adds one CR: a little room beyond the page's size keeps the
+    // result from being copied as it grows.
+    std::string fixed;
+    fixed.reserve(text.size() + text.size() / 64);
+    WriteOutsideElements(text, kCodeElements, AppendWithObjectLines, fixed);
+    text = std::move(fixed);
   }
   static const DivSpacing bumper(kBumper, '\xA0'), navLayer(kNavLayer, '_');
   return navLayer.SpaceFirstIn(bumper.SpaceFirstIn(std::move(text)));
