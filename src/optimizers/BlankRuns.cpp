@@ -1,6 +1,8 @@
 #include "optimizers/BlankRuns.h"
 
 #include <algorithm>
+#include <bit>
+#include <cassert>
 #include <cstring>
 #include <iterator>
 
@@ -55,10 +57,34 @@ BlankRuns::BlankRuns(std::string_view code, std::span<const BlankRule> rules, st
   }
 }
 
-void BlankRuns::Apply(std::size_t index, std::size_t blanks, std::span<const BlankRule> rules) {
+BlankRuns::RulesByNeighbour::RulesByNeighbour(std::span<const BlankRule> rules) {
+  assert(rules.size() <= 32);
+  for (std::size_t rule = 0; rule < rules.size(); ++rule) {
+    const std::uint32_t bit = std::uint32_t{1} << rule;
+    const auto beside = static_cast<unsigned char>(rules[rule].beside);
+    switch (rules[rule].kind) {
+      case BlankRule::Kind::Before:
+        before_[beside] |= bit;
+        break;
+      case BlankRule::Kind::After:
+        after_[beside] |= bit;
+        break;
+      case BlankRule::Kind::BlankLine:
+        blankLine_ |= bit;
+        break;
+    }
+  }
+}
+
+void BlankRuns::Apply(std::size_t index, std::size_t blanks, std::span<const BlankRule> rules,
+                      const RulesByNeighbour& byNeighbour) {
   Run& run = runs_[index];
   Run* const next = index + 1 < runs_.size() ? &runs_[index + 1] : nullptr;
-  for (std::size_t rule = 0; rule < rules.size(); ++rule) {
+  // Blanks the run before added are counted after the rule that added them.
+  std::uint32_t reads = byNeighbour.For(run.left, run.right);
+  if (run.addedBlanks > 0) reads |= std::uint32_t{1} << run.addedAfterRule;
+  for (; reads != 0; reads &= reads - 1) {
+    const auto rule = static_cast<std::size_t>(std::countr_zero(reads));
     const BlankRule& each = rules[rule];
     switch (each.kind) {
       case BlankRule::Kind::Before:
@@ -116,7 +142,8 @@ void BlankRuns::ApplyRounds(std::size_t longest, std::size_t shortest, std::span
     if (afterEachRound != nullptr) afterEachRound();
     return;
   }
-  if (longestRun == shortest) return ApplyRound(shortest, rules, afterEachRound);
+  const RulesByNeighbour byNeighbour(rules);
+  if (longestRun == shortest) return ApplyRound(shortest, rules, byNeighbour, afterEachRound);
   // The runs each round reads, in the order of the code: those at least as
   // long as its blank string, and those a rule lengthened during it. The
   // others wait for the round of their length.
@@ -143,7 +170,7 @@ void BlankRuns::ApplyRounds(std::size_t longest, std::size_t shortest, std::span
       // it, also when this round would not read it otherwise.
       for (std::size_t index = scheduled[k];; ++index) {
         runs_[index].waitingFor = 0;
-        Apply(index, blanks, rules);
+        Apply(index, blanks, rules, byNeighbour);
         read.push_back(index);
         const std::size_t after = index + 1;
         if (after == runs_.size() || runs_[after].addedBlanks == 0) break;
@@ -174,14 +201,15 @@ void BlankRuns::ApplyRounds(std::size_t longest, std::size_t shortest, std::span
 // One round reads the runs in the order of the code: those at least as
 // long as its blank string, each lengthened one right after the run before
 // it. No run's length changes before the round reads it.
-void BlankRuns::ApplyRound(std::size_t blanks, std::span<const BlankRule> rules, void (*afterRound)()) {
+void BlankRuns::ApplyRound(std::size_t blanks, std::span<const BlankRule> rules,
+                           const RulesByNeighbour& byNeighbour, void (*afterRound)()) {
   bool readBefore = false;
   for (std::size_t index = 0; index < runs_.size(); ++index) {
     Run& run = runs_[index];
     readBefore = run.now >= blanks || (readBefore && run.addedBlanks > 0);
     if (!readBefore) continue;
     run.waitingFor = 0;
-    Apply(index, blanks, rules);
+    Apply(index, blanks, rules, byNeighbour);
   }
   if (afterRound != nullptr) afterRound();
 }

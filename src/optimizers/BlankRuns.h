@@ -80,8 +80,25 @@ class BlankRuns {
     std::uint32_t addedAfterRule = 0;
   };
 
-  void Apply(std::size_t index, std::size_t blanks, std::span<const BlankRule> rules);
-  void ApplyRound(std::size_t blanks, std::span<const BlankRule> rules, void (*afterRound)());
+  // The rules of a call that may read a run, one bit each in their order,
+  // by the run's neighbours: those never change, so Apply passes over
+  // every other rule, which could not match the run.
+  class RulesByNeighbour {
+   public:
+    explicit RulesByNeighbour(std::span<const BlankRule> rules);
+    std::uint32_t For(char left, char right) const {
+      return before_[static_cast<unsigned char>(right)] | after_[static_cast<unsigned char>(left)] |
+             (left == '\r' && right == '\r' ? blankLine_ : 0);
+    }
+
+   private:
+    std::uint32_t before_[256] = {}, after_[256] = {}, blankLine_ = 0;
+  };
+
+  void Apply(std::size_t index, std::size_t blanks, std::span<const BlankRule> rules,
+             const RulesByNeighbour& byNeighbour);
+  void ApplyRound(std::size_t blanks, std::span<const BlankRule> rules, const RulesByNeighbour& byNeighbour,
+                  void (*afterRound)());
 
   std::string_view code_;
   std::size_t from_, to_;
