@@ -82,8 +82,8 @@ class BlankRuns {
   };
 
   // The rules of a call (at most 16) that may read a run, one bit each in
-  // their order, by the run's neighbours: those never change, so Apply passes over
-  // every other rule, which could not match the run.
+  // their order, by the run's neighbours: those never change, so Apply
+  // passes over every other rule, which could not match the run.
   class RulesByNeighbour {
    public:
     explicit RulesByNeighbour(std::span<const BlankRule> rules);
