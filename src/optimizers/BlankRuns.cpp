@@ -1,8 +1,9 @@
 #include "optimizers/BlankRuns.h"
 
 #include <algorithm>
+#include <bit>
+#include <cassert>
 #include <cstring>
-#include <iterator>
 
 #include "optimizers/ByteSearch.h"
 
@@ -55,10 +56,34 @@ BlankRuns::BlankRuns(std::string_view code, std::span<const BlankRule> rules, st
   }
 }
 
-void BlankRuns::Apply(std::size_t index, std::size_t blanks, std::span<const BlankRule> rules) {
+BlankRuns::RulesByNeighbour::RulesByNeighbour(std::span<const BlankRule> rules) {
+  assert(rules.size() <= 16);
+  for (std::size_t rule = 0; rule < rules.size(); ++rule) {
+    const auto bit = static_cast<std::uint16_t>(1U << rule);
+    const auto beside = static_cast<unsigned char>(rules[rule].beside);
+    switch (rules[rule].kind) {
+      case BlankRule::Kind::Before:
+        before_[beside] |= bit;
+        break;
+      case BlankRule::Kind::After:
+        after_[beside] |= bit;
+        break;
+      case BlankRule::Kind::BlankLine:
+        blankLine_ |= bit;
+        break;
+    }
+  }
+}
+
+void BlankRuns::Apply(std::size_t index, std::size_t blanks, std::span<const BlankRule> rules,
+                      const RulesByNeighbour& byNeighbour) {
   Run& run = runs_[index];
   Run* const next = index + 1 < runs_.size() ? &runs_[index + 1] : nullptr;
-  for (std::size_t rule = 0; rule < rules.size(); ++rule) {
+  // Blanks the run before added are counted after the rule that added them.
+  std::uint32_t reads = byNeighbour.For(run.left, run.right);
+  if (run.addedBlanks > 0) reads |= std::uint32_t{1} << run.addedAfterRule;
+  for (; reads != 0; reads &= reads - 1) {
+    const auto rule = static_cast<std::size_t>(std::countr_zero(reads));
     const BlankRule& each = rules[rule];
     switch (each.kind) {
       case BlankRule::Kind::Before:
@@ -107,83 +132,67 @@ void BlankRuns::ApplyRounds(std::size_t longest, std::size_t shortest, std::span
                             void (*afterEachRound)()) {
   shortest = std::max<std::size_t>(shortest, 1);
   if (longest < shortest) return;
-  // The rounds above the longest run read nothing; with no run longer
-  // than the last round's blank string, that round alone is left.
+  // The rounds above the longest run read nothing; with no run as long as
+  // the last round's blank string, that round alone is left.
   std::size_t longestRun = 0;
   for (const Run& run : runs_) longestRun = std::max(longestRun, run.now);
   longestRun = std::min(longestRun, longest);
-  if (longestRun < shortest) {
-    if (afterEachRound != nullptr) afterEachRound();
-    return;
-  }
-  if (longestRun == shortest) return ApplyRound(shortest, rules, afterEachRound);
-  // The runs each round reads, in the order of the code: those at least as
-  // long as its blank string, and those a rule lengthened during it. The
-  // others wait for the round of their length.
-  std::vector<std::vector<std::size_t>> waiting(longestRun + 1);
-  for (std::size_t index = 0; index < runs_.size(); ++index) {
-    Run& run = runs_[index];
-    run.waitingFor = static_cast<std::uint32_t>(run.now >= shortest ? std::min(run.now, longest) : 0);
-    if (run.waitingFor > 0) waiting[run.waitingFor].push_back(index);
-  }
-  std::vector<std::size_t> active, joining, scheduled, read;
-  for (std::vector<std::size_t>* list : {&active, &joining, &scheduled, &read}) list->reserve(runs_.size());
-  for (std::size_t blanks = longestRun; blanks >= shortest; --blanks) {
-    joining.clear();
-    for (std::size_t index : waiting[blanks])
-      if (runs_[index].waitingFor == blanks) joining.push_back(index);
-    if (!std::is_sorted(joining.begin(), joining.end())) std::sort(joining.begin(), joining.end());
-    joining.erase(std::unique(joining.begin(), joining.end()), joining.end());
-    scheduled.clear();
-    std::merge(active.begin(), active.end(), joining.begin(), joining.end(), std::back_inserter(scheduled));
-    active.clear();
-    read.clear();
-    for (std::size_t k = 0; k < scheduled.size(); ++k) {
-      // A run that a rule lengthened is read right after the run before
-      // it, also when this round would not read it otherwise.
-      for (std::size_t index = scheduled[k];; ++index) {
-        runs_[index].waitingFor = 0;
-        Apply(index, blanks, rules);
-        read.push_back(index);
-        const std::size_t after = index + 1;
-        if (after == runs_.size() || runs_[after].addedBlanks == 0) break;
-        if (k + 1 < scheduled.size() && scheduled[k + 1] == after) break;
-      }
+  if (longestRun >= shortest) ApplyRoundsByGroup(longest, shortest, rules);
+  // What a round leaves is seen by no one before the last round is done,
+  // so the yields after the rounds come last.
+  if (afterEachRound == nullptr) return;
+  for (std::size_t blanks = std::max(longestRun, shortest); blanks >= shortest; --blanks) afterEachRound();
+}
+
+// Two runs are tied when a CR alone lies between them, which they may
+// share, or when a rule may put blanks in the second. Runs not tied never
+// read or change each other, so each group of tied runs goes through the
+// rounds on its own.
+void BlankRuns::ApplyRoundsByGroup(std::size_t longest, std::size_t shortest, std::span<const BlankRule> rules) {
+  const RulesByNeighbour byNeighbour(rules);
+  bool addsBlankAfter[256] = {};
+  for (const BlankRule& rule : rules)
+    if (rule.blankAfterBeside) addsBlankAfter[static_cast<unsigned char>(rule.beside)] = true;
+  const auto tiedToNext = [&](std::size_t index) {
+    const Run &run = runs_[index], &next = runs_[index + 1];
+    return (next.left == '\r' && next.at == run.at + run.length + 1) ||
+           addsBlankAfter[static_cast<unsigned char>(run.right)];
+  };
+  for (std::size_t first = 0; first < runs_.size();) {
+    std::size_t end = first + 1;
+    while (end < runs_.size() && tiedToNext(end - 1)) ++end;
+    if (end - first > 1) {
+      ApplyRoundsTo(first, end, longest, shortest, rules, byNeighbour);
+    } else if (byNeighbour.For(runs_[first].left, runs_[first].right) != 0) {
+      // A run on its own, which a rule may change: each round at most its
+      // length reads it.
+      const Run& run = runs_[first];
+      for (std::size_t blanks = std::min(run.now, longest); blanks >= shortest; blanks = std::min(blanks - 1, run.now))
+        Apply(first, blanks, rules, byNeighbour);
     }
-    if (afterEachRound != nullptr) afterEachRound();
-    if (blanks == shortest) break;
-    for (std::size_t index : read) {
-      Run& run = runs_[index];
-      if (run.now >= blanks - 1) {
-        active.push_back(index);
-      } else if (run.now >= shortest) {
-        run.waitingFor = static_cast<std::uint32_t>(run.now);
-        waiting[run.now].push_back(index);
-      }
-    }
-    // With no run active, the rounds down to the next run waiting are
-    // passed over: they would read nothing.
-    if (active.empty()) {
-      std::size_t next = blanks - 1;
-      while (next > shortest && waiting[next].empty()) --next;
-      blanks = next + 1;
-    }
+    first = end;
   }
 }
 
-// One round reads the runs in the order of the code: those at least as
-// long as its blank string, each lengthened one right after the run before
-// it. No run's length changes before the round reads it.
-void BlankRuns::ApplyRound(std::size_t blanks, std::span<const BlankRule> rules, void (*afterRound)()) {
-  bool readBefore = false;
-  for (std::size_t index = 0; index < runs_.size(); ++index) {
-    Run& run = runs_[index];
-    readBefore = run.now >= blanks || (readBefore && run.addedBlanks > 0);
-    if (!readBefore) continue;
-    run.waitingFor = 0;
-    Apply(index, blanks, rules);
+// Each round reads the group's runs in the order of the code: those at
+// least as long as its blank string, each lengthened one right after the
+// run before it. No run's length changes before the round reads it, so
+// the rounds above the longest run left read nothing and are passed over.
+void BlankRuns::ApplyRoundsTo(std::size_t first, std::size_t end, std::size_t longest, std::size_t shortest,
+                              std::span<const BlankRule> rules, const RulesByNeighbour& byNeighbour) {
+  std::size_t longestRun = 0;
+  for (std::size_t index = first; index < end; ++index) longestRun = std::max(longestRun, runs_[index].now);
+  for (std::size_t blanks = std::min(longestRun, longest); blanks >= shortest;) {
+    bool readBefore = false;
+    longestRun = 0;
+    for (std::size_t index = first; index < end; ++index) {
+      const Run& run = runs_[index];
+      readBefore = run.now >= blanks || (readBefore && run.addedBlanks > 0);
+      if (readBefore) Apply(index, blanks, rules, byNeighbour);
+      longestRun = std::max(longestRun, run.now);
+    }
+    blanks = std::min(blanks - 1, longestRun);
   }
-  if (afterRound != nullptr) afterRound();
 }
 
 std::size_t BlankRuns::PieceEnd(std::string_view code, std::size_t from, std::size_t size) {
@@ -200,14 +209,20 @@ std::size_t BlankRuns::Size() const {
 
 void BlankRuns::WriteTo(char* out) const {
   std::size_t done = from_;
+  // A run the rules left as it was is copied with the code around it, and
+  // code that has not moved is not copied.
+  const auto copy = [this, &out](std::size_t from, std::size_t to) {
+    if (out != code_.data() + from) std::memmove(out, code_.data() + from, to - from);
+    out += to - from;
+  };
   for (const Run& run : runs_) {
-    std::memmove(out, code_.data() + done, run.at - done);
-    out += run.at - done;
+    if (run.now == run.length && !run.lineEndDropped) continue;
+    copy(done, run.at);
     std::memset(out, ' ', run.now);
     out += run.now;
     done = run.at + run.length + (run.lineEndDropped ? 1 : 0);
   }
-  std::memmove(out, code_.data() + done, to_ - done);
+  copy(done, to_);
 }
 
 }  // namespace SqueezerPasses

@@ -10,9 +10,10 @@
 // first of them only; and a rule that puts a blank after a byte lengthens
 // the run that follows it. BlankRuns follows every run through the rounds
 // with those ties and writes the code once, byte for byte as the
-// replace-alls would. A round touches only the runs at least as long as
-// its blank string, so the work grows with the blanks of the code, not
-// with the rounds.
+// replace-alls would. A run that nothing ties goes through the rounds on
+// its own, a group of tied runs together, and each passes over the rounds
+// above its longest run, so the work grows with the blanks of the code,
+// not with the rounds.
 
 #include <cstddef>
 #include <cstdint>
@@ -58,7 +59,8 @@ class BlankRuns {
   static std::size_t PieceEnd(std::string_view code, std::size_t from, std::size_t size);
 
   // Rounds with blank strings of `longest` blanks down to `shortest`, each
-  // the rules in order, calling `afterEachRound` (when given) after each.
+  // the rules in order, calling `afterEachRound` (when given) for each
+  // round from the longest run's length down.
   void ApplyRounds(std::size_t longest, std::size_t shortest, std::span<const BlankRule> rules,
                    void (*afterEachRound)() = nullptr);
   // The size of the piece with its runs as they now stand, and the piece
@@ -75,13 +77,31 @@ class BlankRuns {
     char left = '\0', right = '\0';  // '\0': the code's start or end
     bool lineEndDropped = false;
     std::uint32_t lineStartTakenInRound = 0;  // by the run before's CR b CR
-    std::uint32_t waitingFor = 0;             // the round that reads it next, or 0
     std::uint32_t addedBlanks = 0;            // by the run before, after the rule below
     std::uint32_t addedAfterRule = 0;
   };
 
-  void Apply(std::size_t index, std::size_t blanks, std::span<const BlankRule> rules);
-  void ApplyRound(std::size_t blanks, std::span<const BlankRule> rules, void (*afterRound)());
+  // The rules of a call (at most 16) that may read a run, one bit each in
+  // their order, by the run's neighbours: those never change, so Apply
+  // passes over every other rule, which could not match the run.
+  class RulesByNeighbour {
+   public:
+    explicit RulesByNeighbour(std::span<const BlankRule> rules);
+    std::uint32_t For(char left, char right) const {
+      return before_[static_cast<unsigned char>(right)] | after_[static_cast<unsigned char>(left)] |
+             (left == '\r' && right == '\r' ? blankLine_ : 0);
+    }
+
+   private:
+    std::uint16_t before_[256] = {}, after_[256] = {}, blankLine_ = 0;
+  };
+
+  void Apply(std::size_t index, std::size_t blanks, std::span<const BlankRule> rules,
+             const RulesByNeighbour& byNeighbour);
+  void ApplyRoundsByGroup(std::size_t longest, std::size_t shortest, std::span<const BlankRule> rules);
+  // The rounds for the runs [first, end), tied to no run outside them.
+  void ApplyRoundsTo(std::size_t first, std::size_t end, std::size_t longest, std::size_t shortest,
+                     std::span<const BlankRule> rules, const RulesByNeighbour& byNeighbour);
 
   std::string_view code_;
   std::size_t from_, to_;

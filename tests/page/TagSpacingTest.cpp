@@ -32,6 +32,8 @@ TEST(TightenTagSpacing, TakesTheBlanksInsideTagsOnly) {
       {"quoted value", "<a title=\"a > b\" href = \"x\" >", "<a title=\"a > b\" href=\"x\">"},
       {"single-quoted value", "<a title='src = y' >", "<a title='src = y'>"},
       {"quote that opens no value", "<a b\"c >d", "<a b\"c>d"},
+      {"blanks between the sign and a value", "<a href = \"x > y\" >", "<a href=\"x > y\">"},
+      {"quote right after a value opens none", "<a b=\"x\"'c >'>", "<a b=\"x\"'c>'>"},
       {"comment", "<!-- <p > href = x -->", "<!-- <p > href = x -->"},
       {"empty comment", "<!--> a > b", "<!--> a > b"},
       {"declaration", "<!DOCTYPE html >a > b", "<!DOCTYPE html >a > b"},
