@@ -31,7 +31,7 @@ constexpr std::size_t kLongestName = 10;
 // A name of up to ten ASCII letters and digits as a number, six bits a
 // byte, letter case ignored: asked at every tag beside white space, the
 // look-up compares numbers. Every letter and digit gives a code above 0,
-// so two names never give one number; any other byte gives 0.
+// so two names never give one number, and no name gives 0.
 constexpr unsigned NameCode(char c) {
   return c >= 'a' && c <= 'z'   ? c - 'a' + 1
          : c >= 'A' && c <= 'Z' ? c - 'A' + 1
@@ -39,12 +39,20 @@ constexpr unsigned NameCode(char c) {
                                 : 0;
 }
 
-// The codes of all bytes, read where the name of a tag is scanned.
-constexpr std::array<std::uint8_t, 256> kNameCodes = [] {
-  std::array<std::uint8_t, 256> codes{};
-  for (unsigned byte = 0; byte < codes.size(); ++byte)
-    codes[byte] = static_cast<std::uint8_t>(NameCode(static_cast<char>(byte)));
-  return codes;
+// What each byte is where the name of a tag is read: a letter's or
+// digit's code, kNameEnd for the bytes that may end a name (HTML white
+// space, "/" and ">"), kNoName for the others.
+constexpr std::uint8_t kNameEnd = 64;
+constexpr std::uint8_t kNoName = 65;
+constexpr std::array<std::uint8_t, 256> kNameBytes = [] {
+  std::array<std::uint8_t, 256> bytes{};
+  for (unsigned byte = 0; byte < bytes.size(); ++byte) {
+    const char c = static_cast<char>(byte);
+    const unsigned code = NameCode(c);
+    const bool endsName = c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '/' || c == '>';
+    bytes[byte] = static_cast<std::uint8_t>(code != 0 ? code : endsName ? kNameEnd : kNoName);
+  }
+  return bytes;
 }();
 
 constexpr std::uint64_t NameKey(std::string_view name) {
@@ -53,13 +61,14 @@ constexpr std::uint64_t NameKey(std::string_view name) {
   return key;
 }
 
-// The keys of the line-box elements, spread over a table twice as large
-// as needed, so that a look-up mostly reads one slot; 0 marks a free slot.
+// The keys of the line-box elements, each in a slot of its own, so that a
+// look-up reads one slot; 0 marks a free slot. The multiplier was found
+// by trial: with it no two of the names fall into one slot, which the
+// table's making checks.
 constexpr std::size_t kKeySlots = 128;
-static_assert(kKeySlots >= 2 * kLineBoxElements.size());
 
-constexpr std::size_t FirstSlot(std::uint64_t key) {
-  constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ULL;
+constexpr std::size_t SlotOf(std::uint64_t key) {
+  constexpr std::uint64_t kSpread = 0x0E2D3A880CE3BBDBULL;
   return static_cast<std::size_t>((key * kSpread) >> 57);  // the top seven bits: 0 .. 127
 }
 
@@ -67,21 +76,15 @@ constexpr std::array<std::uint64_t, kKeySlots> LineBoxKeySlots() {
   std::array<std::uint64_t, kKeySlots> slots{};
   for (const std::string_view name : kLineBoxElements) {
     const std::uint64_t key = NameKey(name);
-    std::size_t slot = FirstSlot(key);
-    while (slots[slot] != 0) slot = (slot + 1) % kKeySlots;
-    slots[slot] = key;
+    if (slots[SlotOf(key)] != 0) throw "two line-box elements share a slot";
+    slots[SlotOf(key)] = key;
   }
   return slots;
 }
 
 constexpr std::array<std::uint64_t, kKeySlots> kLineBoxKeySlots = LineBoxKeySlots();
 
-bool IsLineBoxKey(std::uint64_t key) {
-  for (std::size_t slot = FirstSlot(key);; slot = (slot + 1) % kKeySlots) {
-    if (kLineBoxKeySlots[slot] == key) return true;
-    if (kLineBoxKeySlots[slot] == 0) return false;
-  }
-}
+bool IsLineBoxKey(std::uint64_t key) { return key != 0 && kLineBoxKeySlots[SlotOf(key)] == key; }
 
 // The name of the tag that opens at `open` ("<" or "</", a letter, letters
 // and digits up to white space, "/" or ">"), or empty.
@@ -101,15 +104,12 @@ std::string_view TagNameAt(std::string_view text, std::size_t open) {
 bool LineBoxNameAt(std::string_view text, std::size_t start) {
   const std::size_t last = std::min(text.size(), start + kLongestName + 1);
   std::uint64_t key = 0;
-  std::size_t end = start;
-  for (; end < last; ++end) {
-    const unsigned code = kNameCodes[static_cast<unsigned char>(text[end])];
-    if (code == 0) break;
+  for (std::size_t end = start; end < last; ++end) {
+    const unsigned code = kNameBytes[static_cast<unsigned char>(text[end])];
+    if (code >= kNameEnd) return code == kNameEnd && IsLineBoxKey(key);
     key = key << 6 | code;
   }
-  if (end - start > kLongestName) return false;
-  if (end < text.size() && !IsHtmlWhiteSpace(text[end]) && text[end] != '/' && text[end] != '>') return false;
-  return IsLineBoxKey(key);
+  return last == text.size() && last - start <= kLongestName && IsLineBoxKey(key);
 }
 
 }  // namespace
