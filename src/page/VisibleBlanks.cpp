@@ -6,8 +6,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
-#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace OptimizeModule {
 namespace {
@@ -112,6 +116,31 @@ bool LineBoxNameAt(std::string_view text, std::size_t start) {
   return last == text.size() && last - start <= kLongestName && IsLineBoxKey(key);
 }
 
+// The "<" that opens the tag whose ">" stands at `close`: the last "<"
+// before it, unless a ">" stands in between (npos then, or where there is
+// none). Only the bytes back to the first of them are read, sixteen at a
+// time where the processor can, so asking at every ">" of a text reads
+// each byte once.
+std::size_t TagOpeningBefore(std::string_view text, std::size_t close) {
+  std::size_t end = close;  // the bytes before `end` are still to read
+#if defined(__SSE2__)
+  for (; end >= 16; end -= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + end - 16));
+    const auto opens = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('<'))));
+    const auto closes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('>'))));
+    if ((opens | closes) == 0) continue;
+    const int last = std::bit_width(opens | closes) - 1;
+    return (opens >> last & 1) != 0 ? end - 16 + static_cast<std::size_t>(last) : std::string_view::npos;
+  }
+#endif
+  while (end > 0) {
+    --end;
+    if (text[end] == '<') return end;
+    if (text[end] == '>') return std::string_view::npos;
+  }
+  return std::string_view::npos;
+}
+
 }  // namespace
 
 bool StartsLineBox(std::string_view text, std::size_t open) {
@@ -125,35 +154,15 @@ bool StartsLineBox(std::string_view text, std::size_t open) {
   return start < text.size() && Platform::IsASCIILetter(text[start]) && LineBoxNameAt(text, start);
 }
 
-bool VisibleBlankTest::ShowsBlank(std::size_t start, std::size_t end) {
+bool VisibleBlankTest::ShowsBlank(std::size_t start, std::size_t end) const {
   return !NothingShowsBefore(start) && !NothingShowsAt(end);
 }
 
-bool VisibleBlankTest::NothingShowsBefore(std::size_t start) {
+bool VisibleBlankTest::NothingShowsBefore(std::size_t start) const {
   if (start == 0) return true;
-  if (start > searched_) {
-    const void* found = memrchr(text_.data() + searched_, '<', start - searched_);
-    searched_ = start;
-    if (found != nullptr) {
-      const auto open = static_cast<std::size_t>(static_cast<const char*>(found) - text_.data());
-      // Openings rise, so the ">" found for an earlier one serves until
-      // the walk passes it.
-      if (closeSearched_ == std::string_view::npos || (nextClose_ != std::string_view::npos && nextClose_ < open)) {
-        nextClose_ = text_.find('>', open);
-        closeSearched_ = open;
-      }
-      lastTagClose_ = nextClose_;
-      lastTagOpen_ = open;
-      lastTagRead_ = false;
-    }
-  }
-  if (text_[start - 1] != '>' || lastTagClose_ != start - 1) return false;
-  // The tag's name is read only when white space stands right behind it.
-  if (!lastTagRead_) {
-    lastTagStartsLineBox_ = StartsLineBox(text_, lastTagOpen_);
-    lastTagRead_ = true;
-  }
-  return lastTagStartsLineBox_;
+  if (text_[start - 1] != '>') return false;
+  const std::size_t open = TagOpeningBefore(text_, start - 1);
+  return open != std::string_view::npos && StartsLineBox(text_, open);
 }
 
 bool VisibleBlankTest::NothingShowsAt(std::size_t end) const {
