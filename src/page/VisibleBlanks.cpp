@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -183,22 +184,28 @@ std::string JoinTagsAcrossBlankLines(std::string text) {
   // where the three stand is looked at for the ">" or "> " before it. Most
   // lines of a page begin so, and a search for the byte costs less at so
   // many places than a search for all three.
-  VisibleBlankTest blanks(text);
-  std::string result;
-  std::size_t copied = 0;
+  // The joins only shorten the text, which is rewritten where it stands.
+  // The white space of a join ends right before a "<", and the blank test
+  // of a later join reads nothing before that "<", which the rewriting has
+  // not reached when the test is asked.
+  const VisibleBlankTest blanks(text);
+  char* const bytes = text.data();
+  std::size_t written = 0, done = 0;
   for (std::size_t found = text.find('\r'); found != std::string::npos; found = text.find('\r', found + 1)) {
     if (found + 2 >= text.size() || text[found + 1] != ' ' || text[found + 2] != '<') continue;
     const bool afterTag = found >= 1 && text[found - 1] == '>';
     if (!afterTag && !(found >= 2 && text[found - 1] == ' ' && text[found - 2] == '>')) continue;
-    const std::size_t at = afterTag ? found - 1 : found - 2;
-    const std::size_t length = afterTag ? 2 : 3;
-    if (copied == 0) result.reserve(text.size());
-    result.append(text, copied, at + 1 - copied);
-    if (blanks.ShowsBlank(at + 1, at + 1 + length)) result.push_back(' ');
-    copied = at + 1 + length;
+    const std::size_t kept = afterTag ? found : found - 1;  // the white space starts here
+    const bool shows = blanks.ShowsBlank(kept, found + 2);
+    if (written != done) std::memmove(bytes + written, bytes + done, kept - done);
+    written += kept - done;
+    if (shows) bytes[written++] = ' ';
+    done = found + 2;
   }
-  if (copied == 0) return text;
-  return result.append(text, copied);
+  if (done == 0) return text;
+  std::memmove(bytes + written, bytes + done, text.size() - done);
+  text.resize(written + text.size() - done);
+  return text;
 }
 
 }  // namespace OptimizeModule

@@ -17,9 +17,10 @@ namespace OptimizeModule {
 // own. Anything else there (a comment, text, an unknown name) does not.
 bool StartsLineBox(std::string_view text, std::size_t open);
 
-// Answers for runs of white space of one text, which must not change while
-// it is asked about. Each answer reads the tag before the run back to its
-// "<" and the tag after it, so asking once at each run stays linear.
+// Answers for runs of white space of one text. Each answer reads the tag
+// before the run back to its "<" and the tags after it, so asking once at
+// each run stays linear; only those bytes must stand as they came when a
+// pass asks, which lets a pass rewrite the text behind them as it goes.
 class VisibleBlankTest {
  public:
   explicit VisibleBlankTest(std::string_view text) : text_(text) {}
