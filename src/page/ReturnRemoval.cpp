@@ -266,8 +266,12 @@ std::string RunReturnRemoval(std::string text, const PageCall& call) {
   return ChangeOutsideAttributeValuesOfOwnText(
       std::move(text),
       [](std::string_view value) {
-        return SqueezerPasses::NextOf(value, 0, '\r', '<', '<') < value.size() ||
-               value.find("  ") != std::string_view::npos;
+        // One scan for a return, a "<" or a blank that another follows.
+        using SqueezerPasses::NextOf;
+        for (std::size_t at = NextOf(value, 0, '\r', '<', ' '); at < value.size();
+             at = NextOf(value, at + 1, '\r', '<', ' '))
+          if (value[at] != ' ' || (at + 1 < value.size() && value[at + 1] == ' ')) return true;
+        return false;
       },
       [&](std::string stretch) { return StripReturns(std::move(stretch), mode); });
 }
