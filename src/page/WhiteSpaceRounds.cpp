@@ -105,12 +105,12 @@ std::string SqueezeBlanksBeforeTags(std::string_view text, char next) {
 }
 
 std::string SqueezeBlankRuns(std::string_view text) {
-  // A round of n turns a run of L into L / n + L % n. From 24 rounds up,
-  // that ends every run as one blank: the rounds down to n = 12 leave no
-  // run (of a length a size can hold) longer than 14,254 blanks, as each
-  // round leaves at most L / n + n - 1; and every run up to that length
-  // ends as one in the rounds that are left, as worked out one by one.
-  // From 49 rounds the same holds with 24,784 blanks left at n = 40.
+  // A round of n turns a run of L into L / n + L % n, at most L / n + n - 1.
+  // From 24 rounds on, that ends every run as one blank: the rounds from 24
+  // down to 13 leave no run (of any length a size can hold) longer than
+  // 14,254 blanks, and each length up to that, tried one by one, ends as
+  // one in the rounds from 12 down to 2. From 49 rounds, the rounds down to
+  // 41 leave at most 24,784 blanks, which the rounds from 40 down end as one.
   return RewriteRuns(
       text, ' ', '\0',
       [](std::size_t length, char /*before*/, char /*after*/, std::size_t /*startsAt*/) {
