@@ -149,11 +149,13 @@ std::string JoinTagsAcrossReturns(std::string text) {
 // only a return, and never one beside which another row's removal brings a
 // blank or "</", so a return goes when a blank stands right before or
 // after it in the text as given, or "</" right after it where the return
-// shows no blank. Of the returns they leave, one goes that stands right
-// behind one of the tags as they left the text. Those take only returns
-// too, and none within a tag, whose only ">" is its last byte; so the text
-// written so far ends with a tag where the text they left does, and a
-// return stands right behind ">" there where it does in the text as given.
+// shows no blank. A return they leave goes when one of the tags ends the
+// text they leave right before it. No removal takes a byte of a tag: a
+// tag holds no return, and the tag rows take a return right behind ">",
+// which a tag holds only as its last byte. So the text written so far ends
+// with a tag where the text the first three leave does; and a return
+// stands right behind ">" in that text where it does in the text as given,
+// as a return they take right before another stands behind a blank.
 std::string TakeReturnsBesideBlanksAndBehindTags(std::string text) {
   constexpr std::size_t kLongestTag = 6;
   VisibleBlankTest blanks(text);
