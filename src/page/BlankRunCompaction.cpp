@@ -13,8 +13,7 @@
 namespace OptimizeModule {
 
 std::string CompactBlankRuns(std::string_view text, bool coldFusionPage) {
-  constexpr std::size_t kLongestRound = 49;
-  std::string compacted = SqueezeBlankRuns(text, kLongestRound);
+  std::string compacted = SqueezeBlankRuns(text);
   if (!coldFusionPage) return compacted;
   return Platform::ReplaceAllB(Platform::ReplaceAllB(std::move(compacted), " = \"", "=\""), "= \"", "=\"");
 }

@@ -144,43 +144,42 @@ std::string JoinTagsAcrossReturns(std::string text) {
 }
 
 // The replace-alls of " " + CR by " ", CR + " " by " " and CR + "</" by
-// "</", one after the other, in one walk: each takes only a return, and
-// never one beside which another row's removal brings a blank or "</", so
-// a return goes when a blank stands right before or after it in the text
-// as given, or "</" right after it where the return shows no blank.
-std::string TakeReturnsBesideBlanksAndEndTags(std::string text) {
+// "</", one after the other, and then those of each tag of
+// kTagsJoiningNextLine + CR by the tag, in one walk. The first three take
+// only a return, and never one beside which another row's removal brings a
+// blank or "</", so a return goes when a blank stands right before or
+// after it in the text as given, or "</" right after it where the return
+// shows no blank. A return they leave goes when one of the tags ends the
+// text they leave right before it. No removal takes a byte of a tag: a
+// tag holds no return, and the tag rows take a return right behind ">",
+// which a tag holds only as its last byte. So the text written so far ends
+// with a tag where the text the first three leave does; and a return
+// stands right behind ">" in that text where it does in the text as given,
+// as a return they take right before another stands behind a blank.
+std::string TakeReturnsBesideBlanksAndBehindTags(std::string text) {
+  constexpr std::size_t kLongestTag = 6;
   VisibleBlankTest blanks(text);
   std::string result;
   std::size_t copied = 0;
+  const auto endsWithTagJoiningNextLine = [&](std::size_t at) {
+    std::string_view written = std::string_view(text).substr(0, at);
+    if (copied != 0 && at - copied < kLongestTag) {
+      result.append(text, copied, at - copied);
+      copied = at;
+      written = result;
+    }
+    return std::any_of(kTagsJoiningNextLine.begin(), kTagsJoiningNextLine.end(),
+                       [&](std::string_view tag) { return written.ends_with(tag); });
+  };
   for (std::size_t at = text.find('\r'); at != std::string_view::npos; at = text.find('\r', at + 1)) {
     const bool blankBefore = at > 0 && text[at - 1] == ' ';
     const bool blankAfter = at + 1 < text.size() && text[at + 1] == ' ';
     const bool endTagAfter = at + 2 < text.size() && text[at + 1] == '<' && text[at + 2] == '/';
-    if (!blankBefore && !blankAfter && !(endTagAfter && !blanks.ShowsBlank(at, at + 1))) continue;
+    const bool goesBeside = blankBefore || blankAfter || (endTagAfter && !blanks.ShowsBlank(at, at + 1));
+    if (!goesBeside && !(at > 0 && text[at - 1] == '>' && endsWithTagJoiningNextLine(at))) continue;
     if (copied == 0) result.reserve(text.size());
     result.append(text, copied, at - copied);
     copied = at + 1;
-  }
-  if (copied == 0) return text;
-  return result.append(text, copied);
-}
-
-// The replace-alls of each tag of kTagsJoiningNextLine + CR by the tag,
-// one after the other, in one walk: a tag's only ">" is its last byte and
-// no tag ends another, so taking a return never puts one of the tags right
-// before a return, and each return that stands behind one of them goes.
-std::string TakeReturnsBehindTags(std::string text) {
-  static const Platform::TextFinder tagEnds(">\r", Platform::CaseMode::Exact);
-  std::string result;
-  std::size_t copied = 0;
-  for (std::size_t at = tagEnds.FindIn(text); at != Platform::TextFinder::npos; at = tagEnds.FindIn(text, at + 2)) {
-    const std::string_view before = std::string_view(text).substr(0, at + 1);
-    if (std::none_of(kTagsJoiningNextLine.begin(), kTagsJoiningNextLine.end(),
-                     [&](std::string_view tag) { return before.ends_with(tag); }))
-      continue;
-    if (copied == 0) result.reserve(text.size());
-    result.append(text, copied, at + 1 - copied);
-    copied = at + 2;
   }
   if (copied == 0) return text;
   return result.append(text, copied);
@@ -195,8 +194,7 @@ std::string JoinAllReturns(std::string text, bool templatePage) {
   // The mark is rare: the page is searched for it before it is rewritten.
   if (const std::size_t mark = text.find(kKeptMark); mark != std::string::npos)
     text.erase(std::remove(text.begin() + static_cast<std::ptrdiff_t>(mark), text.end(), kKeptMark), text.end());
-  text = TakeReturnsBesideBlanksAndEndTags(JoinTagsAcrossBlankLines(JoinTagsAcrossReturns(std::move(text))));
-  return TakeReturnsBehindTags(std::move(text));
+  return TakeReturnsBesideBlanksAndBehindTags(JoinTagsAcrossBlankLines(JoinTagsAcrossReturns(std::move(text))));
 }
 
 // The replace-alls of "><meta" by ">\r<meta" and of "><META" by
@@ -270,8 +268,12 @@ std::string RunReturnRemoval(std::string text, const PageCall& call) {
   return ChangeOutsideAttributeValuesOfOwnText(
       std::move(text),
       [](std::string_view value) {
-        return SqueezerPasses::NextOf(value, 0, '\r', '<', '<') < value.size() ||
-               value.find("  ") != std::string_view::npos;
+        // One scan for a return, a "<" or a blank that another follows.
+        using SqueezerPasses::NextOf;
+        for (std::size_t at = NextOf(value, 0, '\r', '<', ' '); at < value.size();
+             at = NextOf(value, at + 1, '\r', '<', ' '))
+          if (value[at] != ' ' || (at + 1 < value.size() && value[at + 1] == ' ')) return true;
+        return false;
       },
       [&](std::string stretch) { return StripReturns(std::move(stretch), mode); });
 }

@@ -6,8 +6,13 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace OptimizeModule {
 namespace {
@@ -31,7 +36,7 @@ constexpr std::size_t kLongestName = 10;
 // A name of up to ten ASCII letters and digits as a number, six bits a
 // byte, letter case ignored: asked at every tag beside white space, the
 // look-up compares numbers. Every letter and digit gives a code above 0,
-// so two names never give one number; any other byte gives 0.
+// so two names never give one number, and no name gives 0.
 constexpr unsigned NameCode(char c) {
   return c >= 'a' && c <= 'z'   ? c - 'a' + 1
          : c >= 'A' && c <= 'Z' ? c - 'A' + 1
@@ -39,12 +44,20 @@ constexpr unsigned NameCode(char c) {
                                 : 0;
 }
 
-// The codes of all bytes, read where the name of a tag is scanned.
-constexpr std::array<std::uint8_t, 256> kNameCodes = [] {
-  std::array<std::uint8_t, 256> codes{};
-  for (unsigned byte = 0; byte < codes.size(); ++byte)
-    codes[byte] = static_cast<std::uint8_t>(NameCode(static_cast<char>(byte)));
-  return codes;
+// What each byte is where the name of a tag is read: a letter's or
+// digit's code, kNameEnd for the bytes that may end a name (HTML white
+// space, "/" and ">"), kNoName for the others.
+constexpr std::uint8_t kNameEnd = 64;
+constexpr std::uint8_t kNoName = 65;
+constexpr std::array<std::uint8_t, 256> kNameBytes = [] {
+  std::array<std::uint8_t, 256> bytes{};
+  for (unsigned byte = 0; byte < bytes.size(); ++byte) {
+    const char c = static_cast<char>(byte);
+    const unsigned code = NameCode(c);
+    const bool endsName = c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '/' || c == '>';
+    bytes[byte] = static_cast<std::uint8_t>(code != 0 ? code : endsName ? kNameEnd : kNoName);
+  }
+  return bytes;
 }();
 
 constexpr std::uint64_t NameKey(std::string_view name) {
@@ -53,13 +66,14 @@ constexpr std::uint64_t NameKey(std::string_view name) {
   return key;
 }
 
-// The keys of the line-box elements, spread over a table twice as large
-// as needed, so that a look-up mostly reads one slot; 0 marks a free slot.
+// The keys of the line-box elements, each in a slot of its own, so that a
+// look-up reads one slot; 0 marks a free slot. The multiplier was found
+// by trial: with it no two of the names fall into one slot, which the
+// table's making checks.
 constexpr std::size_t kKeySlots = 128;
-static_assert(kKeySlots >= 2 * kLineBoxElements.size());
 
-constexpr std::size_t FirstSlot(std::uint64_t key) {
-  constexpr std::uint64_t kSpread = 0x9E3779B97F4A7C15ULL;
+constexpr std::size_t SlotOf(std::uint64_t key) {
+  constexpr std::uint64_t kSpread = 0x0E2D3A880CE3BBDBULL;
   return static_cast<std::size_t>((key * kSpread) >> 57);  // the top seven bits: 0 .. 127
 }
 
@@ -67,21 +81,15 @@ constexpr std::array<std::uint64_t, kKeySlots> LineBoxKeySlots() {
   std::array<std::uint64_t, kKeySlots> slots{};
   for (const std::string_view name : kLineBoxElements) {
     const std::uint64_t key = NameKey(name);
-    std::size_t slot = FirstSlot(key);
-    while (slots[slot] != 0) slot = (slot + 1) % kKeySlots;
-    slots[slot] = key;
+    if (slots[SlotOf(key)] != 0) throw "two line-box elements share a slot";
+    slots[SlotOf(key)] = key;
   }
   return slots;
 }
 
 constexpr std::array<std::uint64_t, kKeySlots> kLineBoxKeySlots = LineBoxKeySlots();
 
-bool IsLineBoxKey(std::uint64_t key) {
-  for (std::size_t slot = FirstSlot(key);; slot = (slot + 1) % kKeySlots) {
-    if (kLineBoxKeySlots[slot] == key) return true;
-    if (kLineBoxKeySlots[slot] == 0) return false;
-  }
-}
+bool IsLineBoxKey(std::uint64_t key) { return key != 0 && kLineBoxKeySlots[SlotOf(key)] == key; }
 
 // The name of the tag that opens at `open` ("<" or "</", a letter, letters
 // and digits up to white space, "/" or ">"), or empty.
@@ -101,15 +109,37 @@ std::string_view TagNameAt(std::string_view text, std::size_t open) {
 bool LineBoxNameAt(std::string_view text, std::size_t start) {
   const std::size_t last = std::min(text.size(), start + kLongestName + 1);
   std::uint64_t key = 0;
-  std::size_t end = start;
-  for (; end < last; ++end) {
-    const unsigned code = kNameCodes[static_cast<unsigned char>(text[end])];
-    if (code == 0) break;
+  for (std::size_t end = start; end < last; ++end) {
+    const unsigned code = kNameBytes[static_cast<unsigned char>(text[end])];
+    if (code >= kNameEnd) return code == kNameEnd && IsLineBoxKey(key);
     key = key << 6 | code;
   }
-  if (end - start > kLongestName) return false;
-  if (end < text.size() && !IsHtmlWhiteSpace(text[end]) && text[end] != '/' && text[end] != '>') return false;
-  return IsLineBoxKey(key);
+  return last == text.size() && last - start <= kLongestName && IsLineBoxKey(key);
+}
+
+// The "<" that opens the tag whose ">" stands at `close`: the last "<"
+// before it, unless a ">" stands in between (npos then, or where there is
+// none). Only the bytes back to the first of them are read, sixteen at a
+// time where the processor can, so asking at every ">" of a text reads
+// each byte once.
+std::size_t TagOpeningBefore(std::string_view text, std::size_t close) {
+  std::size_t end = close;  // the bytes before `end` are still to read
+#if defined(__SSE2__)
+  for (; end >= 16; end -= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + end - 16));
+    const auto opens = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('<'))));
+    const auto closes = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('>'))));
+    if ((opens | closes) == 0) continue;
+    const int last = std::bit_width(opens | closes) - 1;
+    return (opens >> last & 1) != 0 ? end - 16 + static_cast<std::size_t>(last) : std::string_view::npos;
+  }
+#endif
+  while (end > 0) {
+    --end;
+    if (text[end] == '<') return end;
+    if (text[end] == '>') return std::string_view::npos;
+  }
+  return std::string_view::npos;
 }
 
 }  // namespace
@@ -125,35 +155,15 @@ bool StartsLineBox(std::string_view text, std::size_t open) {
   return start < text.size() && Platform::IsASCIILetter(text[start]) && LineBoxNameAt(text, start);
 }
 
-bool VisibleBlankTest::ShowsBlank(std::size_t start, std::size_t end) {
+bool VisibleBlankTest::ShowsBlank(std::size_t start, std::size_t end) const {
   return !NothingShowsBefore(start) && !NothingShowsAt(end);
 }
 
-bool VisibleBlankTest::NothingShowsBefore(std::size_t start) {
+bool VisibleBlankTest::NothingShowsBefore(std::size_t start) const {
   if (start == 0) return true;
-  if (start > searched_) {
-    const void* found = memrchr(text_.data() + searched_, '<', start - searched_);
-    searched_ = start;
-    if (found != nullptr) {
-      const auto open = static_cast<std::size_t>(static_cast<const char*>(found) - text_.data());
-      // Openings rise, so the ">" found for an earlier one serves until
-      // the walk passes it.
-      if (closeSearched_ == std::string_view::npos || (nextClose_ != std::string_view::npos && nextClose_ < open)) {
-        nextClose_ = text_.find('>', open);
-        closeSearched_ = open;
-      }
-      lastTagClose_ = nextClose_;
-      lastTagOpen_ = open;
-      lastTagRead_ = false;
-    }
-  }
-  if (text_[start - 1] != '>' || lastTagClose_ != start - 1) return false;
-  // The tag's name is read only when white space stands right behind it.
-  if (!lastTagRead_) {
-    lastTagStartsLineBox_ = StartsLineBox(text_, lastTagOpen_);
-    lastTagRead_ = true;
-  }
-  return lastTagStartsLineBox_;
+  if (text_[start - 1] != '>') return false;
+  const std::size_t open = TagOpeningBefore(text_, start - 1);
+  return open != std::string_view::npos && StartsLineBox(text_, open);
 }
 
 bool VisibleBlankTest::NothingShowsAt(std::size_t end) const {
@@ -174,22 +184,28 @@ std::string JoinTagsAcrossBlankLines(std::string text) {
   // where the three stand is looked at for the ">" or "> " before it. Most
   // lines of a page begin so, and a search for the byte costs less at so
   // many places than a search for all three.
-  VisibleBlankTest blanks(text);
-  std::string result;
-  std::size_t copied = 0;
+  // The joins only shorten the text, which is rewritten where it stands.
+  // The white space of a join ends right before a "<", and the blank test
+  // of a later join reads nothing before that "<", which the rewriting has
+  // not reached when the test is asked.
+  const VisibleBlankTest blanks(text);
+  char* const bytes = text.data();
+  std::size_t written = 0, done = 0;
   for (std::size_t found = text.find('\r'); found != std::string::npos; found = text.find('\r', found + 1)) {
     if (found + 2 >= text.size() || text[found + 1] != ' ' || text[found + 2] != '<') continue;
     const bool afterTag = found >= 1 && text[found - 1] == '>';
     if (!afterTag && !(found >= 2 && text[found - 1] == ' ' && text[found - 2] == '>')) continue;
-    const std::size_t at = afterTag ? found - 1 : found - 2;
-    const std::size_t length = afterTag ? 2 : 3;
-    if (copied == 0) result.reserve(text.size());
-    result.append(text, copied, at + 1 - copied);
-    if (blanks.ShowsBlank(at + 1, at + 1 + length)) result.push_back(' ');
-    copied = at + 1 + length;
+    const std::size_t kept = afterTag ? found : found - 1;  // the white space starts here
+    const bool shows = blanks.ShowsBlank(kept, found + 2);
+    if (written != done) std::memmove(bytes + written, bytes + done, kept - done);
+    written += kept - done;
+    if (shows) bytes[written++] = ' ';
+    done = found + 2;
   }
-  if (copied == 0) return text;
-  return result.append(text, copied);
+  if (done == 0) return text;
+  std::memmove(bytes + written, bytes + done, text.size() - done);
+  text.resize(written + text.size() - done);
+  return text;
 }
 
 }  // namespace OptimizeModule

@@ -17,9 +17,10 @@ namespace OptimizeModule {
 // own. Anything else there (a comment, text, an unknown name) does not.
 bool StartsLineBox(std::string_view text, std::size_t open);
 
-// Answers for runs of white space of one text, which must not change while
-// it is asked about, in text order; each tag is looked at once, so a walk
-// over the text stays linear.
+// Answers for runs of white space of one text. Each answer reads the tag
+// before the run back to its "<" and the tags after it, so asking once at
+// each run stays linear; only those bytes must stand as they came when a
+// pass asks, which lets a pass rewrite the text behind them as it goes.
 class VisibleBlankTest {
  public:
   explicit VisibleBlankTest(std::string_view text) : text_(text) {}
@@ -28,23 +29,13 @@ class VisibleBlankTest {
   // line box starts or ends beside it, and it is not followed by an inline
   // end tag behind which white space shows in its place or a line box
   // starts. The page's start and end count as line box edges.
-  bool ShowsBlank(std::size_t start, std::size_t end);
+  bool ShowsBlank(std::size_t start, std::size_t end) const;
 
  private:
-  bool NothingShowsBefore(std::size_t start);
+  bool NothingShowsBefore(std::size_t start) const;
   bool NothingShowsAt(std::size_t end) const;
 
   std::string_view text_;
-  std::size_t searched_ = 0;  // every "<" before this has been seen
-  // The last tag opening seen: where it opens, where its ">" stands and,
-  // once read, whether it starts a line box.
-  std::size_t lastTagOpen_ = 0;
-  std::size_t lastTagClose_ = std::string_view::npos;
-  bool lastTagRead_ = false;
-  bool lastTagStartsLineBox_ = false;
-  // The first ">" at or after closeSearched_ (npos: none, or not looked for).
-  std::size_t nextClose_ = std::string_view::npos;
-  std::size_t closeSearched_ = std::string_view::npos;
 };
 
 // Every ">" + CR + " <" and then every "> " + CR + " <": "><" where the

@@ -24,10 +24,10 @@ std::string HalveTabAndReturnRuns(std::string_view text);
 // which decides for a run at its end.
 std::string SqueezeBlanksBeforeTags(std::string_view text, char next = 0);
 
-// For n from `longestRound` down to 2, every n blanks (taken from the left,
-// without overlap) become one: with 24 or 49 rounds every run of two or
-// more blanks ends as one.
-std::string SqueezeBlankRuns(std::string_view text, std::size_t longestRound = 24);
+// The rounds, for n from 24 (or 49) down to 2, of every n blanks (taken
+// from the left, without overlap) to one: every run of two or more blanks
+// ends as one blank, whatever its length.
+std::string SqueezeBlankRuns(std::string_view text);
 
 // For n from 50 down to 1, every ">" + n blanks + "<" becomes "><": the
 // blanks between two tags go, unless there are more than 50 of them or

@@ -1,6 +1,7 @@
 // Which tags start a line box of their own: every element of the list in
 // either letter case, start and end tags, and block placeholders, but no
-// other name, however close to one it comes.
+// other name, however close to one it comes; and which tag stands before
+// a run of white space.
 #include "page/VisibleBlanks.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,30 @@ TEST(StartsLineBox, OtherTagsAndBytes) {
       {"a caret that opens no placeholder", "<^div>", 0, false},
   };
   for (const Case& c : cases) EXPECT_EQ(StartsLineBox(c.text, c.open), c.startsLineBox) << c.name;
+}
+
+// The tag before a run is read back from its ">" to the "<" that opens it,
+// however long it is; a ">" in between leaves no tag there.
+TEST(VisibleBlankTest, ReadsTheTagBeforeTheRunBackToItsOpening) {
+  struct Case {
+    const char* name;
+    std::string text;
+    bool showsBlank;
+  };
+  const Case cases[] = {
+      {"a block", "<div>\r <b>", false},
+      {"an inline element", "<b>\r <i>", true},
+      {"a block with a long attribute", "<div class=\"a-class-name-longer-than-sixteen\">\r <b>", false},
+      {"an inline element with a long attribute", "<span class=\"a-class-name-longer-than-sixteen\">\r <b>", true},
+      {"a \">\" inside a long value", "<div title=\"a > b, and a tail of some length\">\r <b>", true},
+      {"a block's end tag far into the text", std::string(40, 'x') + "</div>\r <b>", false},
+      {"no \"<\" before", std::string(40, 'x') + ">\r <b>", true},
+      {"at the text's start", "\r <b>", false},
+  };
+  for (const Case& c : cases) {
+    const std::size_t start = c.text.find('\r');
+    EXPECT_EQ(VisibleBlankTest(c.text).ShowsBlank(start, start + 2), c.showsBlank) << c.name;
+  }
 }
 
 }  // namespace

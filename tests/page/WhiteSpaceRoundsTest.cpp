@@ -47,7 +47,7 @@ TEST(WhiteSpaceRounds, GiveWhatTheirLiteralRoundsGive) {
     ASSERT_EQ(HalveTabAndReturnRuns(text), LiteralPageRounds::HalveTabAndReturnRuns(text));
     ASSERT_EQ(SqueezeBlanksBeforeTags(text), LiteralPageRounds::SqueezeBlanksBeforeTags(text));
     ASSERT_EQ(SqueezeBlankRuns(text), LiteralPageRounds::SqueezeBlankRuns(text));
-    ASSERT_EQ(SqueezeBlankRuns(text, 49), LiteralPageRounds::SqueezeBlankRuns(text, 49));
+    ASSERT_EQ(SqueezeBlankRuns(text), LiteralPageRounds::SqueezeBlankRuns(text, 49));
     for (int rounds : {1, 8, 10}) {
       ASSERT_EQ(HalveRuns(text, '\r', rounds), LiteralPageRounds::HalveRuns(text, '\r', rounds));
       ASSERT_EQ(HalveRuns(text, '\t', rounds), LiteralPageRounds::HalveRuns(text, '\t', rounds));
