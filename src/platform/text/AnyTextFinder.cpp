@@ -58,12 +58,30 @@ template <std::size_t kCount>
   return groups;
 }
 
-// The places of `text` 32 at a time, the last ones in one block that ends
-// at the last place, of which the places already read are left out;
-// `found` is asked of each place where a group may begin, with its
-// groups, in order. The tables are read once per walk, and the loop over
-// a place's first bytes unrolled for their count. The text holds at least
-// one block.
+// Asks `found` of the places of the block at `at` whose groups `may` holds,
+// in order, but for those `skipped` leaves out.
+template <class Found>
+[[gnu::always_inline]] __attribute__((target("avx2"))) inline bool FoundInBlock(__m256i may, std::size_t at,
+                                                                                std::uint32_t skipped, Found& found) {
+  std::uint32_t places =
+      ~static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(may, _mm256_setzero_si256()))) & ~skipped;
+  if (places == 0) return false;
+  alignas(32) unsigned char groups[kWidth];
+  _mm256_store_si256(reinterpret_cast<__m256i*>(groups), may);
+  for (; places != 0; places &= places - 1) {
+    const auto place = static_cast<std::size_t>(std::countr_zero(places));
+    if (found(at + place, groups[place])) return true;
+  }
+  return false;
+}
+
+// The places of `text` 32 at a time, two blocks at once while neither
+// holds a place where a group may begin, which on most texts is most of
+// them; the last ones in one block that ends at the last place, of which
+// the places already read are left out. `found` is asked of each place
+// where a group may begin, with its groups, in order. The tables are read
+// once per walk, and the loop over a place's first bytes unrolled for
+// their count. The text holds at least one block.
 template <std::size_t kCount, class Found>
 __attribute__((target("avx2"))) bool FoundInWideBlocks(const AnyTextFinder::FirstBytes& firstBytes,
                                                        std::string_view text, Found& found) {
@@ -75,28 +93,23 @@ __attribute__((target("avx2"))) bool FoundInWideBlocks(const AnyTextFinder::Firs
     byHigh[k] =
         _mm256_broadcastsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(firstBytes.byHigh[k].data())));
   }
-  alignas(32) unsigned char groups[kWidth];
   const std::size_t lastBlock = text.size() - kBlockSpan;
-  std::uint32_t skipped = 0;
-  for (std::size_t at = 0;;) {
-    const __m256i may = GroupsInBlock<kCount>(byLow, byHigh, text.data() + at);
-    std::uint32_t places =
-        ~static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_cmpeq_epi8(may, _mm256_setzero_si256()))) & ~skipped;
-    if (places != 0) {
-      _mm256_store_si256(reinterpret_cast<__m256i*>(groups), may);
-      for (; places != 0; places &= places - 1) {
-        const auto place = static_cast<std::size_t>(std::countr_zero(places));
-        if (found(at + place, groups[place])) return true;
-      }
+  std::size_t at = 0;
+  for (; at + kWidth <= lastBlock; at += 2 * kWidth) {
+    const __m256i first = GroupsInBlock<kCount>(byLow, byHigh, text.data() + at);
+    const __m256i second = GroupsInBlock<kCount>(byLow, byHigh, text.data() + at + kWidth);
+    const __m256i either = _mm256_or_si256(first, second);
+    if (_mm256_testz_si256(either, either) != 0) continue;
+    if (FoundInBlock(first, at, 0, found) || FoundInBlock(second, at + kWidth, 0, found)) return true;
+  }
+  for (;; at += kWidth) {
+    if (at > lastBlock) {
+      if (at == lastBlock + kWidth) return false;
+      return FoundInBlock(GroupsInBlock<kCount>(byLow, byHigh, text.data() + lastBlock), lastBlock,
+                          (std::uint32_t{1} << (at - lastBlock)) - 1, found);
     }
+    if (FoundInBlock(GroupsInBlock<kCount>(byLow, byHigh, text.data() + at), at, 0, found)) return true;
     if (at == lastBlock) return false;
-    const std::size_t next = at + kWidth;
-    if (next <= lastBlock) {
-      at = next;
-    } else {
-      skipped = (std::uint32_t{1} << (next - lastBlock)) - 1;
-      at = lastBlock;
-    }
   }
 }
 
