@@ -80,10 +80,13 @@ void RemoveComments(std::string& code, std::string_view pageName, CodeAsSeen& se
       phpExtension(".php", CaseMode::IgnoreCase), cssExtension(".css", CaseMode::IgnoreCase),
       cssType("text/css", CaseMode::IgnoreCase);
   static const SqueezerPasses::ShortPatternFinder slashPair("//");
+  // The slash passes and the block pass begin at a "/", and no pass
+  // writes one: code without one is left to the other passes.
+  const bool holdsSlash = code.find('/') != std::string::npos;
   if (lineComments) {
     // Both slash passes begin at a "//": without one they leave the code
     // as it is, and the code's context need not be read again.
-    if (slashPair.FindIn(code) != TextFinder::npos) {
+    if (holdsSlash && slashPair.FindIn(code) != TextFinder::npos) {
       if (!doctype.FoundIn(seen.Text())) CommentPasses::NormaliseSlashes(code);
       CommentPasses::RemoveSlashComments(code);
       seen.CodeChanged();
@@ -98,7 +101,8 @@ void RemoveComments(std::string& code, std::string_view pageName, CodeAsSeen& se
       seen.CodeChanged();
     }
   }
-  if (RemovesBlockComments([&] { return cssExtension.FoundIn(pageName) || cssType.FoundIn(seen.Text()); }))
+  if (holdsSlash &&
+      RemovesBlockComments([&] { return cssExtension.FoundIn(pageName) || cssType.FoundIn(seen.Text()); }))
     CommentPasses::RemoveBlockComments(code);
   CommentPasses::CompactLineEnds(code);
 }
