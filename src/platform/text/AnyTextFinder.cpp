@@ -123,7 +123,7 @@ __attribute__((target("avx2"))) bool FoundInWideBlocks(const AnyTextFinder::Firs
 
 // The first and last bytes of a few search texts, for 32 places at once.
 struct EndFilters {
-  static constexpr std::size_t kMost = 3;
+  static constexpr std::size_t kMost = AnyTextFinder::kMostByEnds;
   std::size_t count;
   __m256i first[kMost], firstFold[kMost], last[kMost], lastFold[kMost];
   std::size_t lastOffset[kMost];

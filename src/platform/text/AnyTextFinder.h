@@ -39,6 +39,8 @@ class AnyTextFinder {
     char first, firstFold, last, lastFold;
     std::size_t lastOffset;
   };
+  // At most this many search texts are found by their ends.
+  static constexpr std::size_t kMostByEnds = 3;
 
   // The groups' tables for the first bytes of a place: for byte k of the
   // place, the groups whose search texts may have that byte there, by the
@@ -63,7 +65,7 @@ class AnyTextFinder {
   // are found in one walk over the places where their ends stand instead,
   // when each is up to kLongestByEnds bytes long and has ASCII ends if its
   // case is ignored.
-  static constexpr std::size_t kFewestForOneWalk = 4;
+  static constexpr std::size_t kFewestForOneWalk = kMostByEnds + 1;
   static constexpr std::size_t kLongestByEnds = 32;
   static constexpr std::size_t kShortestOneByOne = 128;
 
