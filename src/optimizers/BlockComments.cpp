@@ -26,6 +26,7 @@ bool OpensBlockComment(const CommentCursor& cursor) {
 
 void RemoveBlockComments(std::string& code) {
   static const Platform::TextFinder opening("/*", Platform::CaseMode::Exact);
+  if (opening.FindIn(code) == npos) return;  // most code holds no comment of this kind
   CommentCursor::Search closing("*/", Platform::CaseMode::Exact);
   CommentCursor::Search placeholder("<^7@q3", Platform::CaseMode::Exact);
   CommentCursor cursor(code, true);

@@ -23,11 +23,13 @@ bool IsPhpCode(std::string_view code) {
 }
 
 // Style-sheet code keeps its block comments unless the user asks for
-// those too.
-bool RemovesBlockComments(bool styleSheet) {
+// those too; `isStyleSheet` is asked only when that decides.
+template <typename StyleSheetTest>
+bool RemovesBlockComments(const StyleSheetTest& isStyleSheet) {
   static const PrefsSettings::Switch removeBlockCommentsJS("RemoveBlockCommentsJS");
   static const PrefsSettings::Switch removeCSScomments("RemoveCSScomments");
-  return (removeBlockCommentsJS.IsOn() && !styleSheet) || removeCSScomments.IsOn();
+  if (removeCSScomments.IsOn()) return true;
+  return removeBlockCommentsJS.IsOn() && !isStyleSheet();
 }
 
 // The code as the tests of its context read it, with its literals: as it
@@ -38,7 +40,7 @@ class CodeAsSeen {
   // `literals` are those behind the stand-ins of `code`; none when `code`
   // holds its literals itself.
   CodeAsSeen(std::string_view asPassed, const std::string& code, const std::vector<std::string_view>* literals)
-      : seen_(asPassed), code_(code), literals_(literals) {}
+      : seen_(asPassed), code_(code), literals_(literals), sizeAsPassed_(code.size()) {}
 
   std::string_view Text() {
     if (!changed_) return seen_;
@@ -48,7 +50,10 @@ class CodeAsSeen {
     restoredFrom_ = code_.size();
     return seen_ = restored_;
   }
-  void CodeChanged() { changed_ = true; }
+  void CodeChanged() { changed_ = toldChanged_ = true; }
+  // Whether the code is still as passed: no change was told, and the
+  // passes that need not tell only remove bytes, so the size says it.
+  bool Unchanged() const { return !toldChanged_ && code_.size() == sizeAsPassed_; }
 
   // The code with its literals put back, once the passes are done. Those
   // after the last change told only remove bytes, so code of the size it
@@ -64,7 +69,8 @@ class CodeAsSeen {
   const std::vector<std::string_view>* literals_;
   std::string restored_;
   std::size_t restoredFrom_ = std::string::npos;
-  bool changed_ = false;
+  std::size_t sizeAsPassed_;
+  bool changed_ = false, toldChanged_ = false;
 };
 
 // The passes over `code`, whose literals may wait behind stand-ins;
@@ -73,17 +79,30 @@ void RemoveComments(std::string& code, std::string_view pageName, CodeAsSeen& se
   static const TextFinder doctype("!DOCTYPE", CaseMode::Exact), aspExtension(".asp", CaseMode::IgnoreCase),
       phpExtension(".php", CaseMode::IgnoreCase), cssExtension(".css", CaseMode::IgnoreCase),
       cssType("text/css", CaseMode::IgnoreCase);
+  static const SqueezerPasses::ShortPatternFinder slashPair("//");
+  // The slash passes and the block pass begin at a "/", and no pass
+  // writes one: code without one is left to the other passes.
+  const bool holdsSlash = code.find('/') != std::string::npos;
   if (lineComments) {
-    if (!doctype.FoundIn(seen.Text())) CommentPasses::NormaliseSlashes(code);
-    CommentPasses::RemoveSlashComments(code);
-    if (aspExtension.FoundIn(pageName)) CommentPasses::RemoveApostropheComments(code);
-    seen.CodeChanged();
-    if (phpExtension.FoundIn(pageName) || IsPhpCode(seen.Text())) {
+    // Both slash passes begin at a "//": without one they leave the code
+    // as it is, and the code's context need not be read again.
+    if (holdsSlash && slashPair.FindIn(code) != TextFinder::npos) {
+      if (!doctype.FoundIn(seen.Text())) CommentPasses::NormaliseSlashes(code);
+      CommentPasses::RemoveSlashComments(code);
+      seen.CodeChanged();
+    }
+    if (aspExtension.FoundIn(pageName)) {
+      CommentPasses::RemoveApostropheComments(code);
+      seen.CodeChanged();
+    }
+    // Every step of the hash pass looks for a "#".
+    if (code.find('#') != std::string::npos && (phpExtension.FoundIn(pageName) || IsPhpCode(seen.Text()))) {
       CommentPasses::RemoveHashComments(code);
       seen.CodeChanged();
     }
   }
-  if (RemovesBlockComments(cssExtension.FoundIn(pageName) || cssType.FoundIn(seen.Text())))
+  if (holdsSlash &&
+      RemovesBlockComments([&] { return cssExtension.FoundIn(pageName) || cssType.FoundIn(seen.Text()); }))
     CommentPasses::RemoveBlockComments(code);
   CommentPasses::CompactLineEnds(code);
 }
@@ -108,6 +127,7 @@ std::string RemoveScriptComments(std::string code, std::string_view pageName, Li
   SqueezerPasses::ProtectedCode hidden = literals(code);
   CodeAsSeen seen(code, hidden.code, &hidden.literals);
   RemoveComments(hidden.code, pageName, seen, lineComments);
+  if (seen.Unchanged()) return code;
   return std::move(seen).Result();
 }
 

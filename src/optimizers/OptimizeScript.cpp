@@ -86,7 +86,8 @@ std::string OptimizeScript(std::string_view original, std::string_view name) {
   if (allReturns && !HoldsBareSlashes(code)) code = BraceReturnJoins(std::move(code), phpContext);
   if (allReturns) code = ReturnPass(std::move(code), HoldsSlashes);
   code = ClosingBracePairPass(std::move(code));
-  if (!phpContext && InStr(name, ".csp") == 0) code = OperatorPass(std::move(code));
+  static const Platform::TextFinder kCspName(".csp", Platform::CaseMode::IgnoreCase);
+  if (!phpContext && !kCspName.FoundIn(name)) code = OperatorPass(std::move(code));
   code = DoubleReturnPass(std::move(code));
   code = LeadingReturnTrim(std::move(code));
   const auto looksCounted = [visible] {

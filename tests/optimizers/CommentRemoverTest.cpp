@@ -195,8 +195,12 @@ TEST_F(CommentRemover, ContextTestsReadTheCodeWithItsLiteralsAsThePassesLeftIt) 
 // The literals go back into the code as the last pass left it: also after
 // a block comment or a run of line ends went once the context was read.
 TEST_F(CommentRemover, ResultHoldsTheLiteralsOfTheCodeTheLastPassLeft) {
+  // Escape bytes, one before what looks like a stand-in's digit.
+  const std::string ownEscapes = std::string("a\x01") + "4 = 'b\x01';\r";
   const Case cases[] = {
       {"nothing removed", "s = 'a';", "s = 'a';\r"},
+      {"slashes only inside the literal", "s = 'a // b';\r", "s = 'a // b';\r"},
+      {"an escape byte of the code's own", ownEscapes, ownEscapes},
       {"a block comment after the literal", "s = 'a'; /* c */\r", "s = 'a'; \r"},
       {"a comment opening inside the literal", "s = '/* c */'; // d\r", "s = '/* c */'; \r"},
       {"line ends compacted between literals", "a = \"x\";\r\r\r\rb = 'y';", "a = \"x\";\rb = 'y';\r"},

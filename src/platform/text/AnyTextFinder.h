@@ -11,7 +11,8 @@
 // compared as TextFinder would find them, letter case ignored as
 // CaseFolding.h says, so the answer is the one the searches one by one
 // give, at the cost of one walk however many texts are asked for. A few
-// search texts are searched one by one instead.
+// search texts are searched one by one instead, or in a short text found
+// where their first and last bytes stand, in one walk too.
 
 #include <array>
 #include <cstddef>
@@ -30,6 +31,17 @@ class AnyTextFinder {
 
   bool FoundIn(std::string_view text) const;
 
+  // For a few search texts, each one's first and last bytes, as a place
+  // of the text passes them: a byte `b` passes `byte` when
+  // (b | fold) == byte, fold 0x20 for an ASCII letter whose case is
+  // ignored, else 0.
+  struct EndBytes {
+    char first, firstFold, last, lastFold;
+    std::size_t lastOffset;
+  };
+  // At most this many search texts are found by their ends.
+  static constexpr std::size_t kMostByEnds = 3;
+
   // The groups' tables for the first bytes of a place: for byte k of the
   // place, the groups whose search texts may have that byte there, by the
   // byte's low half and by its high half.
@@ -47,13 +59,20 @@ class AnyTextFinder {
 
   bool FoundAt(std::string_view text, std::size_t at, unsigned groups) const;
 
-  // A few search texts cost less searched one by one, each by its own
-  // first and last bytes, than the walk's tables; so are fewer than this.
-  static constexpr std::size_t kFewestForOneWalk = 4;
+  // A few search texts cost less found by their own first and last bytes
+  // than by the walk's tables: fewer than this, searched one by one. In a
+  // short text, where a search's set-up costs more than its bytes, they
+  // are found in one walk over the places where their ends stand instead,
+  // when each is up to kLongestByEnds bytes long and has ASCII ends if its
+  // case is ignored.
+  static constexpr std::size_t kFewestForOneWalk = kMostByEnds + 1;
+  static constexpr std::size_t kLongestByEnds = 32;
+  static constexpr std::size_t kShortestOneByOne = 128;
 
   std::vector<TextFinder> oneByOne_;
   std::vector<Find> finds_;
-  std::size_t shortest_ = 0;
+  std::vector<EndBytes> ends_;
+  std::size_t shortest_ = 0, longest_ = 0;
   FirstBytes firstBytes_;
 };
 

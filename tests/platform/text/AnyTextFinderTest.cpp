@@ -33,6 +33,28 @@ TEST(AnyTextFinder, TellsWhetherATextHoldsAnyOfItsTexts) {
   }
 }
 
+// A search text that ends in a zero byte, as the padding after a short
+// text holds them, is found only where the text itself holds it: by a few
+// search texts and by many.
+TEST(AnyTextFinder, FindsNothingInThePaddingAfterAShortText) {
+  using namespace std::literals;
+  const std::string_view few[] = {"a\0"sv, "zz"sv};
+  const std::string_view many[] = {"a\0"sv, "zz"sv, "yy"sv, "xx"sv};
+  const struct {
+    const char* name;
+    std::string text;
+    bool found;
+  } cases[] = {
+      {"at the end", "xa", false},
+      {"inside", "xa\0b"s, true},
+      {"at the end of a longer text", std::string(40, 'w') + "a", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(AnyTextFinder(few, CaseMode::Exact).FoundIn(c.text), c.found) << c.name << ", a few";
+    EXPECT_EQ(AnyTextFinder(many, CaseMode::Exact).FoundIn(c.text), c.found) << c.name << ", many";
+  }
+}
+
 // Random sets of search texts asked of random texts, against the searches
 // one by one: letters of both cases, Latin-1 letters as UTF-8 and lone
 // continuation bytes, search texts of one byte to more than a block, texts
