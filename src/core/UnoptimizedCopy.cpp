@@ -13,11 +13,11 @@ constexpr const char* kAttribute = "user.quillmere.unoptimized";
 }  // namespace
 
 bool CopyInto(Platform::FolderItem& file, const Platform::FolderItem& folder, std::optional<std::int64_t> length,
-              Platform::CopyPlacement placement) {
+              Platform::CopyPlacement placement, Platform::FoundBeforeCopy found) {
   // A large file, or any while the disk is slow, is copied off the
   // window's thread.
-  return Platform::RunFileWork(length ? *length : file.Length(), [&file, &folder, placement] {
-    return Platform::CopyFileExactly(file, folder, {kAttribute, "1"}, placement);
+  return Platform::RunFileWork(length ? *length : file.Length(), [&file, &folder, placement, found] {
+    return Platform::CopyFileExactly(file, folder, {kAttribute, "1"}, placement, found);
   });
 }
 

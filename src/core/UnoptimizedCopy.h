@@ -18,12 +18,13 @@
 namespace UnoptimizedCopy {
 
 // Copies the file into the folder under its exact name, placed as asked
-// (Platform::CopyFileExactly), the copy marked. `length` is the file's,
-// when the caller knows it. The file's LastErrorCode tells why a copy
-// failed.
+// (Platform::CopyFileExactly, with what the caller found), the copy
+// marked. `length` is the file's, when the caller knows it. The file's
+// LastErrorCode tells why a copy failed.
 bool CopyInto(Platform::FolderItem& file, const Platform::FolderItem& folder,
               std::optional<std::int64_t> length = std::nullopt,
-              Platform::CopyPlacement placement = Platform::CopyPlacement::RenamedIntoPlace);
+              Platform::CopyPlacement placement = Platform::CopyPlacement::RenamedIntoPlace,
+              Platform::FoundBeforeCopy found = {});
 
 // Marks a copy just made from its original.
 void Mark(const Platform::FolderItem& copy);

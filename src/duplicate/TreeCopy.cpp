@@ -136,15 +136,18 @@ bool DupWebFolderThread::CopyItem(const Platform::FolderItemPtr& item, const Pla
   const bool link = look.kind == Platform::StoredKind::Link;
   if (!item->Visible() && !GlobalThings::CopyHiddenFiles) return true;
   if (kind == TreeCopy::Backup && (link || !GlobalThings::ThisFileOK(item))) return true;
-  if (copy->Exists()) {
+  if (!targetMade && copy->Exists()) {
     // A duplicate made in part before keeps what it has; the backup keeps
     // its copies up to date.
     return kind == TreeCopy::Duplicate || ReplaceOlderCopy(*item, *copy);
   }
-  const bool copied = link ? Platform::CopyLinkExactly(*item, target)
-                      : kind == TreeCopy::Duplicate
-                          ? UnoptimizedCopy::CopyInto(*item, target, look.length, copyPlacement_)
-                          : Platform::CopyFileExactly(*item, target);
+  // The target was made or found a real folder as its walk began.
+  const Platform::FoundBeforeCopy found{.regularFile = look.kind == Platform::StoredKind::File, .realFolder = true};
+  const bool copied =
+      link ? Platform::CopyLinkExactly(*item, target)
+      : kind == TreeCopy::Duplicate
+          ? UnoptimizedCopy::CopyInto(*item, target, look.length, copyPlacement_, found)
+          : Platform::CopyFileExactly(*item, target, {}, Platform::CopyPlacement::RenamedIntoPlace, found);
   return copied || ReportCopyError(*item, item->LastErrorCode(), kind);
 }
 

@@ -71,8 +71,8 @@ void RunSteps(PageCall& call) {
     AddLogRow(call);
   } else {
     if (call.isRetry) MainWindowShared::Live().Timer11.SetMode(Platform::TimerMode::Single);
-    RemoveOutputResourceFork(call);
     if (call.isImage) {
+      RemoveOutputResourceFork(call);
       DispatchImage(call);
     } else {
       WriteOutputText(call);

@@ -7,6 +7,7 @@
 #include "settings/PrefsSettings.h"
 
 #include <optional>
+#include <string>
 
 namespace OptimizeModule {
 
@@ -18,6 +19,8 @@ struct FilledOutput {
   // it stood, date and all, or puts a file of its own in its place, whose
   // date is only known to be new.
   std::optional<Platform::FileTime> modified;
+  // A file of the page's own, just made: it bears no attribute yet.
+  bool madeNew = false;
 };
 
 // Nothing when nothing new was put into the output, or an image's output
@@ -26,7 +29,8 @@ std::optional<FilledOutput> FilledOutputOf(const PageCall& call) {
   const Platform::FolderItemPtr& output = GlobalThings::OptFile;
   if (call.outcome == OutputOutcome::NotSaved || !output) return std::nullopt;
   if (!call.isImage) {
-    return FilledOutput{call.outputStatus ? std::optional(call.outputStatus->modified) : std::nullopt};
+    if (!call.outputStatus) return FilledOutput{.modified = std::nullopt, .madeNew = true};
+    return FilledOutput{.modified = call.outputStatus->modified};
   }
   const std::optional<Platform::ItemStatus> status = output->Status();
   if (!status || status->directory) return std::nullopt;
@@ -49,10 +53,12 @@ void SetOutputAttributes(const PageCall& call) {
   const Platform::FolderItemPtr output = GlobalThings::OptFile;
   NameAfterPage(*output);
   // The popup's rows begin with an application's four-character code.
-  output->SetMacCreator(
+  const std::string creator =
       PrefsSettings::IsOn("CreatorType") && !call.isImage
           ? Platform::Left(Platform::ControlOf<Platform::PopupMenu>("PrefsWindow", "CreatorTypeList").Text(), 4)
-          : call.sourceCreator);
+          : call.sourceCreator;
+  // An empty code removes the output's own, which a new file has not.
+  if (!creator.empty() || !filled->madeNew) output->SetMacCreator(creator);
   if (call.sourceCreated) output->SetCreationDate(*call.sourceCreated);
   // An output left as it was (it held the page already) bears the date.
   if (call.sourceModified && call.sourceModified != filled->modified) {

@@ -4,7 +4,6 @@
 #include "core/UnoptimizedCopy.h"
 #include "platform/files/AtomicFile.h"
 #include "platform/files/RegularFileReading.h"
-#include "platform/files/TextOutputStream.h"
 #include "platform/runtime/Application.h"
 #include "platform/runtime/FileWork.h"
 #include "platform/runtime/Thread.h"
@@ -39,15 +38,15 @@ OutputFillers StandardOutputFillers() {
           [](const Platform::FolderItem& output, std::string_view text, std::optional<Platform::ItemStatus>& lookedAt) {
             return Platform::RunFileWork(static_cast<std::int64_t>(text.size()), [&output, text, &lookedAt] {
               if (HoldsTextAlready(output, text, lookedAt)) return 0;
+              // The output was looked at just now: one that stayed locked
+              // is refused, as a folder never gets here.
+              if (lookedAt && lookedAt->locked) return EACCES;
               // The output is made again from the page by the next run;
               // the run syncs the output's file system once at its end.
-              const auto stream =
-                  Platform::TextOutputStream::Create(output, Platform::AtomicFile::Durability::MadeAgainFromItsSource);
-              if (!stream) return output.LastErrorCode() != 0 ? output.LastErrorCode() : EIO;
-              stream->Write(text);
-              if (!stream->Close()) return stream->LastErrorCode();
-              lookedAt.reset();
-              return 0;
+              const int error = Platform::WriteFileAtomically(output.NativePath(), text,
+                                                              Platform::AtomicFile::Durability::MadeAgainFromItsSource);
+              if (error == 0) lookedAt.reset();
+              return error;
             });
           },
       .copySource =
@@ -117,7 +116,9 @@ void RemoveOutputResourceFork(const PageCall& call) {
     GlobalThings::OptFile->RemoveResourceFork();
 }
 
-void WriteOutputText(PageCall& call) {
+namespace {
+
+void FillOutput(PageCall& call) {
   const Platform::FolderItemPtr output = FillableOutput(call.outputStatus);
   if (!output) {
     call.outcome = OutputOutcome::NotSaved;
@@ -140,6 +141,15 @@ void WriteOutputText(PageCall& call) {
   } else {
     call.outcome = OutputOutcome::NotSaved;
   }
+}
+
+}  // namespace
+
+void WriteOutputText(PageCall& call) {
+  FillOutput(call);
+  // A file put in the output's place is new and bears no fork; one that
+  // stands as it was looked at loses its own.
+  RemoveOutputResourceFork(call);
 }
 
 void CopySourceToOutput(PageCall& call) {

@@ -13,14 +13,16 @@
 
 namespace OptimizeModule {
 
-// Removes the output's resource fork (images too), as the call's
-// outputStatus finds it; not for a folder, nor where nothing stands.
+// Removes the output's resource fork, as the call's outputStatus finds
+// it; not for a folder, nor where nothing stands. An image's output loses
+// it before it is filled; a page's write takes care of it itself.
 void RemoveOutputResourceFork(const PageCall& call);
 
 // Writes the call's pageText into GlobalThings::OptFile, byte for byte,
 // and records the outcome in the call (with the errno of a failure),
 // judging the output by the call's outputStatus. An output that holds
-// these bytes already is kept as it stands, and so is its status.
+// these bytes already is kept as it stands, and so is its status; any
+// output that is not replaced loses its resource fork.
 void WriteOutputText(PageCall& call);
 
 // Puts an unchanged copy of the source in place of the output, and takes

@@ -158,7 +158,8 @@ TEST_F(OutputWriting, AnOutputThatHoldsTheTextAlreadyStaysButAMarkedCopyIsReplac
 
 // The output is looked at once before it is written; whatever it held,
 // kept or replaced, it ends with the page's bytes and the source's date,
-// unlocked and unmarked.
+// unlocked and unmarked, and with neither a fork nor a creator of its own
+// (the source has none).
 TEST_F(OutputWriting, TheOutputEndsWithThePageAndTheSourcesDateWhateverStoodThere) {
   const Platform::FileTime sourceDate = Platform::FileTime(std::chrono::seconds(1000000000));
   const Platform::FileTime otherDate = Platform::FileTime(std::chrono::seconds(1200000000));
@@ -194,6 +195,8 @@ TEST_F(OutputWriting, TheOutputEndsWithThePageAndTheSourcesDateWhateverStoodTher
                                                                              : "old output");
     const Platform::FolderItemPtr output = tree.Item("out/site/a.html");
     if (c.marked) UnoptimizedCopy::Mark(*output);
+    ASSERT_TRUE(output->SetResourceFork("fork"));
+    ASSERT_TRUE(output->SetMacCreator("ogle"));
     ASSERT_TRUE(output->SetModificationDate(c.date));
     ASSERT_TRUE(output->SetLocked(c.locked));
     const ino_t before = FileNumber(DuplicatePath("a.html"));
@@ -203,6 +206,8 @@ TEST_F(OutputWriting, TheOutputEndsWithThePageAndTheSourcesDateWhateverStoodTher
     EXPECT_EQ(output->ModificationDate(), sourceDate);
     EXPECT_FALSE(output->Locked());
     EXPECT_FALSE(UnoptimizedCopy::Marked(*output));
+    EXPECT_EQ(output->ResourceForkLength(), 0);
+    EXPECT_EQ(output->MacCreator(), "");
   }
 }
 

@@ -52,11 +52,12 @@ int FillCopy(int original, const struct stat& status, int copy, const CopyMark& 
 
 // A copy of the file at `from` with its permissions, codes, fork and
 // modification date, written beside `to` and put in its place as a whole.
-// The original stays, so the copy is not synced on its own.
-int CopyWhole(const std::string& from, const std::string& to, AtomicFile::Existing existing,
-              const CopyMark& mark = {}) {
+// The original stays, so the copy is not synced on its own. `seenRegular`
+// as for OpenRegularFile.
+int CopyWhole(const std::string& from, const std::string& to, AtomicFile::Existing existing, const CopyMark& mark = {},
+              bool seenRegular = false) {
   struct stat status {};
-  const int source = OpenRegularFile(from, status);
+  const int source = OpenRegularFile(from, status, seenRegular);
   if (source < 0) return errno;
   int error = 0;
   auto copy = AtomicFile::Begin(to, AtomicFile::Durability::MadeAgainFromItsSource);
@@ -69,9 +70,9 @@ int CopyWhole(const std::string& from, const std::string& to, AtomicFile::Existi
 
 // The same copy written at `to` itself, which must be free; deleted again
 // when it fails.
-int CopyInPlace(const std::string& from, const std::string& to, const CopyMark& mark) {
+int CopyInPlace(const std::string& from, const std::string& to, const CopyMark& mark, bool seenRegular) {
   struct stat status {};
-  const int source = OpenRegularFile(from, status);
+  const int source = OpenRegularFile(from, status, seenRegular);
   if (source < 0) return errno;
   const int copy = open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
   int error = copy < 0 ? errno : FillCopy(source, status, copy, mark);
@@ -193,13 +194,15 @@ std::optional<std::string> LinkTarget(const FolderItem& item) {
   return pointsTo;
 }
 
-bool CopyFileExactly(FolderItem& file, const FolderItem& folder, const CopyMark& mark, CopyPlacement placement) {
-  if (!folder.Directory()) return file.RecordOutcome(ENOENT);
+bool CopyFileExactly(FolderItem& file, const FolderItem& folder, const CopyMark& mark, CopyPlacement placement,
+                     FoundBeforeCopy found) {
+  if (!found.realFolder && !folder.Directory()) return file.RecordOutcome(ENOENT);
   if (RefusedIgnoringCase(folder.NativePath(), file)) return false;
   const std::string copy = JoinPath(folder.NativePath(), file.Name());
-  return file.RecordOutcome(placement == CopyPlacement::WrittenInPlace
-                                ? CopyInPlace(file.NativePath(), copy, mark)
-                                : CopyWhole(file.NativePath(), copy, AtomicFile::Existing::Refuse, mark));
+  return file.RecordOutcome(
+      placement == CopyPlacement::WrittenInPlace
+          ? CopyInPlace(file.NativePath(), copy, mark, found.regularFile)
+          : CopyWhole(file.NativePath(), copy, AtomicFile::Existing::Refuse, mark, found.regularFile));
 }
 
 bool CopyLinkExactly(FolderItem& link, const FolderItem& folder) {

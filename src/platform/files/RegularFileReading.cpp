@@ -86,8 +86,8 @@ bool OpenedFileHoldsExactly(const std::string& path, std::string_view bytes) {
 
 }  // namespace
 
-int OpenRegularFile(const std::string& path, struct stat& status) {
-  const int descriptor = OpenLookedAt(path, false);
+int OpenRegularFile(const std::string& path, struct stat& status, bool seenRegular) {
+  const int descriptor = OpenLookedAt(path, seenRegular);
   if (descriptor < 0) return -1;
   return KeptUnlessRefused(descriptor, fstat(descriptor, &status) == 0 ? RefusalOf(status.st_mode) : errno);
 }

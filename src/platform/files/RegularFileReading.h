@@ -16,8 +16,11 @@ namespace Platform {
 // Opens the regular file at `path` for reading and fills `status` with its
 // status. Returns the descriptor, or -1 with errno set: EISDIR for a
 // folder, EINVAL for an item that is no regular file (a pipe, socket or
-// device, which is never opened).
-int OpenRegularFile(const std::string& path, struct stat& status);
+// device, which is never opened). `seenRegular`: the caller has just found
+// the item a regular file itself, not a link, nothing that could change it
+// done since; it is opened without a look of its own, the open file's
+// status refusing it all the same should it have changed since.
+int OpenRegularFile(const std::string& path, struct stat& status, bool seenRegular = false);
 
 // The same, giving the open file's status as an ItemStatus. `lookedAt` is
 // the item as the caller has just looked at it, nothing that could change

@@ -51,13 +51,21 @@ enum class CopyPlacement {
   WrittenInPlace,
 };
 
+// What a walk found just before it copies a file, nothing that could change
+// it done since, so that the copy does not look again: the file a regular
+// file itself (not a link to one), the folder a real folder (no link).
+struct FoundBeforeCopy {
+  bool regularFile = false;
+  bool realFolder = false;
+};
+
 // Copies the file into the folder under its own name, keeping what
 // FolderItem::CopyFileTo keeps; a failed copy leaves nothing behind. The
 // mark, when given, is set on the copy before its permissions, so that a
 // read-only copy bears it too; a copy that cannot take it fails, unless
 // the folder's file system holds no such attributes at all.
 bool CopyFileExactly(FolderItem& file, const FolderItem& folder, const CopyMark& mark = {},
-                     CopyPlacement placement = CopyPlacement::RenamedIntoPlace);
+                     CopyPlacement placement = CopyPlacement::RenamedIntoPlace, FoundBeforeCopy found = {});
 
 // Makes a link that points where `link` points, into the folder under its
 // own name, with the link's modification date; what it points to is never
