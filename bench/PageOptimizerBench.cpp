@@ -103,6 +103,26 @@ void BM_TextRoadOneLargePage(benchmark::State& state) {
 }
 BENCHMARK(BM_TextRoadOneLargePage)->Unit(benchmark::kMillisecond);
 
+// What every page pays whatever its size: two pages of about 300 bytes,
+// one with a script and a style block, one of plain markup.
+void BM_TextRoadTinyPages(benchmark::State& state) {
+  const std::string withCode =
+      "<html><head><title>Tiny</title><style>p { color: red; }</style>\r"
+      "<script>var a = 1; // one\rfunction f() { return a; }</script></head>\r"
+      "<body><p class=\"x\">Hello  there.</p>\r<!-- note --></body></html>\r";
+  const std::string plain =
+      "<html><head><title>Tiny</title></head>\r<body><h1>A heading</h1>\r"
+      "<p class=\"intro\">Some text   with  blanks.</p>\r<p><a href=\"b.html\">A link</a></p>\r"
+      "<!-- note --></body></html>\r";
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(OptimizeModule::OptimizePageText(withCode, "tiny.html"));
+    benchmark::DoNotOptimize(OptimizeModule::OptimizePageText(plain, "plain.html"));
+  }
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(withCode.size() + plain.size()));
+}
+BENCHMARK(BM_TextRoadTinyPages)->Unit(benchmark::kMicrosecond);
+
 void SetAddressPasses(bool on) {
   PrefsWindow& prefs = PrefsWindow::instance();
   for (Platform::CheckBox* box : {&prefs.QualifyURLS, &prefs.ReplaceAmp, &prefs.EncodeEmail}) box->SetValue(on);

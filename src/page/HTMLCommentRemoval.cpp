@@ -14,12 +14,29 @@
 namespace OptimizeModule {
 namespace {
 
-// Comments holding one of these, byte for byte, stay: a cut-out block,
-// editor templates, style rules or scripts hidden from old browsers,
-// form-engine fields.
-constexpr std::array<std::string_view, 8> kKeepWords{
-    "<^7@q3", "Instance", "Template", "{", ";\r", "FIELDVALUE:", "ERRORMSG:", "VALIDATIONERROR",
+using Platform::CaseMode;
+using Platform::TextFinder;
+
+// What a comment is asked about, the finders built once for every page.
+struct CommentWords {
+  TextFinder phpOpener{"<?", CaseMode::Exact}, aspOpener{"<%", CaseMode::Exact};
+  TextFinder include{"#", CaseMode::Exact}, condition{"[", CaseMode::Exact};
+  // Comments holding one of these, byte for byte, stay: a cut-out block,
+  // editor templates, style rules or scripts hidden from old browsers,
+  // form-engine fields.
+  std::array<TextFinder, 8> keepWords{
+      TextFinder{"<^7@q3", CaseMode::Exact},    TextFinder{"Instance", CaseMode::Exact},
+      TextFinder{"Template", CaseMode::Exact},  TextFinder{"{", CaseMode::Exact},
+      TextFinder{";\r", CaseMode::Exact},       TextFinder{"FIELDVALUE:", CaseMode::Exact},
+      TextFinder{"ERRORMSG:", CaseMode::Exact}, TextFinder{"VALIDATIONERROR", CaseMode::Exact},
+  };
+  TextFinder copyright{"Copyright", CaseMode::IgnoreCase};
 };
+
+const CommentWords& Words() {
+  static const CommentWords words;
+  return words;
+}
 
 // A comment glued to a word is part of that text, not markup.
 bool StandsFree(int before) {
@@ -28,16 +45,17 @@ bool StandsFree(int before) {
 
 bool Removes(const ScanItem& comment, const HTMLCommentRules& rules) {
   if (comment.text == "<!-->") return false;
+  const CommentWords& words = Words();
   // Around server code in a page that was not cut into blocks, the comment
   // belongs to that code.
-  if (comment.Holds("<?") || comment.Holds("<%")) return false;
+  if (comment.Holds(words.phpOpener) || comment.Holds(words.aspOpener)) return false;
   if (rules.templatePage) return true;
-  const bool include = comment.Holds("#");
+  const bool include = comment.Holds(words.include);
   if (include && !rules.removeIncludes) return false;
-  if (comment.Holds("[") && !include) return false;
-  for (std::string_view word : kKeepWords)
+  if (comment.Holds(words.condition) && !include) return false;
+  for (const TextFinder& word : words.keepWords)
     if (comment.Holds(word)) return false;
-  if (comment.Holds("Copyright", Platform::CaseMode::IgnoreCase)) return false;
+  if (comment.Holds(words.copyright)) return false;
   return StandsFree(comment.before);
 }
 

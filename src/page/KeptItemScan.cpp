@@ -1,9 +1,9 @@
 #include "page/KeptItemScan.h"
 
+#include "page/ConstantTextFinders.h"
 #include "page/GapText.h"
 
 #include <algorithm>
-#include <deque>
 #include <vector>
 
 namespace OptimizeModule {
@@ -29,13 +29,13 @@ std::size_t BeforeJoin(std::size_t pos, std::size_t length) { return pos >= leng
 // so only a removal (a new `version`) changes what an answer would be.
 class ItemSearches {
  public:
-  bool Holds(const ScanItem& item, std::string_view part, CaseMode mode) {
-    Search& search = SearchFor(part, mode);
+  bool Holds(const ScanItem& item, const TextFinder& part) {
+    Search& search = SearchFor(part);
     const std::size_t end = item.start + item.text.size();
     const bool answers = search.version == version && search.end == end && search.from <= item.start &&
                          (search.found == npos || item.start <= search.found);
     if (!answers) {
-      const std::size_t found = search.finder.FindIn(item.text);
+      const std::size_t found = search.finder->FindIn(item.text);
       search.version = version;
       search.end = end;
       search.from = item.start;
@@ -48,22 +48,24 @@ class ItemSearches {
 
  private:
   struct Search {
-    std::string part;
-    CaseMode mode;
-    TextFinder finder;
+    const TextFinder* finder;
     std::size_t version = npos, end = 0, from = 0, found = npos;
   };
 
-  Search& SearchFor(std::string_view part, CaseMode mode) {
+  // The passes ask about a handful of parts, so a look along the list
+  // beats any index.
+  Search& SearchFor(const TextFinder& finder) {
     for (Search& search : searches_)
-      if (search.part == part && search.mode == mode) return search;
-    return searches_.emplace_back(Search{std::string(part), mode, TextFinder(part, mode)});
+      if (search.finder == &finder) return search;
+    return searches_.emplace_back(Search{&finder});
   }
 
-  std::deque<Search> searches_;
+  std::vector<Search> searches_;
 };
 
-bool ScanItem::Holds(std::string_view part, CaseMode mode) const { return searches->Holds(*this, part, mode); }
+bool ScanItem::Holds(std::string_view part, CaseMode mode) const { return Holds(ConstantTextFinder(part, mode)); }
+
+bool ScanItem::Holds(const TextFinder& part) const { return searches->Holds(*this, part); }
 
 namespace {
 
@@ -72,10 +74,11 @@ class Walk {
   Walk(std::string text, const KeptItemScan& scan)
       : scan_(scan),
         text_(std::move(text)),
-        start_(scan.start, scan.startCase),
-        end_(scan.end, scan.startCase),
-        mark_(scan.mark, CaseMode::IgnoreCase),
-        alsoRemove_(scan.alsoRemove.empty() ? std::string_view("\x0b") : scan.alsoRemove, CaseMode::IgnoreCase),
+        start_(ConstantTextFinder(scan.start, scan.startCase)),
+        end_(ConstantTextFinder(scan.end, scan.startCase)),
+        mark_(ConstantTextFinder(scan.mark, CaseMode::IgnoreCase)),
+        alsoRemove_(ConstantTextFinder(scan.alsoRemove.empty() ? std::string_view("\x0b") : scan.alsoRemove,
+                                       CaseMode::IgnoreCase)),
         markedForm_(kMark + std::string(scan.mark.substr(1))) {}
 
   std::string Run() && {
@@ -158,7 +161,7 @@ class Walk {
 
   const KeptItemScan& scan_;
   GapText text_;
-  TextFinder start_, end_, mark_, alsoRemove_;
+  const TextFinder &start_, &end_, &mark_, &alsoRemove_;
   std::string markedForm_;
   ItemSearches searches_;
   // No unmarked occurrence of the item literal, the mark literal or the
@@ -170,6 +173,10 @@ class Walk {
 
 }  // namespace
 
-std::string RunKeptItemScan(std::string text, const KeptItemScan& scan) { return Walk(std::move(text), scan).Run(); }
+std::string RunKeptItemScan(std::string text, const KeptItemScan& scan) {
+  // Without an item the walk would hand the text back as it is.
+  if (!ConstantTextFinder(scan.start, scan.startCase).FoundIn(text)) return text;
+  return Walk(std::move(text), scan).Run();
+}
 
 }  // namespace OptimizeModule

@@ -34,8 +34,12 @@ struct ScanItem {
   // Whether the item holds `part`. An item kept because its end lies far
   // away is followed by the items that begin inside it and end where it
   // does; they share their searches, so the walk reads such a stretch once,
-  // not once per item.
+  // not once per item. `part` is a text written in the program, as are the
+  // literals of a KeptItemScan: their finders are kept for later pages.
   bool Holds(std::string_view part, Platform::CaseMode mode = Platform::CaseMode::Exact) const;
+  // The same for a finder kept for the whole run, which a pass that asks
+  // about many parts builds once.
+  bool Holds(const Platform::TextFinder& part) const;
 
   ItemSearches* searches;
   std::size_t start;  // the item's place in the text as it stands
