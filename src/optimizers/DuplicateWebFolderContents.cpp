@@ -13,6 +13,8 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/StaticText.h"
 
+#include <utility>
+
 namespace OptimizeModule {
 namespace {
 
@@ -34,9 +36,10 @@ void ShowUpdating() {
 // `destinationIsNew`: the walk made `destination` itself. `madeWhole`
 // turns false unless the walk makes the mirror of `source` and of every
 // folder below it, walks each to its end, and meets no folder whose name
-// a run would trim.
+// a run would trim. `deferred`, when given, takes the copies the run makes
+// itself.
 void Mirror(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination, Mirroring mirroring,
-            bool& madeWhole, bool destinationIsNew = false);
+            bool& madeWhole, DeferredCopies* deferred, bool destinationIsNew = false);
 
 bool HasBlanksAround(const std::string& name) { return Platform::Trim(name) != name; }
 
@@ -68,24 +71,29 @@ void RemoveOrphansBeside(const Platform::FolderItemPtr& destination, const Platf
 }
 
 // True when the walk made the mirror and went through the whole folder.
-bool MirrorFolder(const Platform::FolderItem& source, const Platform::FolderItem& destination, Mirroring mirroring,
-                  bool& madeWhole) {
-  const Platform::FolderItemPtr mirror = GlobalThings::MirrorIn(destination, source);
+bool MirrorFolder(const Platform::FolderItemPtr& source, const Platform::FolderItem& destination, Mirroring mirroring,
+                  bool& madeWhole, DeferredCopies* deferred) {
+  const Platform::FolderItemPtr mirror = GlobalThings::MirrorIn(destination, *source);
   if (!mirror) return false;
   const bool made = !mirror->Exists() && Platform::CreateFolderExactly(*mirror);
   if (made && mirroring == Mirroring::FoldersOnly) mirroring = Mirroring::NewFolder;
   if (mirroring == Mirroring::FoldersAndFiles) ShowUpdating();
-  for (const Platform::FolderItemPtr& stored : Platform::StoredItems(source)) {
+  for (const Platform::FolderItemPtr& stored : Platform::StoredItems(*source)) {
     if (mirroring != Mirroring::FoldersAndFiles && MainWindowShared::Live().StopButtonPressed) return false;
     // As stored, a symbolic link is a link and never a folder, so links are
     // never walked.
     const Platform::StoredLook look = Platform::LookAt(*stored);
     if (look.kind == Platform::StoredKind::Folder) {
-      if (HasBlanksAround(stored->Name())) madeWhole = false;
-      Mirror(stored, mirror, mirroring, madeWhole, made);
+      // A run renames the mirror of a folder whose name it trims, away
+      // from where the copies left to it would be looked for.
+      const bool trimmed = HasBlanksAround(stored->Name());
+      if (trimmed) madeWhole = false;
+      Mirror(stored, mirror, mirroring, madeWhole, trimmed ? nullptr : deferred, made);
     } else if (mirroring != Mirroring::FoldersOnly && stored->Visible() &&
                (look.kind == Platform::StoredKind::File || look.kind == Platform::StoredKind::Link)) {
-      if (!CopyMissing(*stored, look, source, *mirror, made)) return false;
+      const bool leftToRun =
+          made && deferred && look.kind == Platform::StoredKind::File && deferred->Defer(stored, source, mirror);
+      if (!leftToRun && !CopyMissing(*stored, look, *source, *mirror, made)) return false;
     }
     Platform::Thread::Yield();
   }
@@ -93,13 +101,13 @@ bool MirrorFolder(const Platform::FolderItem& source, const Platform::FolderItem
 }
 
 void Mirror(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination, Mirroring mirroring,
-            bool& madeWhole, bool destinationIsNew) {
+            bool& madeWhole, DeferredCopies* deferred, bool destinationIsNew) {
   bool madeAndWalked = false;
   // A failure ends the walk of this folder; the caller goes on with its
   // next item, and the optimizers cope with a copy or folder still missing.
   if (source && destination) {
     GuardTreeStep([&] {
-      const bool walked = MirrorFolder(*source, *destination, mirroring, madeWhole);
+      const bool walked = MirrorFolder(source, *destination, mirroring, madeWhole, deferred);
       // Inside a folder the walk made there is nothing old to clean.
       if (walked && !destinationIsNew) RemoveOrphansBeside(destination, *source);
       madeAndWalked = walked;
@@ -110,14 +118,35 @@ void Mirror(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr
 
 }  // namespace
 
-void UpdateDuplicateWFContents(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination) {
-  bool madeWhole = true;
-  Mirror(source, destination, Mirroring::FoldersAndFiles, madeWhole);
+DeferredCopies::DeferredCopies(std::function<bool(const Platform::FolderItemPtr&)> writtenByRun)
+    : writtenByRun_(std::move(writtenByRun)) {}
+
+bool DeferredCopies::Defer(const Platform::FolderItemPtr& file, const Platform::FolderItemPtr& folder,
+                           const Platform::FolderItemPtr& mirror) {
+  // A run renames a file whose name it trims before it writes the output.
+  if (HasBlanksAround(file->Name()) || !writtenByRun_(file)) return false;
+  deferred_.push_back({file, folder, mirror});
+  return true;
 }
 
-bool UpdateDuplicateWebfolderDir(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination) {
+void DeferredCopies::CopyThoseStillMissing() {
+  const std::vector<Deferred> deferred = std::exchange(deferred_, {});
+  for (const Deferred& left : deferred) {
+    if (MainWindowShared::Live().StopButtonPressed) return;
+    GuardTreeStep([&] { CopyMissing(*left.file, Platform::LookAt(*left.file), *left.folder, *left.mirror, false); });
+    Platform::Thread::Yield();
+  }
+}
+
+void UpdateDuplicateWFContents(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination) {
   bool madeWhole = true;
-  Mirror(source, destination, Mirroring::FoldersOnly, madeWhole);
+  Mirror(source, destination, Mirroring::FoldersAndFiles, madeWhole, nullptr);
+}
+
+bool UpdateDuplicateWebfolderDir(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination,
+                                 DeferredCopies* deferred) {
+  bool madeWhole = true;
+  Mirror(source, destination, Mirroring::FoldersOnly, madeWhole, deferred);
   return madeWhole;
 }
 
@@ -128,7 +157,7 @@ void CompleteFolderAppearedDuringRun(const Platform::FolderItemPtr& source,
   if (!mirror || mirror->Alias() || !mirror->Directory()) return;
   // Filled in as a folder made new is: quietly, and only what is missing.
   bool madeWhole = true;
-  Mirror(source, destination, Mirroring::NewFolder, madeWhole);
+  Mirror(source, destination, Mirroring::NewFolder, madeWhole, nullptr);
   if (!MainWindowShared::Live().StopButtonPressed) GuardTreeStep([&] { RemoveOrphansBeside(destination, *source); });
 }
 

@@ -8,7 +8,39 @@
 
 #include "platform/files/FolderItem.h"
 
+#include <functional>
+#include <vector>
+
 namespace OptimizeModule {
+
+// The copies a run that makes the duplicate leaves out, for files whose
+// outputs it writes itself: copying such a file first would write it
+// twice. Whatever the run did not write in the end (a file it refused,
+// one it failed on, or every file when it ended early) is copied then.
+class DeferredCopies {
+ public:
+  // `writtenByRun`: whether the run writes the output of this file of the
+  // web folder when it finds no copy of it.
+  explicit DeferredCopies(std::function<bool(const Platform::FolderItemPtr&)> writtenByRun);
+
+  // Whether the walk leaves this regular file's copy in `mirror`, a folder
+  // it made for `folder`, to the run.
+  bool Defer(const Platform::FolderItemPtr& file, const Platform::FolderItemPtr& folder,
+             const Platform::FolderItemPtr& mirror);
+
+  // Copies each file left to the run that still has no counterpart, as
+  // the walk would have copied it, and forgets them all. A stop request
+  // ends it before the next file: those left go to the next run, which
+  // finds no copy and so takes the file as changed.
+  void CopyThoseStillMissing();
+
+ private:
+  struct Deferred {
+    Platform::FolderItemPtr file, folder, mirror;
+  };
+  std::function<bool(const Platform::FolderItemPtr&)> writtenByRun_;
+  std::vector<Deferred> deferred_;
+};
 
 // Mirrors `source` (a folder of the web folder, or the web folder itself)
 // inside `destination` (the folder that stands for the source's parent,
@@ -29,8 +61,11 @@ void UpdateDuplicateWFContents(const Platform::FolderItemPtr& source, const Plat
 // parent cleaned as above. True when it made the whole tree anew: the
 // mirror of `source` and of every folder below it made by this walk and
 // walked to its end, no folder's name beginning or ending in blanks (a run
-// trims them off).
-bool UpdateDuplicateWebfolderDir(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination);
+// trims them off). With `deferred`, the copies it takes are left out there
+// and then; none in a folder whose name a run trims, whose mirror that
+// run renames.
+bool UpdateDuplicateWebfolderDir(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination,
+                                 DeferredCopies* deferred = nullptr);
 
 // A folder of the web folder that appeared in the middle of a run, one
 // renamed most often, whose counterpart the duplicate already holds (under

@@ -155,6 +155,17 @@ void ProcessThread::CallPageOptimizer() {
   }
 }
 
+bool ProcessThread::TakenAsTextWithoutCopy(const Platform::FolderItemPtr& file) {
+  const std::string name = file->Name();
+  return !PassedOverByName(name) && !RunItems::IsImageName(name) && OptimizeModule::FileOK(file);
+}
+
+void ProcessThread::CopyDeferredFiles() {
+  if (!deferredCopies_) return;
+  deferredCopies_->CopyThoseStillMissing();
+  deferredCopies_.reset();
+}
+
 void ProcessThread::HandleFile(const Platform::FolderItemPtr& file, const std::optional<Platform::ItemStatus>& status) {
   // Every visible file met counts towards the original size, also one the
   // run then refuses.

@@ -23,6 +23,8 @@
 #include "platform/runtime/Thread.h"
 #include "platform/text/Numbers.h"
 #include "platform/text/Strings.h"
+#include "platform/ui/ControlLookup.h"
+#include "platform/ui/RadioButton.h"
 #include "run/ProcessThread.h"
 #include "settings/PrefsSettings.h"
 
@@ -74,6 +76,11 @@ void ProcessThread::PrepareUpdateDupWFdir() {
   if (!window.WebFolderPathOK() || !window.OptimizerOutputPathOK()) return;
   f2 = Platform::FolderItem::FromPath(GlobalThings::thisWebFolderPath);
   dest2 = Platform::FolderItem::FromPath(GlobalThings::OptimizerOutputPath);
+  // A run over the entire web folder writes the outputs of the texts it
+  // takes; a duplicate it makes gets their copies only where it did not.
+  const bool entireWebFolder =
+      Platform::ControlOf<Platform::RadioButton>("MainWindow", "SelectWebFolder").Value() && !GlobalThings::draggingItems;
+  if (entireWebFolder && f2 && Platform::Trim(f2->Name()) == f2->Name()) deferredCopies_.emplace(TakenAsTextWithoutCopy);
   UpdateDupWebFolderDirectory(f2, dest2);
 }
 
@@ -90,7 +97,8 @@ void ProcessThread::UpdateDupWebFolderDirectory(const Platform::FolderItemPtr& s
       }
     } else {
       if (!InDuplicateWebFolder(*mirror)) return;
-      const bool madeWhole = OptimizeModule::UpdateDuplicateWebfolderDir(source, destination);
+      const bool madeWhole = OptimizeModule::UpdateDuplicateWebfolderDir(
+          source, destination, deferredCopies_ ? &*deferredCopies_ : nullptr);
       CapitaliseDuplicate(*destination);
       RenameInDuplicate(*destination, Platform::Trim(destination->Name()));
       // A tree made whole under its folders' own names leaves the walk

@@ -5,6 +5,7 @@
 // run; every one starts empty, 0, false or without an item.
 #pragma once
 
+#include "optimizers/DuplicateWebFolderContents.h"
 #include "platform/files/FolderItem.h"
 #include "platform/files/TextInputStream.h"
 #include "platform/runtime/Thread.h"
@@ -85,9 +86,20 @@ class ProcessThread : public Platform::Thread {
                     const std::optional<Platform::ItemStatus>& lookedAt = std::nullopt);
   // Hands fOrig, read by ReadFileText, to the page optimizer.
   void CallPageOptimizer();
+  // Whether the walk hands on `file` to be read as a text when the
+  // duplicate holds no copy of it: the page optimizer then writes its
+  // output without a copy to write over. Images are optimized over their
+  // copies.
+  static bool TakenAsTextWithoutCopy(const Platform::FolderItemPtr& file);
+  // Makes the copies the run left out of the duplicate it made and did
+  // not write itself.
+  void CopyDeferredFiles();
 
   bool aborted_ = false;                  // the run cannot go on: it ends through the aborted reset
   bool listLeft_ = false;                 // the user chose to skip the rest of the file list
   std::set<std::string> countedFolders_;  // the folders the counting walk listed
   std::set<std::string> metFolders_;      // the folders it met in them
+  // The copies left out of the duplicate this run made, for the files it
+  // writes itself; only in a run over the entire web folder.
+  std::optional<OptimizeModule::DeferredCopies> deferredCopies_;
 };

@@ -121,6 +121,13 @@ void ProcessThread::Event_Run() {
     GlobalThings::SyncOptimizerOutput();
   } catch (...) {
     Platform::RethrowIfUnwinding();
+    // The duplicate gets the copies the run left to itself before the
+    // error is told.
+    try {
+      CopyDeferredFiles();
+    } catch (...) {
+      Platform::RethrowIfUnwinding();
+    }
     HandleRunError();
   }
 }
@@ -151,6 +158,7 @@ void ProcessThread::RunSteps() {
   } else if (webFolderRun) {
     end = RunWebFolder();
   }
+  CopyDeferredFiles();
   if (end == BranchEnd::Finished) return;
 
   MainControl<Platform::PushButton>("StopProcessButton").SetEnabled(false);
