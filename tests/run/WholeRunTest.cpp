@@ -534,61 +534,68 @@ std::map<std::string, bool> UnoptimizedMarks(const fs::path& root) {
 // copy of every file beforehand. And a run that ends before its walk
 // (its web folder excluded) still leaves a whole duplicate.
 TEST_F(WholeRun, AFirstRunEndsWithTheDuplicateOfARunOverFreshCopies) {
-  UseWebFolder(TestSupport::FixtureSite());
-  const fs::path specials = webFolder / "specials";
-  fs::create_directories(specials);
-  const std::map<std::string, std::string> specialFiles = {
-      {"tight.html", "<p>x</p>"},
-      {"empty.html", ""},
-      {"wide.html", std::string("\xFF\xFE<\0p\0>\0 \0 \0a\0<\0/\0p\0>\0", 20)},
-      {"encoded.php", "<?php $__FILE__=__FILE__; echo 1; ?>\n\n   <p>  a  </p>\n"},
-      {"excluded.html", "<p>   kept   as   it   is   </p>\n\n"},
-      {"notes.txt", "<p>   not   a   web   file   </p>\n"},
-      {".hidden.html", "<p>   hidden   </p>\n"},
-  };
-  for (const auto& [name, bytes] : specialFiles) std::ofstream(specials / name, std::ios::binary) << bytes;
-  fs::create_symlink("tight.html", specials / "link.html");
-  before = Snapshot(webFolder);
-  GlobalThings::ExcludedFilesFolders = "excluded.html";
+  // With Smart Handling on, the file test looks for each file's copy.
+  for (const bool smartHandling : {false, true}) {
+    SCOPED_TRACE(smartHandling ? "Smart Handling on" : "Smart Handling off");
+    TearDown();
+    SetUp();
+    main->SmartHandlingOn.SetValue(smartHandling);
+    UseWebFolder(TestSupport::FixtureSite());
+    const fs::path specials = webFolder / "specials";
+    fs::create_directories(specials);
+    const std::map<std::string, std::string> specialFiles = {
+        {"tight.html", "<p>x</p>"},
+        {"empty.html", ""},
+        {"wide.html", std::string("\xFF\xFE<\0p\0>\0 \0 \0a\0<\0/\0p\0>\0", 20)},
+        {"encoded.php", "<?php $__FILE__=__FILE__; echo 1; ?>\n\n   <p>  a  </p>\n"},
+        {"excluded.html", "<p>   kept   as   it   is   </p>\n\n"},
+        {"notes.txt", "<p>   not   a   web   file   </p>\n"},
+        {".hidden.html", "<p>   hidden   </p>\n"},
+    };
+    for (const auto& [name, bytes] : specialFiles) std::ofstream(specials / name, std::ios::binary) << bytes;
+    fs::create_symlink("tight.html", specials / "link.html");
+    before = Snapshot(webFolder);
+    GlobalThings::ExcludedFilesFolders = "excluded.html";
 
-  const auto expectWholeDuplicate = [&] {
-    for (const auto& [relative, record] : before) {
-      if (IsVisiblePath(relative)) {
-        EXPECT_TRUE(fs::exists(fs::symlink_status(Duplicate() / relative))) << relative;
+    const auto expectWholeDuplicate = [&] {
+      for (const auto& [relative, record] : before) {
+        if (IsVisiblePath(relative)) {
+          EXPECT_TRUE(fs::exists(fs::symlink_status(Duplicate() / relative))) << relative;
+        }
       }
-    }
-  };
-  const auto runOutcome = [&] {
-    std::vector<std::vector<std::string>> rows;
-    for (int row = 0; row < main->LogList.ListCount(); ++row) rows.push_back(Row(row));
-    // A folder's date is when the run last changed it.
-    auto files = Snapshot(Duplicate());
-    std::erase_if(files, [this](const auto& item) { return fs::is_directory(Duplicate() / item.first); });
-    return std::tuple(rows, files, UnoptimizedMarks(Duplicate()));
-  };
-  Run("Entire &Web Folder");
-  ASSERT_EQ(main->CurrentProcessString.Text(), "Finished");
-  const auto firstRun = runOutcome();
-  expectWholeDuplicate();
-  EXPECT_EQ(ReadBytes(Duplicate() / "specials/excluded.html"), specialFiles.at("excluded.html"));
-  EXPECT_EQ(ReadBytes(Duplicate() / "specials/notes.txt"), specialFiles.at("notes.txt"));
-  EXPECT_TRUE(fs::is_symlink(Duplicate() / "specials/link.html"));
+    };
+    const auto runOutcome = [&] {
+      std::vector<std::vector<std::string>> rows;
+      for (int row = 0; row < main->LogList.ListCount(); ++row) rows.push_back(Row(row));
+      // A folder's date is when the run last changed it.
+      auto files = Snapshot(Duplicate());
+      std::erase_if(files, [this](const auto& item) { return fs::is_directory(Duplicate() / item.first); });
+      return std::tuple(rows, files, UnoptimizedMarks(Duplicate()));
+    };
+    Run("Entire &Web Folder");
+    ASSERT_EQ(main->CurrentProcessString.Text(), "Finished");
+    const auto firstRun = runOutcome();
+    expectWholeDuplicate();
+    EXPECT_EQ(ReadBytes(Duplicate() / "specials/excluded.html"), specialFiles.at("excluded.html"));
+    EXPECT_EQ(ReadBytes(Duplicate() / "specials/notes.txt"), specialFiles.at("notes.txt"));
+    EXPECT_TRUE(fs::is_symlink(Duplicate() / "specials/link.html"));
 
-  fs::remove_all(Duplicate());
-  OptimizeModule::UpdateDuplicateWFContents(Platform::FolderItem::FromPath(webFolder.string()),
-                                            Platform::FolderItem::FromPath(GlobalThings::OptimizerOutputPath));
-  Run("Entire &Web Folder");
-  ASSERT_EQ(main->CurrentProcessString.Text(), "Finished");
-  EXPECT_EQ(runOutcome(), firstRun);
-  EXPECT_EQ(Snapshot(webFolder), before);
+    fs::remove_all(Duplicate());
+    OptimizeModule::UpdateDuplicateWFContents(Platform::FolderItem::FromPath(webFolder.string()),
+                                              Platform::FolderItem::FromPath(GlobalThings::OptimizerOutputPath));
+    Run("Entire &Web Folder");
+    ASSERT_EQ(main->CurrentProcessString.Text(), "Finished");
+    EXPECT_EQ(runOutcome(), firstRun);
+    EXPECT_EQ(Snapshot(webFolder), before);
 
-  fs::remove_all(Duplicate());
-  GlobalThings::ExcludedFilesFolders = kWebFolderName;
-  Run("Entire &Web Folder");
-  EXPECT_EQ(main->CurrentProcessString.Text(), "Aborted");
-  expectWholeDuplicate();
-  EXPECT_EQ(ReadBytes(Duplicate() / "specials/tight.html"), specialFiles.at("tight.html"));
-  ExpectIdle();
+    fs::remove_all(Duplicate());
+    GlobalThings::ExcludedFilesFolders = kWebFolderName;
+    Run("Entire &Web Folder");
+    EXPECT_EQ(main->CurrentProcessString.Text(), "Aborted");
+    expectWholeDuplicate();
+    EXPECT_EQ(ReadBytes(Duplicate() / "specials/tight.html"), specialFiles.at("tight.html"));
+    ExpectIdle();
+  }
 }
 
 TEST_F(WholeRun, APageDeletedDuringTheRunGetsNoErrorAndTheRunFinishes) {
