@@ -92,7 +92,7 @@ bool MirrorFolder(const Platform::FolderItemPtr& source, const Platform::FolderI
     } else if (mirroring != Mirroring::FoldersOnly && stored->Visible() &&
                (look.kind == Platform::StoredKind::File || look.kind == Platform::StoredKind::Link)) {
       const bool leftToRun =
-          made && deferred && look.kind == Platform::StoredKind::File && deferred->Defer(stored, source, mirror);
+          made && deferred && look.kind == Platform::StoredKind::File && deferred->Defer(stored, source);
       if (!leftToRun && !CopyMissing(*stored, look, *source, *mirror, made)) return false;
     }
     Platform::Thread::Yield();
@@ -118,14 +118,14 @@ void Mirror(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr
 
 }  // namespace
 
-DeferredCopies::DeferredCopies(std::function<bool(const Platform::FolderItemPtr&)> writtenByRun)
-    : writtenByRun_(std::move(writtenByRun)) {}
+DeferredCopies::DeferredCopies(std::function<bool(const Platform::FolderItemPtr&)> writtenByRun,
+                               std::function<Platform::FolderItemPtr(const Platform::FolderItem&)> mirrorNow)
+    : writtenByRun_(std::move(writtenByRun)), mirrorNow_(std::move(mirrorNow)) {}
 
-bool DeferredCopies::Defer(const Platform::FolderItemPtr& file, const Platform::FolderItemPtr& folder,
-                           const Platform::FolderItemPtr& mirror) {
+bool DeferredCopies::Defer(const Platform::FolderItemPtr& file, const Platform::FolderItemPtr& folder) {
   // A run renames a file whose name it trims before it writes the output.
   if (HasBlanksAround(file->Name()) || !writtenByRun_(file)) return false;
-  deferred_.push_back({file, folder, mirror});
+  deferred_.push_back({file, folder});
   return true;
 }
 
@@ -133,7 +133,10 @@ void DeferredCopies::CopyThoseStillMissing() {
   const std::vector<Deferred> deferred = std::exchange(deferred_, {});
   for (const Deferred& left : deferred) {
     if (MainWindowShared::Live().StopButtonPressed) return;
-    GuardTreeStep([&] { CopyMissing(*left.file, Platform::LookAt(*left.file), *left.folder, *left.mirror, false); });
+    GuardTreeStep([&] {
+      if (const Platform::FolderItemPtr mirror = mirrorNow_(*left.folder))
+        CopyMissing(*left.file, Platform::LookAt(*left.file), *left.folder, *mirror, false);
+    });
     Platform::Thread::Yield();
   }
 }

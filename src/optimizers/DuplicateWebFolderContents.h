@@ -20,13 +20,16 @@ namespace OptimizeModule {
 class DeferredCopies {
  public:
   // `writtenByRun`: whether the run writes the output of this file of the
-  // web folder when it finds no copy of it.
-  explicit DeferredCopies(std::function<bool(const Platform::FolderItemPtr&)> writtenByRun);
+  // web folder when it finds no copy of it. `mirrorNow`: the duplicate's
+  // counterpart of a folder of the web folder as it stands when asked
+  // (the run may have renamed the duplicate or a folder of it since the
+  // copy was left out), null when it has none.
+  DeferredCopies(std::function<bool(const Platform::FolderItemPtr&)> writtenByRun,
+                 std::function<Platform::FolderItemPtr(const Platform::FolderItem&)> mirrorNow);
 
-  // Whether the walk leaves this regular file's copy in `mirror`, a folder
-  // it made for `folder`, to the run.
-  bool Defer(const Platform::FolderItemPtr& file, const Platform::FolderItemPtr& folder,
-             const Platform::FolderItemPtr& mirror);
+  // Whether the walk leaves the copy of this regular file of `folder` to
+  // the run.
+  bool Defer(const Platform::FolderItemPtr& file, const Platform::FolderItemPtr& folder);
 
   // Copies each file left to the run that still has no counterpart, as
   // the walk would have copied it, and forgets them all. A stop request
@@ -36,9 +39,10 @@ class DeferredCopies {
 
  private:
   struct Deferred {
-    Platform::FolderItemPtr file, folder, mirror;
+    Platform::FolderItemPtr file, folder;
   };
   std::function<bool(const Platform::FolderItemPtr&)> writtenByRun_;
+  std::function<Platform::FolderItemPtr(const Platform::FolderItem&)> mirrorNow_;
   std::vector<Deferred> deferred_;
 };
 

@@ -10,6 +10,7 @@
 // never entered, so a link back to an ancestor cannot make a walk loop.
 #include "core/GlobalThings.h"
 #include "core/MainWindowShared.h"
+#include "core/WebFolderLocation.h"
 #include "optimizers/DuplicateWebFolderContents.h"
 #include "optimizers/RunTotals.h"
 #include "platform/files/FolderItems.h"
@@ -158,6 +159,11 @@ void ProcessThread::CallPageOptimizer() {
 bool ProcessThread::TakenAsTextWithoutCopy(const Platform::FolderItemPtr& file) {
   const std::string name = file->Name();
   return !PassedOverByName(name) && !RunItems::IsImageName(name) && OptimizeModule::FileOK(file);
+}
+
+Platform::FolderItemPtr ProcessThread::DuplicateFolderNow(const Platform::FolderItem& folder) {
+  const auto place = OptimizeModule::LocateInWebFolder(folder.NativePath());
+  return place ? GlobalThings::DuplicateFolderBelow(place->below) : nullptr;
 }
 
 void ProcessThread::CopyDeferredFiles() {

@@ -80,7 +80,8 @@ void ProcessThread::PrepareUpdateDupWFdir() {
   // takes; a duplicate it makes gets their copies only where it did not.
   const bool entireWebFolder =
       Platform::ControlOf<Platform::RadioButton>("MainWindow", "SelectWebFolder").Value() && !GlobalThings::draggingItems;
-  if (entireWebFolder && f2 && Platform::Trim(f2->Name()) == f2->Name()) deferredCopies_.emplace(TakenAsTextWithoutCopy);
+  if (entireWebFolder && f2 && Platform::Trim(f2->Name()) == f2->Name())
+    deferredCopies_.emplace(TakenAsTextWithoutCopy, DuplicateFolderNow);
   UpdateDupWebFolderDirectory(f2, dest2);
 }
 

@@ -91,6 +91,9 @@ class ProcessThread : public Platform::Thread {
   // output without a copy to write over. Images are optimized over their
   // copies.
   static bool TakenAsTextWithoutCopy(const Platform::FolderItemPtr& file);
+  // The duplicate's counterpart of a folder of the web folder, as the page
+  // optimizer finds its output folder; null when it has none.
+  static Platform::FolderItemPtr DuplicateFolderNow(const Platform::FolderItem& folder);
   // Makes the copies the run left out of the duplicate it made and did
   // not write itself.
   void CopyDeferredFiles();

@@ -598,6 +598,28 @@ TEST_F(WholeRun, AFirstRunEndsWithTheDuplicateOfARunOverFreshCopies) {
   }
 }
 
+// A folder new to the web folder is made in a duplicate that the run then
+// names in upper case: what the run left out and did not write there (an
+// excluded page) is still copied, into the duplicate under its new name.
+TEST_F(WholeRun, CopiesLeftOutAreMadeInTheDuplicateUnderItsNewName) {
+  UseWebFolder(TestSupport::FixtureSite());
+  Run("Entire &Web Folder");
+  ASSERT_TRUE(fs::is_directory(Duplicate()));
+  fs::create_directories(webFolder / "added");
+  std::ofstream(webFolder / "added/excluded.html") << "<p>   kept   </p>\n";
+  std::ofstream(webFolder / "added/page.html") << "<p>   new   </p>\n";
+  before = Snapshot(webFolder);
+  GlobalThings::ExcludedFilesFolders = "excluded.html";
+  prefs->Find<Platform::CheckBox>("CapDupWebFolderName").SetValue(true);
+  Run("Entire &Web Folder");
+  EXPECT_EQ(main->CurrentProcessString.Text(), "Finished");
+  const fs::path renamed = fs::path(GlobalThings::OptimizerOutputPath) / "WEB-FOLDER";
+  ASSERT_TRUE(fs::is_directory(renamed));
+  EXPECT_EQ(ReadBytes(renamed / "added/excluded.html"), "<p>   kept   </p>\n");
+  EXPECT_EQ(ReadBytes(renamed / "added/page.html"), "<p> new </p>");
+  EXPECT_EQ(Snapshot(webFolder), before);
+}
+
 TEST_F(WholeRun, APageDeletedDuringTheRunGetsNoErrorAndTheRunFinishes) {
   QUILLMERE_SKIP_WITHOUT_CORPUS();
   UseWebFolder(TestSupport::CorpusFolder());
