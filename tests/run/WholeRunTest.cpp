@@ -8,6 +8,7 @@
 #include "WholeRunFixture.h"
 #include "core/GlobalThings.h"
 #include "core/PrefFileItem.h"
+#include "core/UnoptimizedCopy.h"
 #include "mainwindow/MainWindow.h"
 #include "optimizers/PngFolder.h"
 #include "page/OptimizeFile.h"
@@ -35,7 +36,6 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -521,7 +521,7 @@ std::map<std::string, bool> UnoptimizedMarks(const fs::path& root) {
   for (const auto& entry : fs::recursive_directory_iterator(root)) {
     if (!entry.is_regular_file() || entry.is_symlink()) continue;
     marks[fs::relative(entry.path(), root).string()] =
-        lgetxattr(entry.path().c_str(), "user.quillmere.unoptimized", nullptr, 0) >= 0;
+        UnoptimizedCopy::Marked(*Platform::FolderItem::FromPath(entry.path().string()));
   }
   return marks;
 }
