@@ -46,7 +46,9 @@ bool HasBlanksAround(const std::string& name) { return Platform::Trim(name) != n
 // The file's or link's copy made in the mirror when it has none; false
 // when the mirror cannot be listed. A mirror the walk made holds only the
 // copies it made there, under their originals' exact names, and a copy
-// never replaces anything: there it is made without looking first.
+// never replaces anything: there it is made without looking first, into
+// the real folder the walk made. `look` was taken just now, so a regular
+// file is opened without another look.
 bool CopyMissing(Platform::FolderItem& item, const Platform::StoredLook& look, const Platform::FolderItem& folder,
                  const Platform::FolderItem& mirror, bool mirrorMade) {
   if (!mirrorMade) {
@@ -57,7 +59,8 @@ bool CopyMissing(Platform::FolderItem& item, const Platform::StoredLook& look, c
   if (look.kind == Platform::StoredKind::Link) {
     Platform::CopyLinkExactly(item, mirror);
   } else {
-    UnoptimizedCopy::CopyInto(item, mirror, look.length);
+    UnoptimizedCopy::CopyInto(item, mirror, look.length, Platform::CopyPlacement::RenamedIntoPlace,
+                              {.regularFile = look.kind == Platform::StoredKind::File, .realFolder = mirrorMade});
   }
   return true;
 }
@@ -84,8 +87,8 @@ bool MirrorFolder(const Platform::FolderItemPtr& source, const Platform::FolderI
     // never walked.
     const Platform::StoredLook look = Platform::LookAt(*stored);
     if (look.kind == Platform::StoredKind::Folder) {
-      // A run renames the mirror of a folder whose name it trims, away
-      // from where the copies left to it would be looked for.
+      // A run renames a folder whose name it trims, and its mirror: the
+      // copies left to it would be looked for under the old name.
       const bool trimmed = HasBlanksAround(stored->Name());
       if (trimmed) madeWhole = false;
       Mirror(stored, mirror, mirroring, madeWhole, trimmed ? nullptr : deferred, made);

@@ -66,8 +66,8 @@ void UpdateDuplicateWFContents(const Platform::FolderItemPtr& source, const Plat
 // mirror of `source` and of every folder below it made by this walk and
 // walked to its end, no folder's name beginning or ending in blanks (a run
 // trims them off). With `deferred`, the copies it takes are left out there
-// and then; none in a folder whose name a run trims, whose mirror that
-// run renames.
+// and then; none in a folder whose name a run trims, which that run
+// renames with its mirror.
 bool UpdateDuplicateWebfolderDir(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr& destination,
                                  DeferredCopies* deferred = nullptr);
 
