@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CorpusFiles.h"
+#include "DiscardedTrees.h"
 #include "ProgramWindows.h"
 #include "TemporaryTree.h"
 #include "core/GlobalThings.h"
@@ -29,7 +30,7 @@ const TestSupport::TemporaryTree& CorpusCopy() {
   return copy;
 }
 
-void EmptyOutputFolder(const TestSupport::TemporaryTree& site) { fs::remove_all(site.PathOf("Optimizer Output/site")); }
+void EmptyOutputFolder(const TestSupport::TemporaryTree& site) { Bench::Discard(site.PathOf("Optimizer Output/site")); }
 
 void DuplicateWebFolder(benchmark::State& state) {
   StartProgramWithWindows();

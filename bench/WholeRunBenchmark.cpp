@@ -10,10 +10,13 @@
 // run). A run is timed from the Start button until its worker has ended,
 // with the History Log block written; the emptying of the temporary PNG
 // folder that its end arms runs 300 ms later on its own timer and is not
-// counted. Reported:
+// counted. Each timed step begins on a synced disk, and no tree is deleted
+// before the program's end (DiscardedTrees.h). Reported:
 //   ratio         run ÷ (copy + images), to stay at or below 2.0;
 //   per_file_ms   (run − passes − images) ÷ files handed on: what a file
 //                 costs beyond its own work, to stay at or below 0.3 ms;
+//   copy_per_file_ms  copy ÷ files handed on: what the disk alone costs a
+//                 file, for the first runs, which write every file;
 //   copy_s,
 //   images_s,
 //   passes_s      the references, in seconds;
@@ -39,7 +42,10 @@
 #include <map>
 #include <string>
 
+#include <unistd.h>
+
 #include "CorpusFiles.h"
+#include "DiscardedTrees.h"
 #include "ExternalTool.h"
 #include "ProgramWindows.h"
 #include "TemporaryTree.h"
@@ -57,6 +63,11 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kWebFolderName = "web-folder";
+
+// Writes out what the previous steps left in memory (the deletes before a
+// timed step included, and the run's own sync at its end) so that none of
+// it is timed with the next step.
+void SettleDisk() { ::sync(); }
 
 double SecondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
@@ -114,6 +125,11 @@ class RunPlace {
     GlobalThings::savePath = GlobalThings::OptimizerOutputPath;
     GlobalThings::LogPath = tree_.PathOf("logs") + "/";
   }
+  ~RunPlace() {
+    for (const char* folder : {"site", "Optimizer Output", "copy"}) Bench::Discard(tree_.PathOf(folder));
+  }
+  RunPlace(const RunPlace&) = delete;
+  RunPlace& operator=(const RunPlace&) = delete;
 
   fs::path WebFolder() const { return tree_.PathOf("site") + "/" + kWebFolderName; }
   fs::path Duplicate() const { return fs::path(GlobalThings::OptimizerOutputPath) / kWebFolderName; }
@@ -192,6 +208,7 @@ double OptimizeImages(const RunPlace& place) {
     fs::copy_file(image.path, target, fs::copy_options::overwrite_existing);
   }
   if (!OptimizeModule::PngFolder()->Exists()) OptimizeModule::PngFolder()->CreateAsFolder();
+  SettleDisk();
   const auto start = Clock::now();
   for (const TestSupport::CorpusFile& image : images) {
     GlobalThings::OptFile = Platform::FolderItem::FromPath((place.Duplicate() / image.relativePath).string());
@@ -234,8 +251,9 @@ void WholeRunOver(benchmark::State& state, const std::function<void(const fs::pa
   std::int64_t files = 0;
   for (auto _ : state) {
     // The references below leave a duplicate that holds the images alone.
-    fs::remove_all(place.Duplicate());
+    Bench::Discard(place.Duplicate());
     if (timedRun == TimedRun::FindsDuplicate) WholeRun(main);
+    SettleDisk();
     const auto runStart = Clock::now();
     const RunTimes times = WholeRun(main);
     heartbeatGap = std::max(heartbeatGap, times.longestGapMs);
@@ -245,16 +263,17 @@ void WholeRunOver(benchmark::State& state, const std::function<void(const fs::pa
     files += GlobalThings::TotalWebFiles;
 
     // The stopped runs are of the same kind as the timed one.
-    if (timedRun == TimedRun::MakesDuplicate) fs::remove_all(place.Duplicate());
+    if (timedRun == TimedRun::MakesDuplicate) Bench::Discard(place.Duplicate());
     stopLatency = std::max(stopLatency, StopLatency(main, [&] {
                              const Platform::ProgressBar& progress = main.ProgressBar1;
                              return progress.Maximum() > 1 && progress.Value() * 2 >= progress.Maximum();
                            }));
-    if (timedRun == TimedRun::MakesDuplicate) fs::remove_all(place.Duplicate());
+    if (timedRun == TimedRun::MakesDuplicate) Bench::Discard(place.Duplicate());
     slowestStopLatency =
         std::max(slowestStopLatency, StopLatency(main, [&] { return CurrentOutput() == times.slowestOutput; }));
 
-    fs::remove_all(place.CopyFolder());
+    Bench::Discard(place.CopyFolder());
+    SettleDisk();
     const auto copyStart = Clock::now();
     if (!Bench::Run({"cp", "-a", place.WebFolder().string(), place.CopyFolder().string()})) {
       state.SkipWithError("cp -a failed");
@@ -262,7 +281,7 @@ void WholeRunOver(benchmark::State& state, const std::function<void(const fs::pa
     }
     copySeconds += SecondsSince(copyStart);
 
-    fs::remove_all(place.Duplicate());
+    Bench::Discard(place.Duplicate());
     imageSeconds += OptimizeImages(place);
     passSeconds += RunPasses(place);
   }
@@ -270,6 +289,7 @@ void WholeRunOver(benchmark::State& state, const std::function<void(const fs::pa
   state.counters["ratio"] = runSeconds / (copySeconds + imageSeconds);
   state.counters["per_file_ms"] =
       files > 0 ? (runSeconds - passSeconds - imageSeconds) * 1000 / static_cast<double>(files) : 0;
+  state.counters["copy_per_file_ms"] = files > 0 ? copySeconds * 1000 / static_cast<double>(files) : 0;
   state.counters["copy_s"] = copySeconds / iterations;
   state.counters["images_s"] = imageSeconds / iterations;
   state.counters["passes_s"] = passSeconds / iterations;
