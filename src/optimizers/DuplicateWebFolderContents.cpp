@@ -43,25 +43,39 @@ void Mirror(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr
 
 bool HasBlanksAround(const std::string& name) { return Platform::Trim(name) != name; }
 
-// The file's or link's copy made in the mirror when it has none; false
-// when the mirror cannot be listed. A mirror the walk made holds only the
-// copies it made there, under their originals' exact names, and a copy
-// never replaces anything: there it is made without looking first, into
-// the real folder the walk made. `look` was taken just now, so a regular
-// file is opened without another look.
-bool CopyMissing(Platform::FolderItem& item, const Platform::StoredLook& look, const Platform::FolderItem& folder,
-                 const Platform::FolderItem& mirror, bool mirrorMade) {
-  if (!mirrorMade) {
-    const Platform::FolderItemPtr copy = GlobalThings::CounterpartIn(mirror, folder, item.Name());
-    if (!copy) return false;
-    if (copy->Exists()) return true;
-  }
+// The file's or link's copy made in the mirror, as `look` found it just
+// now (a regular file is opened without another look). A copy never
+// replaces anything; `mirrorMade` tells that the mirror is the real folder
+// the walk made, which is then not looked at again.
+void CopyAsLooked(Platform::FolderItem& item, const Platform::StoredLook& look, const Platform::FolderItem& mirror,
+                  bool mirrorMade) {
   if (look.kind == Platform::StoredKind::Link) {
     Platform::CopyLinkExactly(item, mirror);
   } else {
     UnoptimizedCopy::CopyInto(item, mirror, look.length, Platform::CopyPlacement::RenamedIntoPlace,
                               {.regularFile = look.kind == Platform::StoredKind::File, .realFolder = mirrorMade});
   }
+}
+
+// The counterpart in the mirror of an item of `folder`; null when the
+// mirror cannot be listed.
+Platform::FolderItemPtr CounterpartOf(const Platform::FolderItem& item, const Platform::FolderItem& folder,
+                                      const Platform::FolderItem& mirror) {
+  return GlobalThings::CounterpartIn(mirror, folder, item.Name());
+}
+
+// The file's or link's copy made in the mirror when it has none; false
+// when the mirror cannot be listed. A mirror the walk made holds only the
+// copies it made there, under their originals' exact names: there it is
+// made without looking first.
+bool CopyMissing(Platform::FolderItem& item, const Platform::StoredLook& look, const Platform::FolderItem& folder,
+                 const Platform::FolderItem& mirror, bool mirrorMade) {
+  if (!mirrorMade) {
+    const Platform::FolderItemPtr copy = CounterpartOf(item, folder, mirror);
+    if (!copy) return false;
+    if (copy->Exists()) return true;
+  }
+  CopyAsLooked(item, look, mirror, mirrorMade);
   return true;
 }
 
@@ -134,11 +148,22 @@ bool DeferredCopies::Defer(const Platform::FolderItemPtr& file, const Platform::
 
 void DeferredCopies::CopyThoseStillMissing() {
   const std::vector<Deferred> deferred = std::exchange(deferred_, {});
+  // The files of a folder were left out one after the other: its mirror is
+  // found once for them all. Most have their output by now, so the source
+  // is looked at only for a copy still to make.
+  const Platform::FolderItem* folder = nullptr;
+  Platform::FolderItemPtr mirror;
   for (const Deferred& left : deferred) {
     if (MainWindowShared::Live().StopButtonPressed) return;
     GuardTreeStep([&] {
-      if (const Platform::FolderItemPtr mirror = mirrorNow_(*left.folder))
-        CopyMissing(*left.file, Platform::LookAt(*left.file), *left.folder, *mirror, false);
+      if (left.folder.get() != folder) {
+        folder = nullptr;
+        mirror = mirrorNow_(*left.folder);
+        folder = left.folder.get();
+      }
+      if (!mirror) return;
+      const Platform::FolderItemPtr copy = CounterpartOf(*left.file, *left.folder, *mirror);
+      if (copy && !copy->Exists()) CopyAsLooked(*left.file, Platform::LookAt(*left.file), *mirror, false);
     });
     Platform::Thread::Yield();
   }

@@ -37,33 +37,44 @@ Platform::FolderItemPtr PairedOutputFolder(const PageCall& call) {
   return GlobalThings::DuplicateFolderBelow(lastSep == std::string::npos ? "" : call.subPath.substr(0, lastSep));
 }
 
-// The item at the output's place; null while a folder on the way is missing.
-// `exactStatus` is the status of an item found by the output's exact name,
-// as the look that found it told; nothing where no such look was made.
-Platform::FolderItemPtr OutputItemAt(const PageCall& call, const std::string& path,
-                                     std::optional<Platform::ItemStatus>& exactStatus) {
-  exactStatus.reset();
-  if (!GlobalThings::IsInsideWebFolder(call.sourcePath)) return Platform::FolderItem::FromPath(path);
+// The item at the output's place, and its status when the look that found
+// it told it: a look by the output's exact name that found the item, or
+// found nothing by any name (the item then bears that name and is missing).
+struct FoundOutput {
+  Platform::FolderItemPtr item;  // null while a folder on the way is missing
+  bool statusKnown = false;
+  std::optional<Platform::ItemStatus> status;
+};
+
+FoundOutput OutputItemAt(const PageCall& call, const std::string& path) {
+  FoundOutput found;
+  if (!GlobalThings::IsInsideWebFolder(call.sourcePath)) {
+    found.item = Platform::FolderItem::FromPath(path);
+    return found;
+  }
   const Platform::FolderItemPtr folder = PairedOutputFolder(call);
-  return folder ? folder->Child(Platform::LastComponent(path), exactStatus) : nullptr;
+  if (!folder) return found;
+  const std::string name = Platform::LastComponent(path);
+  found.item = folder->Child(name, found.status);
+  found.statusKnown = found.item && (found.status || found.item->Name() == name);
+  return found;
 }
 
 }  // namespace
 
 void ChooseOutputFile(PageCall& call) {
   OutputPlace place = OutputPlaceOf(call);
-  std::optional<Platform::ItemStatus> exactStatus;
-  GlobalThings::OptFile = OutputItemAt(call, place.path, exactStatus);
+  FoundOutput found = OutputItemAt(call, place.path);
+  GlobalThings::OptFile = found.item;
   // Nothing of the program touches the output until it is filled, so the
   // look that found it serves as the status look too.
-  call.outputStatus = exactStatus || !GlobalThings::OptFile ? exactStatus : GlobalThings::OptFile->Status();
+  call.outputStatus = found.statusKnown || !found.item ? found.status : found.item->Status();
   call.outputPath = std::move(place.path);
   call.logLabel = std::move(place.logLabel);
 }
 
 bool OutputFoldersStand(const PageCall& call) {
-  std::optional<Platform::ItemStatus> exactStatus;
-  return OutputItemAt(call, OutputPlaceOf(call).path, exactStatus) != nullptr;
+  return OutputItemAt(call, OutputPlaceOf(call).path).item != nullptr;
 }
 
 bool OutputFolderTakenIgnoringCase(const PageCall& call) {

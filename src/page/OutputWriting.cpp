@@ -42,9 +42,11 @@ OutputFillers StandardOutputFillers() {
               // is refused, as a folder never gets here.
               if (lookedAt && lookedAt->locked) return EACCES;
               // The output is made again from the page by the next run;
-              // the run syncs the output's file system once at its end.
-              const int error = Platform::WriteFileAtomically(output.NativePath(), text,
-                                                              Platform::AtomicFile::Durability::MadeAgainFromItsSource);
+              // the run syncs the output's file system once at its end. One
+              // found missing just now has no permissions to keep.
+              const int error = Platform::WriteFileAtomically(
+                  output.NativePath(), text, Platform::AtomicFile::Durability::MadeAgainFromItsSource,
+                  lookedAt ? Platform::AtomicFile::Existing::Replace : Platform::AtomicFile::Existing::ReplaceWithOwnMode);
               if (error == 0) lookedAt.reset();
               return error;
             });

@@ -14,6 +14,8 @@ constexpr int kNestedLevels = 5;
 const char* const kEntrySeparator = "\x0C";
 
 std::string Unescaped(std::string_view text) {
+  // Asked for every file a run meets, and most lists hold no escapes.
+  if (text.find("!@") == std::string_view::npos) return std::string(text);
   return Platform::ReplaceAllB(Platform::ReplaceAllB(text, "!@{", "["), "!@}", "]");
 }
 

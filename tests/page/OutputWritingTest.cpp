@@ -270,6 +270,27 @@ TEST_F(OutputWriting, TheOutputTakesTheSourcesDatesAndCreator) {
   EXPECT_EQ(tree.Item("out/site/a.html")->MacCreator(), "R*ch");
 }
 
+// An output written over a file keeps that file's permissions; one
+// written where nothing stood gets those of any new file.
+TEST_F(OutputWriting, AReplacedOutputKeepsItsPermissionsAndANewOneGetsTheDefault) {
+  const mode_t mask = umask(0);
+  umask(mask);
+  AddFile("a.html", "<p>page</p>\n");
+  for (const bool outputStood : {true, false}) {
+    SCOPED_TRACE(outputStood ? "an output stood" : "nothing stood");
+    fs::remove(DuplicatePath("a.html"));
+    if (outputStood) {
+      tree.MakeFile("out/site/a.html", "old output");
+      ASSERT_EQ(chmod(DuplicatePath("a.html").c_str(), 0604), 0);
+    }
+    Optimize("a.html");
+    struct stat status {};
+    ASSERT_EQ(stat(DuplicatePath("a.html").c_str(), &status), 0);
+    EXPECT_NE(ReadFile(DuplicatePath("a.html")), "old output");
+    EXPECT_EQ(status.st_mode & 07777, outputStood ? 0604u : 0666u & ~mask);
+  }
+}
+
 // The output bears the dates of the bytes it was made from: a source
 // written again after its text was read stays newer than its output, so
 // that Smart Handling takes it again.

@@ -93,11 +93,12 @@ int AtomicFile::Commit(Existing existing) {
   return 0;
 }
 
-int WriteFileAtomically(const std::string& path, std::string_view bytes, AtomicFile::Durability durability) {
+int WriteFileAtomically(const std::string& path, std::string_view bytes, AtomicFile::Durability durability,
+                        AtomicFile::Existing existing) {
   auto file = AtomicFile::Begin(path, durability);
   if (file == nullptr) return errno;
   if (const int error = file->Write(bytes); error != 0) return error;
-  return file->Commit(AtomicFile::Existing::Replace);
+  return file->Commit(existing);
 }
 
 int ReplaceWithCopyOf(const std::string& sourcePath, const std::string& targetPath) {

@@ -53,10 +53,12 @@ class AtomicFile {
   Durability durability_;
 };
 
-// Replaces (or creates) the file at path with bytes, atomically. Returns 0
-// or the errno of the failure; on failure the file is as it was.
+// Replaces (or creates) the file at path with bytes, atomically, keeping
+// a replaced file's permissions as `existing` says. Returns 0 or the errno
+// of the failure; on failure the file is as it was.
 int WriteFileAtomically(const std::string& path, std::string_view bytes,
-                        AtomicFile::Durability durability = AtomicFile::Durability::Synced);
+                        AtomicFile::Durability durability = AtomicFile::Durability::Synced,
+                        AtomicFile::Existing existing = AtomicFile::Existing::Replace);
 // Replaces (or creates) the file at targetPath with a copy of the file at
 // sourcePath, atomically and whatever its size; the copy is not synced.
 // Returns 0 or the errno of the failure; on failure the target is as it was.
