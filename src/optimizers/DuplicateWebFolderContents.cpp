@@ -157,7 +157,6 @@ void DeferredCopies::CopyThoseStillMissing() {
     if (MainWindowShared::Live().StopButtonPressed) return;
     GuardTreeStep([&] {
       if (left.folder.get() != folder) {
-        folder = nullptr;
         mirror = mirrorNow_(*left.folder);
         folder = left.folder.get();
       }
