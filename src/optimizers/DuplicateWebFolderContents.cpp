@@ -6,6 +6,7 @@
 #include "core/WebFolderLocation.h"
 #include "optimizers/FolderTreeStep.h"
 #include "platform/files/FolderItems.h"
+#include "platform/files/FolderListing.h"
 #include "platform/files/TreeCopying.h"
 #include "platform/runtime/Thread.h"
 #include "platform/text/Strings.h"
@@ -13,7 +14,11 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/StaticText.h"
 
+#include <algorithm>
+#include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace OptimizeModule {
 namespace {
@@ -99,7 +104,8 @@ bool MirrorFolder(const Platform::FolderItemPtr& source, const Platform::FolderI
     if (mirroring != Mirroring::FoldersAndFiles && MainWindowShared::Live().StopButtonPressed) return false;
     // As stored, a symbolic link is a link and never a folder, so links are
     // never walked.
-    const Platform::StoredLook look = Platform::LookAt(*stored);
+    const std::optional<Platform::ItemStatus> status = stored->Status();
+    const Platform::StoredLook look = Platform::LookOf(status);
     if (look.kind == Platform::StoredKind::Folder) {
       // A run renames a folder whose name it trims, and its mirror: the
       // copies left to it would be looked for under the old name.
@@ -109,7 +115,7 @@ bool MirrorFolder(const Platform::FolderItemPtr& source, const Platform::FolderI
     } else if (mirroring != Mirroring::FoldersOnly && stored->Visible() &&
                (look.kind == Platform::StoredKind::File || look.kind == Platform::StoredKind::Link)) {
       const bool leftToRun =
-          made && deferred && look.kind == Platform::StoredKind::File && deferred->Defer(stored, source);
+          made && deferred && look.kind == Platform::StoredKind::File && deferred->Defer(stored, *status, source);
       if (!leftToRun && !CopyMissing(*stored, look, *source, *mirror, made)) return false;
     }
     Platform::Thread::Yield();
@@ -135,13 +141,15 @@ void Mirror(const Platform::FolderItemPtr& source, const Platform::FolderItemPtr
 
 }  // namespace
 
-DeferredCopies::DeferredCopies(std::function<bool(const Platform::FolderItemPtr&)> writtenByRun,
-                               std::function<Platform::FolderItemPtr(const Platform::FolderItem&)> mirrorNow)
+DeferredCopies::DeferredCopies(
+    std::function<bool(const Platform::FolderItemPtr&, const Platform::ItemStatus&)> writtenByRun,
+    std::function<Platform::FolderItemPtr(const Platform::FolderItem&)> mirrorNow)
     : writtenByRun_(std::move(writtenByRun)), mirrorNow_(std::move(mirrorNow)) {}
 
-bool DeferredCopies::Defer(const Platform::FolderItemPtr& file, const Platform::FolderItemPtr& folder) {
+bool DeferredCopies::Defer(const Platform::FolderItemPtr& file, const Platform::ItemStatus& status,
+                           const Platform::FolderItemPtr& folder) {
   // A run renames a file whose name it trims before it writes the output.
-  if (HasBlanksAround(file->Name()) || !writtenByRun_(file)) return false;
+  if (HasBlanksAround(file->Name()) || !writtenByRun_(file, status)) return false;
   deferred_.push_back({file, folder});
   return true;
 }
@@ -149,18 +157,26 @@ bool DeferredCopies::Defer(const Platform::FolderItemPtr& file, const Platform::
 void DeferredCopies::CopyThoseStillMissing() {
   const std::vector<Deferred> deferred = std::exchange(deferred_, {});
   // The files of a folder were left out one after the other: its mirror is
-  // found once for them all. Most have their output by now, so the source
-  // is looked at only for a copy still to make.
+  // found and listed once for them all. Most have their output by now, under
+  // their own names; only a file whose name the listing lacks is paired as
+  // the walk pairs it, and its source looked at for a copy still to make.
   const Platform::FolderItem* folder = nullptr;
   Platform::FolderItemPtr mirror;
+  std::shared_ptr<const Platform::FolderListing> mirrorListing;
   for (const Deferred& left : deferred) {
     if (MainWindowShared::Live().StopButtonPressed) return;
     GuardTreeStep([&] {
       if (left.folder.get() != folder) {
         mirror = mirrorNow_(*left.folder);
+        mirrorListing = mirror ? Platform::FolderListing::Of(mirror->NativePath()) : nullptr;
         folder = left.folder.get();
       }
       if (!mirror) return;
+      const std::string name = left.file->Name();
+      if (mirrorListing) {
+        const std::vector<std::string> matches = mirrorListing->MatchesIgnoringCase(name);
+        if (std::find(matches.begin(), matches.end(), name) != matches.end()) return;
+      }
       const Platform::FolderItemPtr copy = CounterpartOf(*left.file, *left.folder, *mirror);
       if (copy && !copy->Exists()) CopyAsLooked(*left.file, Platform::LookAt(*left.file), *mirror, false);
     });

@@ -20,16 +20,17 @@ namespace OptimizeModule {
 class DeferredCopies {
  public:
   // `writtenByRun`: whether the run writes the output of this file of the
-  // web folder when it finds no copy of it. `mirrorNow`: the duplicate's
-  // counterpart of a folder of the web folder as it stands when asked
-  // (the run may have renamed the duplicate or a folder of it since the
-  // copy was left out), null when it has none.
-  DeferredCopies(std::function<bool(const Platform::FolderItemPtr&)> writtenByRun,
+  // web folder, of the status given, when it finds no copy of it.
+  // `mirrorNow`: the duplicate's counterpart of a folder of the web folder
+  // as it stands when asked (the run may have renamed the duplicate or a
+  // folder of it since the copy was left out), null when it has none.
+  DeferredCopies(std::function<bool(const Platform::FolderItemPtr&, const Platform::ItemStatus&)> writtenByRun,
                  std::function<Platform::FolderItemPtr(const Platform::FolderItem&)> mirrorNow);
 
-  // Whether the walk leaves the copy of this regular file of `folder` to
-  // the run.
-  bool Defer(const Platform::FolderItemPtr& file, const Platform::FolderItemPtr& folder);
+  // Whether the walk leaves the copy of this regular file of `folder`, of
+  // the status the walk just found, to the run.
+  bool Defer(const Platform::FolderItemPtr& file, const Platform::ItemStatus& status,
+             const Platform::FolderItemPtr& folder);
 
   // Copies each file left to the run that still has no counterpart, as
   // the walk would have copied it, and forgets them all. A stop request
@@ -41,7 +42,7 @@ class DeferredCopies {
   struct Deferred {
     Platform::FolderItemPtr file, folder;
   };
-  std::function<bool(const Platform::FolderItemPtr&)> writtenByRun_;
+  std::function<bool(const Platform::FolderItemPtr&, const Platform::ItemStatus&)> writtenByRun_;
   std::function<Platform::FolderItemPtr(const Platform::FolderItem&)> mirrorNow_;
   std::vector<Deferred> deferred_;
 };

@@ -73,9 +73,7 @@ void ChooseOutputFile(PageCall& call) {
   call.logLabel = std::move(place.logLabel);
 }
 
-bool OutputFoldersStand(const PageCall& call) {
-  return OutputItemAt(call, OutputPlaceOf(call).path).item != nullptr;
-}
+bool OutputFoldersStand(const PageCall& call) { return OutputItemAt(call, OutputPlaceOf(call).path).item != nullptr; }
 
 bool OutputFolderTakenIgnoringCase(const PageCall& call) {
   if (!GlobalThings::IsInsideWebFolder(call.sourcePath) || PairedOutputFolder(call)) return false;

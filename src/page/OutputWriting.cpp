@@ -46,7 +46,8 @@ OutputFillers StandardOutputFillers() {
               // found missing just now has no permissions to keep.
               const int error = Platform::WriteFileAtomically(
                   output.NativePath(), text, Platform::AtomicFile::Durability::MadeAgainFromItsSource,
-                  lookedAt ? Platform::AtomicFile::Existing::Replace : Platform::AtomicFile::Existing::ReplaceWithOwnMode);
+                  lookedAt ? Platform::AtomicFile::Existing::Replace
+                           : Platform::AtomicFile::Existing::ReplaceWithOwnMode);
               if (error == 0) lookedAt.reset();
               return error;
             });

@@ -156,9 +156,9 @@ void ProcessThread::CallPageOptimizer() {
   }
 }
 
-bool ProcessThread::TakenAsTextWithoutCopy(const Platform::FolderItemPtr& file) {
+bool ProcessThread::TakenAsTextWithoutCopy(const Platform::FolderItemPtr& file, const Platform::ItemStatus& status) {
   const std::string name = file->Name();
-  return !PassedOverByName(name) && !RunItems::IsImageName(name) && OptimizeModule::FileOK(file);
+  return !PassedOverByName(name) && !RunItems::IsImageName(name) && OptimizeModule::FileOK(file, status);
 }
 
 Platform::FolderItemPtr ProcessThread::DuplicateFolderNow(const Platform::FolderItem& folder) {

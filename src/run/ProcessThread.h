@@ -90,7 +90,7 @@ class ProcessThread : public Platform::Thread {
   // duplicate holds no copy of it: the page optimizer then writes its
   // output without a copy to write over. Images are optimized over their
   // copies.
-  static bool TakenAsTextWithoutCopy(const Platform::FolderItemPtr& file);
+  static bool TakenAsTextWithoutCopy(const Platform::FolderItemPtr& file, const Platform::ItemStatus& status);
   // The duplicate's counterpart of a folder of the web folder, as the page
   // optimizer finds its output folder; null when it has none.
   static Platform::FolderItemPtr DuplicateFolderNow(const Platform::FolderItem& folder);

@@ -180,6 +180,14 @@ StoredLook LookAt(const FolderItem& item) {
   return {S_ISLNK(status.st_mode) ? StoredKind::Link : StoredKind::Special};
 }
 
+StoredLook LookOf(const std::optional<ItemStatus>& status) {
+  if (!status) return {};
+  if (status->alias) return {StoredKind::Link};
+  if (status->directory) return {StoredKind::Folder};
+  if (status->special) return {StoredKind::Special};
+  return {StoredKind::File, status->length};
+}
+
 bool IsSpecialFile(const FolderItem& item) { return LookAt(item).kind == StoredKind::Special; }
 
 std::optional<std::string> LinkTarget(const FolderItem& item) {

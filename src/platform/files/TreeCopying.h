@@ -28,6 +28,8 @@ struct StoredLook {
   std::int64_t length = 0;
 };
 StoredLook LookAt(const FolderItem& item);
+// The same, from an item's status as just looked at (nothing: missing).
+StoredLook LookOf(const std::optional<ItemStatus>& status);
 
 bool IsSpecialFile(const FolderItem& item);
 
