@@ -14,7 +14,6 @@
 #include "platform/ui/ProgressBar.h"
 #include "platform/ui/StaticText.h"
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -62,13 +61,6 @@ void CopyAsLooked(Platform::FolderItem& item, const Platform::StoredLook& look, 
   }
 }
 
-// The counterpart in the mirror of an item of `folder`; null when the
-// mirror cannot be listed.
-Platform::FolderItemPtr CounterpartOf(const Platform::FolderItem& item, const Platform::FolderItem& folder,
-                                      const Platform::FolderItem& mirror) {
-  return GlobalThings::CounterpartIn(mirror, folder, item.Name());
-}
-
 // The file's or link's copy made in the mirror when it has none; false
 // when the mirror cannot be listed. A mirror the walk made holds only the
 // copies it made there, under their originals' exact names: there it is
@@ -76,7 +68,7 @@ Platform::FolderItemPtr CounterpartOf(const Platform::FolderItem& item, const Pl
 bool CopyMissing(Platform::FolderItem& item, const Platform::StoredLook& look, const Platform::FolderItem& folder,
                  const Platform::FolderItem& mirror, bool mirrorMade) {
   if (!mirrorMade) {
-    const Platform::FolderItemPtr copy = CounterpartOf(item, folder, mirror);
+    const Platform::FolderItemPtr copy = GlobalThings::CounterpartIn(mirror, folder, item.Name());
     if (!copy) return false;
     if (copy->Exists()) return true;
   }
@@ -173,11 +165,8 @@ void DeferredCopies::CopyThoseStillMissing() {
       }
       if (!mirror) return;
       const std::string name = left.file->Name();
-      if (mirrorListing) {
-        const std::vector<std::string> matches = mirrorListing->MatchesIgnoringCase(name);
-        if (std::find(matches.begin(), matches.end(), name) != matches.end()) return;
-      }
-      const Platform::FolderItemPtr copy = CounterpartOf(*left.file, *left.folder, *mirror);
+      if (mirrorListing && mirrorListing->Holds(name)) return;
+      const Platform::FolderItemPtr copy = GlobalThings::CounterpartIn(*mirror, *left.folder, name);
       if (copy && !copy->Exists()) CopyAsLooked(*left.file, Platform::LookAt(*left.file), *mirror, false);
     });
     Platform::Thread::Yield();

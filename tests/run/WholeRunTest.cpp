@@ -10,6 +10,7 @@
 #include "core/PrefFileItem.h"
 #include "core/UnoptimizedCopy.h"
 #include "mainwindow/MainWindow.h"
+#include "optimizers/DuplicateWebFolderContents.h"
 #include "optimizers/PngFolder.h"
 #include "page/OptimizeFile.h"
 #include "platform/files/CaseBlindFolders.h"
@@ -19,7 +20,6 @@
 #include "platform/text/Strings.h"
 #include "platform/ui/FileDialogs.h"
 #include "prefswindow/PrefsWindow.h"
-#include "optimizers/DuplicateWebFolderContents.h"
 #include "run/PageOptimizerCall.h"
 
 #include <gtest/gtest.h>

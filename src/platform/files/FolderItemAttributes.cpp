@@ -12,13 +12,6 @@
 namespace Platform {
 namespace {
 
-// The item as stored (a symbolic link as itself), or nothing with errno set.
-std::optional<struct statx> StatusOf(const std::string& path) {
-  struct statx status {};
-  if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, kItemStatusMask, &status) != 0) return std::nullopt;
-  return status;
-}
-
 timespec AsTimespec(FileTime time) {
   const auto seconds = std::chrono::floor<std::chrono::seconds>(time);
   return timespec{static_cast<time_t>(seconds.time_since_epoch().count()), static_cast<long>((time - seconds).count())};
@@ -26,10 +19,10 @@ timespec AsTimespec(FileTime time) {
 
 }  // namespace
 
-bool FolderItem::Exists() const { return StatusOf(path_).has_value(); }
+bool FolderItem::Exists() const { return StoredStatusAt(path_).has_value(); }
 
 std::optional<ItemStatus> FolderItem::Status() const {
-  const auto status = StatusOf(path_);
+  const auto status = StoredStatusAt(path_);
   if (!status) {
     FailWithErrno();
     return std::nullopt;
@@ -39,24 +32,24 @@ std::optional<ItemStatus> FolderItem::Status() const {
 }
 
 bool FolderItem::Directory() const {
-  const auto status = StatusOf(path_);
+  const auto status = StoredStatusAt(path_);
   return status && AsItemStatus(*status).directory;
 }
 
 bool FolderItem::Alias() const {
-  const auto status = StatusOf(path_);
+  const auto status = StoredStatusAt(path_);
   return status && AsItemStatus(*status).alias;
 }
 
 bool FolderItem::Visible() const { return Name().empty() || Name().front() != '.'; }
 
 bool FolderItem::Locked() const {
-  const auto status = StatusOf(path_);
+  const auto status = StoredStatusAt(path_);
   return status && AsItemStatus(*status).locked;
 }
 
 bool FolderItem::SetLocked(bool locked) {
-  const auto status = StatusOf(path_);
+  const auto status = StoredStatusAt(path_);
   if (!status) return FailWithErrno();
   // A symbolic link has no permissions of its own to change.
   if (S_ISLNK(status->stx_mode)) return RecordOutcome(0);

@@ -13,6 +13,7 @@
 #include "platform/files/ExtendedAttributes.h"
 #include "platform/files/FolderItem.h"
 #include "platform/files/FolderListing.h"
+#include "platform/files/ItemStatusReading.h"
 #include "platform/files/PosixPath.h"
 #include "platform/files/RegularFileReading.h"
 #include "platform/files/Rename.h"
@@ -173,11 +174,9 @@ bool FolderItem::CreateAsFolder() {
 bool FolderItem::MoveToTrash() { return RecordOutcome(MoveIntoTrash(path_)); }
 
 StoredLook LookAt(const FolderItem& item) {
-  struct stat status {};
-  if (lstat(item.NativePath().c_str(), &status) != 0) return {};
-  if (S_ISREG(status.st_mode)) return {StoredKind::File, static_cast<std::int64_t>(status.st_size)};
-  if (S_ISDIR(status.st_mode)) return {StoredKind::Folder};
-  return {S_ISLNK(status.st_mode) ? StoredKind::Link : StoredKind::Special};
+  const std::optional<struct statx> status = StoredStatusAt(item.NativePath());
+  if (!status) return {};
+  return LookOf(AsItemStatus(*status));
 }
 
 StoredLook LookOf(const std::optional<ItemStatus>& status) {

@@ -201,15 +201,25 @@ std::vector<std::string> FolderListing::MatchesIgnoringCase(std::string_view nam
   return matches;
 }
 
+std::vector<FolderEntry>::const_iterator FolderListing::PlaceOf(const FolderEntry& entry) const {
+  return std::lower_bound(entries_.begin(), entries_.end(), entry, InListingOrder);
+}
+
+bool FolderListing::Holds(std::string_view name) const {
+  const FolderEntry entry{std::string(name), FoldedName(name)};
+  const auto place = PlaceOf(entry);
+  return place != entries_.end() && place->name == entry.name;
+}
+
 void FolderListing::Add(std::string_view name) {
   FolderEntry entry{std::string(name), FoldedName(name)};
-  const auto place = std::lower_bound(entries_.begin(), entries_.end(), entry, InListingOrder);
+  const auto place = PlaceOf(entry);
   if (place == entries_.end() || place->name != entry.name) entries_.insert(place, std::move(entry));
 }
 
 void FolderListing::Remove(std::string_view name) {
   const FolderEntry entry{std::string(name), FoldedName(name)};
-  const auto place = std::lower_bound(entries_.begin(), entries_.end(), entry, InListingOrder);
+  const auto place = PlaceOf(entry);
   if (place != entries_.end() && place->name == entry.name) entries_.erase(place);
 }
 

@@ -48,11 +48,16 @@ class FolderListing {
 
   // The entries whose names match ignoring case, in listing order.
   std::vector<std::string> MatchesIgnoringCase(std::string_view name) const;
+  // Whether an entry bears exactly this name.
+  bool Holds(std::string_view name) const;
 
   void Add(std::string_view name);
   void Remove(std::string_view name);
 
  private:
+  // Where the entry stands, or would stand, in listing order.
+  std::vector<FolderEntry>::const_iterator PlaceOf(const FolderEntry& entry) const;
+
   std::vector<FolderEntry> entries_;
 };
 

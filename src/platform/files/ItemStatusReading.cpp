@@ -24,6 +24,12 @@ ItemStatus AsItemStatus(const struct statx& status) {
   };
 }
 
+std::optional<struct statx> StoredStatusAt(const std::string& path) {
+  struct statx status {};
+  if (statx(AT_FDCWD, path.c_str(), AT_SYMLINK_NOFOLLOW, kItemStatusMask, &status) != 0) return std::nullopt;
+  return status;
+}
+
 std::optional<ItemStatus> StatusOfOpenFile(int descriptor) {
   struct statx status {};
   if (statx(descriptor, "", AT_EMPTY_PATH, kItemStatusMask, &status) != 0) return std::nullopt;

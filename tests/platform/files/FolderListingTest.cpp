@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "FolderNames.h"
@@ -18,6 +19,7 @@
 #include "platform/files/AtomicFile.h"
 #include "platform/files/FolderItem.h"
 #include "platform/files/FolderListing.h"
+#include "platform/files/NameFolding.h"
 
 namespace Platform {
 namespace {
@@ -52,6 +54,22 @@ TEST(FolderListing, TheProgramsOwnChangesShowAtOnceInOrderAndIgnoringCase) {
 
   EXPECT_EQ(heldBefore->Count(), 1u) << "a listing handed out stays as it was";
   EXPECT_EQ(heldBefore->Name(0), "b.html");
+}
+
+// A listing holds a name only as written: another case of it is another
+// name, however the listing orders them together.
+TEST(FolderListing, HoldsANameOnlyInItsOwnCase) {
+  FolderListing listing({{"Page.html", FoldedName("Page.html")}, {"page.htm", FoldedName("page.htm")}});
+  listing.Add("b.html");
+  listing.Remove("page.htm");
+  for (const auto& [name, held] : std::vector<std::pair<std::string, bool>>{{"Page.html", true},
+                                                                            {"page.html", false},
+                                                                            {"PAGE.HTML", false},
+                                                                            {"b.html", true},
+                                                                            {"page.htm", false},
+                                                                            {"", false}}) {
+    EXPECT_EQ(listing.Holds(name), held) << name;
+  }
 }
 
 TEST(FolderListing, AnotherProgramsChangeBesideTheProgramsOwnShowsOnceTheClockMovesOn) {
