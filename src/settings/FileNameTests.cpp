@@ -36,17 +36,13 @@ std::string NameTail(const std::string& name) {
 
 bool ThisFileOK(const Platform::FolderItemPtr& file) {
   if (!file) return false;
-  std::vector<std::string> extensions;
+  const std::string tail = NameTail(file->Name());
   try {
-    extensions = PrefsSettings::ListRows("FileExtensions");
+    return PrefsSettings::AnyRow("FileExtensions",
+                                 [&tail](const std::string& extension) { return Platform::InStr(tail, extension) > 0; });
   } catch (const Platform::NilObjectException&) {
     return false;
   }
-  const std::string tail = NameTail(file->Name());
-  for (const std::string& extension : extensions) {
-    if (Platform::InStr(tail, extension) > 0) return true;
-  }
-  return false;
 }
 
 std::int64_t FindWholeWord(const std::string& source, const std::string& word) {

@@ -62,4 +62,13 @@ std::vector<std::string> ListRows(const std::string& controlName) {
   return rows;
 }
 
+bool AnyRow(const std::string& controlName, const std::function<bool(const std::string&)>& test) {
+  const Platform::ListBox& list = Platform::ControlOf<Platform::ListBox>(kPrefsWindow, controlName);
+  const int count = list.ListCount();
+  for (int row = 0; row < count; ++row) {
+    if (test(list.List(row))) return true;
+  }
+  return false;
+}
+
 }  // namespace PrefsSettings

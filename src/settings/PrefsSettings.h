@@ -8,6 +8,7 @@
 #include "platform/ui/ControlLookup.h"
 #include "settings/SettingsCatalogue.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,5 +42,8 @@ int SliderValue(const std::string& controlName);
 int ListIndex(const std::string& controlName);
 // The texts of the list box of that name, row by row (its first column).
 std::vector<std::string> ListRows(const std::string& controlName);
+// Whether a text of that list box passes the test, asked row by row
+// without copying the list (the file test asks it for every file).
+bool AnyRow(const std::string& controlName, const std::function<bool(const std::string&)>& test);
 
 }  // namespace PrefsSettings

@@ -5,32 +5,42 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <utility>
-#include <vector>
 
 #include "platform/files/RegularFileReading.h"
 
 namespace Platform {
 namespace {
 
+// What a file that grew past its status is read on in, at least.
+constexpr std::size_t kMinimumReadPiece = 65536;
+
 // Returns 0 or an errno.
 int ReadWhole(const std::string& path, const std::optional<ItemStatus>& lookedAt, std::string& contents,
               ItemStatus& status) {
   const int descriptor = OpenRegularFile(path, lookedAt, status);
   if (descriptor < 0) return errno;
+  // The bytes go straight into the contents. A read that ends exactly at
+  // the length the open file's status gave reached its end: asking once
+  // more, only to be told so, would cost a call per file.
+  const auto length = static_cast<std::size_t>(std::max<std::int64_t>(status.length, 0));
+  contents.resize(length + 1);
+  std::size_t filled = 0;
   int error = 0;
-  contents.reserve(static_cast<std::size_t>(status.length));
-  std::vector<char> buffer(65536);
-  while (error == 0) {
-    const ssize_t got = read(descriptor, buffer.data(), buffer.size());
-    if (got == 0) break;
+  for (;;) {
+    if (filled == contents.size()) contents.resize(std::max(contents.size() * 2, kMinimumReadPiece));
+    const ssize_t got = read(descriptor, contents.data() + filled, contents.size() - filled);
     if (got < 0) {
-      if (errno != EINTR) error = errno;
-      continue;
+      if (errno == EINTR) continue;
+      error = errno;
+      break;
     }
-    contents.append(buffer.data(), static_cast<std::size_t>(got));
+    filled += static_cast<std::size_t>(got);
+    if (got == 0 || (filled == length && filled < contents.size())) break;
   }
   close(descriptor);
+  contents.resize(filled);
   return error;
 }
 

@@ -187,7 +187,7 @@ void ListBox::EditRows(const std::function<void()>& edit, bool removesSelectedRo
   if (removesSelectedRows) SelectionChanged();
 }
 
-std::string ListBox::Cell(int row, int column) const { return model_->Cell(row, column); }
+const std::string& ListBox::Cell(int row, int column) const { return model_->Cell(row, column); }
 
 void ListBox::SetCell(int row, int column, const std::string& text) { model_->SetCell(row, column, text); }
 

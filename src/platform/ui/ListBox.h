@@ -72,8 +72,9 @@ class ListBox : public Control {
   void InsertRow(int row, const std::string& text);
   void RemoveRow(int row);
   void DeleteAllRows();
-  std::string List(int row) const { return Cell(row, 0); }
-  std::string Cell(int row, int column) const;
+  // A cell's text, as the list holds it until it is changed.
+  const std::string& List(int row) const { return Cell(row, 0); }
+  const std::string& Cell(int row, int column) const;
   void SetCell(int row, int column, const std::string& text);
   bool CellBold(int row, int column) const;
   void SetCellBold(int row, int column, bool bold);

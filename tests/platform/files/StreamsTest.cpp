@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <optional>
 
@@ -63,6 +65,27 @@ TEST(TextInputStream, ReadAllGivesTheBytesNotYetRead) {
   const auto folder = tree.Item("");
   EXPECT_EQ(TextInputStream::Open(*folder), nullptr);
   EXPECT_EQ(folder->LastErrorCode(), EISDIR);
+}
+
+// A file is read to its end whatever its status told of its length: the
+// kernel's own files report none at all.
+TEST(TextInputStream, ReadsAWholeFileOfAnyLength) {
+  TemporaryTree tree;
+  std::string large(300000, 'x');
+  for (std::size_t at = 0; at < large.size(); at += 997) large[at] = static_cast<char>('a' + at % 26);
+  for (const std::string& contents : {std::string(), std::string("1"), std::string(65536, 'y'), large}) {
+    tree.MakeFile("page.html", contents);
+    const std::optional<std::string> read = ReadFileBytes(*tree.Item("page.html"));
+    ASSERT_TRUE(read.has_value()) << contents.size();
+    EXPECT_TRUE(*read == contents) << contents.size() << " bytes read as " << read->size();
+  }
+
+  const FolderItem kernelFile("/proc/version");
+  ASSERT_EQ(kernelFile.Length(), 0) << "its status tells no length";
+  std::ifstream expected("/proc/version", std::ios::binary);
+  const std::string kernelText((std::istreambuf_iterator<char>(expected)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(kernelText.empty());
+  EXPECT_EQ(ReadFileBytes(kernelFile), kernelText);
 }
 
 // The stream's status is the open file's: the dates and length of the
