@@ -222,6 +222,11 @@ Platform::FolderItemPtr DuplicateFolderBelow(const std::string& below) {
 
 bool PathLiesInFolder(std::string_view path, std::string_view folderPath) {
   if (path.empty() || path.front() != '/' || folderPath.empty() || folderPath.front() != '/') return false;
+  // Most paths asked about spell the folder exactly: its components are
+  // then the path's first ones, with no need to compare them one by one.
+  if (path.starts_with(folderPath) &&
+      (path.size() == folderPath.size() || path[folderPath.size()] == '/' || folderPath.back() == '/'))
+    return true;
   Components inPath(path), inFolder(folderPath);
   std::string_view folderComponent, pathComponent;
   while (inFolder.Next(folderComponent)) {

@@ -41,8 +41,10 @@ TEST(PathLiesInFolder, ComparesWholeComponentsIgnoringCase) {
       {"relative/www/a.png", false},
       {"", false},
   };
-  for (const auto& [path, inside] : cases)
-    EXPECT_EQ(GlobalThings::PathLiesInFolder(path, "/home/ann/www/"), inside) << path;
+  for (const char* folder : {"/home/ann/www/", "/home/ann/www"}) {
+    for (const auto& [path, inside] : cases)
+      EXPECT_EQ(GlobalThings::PathLiesInFolder(path, folder), inside) << path << " in " << folder;
+  }
   EXPECT_FALSE(GlobalThings::PathLiesInFolder("/home/ann/www/a.png", ""));
 }
 
