@@ -13,11 +13,13 @@
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTextCursor>
 #include <QTextEdit>
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 
@@ -31,10 +33,12 @@ namespace {}  // namespace
 class TextArea : public QTextEdit {
  public:
   using QTextEdit::QTextEdit;
+  std::function<void()> beforeShow;
   std::function<void()> afterShow;
 
  protected:
   void showEvent(QShowEvent* event) override {
+    if (beforeShow) beforeShow();
     QTextEdit::showEvent(event);
     if (afterShow) std::exchange(afterShow, nullptr)();
   }
@@ -84,6 +88,7 @@ EditField::EditField(Window& window, const ControlSpec& controlSpec)
     : Control(window, controlSpec, MakeFieldWidget(window.QtContent(), controlSpec.edit)) {
   if (controlSpec.edit.multiLine) {
     area_ = static_cast<TextArea*>(QtWidget());
+    area_->beforeShow = [this] { Area(); };
     WatchMouseOf(area_->viewport());
     QObject::connect(area_, &QTextEdit::textChanged, this, [this] {
       if (TextChange) TextChange();
@@ -104,7 +109,16 @@ EditField::EditField(Window& window, const ControlSpec& controlSpec)
   SetText(controlSpec.caption);
 }
 
-QTextEdit* EditField::QtArea() const { return area_; }
+QTextEdit* EditField::QtArea() const { return Area(); }
+
+TextArea* EditField::Area() const {
+  if (area_ && pendingText_) {
+    // No TextChange was there to hear of the text when it was set.
+    const QSignalBlocker quiet(area_);
+    area_->setPlainText(ToQt(*std::exchange(pendingText_, std::nullopt)));
+  }
+  return area_;
+}
 
 bool EditField::eventFilter(QObject* watched, QEvent* event) {
   if (watched == QtWidget() && event->type() == QEvent::KeyPress && KeyDown) {
@@ -116,14 +130,24 @@ bool EditField::eventFilter(QObject* watched, QEvent* event) {
 
 // The raw text keeps every character as it is (a plain-text copy would turn
 // no-break spaces into blanks), so positions in it match Text().
-QString EditField::QtText() const { return area_ ? area_->document()->toRawText() : line_->text(); }
+QString EditField::QtText() const { return area_ ? Area()->document()->toRawText() : line_->text(); }
 
-std::string EditField::Text() const { return FromQt(QtText()); }
+std::string EditField::Text() const {
+  if (area_ && pendingText_) return FromQt(ToQt(*pendingText_));
+  return FromQt(QtText());
+}
 
 void EditField::SetText(const std::string& text) {
   if (line_) {
     line_->setText(ToQt(text));
   } else if (text != Text()) {
+    // A hidden field that holds a text for the program (a run's whole Log)
+    // builds its document only once it shows or is asked for more.
+    if (!Visible() && !TextChange) {
+      pendingText_ = text;
+      return;
+    }
+    pendingText_.reset();
     area_->setPlainText(ToQt(text));
   }
 }
@@ -133,19 +157,19 @@ void EditField::AppendText(const std::string& text) {
     line_->setText(line_->text() + ToQt(text));
     return;
   }
-  const QTextCursor before = area_->textCursor();
+  const QTextCursor before = Area()->textCursor();
   const bool caretAtEnd = !before.hasSelection() && before.atEnd();
   const int anchor = before.anchor();
   const int position = before.position();
-  QTextCursor end(area_->document());
+  QTextCursor end(Area()->document());
   end.movePosition(QTextCursor::End);
   end.insertText(ToQt(text));
   // A selection that reached the end would grow with the text.
-  if (!caretAtEnd && area_->textCursor().position() != position) {
-    QTextCursor kept = area_->textCursor();
+  if (!caretAtEnd && Area()->textCursor().position() != position) {
+    QTextCursor kept = Area()->textCursor();
     kept.setPosition(anchor);
     kept.setPosition(position, QTextCursor::KeepAnchor);
-    area_->setTextCursor(kept);
+    Area()->setTextCursor(kept);
   }
 }
 
@@ -192,14 +216,14 @@ void EditField::SetBackColor(const Color& color) {
 }
 
 int EditField::SelStart() const {
-  if (area_) return FromQtPosition(QtText(), area_->textCursor().selectionStart());
+  if (area_) return FromQtPosition(QtText(), Area()->textCursor().selectionStart());
   return FromQtPosition(QtText(), line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition());
 }
 
 int EditField::SelLength() const {
   const QString text = QtText();
   if (area_) {
-    const QTextCursor cursor = area_->textCursor();
+    const QTextCursor cursor = Area()->textCursor();
     return FromQtPosition(text, cursor.selectionEnd()) - FromQtPosition(text, cursor.selectionStart());
   }
   if (!line_->hasSelectedText()) return 0;
@@ -211,7 +235,7 @@ void EditField::SetSelStart(int start) { Select(start, 0); }
 void EditField::SetSelLength(int length) { Select(SelStart(), length); }
 
 std::string EditField::SelText() const {
-  return FromQt(area_ ? area_->textCursor().selectedText() : line_->selectedText());
+  return FromQt(area_ ? Area()->textCursor().selectedText() : line_->selectedText());
 }
 
 void EditField::Select(int start, int length) {
@@ -220,11 +244,11 @@ void EditField::Select(int start, int length) {
   const int to = ToQtPosition(text, start + std::max(0, length));
   if (area_) {
     // A selection made now decides what shows, not a scroll made before it.
-    area_->afterShow = nullptr;
-    QTextCursor cursor = area_->textCursor();
+    Area()->afterShow = nullptr;
+    QTextCursor cursor = Area()->textCursor();
     cursor.setPosition(from);
     cursor.setPosition(to, QTextCursor::KeepAnchor);
-    area_->setTextCursor(cursor);
+    Area()->setTextCursor(cursor);
   } else if (to > from) {
     line_->setSelection(from, to - from);
   } else {
@@ -234,9 +258,9 @@ void EditField::Select(int start, int length) {
 
 void EditField::SetSelText(const std::string& text) {
   if (area_) {
-    QTextCursor cursor = area_->textCursor();
+    QTextCursor cursor = Area()->textCursor();
     cursor.insertText(ToQt(text));
-    area_->setTextCursor(cursor);
+    Area()->setTextCursor(cursor);
     return;
   }
   // Built from the parts, so a read-only field takes text from code too.
@@ -250,22 +274,22 @@ void EditField::SetSelText(const std::string& text) {
 
 Platform::StyledText EditField::StyledText() const {
   if (!area_) throw std::logic_error("styled text of the single-line field " + Name());
-  return Platform::StyledText(*area_);
+  return Platform::StyledText(*Area());
 }
 
 // With a selection its characters take the format; without one it becomes
 // the caret's, for the text inserted next.
 void EditField::MergeSelectionFormat(const QTextCharFormat& format) {
-  if (area_) area_->mergeCurrentCharFormat(format);
+  if (area_) Area()->mergeCurrentCharFormat(format);
 }
 
 QTextCharFormat EditField::SelectionFormat() const {
-  return area_->textCursor().hasSelection() ? StyledText().FormatAt(SelStart()) : area_->currentCharFormat();
+  return Area()->textCursor().hasSelection() ? StyledText().FormatAt(SelStart()) : Area()->currentCharFormat();
 }
 
 bool EditField::SelBold() const {
   if (!area_) return Bold();
-  if (!area_->textCursor().hasSelection()) return StyledText().IsBold(area_->currentCharFormat());
+  if (!Area()->textCursor().hasSelection()) return StyledText().IsBold(Area()->currentCharFormat());
   return StyledText().Bold(SelStart(), SelLength());
 }
 
@@ -296,15 +320,15 @@ void EditField::SetSelTextFont(const std::string& font) {
 
 int EditField::LineNumAtCharPos(int position) const {
   if (!area_) return 0;
-  return ShownLineOf(*area_->document(), ToQtPosition(QtText(), position));
+  return ShownLineOf(*Area()->document(), ToQtPosition(QtText(), position));
 }
 
 // The top line is the first one that shows at least in part.
 int EditField::ScrollPosition() const {
   if (!area_) return 0;
-  const int top = area_->verticalScrollBar()->value();
+  const int top = Area()->verticalScrollBar()->value();
   int found = 0;
-  VisitShownLines(*area_->document(), [&](int number, qreal, qreal bottom) {
+  VisitShownLines(*Area()->document(), [&](int number, qreal, qreal bottom) {
     found = number;
     return bottom > top;
   });
@@ -316,12 +340,12 @@ int EditField::ScrollPosition() const {
 void EditField::SetScrollPosition(int line) {
   if (!area_) return;
   qreal top = 0;
-  VisitShownLines(*area_->document(), [&](int number, qreal lineTop, qreal) {
+  VisitShownLines(*Area()->document(), [&](int number, qreal lineTop, qreal) {
     top = lineTop;
     return number >= line;
   });
-  area_->verticalScrollBar()->setValue(line <= 0 ? 0 : static_cast<int>(std::ceil(top)));
-  if (!area_->isVisible()) area_->afterShow = [this, line] { SetScrollPosition(line); };
+  Area()->verticalScrollBar()->setValue(line <= 0 ? 0 : static_cast<int>(std::ceil(top)));
+  if (!Area()->isVisible()) Area()->afterShow = [this, line] { SetScrollPosition(line); };
 }
 
 }  // namespace Platform

@@ -8,12 +8,19 @@
 // a styled field takes styles along when text is pasted into it. A
 // single-line field has the one style of the control: its Sel* styles read
 // as the control's and setting them does nothing.
+//
+// A hidden multi-line field without a TextChange keeps a text set from
+// code as it is, and builds its document from it only when it shows or is
+// asked for more than its text: a run's whole Log is held in such a field
+// for saving, and building a document of its ten thousand lines would cost
+// tens of milliseconds that nobody looks at.
 #pragma once
 
 #include "platform/ui/Control.h"
 #include "platform/ui/StyledText.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QLineEdit;
@@ -85,6 +92,8 @@ class EditField : public Control {
 
  private:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The text area, its document made from a text kept while hidden.
+  TextArea* Area() const;
   QString QtText() const;
   void Select(int start, int length);
   void MergeSelectionFormat(const QTextCharFormat& format);
@@ -92,6 +101,7 @@ class EditField : public Control {
 
   QLineEdit* line_ = nullptr;
   TextArea* area_ = nullptr;
+  mutable std::optional<std::string> pendingText_;  // set while hidden, not yet in the document
   int limit_ = 0;
   std::string mask_;
 };

@@ -207,3 +207,41 @@ TEST(StyledEditField, ScrollPositionSetWhileHiddenHoldsOnceShown) {
     }
   }
 }
+
+// A hidden field holds a text set from code as it was given; it shows it
+// once it appears, and answers for its selection and lines as a field that
+// built its document at once (one with a TextChange, which hears of every
+// text as it is set) answers.
+TEST(StyledEditField, AHiddenFieldShowsTheTextSetWhileHiddenOnceItAppears) {
+  const std::string text = kMixedText + "\r" + Repeat("Line", 50);
+  StyledFieldWindow window;
+  EditField& field = window.Manual;
+  field.SetVisible(false);
+  field.SetText(text);
+  EXPECT_EQ(field.Text(), text);
+  field.SetVisible(true);
+  window.Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.QtWindow()));
+  QApplication::processEvents();
+  const auto* area = static_cast<const QTextEdit*>(field.QtWidget());
+  EXPECT_EQ(area->document()->blockCount(), 54) << "the document was built as the field appeared";
+  EXPECT_EQ(field.Text(), text);
+
+  StyledFieldWindow deferred, atOnce;
+  int changes = 0;
+  atOnce.Manual.TextChange = [&] { ++changes; };
+  for (StyledFieldWindow* each : {&deferred, &atOnce}) {
+    each->Manual.SetVisible(false);
+    each->Manual.SetText(text);
+  }
+  EXPECT_EQ(changes, 1);
+  for (StyledFieldWindow* each : {&deferred, &atOnce}) {
+    each->Manual.SetSelStart(8);
+    each->Manual.SetSelLength(5);
+  }
+  EXPECT_EQ(deferred.Manual.SelText(), "welt ");
+  EXPECT_EQ(deferred.Manual.SelText(), atOnce.Manual.SelText());
+  const int end = static_cast<int>(text.size());
+  EXPECT_EQ(deferred.Manual.LineNumAtCharPos(end), atOnce.Manual.LineNumAtCharPos(end));
+  EXPECT_EQ(deferred.Manual.Text(), atOnce.Manual.Text());
+}
