@@ -58,7 +58,7 @@ void WalkSite(benchmark::State& state, const TestSupport::TemporaryTree& site) {
   GlobalThings::WebFolderName = "site";
   GlobalThings::OptimizerOutputPath = site.PathOf("Optimizer Output") + "/";
   OptimizeModule::ScopedPageOptimizer nothing([](const Platform::FolderItemPtr&, const std::string&, const std::string&,
-                                                 const std::optional<Platform::ItemStatus>&) {});
+                                                 const std::optional<OptimizeModule::SourceAsRead>&) {});
   const Platform::FolderItemPtr root = site.Item("site");
   std::int64_t files = 0;
   for (auto _ : state) {

@@ -64,7 +64,7 @@ void KeepSourceAttributes(PageCall& call) {
     call.sourceCreated = status->created;
     call.sourceModified = status->modified;
   }
-  call.sourceCreator = source.MacCreator();
+  call.sourceCreator = call.sourceCreatorAsRead ? *call.sourceCreatorAsRead : source.MacCreator();
 }
 
 bool TestExclusion(PageCall& call) {

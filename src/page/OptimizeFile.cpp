@@ -46,6 +46,7 @@ void RetryWithOutputFolders(PageCall& call) {
                               Platform::FolderItem::FromPath(GlobalThings::OptimizerOutputPath));
   OptimizeFileCall({.sourceFile = call.sourceFile,
                     .sourceStatusAsRead = call.sourceStatusAsRead,
+                    .sourceCreatorAsRead = call.sourceCreatorAsRead,
                     .fileText = std::move(call.fileText),
                     .subPath = call.subPath,
                     .isRetry = true});
@@ -104,9 +105,10 @@ void OptimizeFileCall(PageCall call) {
 }  // namespace
 
 void OptimizeFile(const Platform::FolderItemPtr& sourceFile, std::string fileText, const std::string& subPath,
-                  const std::optional<Platform::ItemStatus>& statusAsRead) {
+                  const std::optional<SourceAsRead>& asRead) {
   OptimizeFileCall({.sourceFile = sourceFile,
-                    .sourceStatusAsRead = statusAsRead,
+                    .sourceStatusAsRead = asRead ? std::optional(asRead->status) : std::nullopt,
+                    .sourceCreatorAsRead = asRead ? asRead->creator : std::nullopt,
                     .fileText = std::move(fileText),
                     .subPath = subPath});
 }

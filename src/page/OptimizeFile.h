@@ -13,16 +13,24 @@
 
 namespace OptimizeModule {
 
+// What the caller learnt of a text file as it read it: the status its text
+// was read with, whose dates the output takes, and its creator code (the
+// file is asked for it where the caller did not learn it).
+struct SourceAsRead {
+  Platform::ItemStatus status;
+  std::optional<std::string> creator;
+};
+
 // `fileText` is the file's whole text as read, with no encoding (an
 // image's counts as empty), handed over to the call; `subPath` its path below the web folder, names
-// joined by "/", empty for a file outside it; `statusAsRead` the file's
-// status as the text was read, whose dates the output takes (nothing to
-// look at the file as the call begins). Raises nothing: an
+// joined by "/", empty for a file outside it; `asRead` what was learnt of
+// the file as its text was read (nothing to look at the file as the call
+// begins). Raises nothing: an
 // unexpected error shows "An unexpected error occurred while optimizing.",
 // sets the main window's SaveOptFileError (the run stops before its next
 // file), clears GlobalThings::IsProcessing and enables the main window's
 // controls.
 void OptimizeFile(const Platform::FolderItemPtr& sourceFile, std::string fileText, const std::string& subPath,
-                  const std::optional<Platform::ItemStatus>& statusAsRead = std::nullopt);
+                  const std::optional<SourceAsRead>& asRead = std::nullopt);
 
 }  // namespace OptimizeModule

@@ -27,6 +27,8 @@ struct PageCall {
   // The source's status as its text was read; nothing for an image, or
   // where the caller has none, and the source is looked at as the call begins.
   std::optional<Platform::ItemStatus> sourceStatusAsRead{};
+  // Its creator code as the caller read it; nothing when it did not.
+  std::optional<std::string> sourceCreatorAsRead{};
   // Raw bytes as read; empty for an image. The only copy of the input as it
   // came: what a page that is not worked on is written as, and what a
   // retry starts from. Let go (fileTextLetGo) once the passes have cut the

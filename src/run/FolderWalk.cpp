@@ -13,6 +13,7 @@
 #include "core/WebFolderLocation.h"
 #include "optimizers/DuplicateWebFolderContents.h"
 #include "optimizers/RunTotals.h"
+#include "platform/files/ExtendedAttributes.h"
 #include "platform/files/FolderItems.h"
 #include "platform/files/TreeCopying.h"
 #include "platform/runtime/StackCheck.h"
@@ -146,13 +147,14 @@ bool ProcessThread::ReadFileText(const Platform::FolderItemPtr& file,
   return true;
 }
 
-void ProcessThread::CallPageOptimizer() {
+void ProcessThread::CallPageOptimizer(std::optional<std::string> creator) {
   // An image goes unread, with the empty text; a text with the status it
   // was read with, whose dates its output takes.
   if (isJpegPng) {
     OptimizeModule::PageOptimizerCall()(fOrig, std::string(), Level, std::nullopt);
   } else {
-    OptimizeModule::PageOptimizerCall()(fOrig, std::move(FileText), Level, textStream->Status());
+    OptimizeModule::PageOptimizerCall()(fOrig, std::move(FileText), Level,
+                                        OptimizeModule::SourceAsRead{textStream->Status(), std::move(creator)});
   }
 }
 
@@ -174,8 +176,13 @@ void ProcessThread::CopyDeferredFiles() {
 
 void ProcessThread::HandleFile(const Platform::FolderItemPtr& file, const std::optional<Platform::ItemStatus>& status) {
   // Every visible file met counts towards the original size, also one the
-  // run then refuses.
-  const std::int64_t size = file->Visible() ? (status ? status->length : 0) + file->ResourceForkLength() : 0;
+  // run then refuses. Its creator code comes with its fork's length, from
+  // one look where it bears neither.
+  const bool visible = file->Visible();
+  const std::optional<Platform::CreatorAndFork> attributes =
+      visible ? Platform::CreatorAndForkOf(file->NativePath()) : std::nullopt;
+  const std::int64_t forkLength = attributes ? static_cast<std::int64_t>(attributes->forkLength) : 0;
+  const std::int64_t size = visible ? (status ? status->length : 0) + forkLength : 0;
   if (PassedOverByName(file->Name()) || !OptimizeModule::FileOK(file, status)) {
     OptimizeModule::origSize += size;
     return;
@@ -201,5 +208,5 @@ void ProcessThread::HandleFile(const Platform::FolderItemPtr& file, const std::o
   const auto place = OptimizeModule::LocateInWebFolder(GlobalThings::ItemPath);
   pos = place ? place->namePosition : 0;
   Level = place ? place->below : std::string();
-  CallPageOptimizer();
+  CallPageOptimizer(attributes ? std::optional(attributes->creator) : std::nullopt);
 }

@@ -1,12 +1,13 @@
 // The call through which the run hands each accepted file to the page
 // optimizer: the file, its whole text as read (empty for an image; handed
 // over, so that a large page is not held twice), its path below the web
-// folder (empty for a file outside it) and the file's status as its text
-// was read (nothing for an image). The program
+// folder (empty for a file outside it) and what the run learnt of the file
+// as its text was read (nothing for an image). The program
 // points it at OptimizeModule::OptimizeFile; tests put a recording
 // stand-in in its place with ScopedPageOptimizer.
 #pragma once
 
+#include "page/OptimizeFile.h"
 #include "platform/files/FolderItem.h"
 
 #include <functional>
@@ -15,9 +16,8 @@
 
 namespace OptimizeModule {
 
-using PageOptimizer =
-    std::function<void(const Platform::FolderItemPtr& file, std::string fileText, const std::string& level,
-                       const std::optional<Platform::ItemStatus>& statusAsRead)>;
+using PageOptimizer = std::function<void(const Platform::FolderItemPtr& file, std::string fileText,
+                                         const std::string& level, const std::optional<SourceAsRead>& asRead)>;
 
 // The page optimizer the run calls now.
 PageOptimizer& PageOptimizerCall();

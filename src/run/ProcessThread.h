@@ -84,8 +84,9 @@ class ProcessThread : public Platform::Thread {
   // is false.
   bool ReadFileText(const Platform::FolderItemPtr& file,
                     const std::optional<Platform::ItemStatus>& lookedAt = std::nullopt);
-  // Hands fOrig, read by ReadFileText, to the page optimizer.
-  void CallPageOptimizer();
+  // Hands fOrig, read by ReadFileText, to the page optimizer, with its
+  // creator code where the caller read it.
+  void CallPageOptimizer(std::optional<std::string> creator = std::nullopt);
   // Whether the walk hands on `file` to be read as a text when the
   // duplicate holds no copy of it: the page optimizer then writes its
   // output without a copy to write over. Images are optimized over their

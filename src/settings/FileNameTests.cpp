@@ -38,8 +38,8 @@ bool ThisFileOK(const Platform::FolderItemPtr& file) {
   if (!file) return false;
   const std::string tail = NameTail(file->Name());
   try {
-    return PrefsSettings::AnyRow("FileExtensions",
-                                 [&tail](const std::string& extension) { return Platform::InStr(tail, extension) > 0; });
+    return PrefsSettings::AnyRow(
+        "FileExtensions", [&tail](const std::string& extension) { return Platform::InStr(tail, extension) > 0; });
   } catch (const Platform::NilObjectException&) {
     return false;
   }

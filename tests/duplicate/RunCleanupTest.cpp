@@ -69,8 +69,8 @@ TEST_F(RunCleanup, AFolderRenamedInTheWebFolderLeavesTheOutputUnderItsOldName) {
     };
     OptimizeModule::ScopedPageOptimizer renamer([&](const Platform::FolderItemPtr& file, const std::string& text,
                                                     const std::string& level,
-                                                    const std::optional<Platform::ItemStatus>& statusAsRead) {
-      OptimizeModule::OptimizeFile(file, text, level, statusAsRead);
+                                                    const std::optional<OptimizeModule::SourceAsRead>& asRead) {
+      OptimizeModule::OptimizeFile(file, text, level, asRead);
       if (c.duringTheRun && file->Name() == "index.html") rename();
     });
     if (!c.duringTheRun) rename();

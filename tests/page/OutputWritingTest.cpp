@@ -303,8 +303,10 @@ TEST_F(OutputWriting, TheOutputTakesTheDatesOfTheSourceAsItsTextWasRead) {
   ASSERT_TRUE(stream);
   tree.MakeFile("site/a.html", "<p>page, written again</p>");
   ASSERT_TRUE(source->SetModificationDate(readDate + std::chrono::hours(1)));
-  PageTesting::RunOnThread(
-      [&] { OptimizeModule::OptimizeFile(source, stream->ReadAll(), "a.html", stream->Status()); });
+  PageTesting::RunOnThread([&] {
+    OptimizeModule::OptimizeFile(source, stream->ReadAll(), "a.html",
+                                 OptimizeModule::SourceAsRead{stream->Status(), std::nullopt});
+  });
   EXPECT_EQ(ReadFile(DuplicatePath("a.html")), "<p>page</p>");
   EXPECT_EQ(tree.Item("out/site/a.html")->ModificationDate(), readDate);
 }

@@ -118,8 +118,8 @@ void PageSite::OptimizeAt(const std::string& path, const std::string& subPath) {
   }
   const auto stream = Platform::TextInputStream::Open(*file);
   ASSERT_TRUE(stream);
-  const Platform::ItemStatus statusAsRead = stream->Status();
-  RunOnThread([&] { OptimizeModule::OptimizeFile(file, stream->ReadAll(), subPath, statusAsRead); });
+  const OptimizeModule::SourceAsRead asRead{.status = stream->Status(), .creator = std::nullopt};
+  RunOnThread([&] { OptimizeModule::OptimizeFile(file, stream->ReadAll(), subPath, asRead); });
 }
 
 std::vector<LogRow> PageSite::Rows() const {

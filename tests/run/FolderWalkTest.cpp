@@ -52,7 +52,7 @@ class FolderWalk : public RunFixture {
   std::function<void(std::size_t)> afterFile = [](std::size_t) {};
   OptimizeModule::ScopedPageOptimizer standIn{[this](const Platform::FolderItemPtr& file, const std::string& text,
                                                      const std::string& level,
-                                                     const std::optional<Platform::ItemStatus>&) {
+                                                     const std::optional<OptimizeModule::SourceAsRead>&) {
     handed.push_back({file->Name(), text, level});
     afterFile(handed.size());
   }};

@@ -152,8 +152,8 @@ TEST_F(WholeRun, StopAtTheTwentiethFileEndsAborted) {
   int handed = 0;
   OptimizeModule::ScopedPageOptimizer stopper([&](const Platform::FolderItemPtr& file, const std::string& text,
                                                   const std::string& level,
-                                                  const std::optional<Platform::ItemStatus>& statusAsRead) {
-    OptimizeModule::OptimizeFile(file, text, level, statusAsRead);
+                                                  const std::optional<OptimizeModule::SourceAsRead>& asRead) {
+    OptimizeModule::OptimizeFile(file, text, level, asRead);
     if (++handed == 20) Click(*main, "S&top");
   });
   Run("Entire &Web Folder");
@@ -473,9 +473,9 @@ TEST_F(WholeRun, NoticesOfRunsThatEndAborted) {
     int handed = 0;
     OptimizeModule::ScopedPageOptimizer counter([&](const Platform::FolderItemPtr& file, const std::string& text,
                                                     const std::string& level,
-                                                    const std::optional<Platform::ItemStatus>& statusAsRead) {
+                                                    const std::optional<OptimizeModule::SourceAsRead>& asRead) {
       ++handed;
-      OptimizeModule::OptimizeFile(file, text, level, statusAsRead);
+      OptimizeModule::OptimizeFile(file, text, level, asRead);
     });
     c.prepare(*this);
     if (std::string(c.inputKind).empty()) {
@@ -629,8 +629,8 @@ TEST_F(WholeRun, APageDeletedDuringTheRunGetsNoErrorAndTheRunFinishes) {
   fs::path deleted;
   OptimizeModule::ScopedPageOptimizer deleter([&](const Platform::FolderItemPtr& file, const std::string& text,
                                                   const std::string& level,
-                                                  const std::optional<Platform::ItemStatus>& statusAsRead) {
-    OptimizeModule::OptimizeFile(file, text, level, statusAsRead);
+                                                  const std::optional<OptimizeModule::SourceAsRead>& asRead) {
+    OptimizeModule::OptimizeFile(file, text, level, asRead);
     if (++handed == 10) {
       deleted = webFolder / pages.rbegin()->substr(std::string(kWebFolderName).size() + 1);
       fs::remove(deleted);
@@ -678,12 +678,12 @@ TEST_F(WholeRun, ARunStartsOnlyOnceThePngFoldersEmptyingHasEnded) {
     std::string namesAtFirstFile;
     OptimizeModule::ScopedPageOptimizer watcher([&](const Platform::FolderItemPtr& file, const std::string& text,
                                                     const std::string& level,
-                                                    const std::optional<Platform::ItemStatus>& statusAsRead) {
+                                                    const std::optional<OptimizeModule::SourceAsRead>& asRead) {
       if (!modeAtFirstFile) {
         modeAtFirstFile = main->Timer8.Mode();
         for (const auto& entry : fs::directory_iterator(png)) namesAtFirstFile += entry.path().filename().string();
       }
-      OptimizeModule::OptimizeFile(file, text, level, statusAsRead);
+      OptimizeModule::OptimizeFile(file, text, level, asRead);
     });
     Run("Entire &Web Folder");
     ASSERT_TRUE(modeAtFirstFile);
@@ -783,8 +783,8 @@ TEST_F(WholeRun, FoldersWhoseNamesDifferOnlyInCaseNeverShareAnOutput) {
     bool removed = false;
     OptimizeModule::ScopedPageOptimizer remover([&](const Platform::FolderItemPtr& file, const std::string& text,
                                                     const std::string& level,
-                                                    const std::optional<Platform::ItemStatus>& statusAsRead) {
-      OptimizeModule::OptimizeFile(file, text, level, statusAsRead);
+                                                    const std::optional<OptimizeModule::SourceAsRead>& asRead) {
+      OptimizeModule::OptimizeFile(file, text, level, asRead);
       if (!c.caseBlind && level == "Dir/page.html" && !removed) removed = fs::remove_all(Duplicate() / "dir") > 0;
     });
     Run("Entire &Web Folder");
@@ -853,9 +853,9 @@ TEST_F(WholeRun, AnOutputFolderThatCannotBeMadeIsTriedOnceAndStartsNoNewRun) {
   fs::remove(Duplicate() / "sub");
   OptimizeModule::ScopedPageOptimizer stopper([&](const Platform::FolderItemPtr& file, const std::string& text,
                                                   const std::string& level,
-                                                  const std::optional<Platform::ItemStatus>& statusAsRead) {
+                                                  const std::optional<OptimizeModule::SourceAsRead>& asRead) {
     if (file->Name() == "b.html") fs::remove_all(Duplicate() / "sub");
-    OptimizeModule::OptimizeFile(file, text, level, statusAsRead);
+    OptimizeModule::OptimizeFile(file, text, level, asRead);
     if (file->Name() == "b.html") {
       EXPECT_EQ(main->Timer11.Mode(), Platform::TimerMode::Single);
       Click(*main, "S&top");

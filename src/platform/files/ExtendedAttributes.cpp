@@ -4,6 +4,7 @@
 
 #include <sys/xattr.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace Platform {
@@ -39,6 +40,34 @@ std::optional<std::string> ReadAttribute(const std::string& path, const char* at
     if (MeansNoAttribute(errno)) return std::string();
     return std::nullopt;
   }
+}
+
+std::optional<CreatorAndFork> CreatorAndForkOf(const std::string& path) {
+  // Most lists are empty or hold a few short names; a longer one is not
+  // read, and each attribute is asked for instead.
+  char names[1024];
+  const ssize_t length = llistxattr(path.c_str(), names, sizeof names);
+  if (length < 0 && !MeansNoAttribute(errno) && errno != ERANGE) return std::nullopt;
+  bool bearsCreator = length < 0 && errno == ERANGE;
+  bool bearsFork = bearsCreator;
+  for (std::string_view list(names, static_cast<std::size_t>(std::max<ssize_t>(length, 0))); !list.empty();) {
+    const std::string_view name = list.substr(0, list.find('\0'));
+    bearsCreator = bearsCreator || name == kCreatorAttribute;
+    bearsFork = bearsFork || name == kResourceForkAttribute;
+    list.remove_prefix(std::min(list.size(), name.size() + 1));
+  }
+  CreatorAndFork found;
+  if (bearsCreator) {
+    std::optional<std::string> creator = ReadAttribute(path, kCreatorAttribute);
+    if (!creator) return std::nullopt;
+    found.creator = std::move(*creator);
+  }
+  if (bearsFork) {
+    const std::optional<std::size_t> forkLength = AttributeLength(path, kResourceForkAttribute);
+    if (!forkLength) return std::nullopt;
+    found.forkLength = *forkLength;
+  }
+  return found;
 }
 
 bool BearsAttribute(const std::string& path, const char* attribute) {

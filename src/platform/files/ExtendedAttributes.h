@@ -22,6 +22,15 @@ std::optional<std::string> ReadAttribute(const std::string& path, const char* at
 // where attributes are unsupported, or the errno of a real failure.
 int WriteAttribute(const std::string& path, const char* attribute, std::string_view value);
 
+// The creator code and the resource fork's length of the item, as
+// ReadAttribute and AttributeLength give them; one look at the names of
+// its attributes serves an item that bears neither, as most do.
+struct CreatorAndFork {
+  std::string creator;
+  std::size_t forkLength = 0;
+};
+std::optional<CreatorAndFork> CreatorAndForkOf(const std::string& path);
+
 // Whether the item bears a non-empty value, from one look; false where it
 // cannot be asked.
 bool BearsAttribute(const std::string& path, const char* attribute);

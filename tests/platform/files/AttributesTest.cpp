@@ -73,6 +73,41 @@ TEST(Attributes, AValueOfAnyLengthIsBorne) {
   EXPECT_FALSE(BearsAttribute(tree.PathOf("missing"), kTypeAttribute));
 }
 
+// The creator and the fork's length come from one look at an item that
+// bears neither, and are those the attributes hold whatever else it bears:
+// other attributes, or so many that their names do not fit that look.
+TEST(Attributes, CreatorAndForkAreReadAsTheirOwnReadsGiveThem) {
+  TemporaryTree tree;
+  const struct {
+    const char* what;
+    std::string creator;
+    std::string fork;
+    int others;
+  } cases[] = {
+      {"neither", "", "", 0},
+      {"creator only", "ttxt", "", 0},
+      {"fork only", "", "resource", 0},
+      {"both", "ttxt", "fork", 1},
+      {"other attributes only", "", "", 3},
+      {"names past one look", "MOSS", std::string(40, 'f'), 60},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    tree.MakeFile("page.html", "x");
+    const std::string path = tree.PathOf("page.html");
+    for (int other = 0; other < c.others; ++other) {
+      ASSERT_EQ(WriteAttribute(path, ("user.some.other.program.attribute." + std::to_string(other)).c_str(), "v"), 0);
+    }
+    ASSERT_EQ(WriteAttribute(path, kCreatorAttribute, c.creator), 0);
+    ASSERT_EQ(WriteAttribute(path, kResourceForkAttribute, c.fork), 0);
+    const std::optional<CreatorAndFork> found = CreatorAndForkOf(path);
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(found->creator, c.creator);
+    EXPECT_EQ(found->forkLength, c.fork.size());
+  }
+  EXPECT_FALSE(CreatorAndForkOf(tree.PathOf("missing")).has_value());
+}
+
 TEST(Attributes, MissingItemsReportTheirAbsence) {
   TemporaryTree tree;
   const auto missing = tree.Item("missing");
