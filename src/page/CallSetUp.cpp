@@ -58,13 +58,13 @@ void ClassifyFile(PageCall& call) {
 
 void KeepSourceAttributes(PageCall& call) {
   const Platform::FolderItem& source = *call.sourceFile;
-  if (const std::optional<Platform::ItemStatus> status =
-          call.sourceStatusAsRead ? call.sourceStatusAsRead : source.Status()) {
+  const std::optional<SourceAsRead>& asRead = call.sourceAsRead;
+  if (const std::optional<Platform::ItemStatus> status = asRead ? asRead->status : source.Status()) {
     call.sourceSize = status->length;
     call.sourceCreated = status->created;
     call.sourceModified = status->modified;
   }
-  call.sourceCreator = call.sourceCreatorAsRead ? *call.sourceCreatorAsRead : source.MacCreator();
+  call.sourceCreator = asRead && asRead->creator ? *asRead->creator : source.MacCreator();
 }
 
 bool TestExclusion(PageCall& call) {

@@ -45,8 +45,7 @@ void RetryWithOutputFolders(PageCall& call) {
   UpdateDuplicateWebfolderDir(Platform::FolderItem::FromPath(GlobalThings::thisWebFolderPath),
                               Platform::FolderItem::FromPath(GlobalThings::OptimizerOutputPath));
   OptimizeFileCall({.sourceFile = call.sourceFile,
-                    .sourceStatusAsRead = call.sourceStatusAsRead,
-                    .sourceCreatorAsRead = call.sourceCreatorAsRead,
+                    .sourceAsRead = call.sourceAsRead,
                     .fileText = std::move(call.fileText),
                     .subPath = call.subPath,
                     .isRetry = true});
@@ -106,11 +105,8 @@ void OptimizeFileCall(PageCall call) {
 
 void OptimizeFile(const Platform::FolderItemPtr& sourceFile, std::string fileText, const std::string& subPath,
                   const std::optional<SourceAsRead>& asRead) {
-  OptimizeFileCall({.sourceFile = sourceFile,
-                    .sourceStatusAsRead = asRead ? std::optional(asRead->status) : std::nullopt,
-                    .sourceCreatorAsRead = asRead ? asRead->creator : std::nullopt,
-                    .fileText = std::move(fileText),
-                    .subPath = subPath});
+  OptimizeFileCall(
+      {.sourceFile = sourceFile, .sourceAsRead = asRead, .fileText = std::move(fileText), .subPath = subPath});
 }
 
 }  // namespace OptimizeModule

@@ -6,20 +6,13 @@
 // its saving to the run's total.
 #pragma once
 
+#include "page/SourceAsRead.h"
 #include "platform/files/FolderItem.h"
 
 #include <optional>
 #include <string>
 
 namespace OptimizeModule {
-
-// What the caller learnt of a text file as it read it: the status its text
-// was read with, whose dates the output takes, and its creator code (the
-// file is asked for it where the caller did not learn it).
-struct SourceAsRead {
-  Platform::ItemStatus status;
-  std::optional<std::string> creator;
-};
 
 // `fileText` is the file's whole text as read, with no encoding (an
 // image's counts as empty), handed over to the call; `subPath` its path below the web folder, names

@@ -3,6 +3,7 @@
 // strings whose positions count bytes from 1.
 #pragma once
 
+#include "page/SourceAsRead.h"
 #include "platform/files/FolderItem.h"
 #include "platform/text/TextEncoding.h"
 
@@ -24,11 +25,9 @@ enum class OutputOutcome {
 struct PageCall {
   // What the caller hands in.
   Platform::FolderItemPtr sourceFile{};
-  // The source's status as its text was read; nothing for an image, or
-  // where the caller has none, and the source is looked at as the call begins.
-  std::optional<Platform::ItemStatus> sourceStatusAsRead{};
-  // Its creator code as the caller read it; nothing when it did not.
-  std::optional<std::string> sourceCreatorAsRead{};
+  // The source as its text was read; nothing for an image, or where the
+  // caller has none, and the source is looked at as the call begins.
+  std::optional<SourceAsRead> sourceAsRead{};
   // Raw bytes as read; empty for an image. The only copy of the input as it
   // came: what a page that is not worked on is written as, and what a
   // retry starts from. Let go (fileTextLetGo) once the passes have cut the

@@ -7,7 +7,7 @@
 // stand-in in its place with ScopedPageOptimizer.
 #pragma once
 
-#include "page/OptimizeFile.h"
+#include "page/SourceAsRead.h"
 #include "platform/files/FolderItem.h"
 
 #include <functional>
