@@ -1,5 +1,7 @@
 #include "platform/runtime/BackgroundWork.h"
 
+#include "platform/runtime/WorkerThreads.h"
+
 #include <QFutureWatcher>
 #include <QPromise>
 #include <QThreadPool>
@@ -19,8 +21,8 @@ void RunInBackground(std::function<void()> work, QObject& context, std::function
   });
   promise->start();
   watcher->setFuture(promise->future());
-  // The global pool is waited for when the application object goes.
-  QThreadPool::globalInstance()->start([promise, work = std::move(work)] {
+  // The pool is waited for when the application object goes.
+  WorkerThreads().start([promise, work = std::move(work)] {
     work();
     promise->finish();
   });

@@ -2,6 +2,7 @@
 
 #include "platform/runtime/Rendezvous.h"
 #include "platform/runtime/Scheduler.h"
+#include "platform/runtime/WorkerThreads.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -34,7 +35,7 @@ struct WorkerCompletion {
 
 void RunOnWorkerThread(const std::function<void()>& work, const std::function<void()>& whileWaiting) {
   const auto completion = std::make_shared<WorkerCompletion>();
-  QThreadPool::globalInstance()->start([&work, completion] {
+  WorkerThreads().start([&work, completion] {
     work();
     const std::lock_guard lock(completion->mutex);
     completion->finished = true;

@@ -1,5 +1,6 @@
 // Background work: it runs on another OS thread, its end comes back to the
 // window's thread, and a context that is gone first hears nothing.
+#include "QtPainting.h"
 #include "WaitUntil.h"
 #include "platform/runtime/BackgroundWork.h"
 
@@ -38,6 +39,33 @@ TEST(BackgroundWork, RunsOffTheThreadAndReportsItsEndOnTheCallersThread) {
   EXPECT_TRUE(workedOffThread);
   EXPECT_TRUE(endedAfterWork);
   EXPECT_TRUE(endedOnCaller);
+}
+
+TEST(BackgroundWork, LeavesQtsOwnThreadsToTheWindowsPainting) {
+  const QtPoolOfOneThread qtPool;
+  QObject context;
+  std::atomic<bool> working = false;
+  std::atomic<bool> painted = false;
+  bool sawPainting = false;
+  bool ended = false;
+  Platform::RunInBackground(
+      [&] {
+        working = true;
+        const auto paintDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!painted && std::chrono::steady_clock::now() < paintDeadline)
+          std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        sawPainting = painted;
+      },
+      context, [&] { ended = true; });
+  // The work's start posts no event: it is watched from here.
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!working && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  ASSERT_TRUE(working);
+  PaintTallScrollBar();
+  painted = true;
+  ASSERT_TRUE(WaitUntil([&] { return ended; }));
+  EXPECT_TRUE(sawPainting);
 }
 
 TEST(BackgroundWork, AContextGoneBeforeTheEndHearsNothingAndTheWorkStillEnds) {

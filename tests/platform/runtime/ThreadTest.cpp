@@ -1,4 +1,5 @@
 // Cooperative threads: when they run, how they park and wake, how they end.
+#include "QtPainting.h"
 #include "WaitUntil.h"
 #include "platform/runtime/AwaitSignal.h"
 #include "platform/runtime/OffThread.h"
@@ -286,6 +287,25 @@ TEST(RunOffThread, RunsOnAnotherOSThreadWhileTheOtherThreadsGoOn) {
   ASSERT_TRUE(WaitUntil([&] { return hasEnded(caller) && hasEnded(other); }));
   EXPECT_EQ(result, 42);
   EXPECT_NE(workedOn, std::this_thread::get_id());
+}
+
+TEST(RunOffThread, LeavesQtsOwnThreadsToTheWindowsPainting) {
+  const QtPoolOfOneThread qtPool;
+  Gate painted;
+  std::atomic<bool> working = false;
+  bool sawPainting = false;
+  Thread caller([&] {
+    sawPainting = Platform::RunOffThread([&] {
+      working = true;
+      return painted.WaitOpen();
+    });
+  });
+  caller.Run();
+  ASSERT_TRUE(WaitUntil([&] { return working.load(); }));
+  PaintTallScrollBar();
+  painted.Open();
+  ASSERT_TRUE(WaitUntil([&] { return hasEnded(caller); }));
+  EXPECT_TRUE(sawPainting);
 }
 
 TEST(RunOffThread, PassesTheWorksExceptionToTheCaller) {
