@@ -17,9 +17,13 @@
 //                 costs beyond its own work, to stay at or below 0.3 ms;
 //   copy_per_file_ms  copy ÷ files handed on: what the disk alone costs a
 //                 file, for the first runs, which write every file;
+//   floor_ratio   (bare + passes + images) ÷ (copy + images), for the first
+//                 runs: the ratio the run's steps would come to with nothing
+//                 but their file calls (BareFileCalls.h) and their work;
 //   copy_s,
 //   images_s,
-//   passes_s      the references, in seconds;
+//   passes_s,
+//   bare_s        the references, in seconds;
 //   heartbeat_ms  the longest gap between the shots of a 10 ms timer on the
 //                 event loop during the run, to stay at or below 100 ms;
 //   stop_ms       from Stop, pressed once a second run has handed on half
@@ -44,6 +48,7 @@
 
 #include <unistd.h>
 
+#include "BareFileCalls.h"
 #include "CorpusFiles.h"
 #include "DiscardedTrees.h"
 #include "ExternalTool.h"
@@ -63,6 +68,9 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr const char* kWebFolderName = "web-folder";
+// The files the references take as texts and as images.
+const Bench::Extensions kTextExtensions = {".html", ".htm", ".css", ".js", ".json", ".php"};
+const Bench::Extensions kImageExtensions = {".jpg", ".png"};
 
 // Writes out what the previous steps left in memory (the deletes before a
 // timed step included, and the run's own sync at its end) so that none of
@@ -126,7 +134,7 @@ class RunPlace {
     GlobalThings::LogPath = tree_.PathOf("logs") + "/";
   }
   ~RunPlace() {
-    for (const char* folder : {"site", "Optimizer Output", "copy"}) Bench::Discard(tree_.PathOf(folder));
+    for (const char* folder : {"site", "Optimizer Output", "copy", "bare"}) Bench::Discard(tree_.PathOf(folder));
   }
   RunPlace(const RunPlace&) = delete;
   RunPlace& operator=(const RunPlace&) = delete;
@@ -134,6 +142,7 @@ class RunPlace {
   fs::path WebFolder() const { return tree_.PathOf("site") + "/" + kWebFolderName; }
   fs::path Duplicate() const { return fs::path(GlobalThings::OptimizerOutputPath) / kWebFolderName; }
   fs::path CopyFolder() const { return tree_.PathOf("copy"); }
+  fs::path BareFolder() const { return tree_.PathOf("bare"); }
 
  private:
   TestSupport::TemporaryTree tree_;
@@ -201,7 +210,7 @@ double StopLatency(MainWindow& main, const std::function<bool()>& pressNow) {
 // The reference image work: each image optimized from the web folder into
 // its counterpart in the duplicate, copied there untimed first.
 double OptimizeImages(const RunPlace& place) {
-  const auto images = TestSupport::CorpusFilesIn(place.WebFolder().string(), {".jpg", ".png"});
+  const auto images = TestSupport::CorpusFilesIn(place.WebFolder().string(), kImageExtensions);
   for (const TestSupport::CorpusFile& image : images) {
     const fs::path target = place.Duplicate() / image.relativePath;
     fs::create_directories(target.parent_path());
@@ -221,8 +230,7 @@ double OptimizeImages(const RunPlace& place) {
 // The reference text work: the passes over every text file the run takes,
 // read beforehand.
 double RunPasses(const RunPlace& place) {
-  const auto texts =
-      TestSupport::CorpusTextsIn(place.WebFolder().string(), {".html", ".htm", ".css", ".js", ".json", ".php"});
+  const auto texts = TestSupport::CorpusTextsIn(place.WebFolder().string(), kTextExtensions);
   const auto start = Clock::now();
   for (const TestSupport::CorpusText& text : texts) {
     benchmark::DoNotOptimize(OptimizeModule::OptimizePageText(text.text, text.name));
@@ -246,8 +254,8 @@ void WholeRunOver(benchmark::State& state, const std::function<void(const fs::pa
   const Platform::ScopedDialogResponder dialogs;
   const RunPlace place(makeSite);
   MainWindow& main = MainWindow::instance();
-  double runSeconds = 0, copySeconds = 0, imageSeconds = 0, passSeconds = 0, heartbeatGap = 0, stopLatency = 0,
-         slowestStopLatency = 0;
+  double runSeconds = 0, copySeconds = 0, imageSeconds = 0, passSeconds = 0, bareSeconds = 0, heartbeatGap = 0,
+         stopLatency = 0, slowestStopLatency = 0;
   std::int64_t files = 0;
   for (auto _ : state) {
     // The references below leave a duplicate that holds the images alone.
@@ -281,6 +289,12 @@ void WholeRunOver(benchmark::State& state, const std::function<void(const fs::pa
     }
     copySeconds += SecondsSince(copyStart);
 
+    if (timedRun == TimedRun::MakesDuplicate) {
+      Bench::Discard(place.BareFolder());
+      SettleDisk();
+      bareSeconds += Bench::BareFileCalls(place.WebFolder(), place.BareFolder(), kTextExtensions, kImageExtensions);
+    }
+
     Bench::Discard(place.Duplicate());
     imageSeconds += OptimizeImages(place);
     passSeconds += RunPasses(place);
@@ -290,6 +304,10 @@ void WholeRunOver(benchmark::State& state, const std::function<void(const fs::pa
   state.counters["per_file_ms"] =
       files > 0 ? (runSeconds - passSeconds - imageSeconds) * 1000 / static_cast<double>(files) : 0;
   state.counters["copy_per_file_ms"] = files > 0 ? copySeconds * 1000 / static_cast<double>(files) : 0;
+  if (timedRun == TimedRun::MakesDuplicate) {
+    state.counters["floor_ratio"] = (bareSeconds + passSeconds + imageSeconds) / (copySeconds + imageSeconds);
+    state.counters["bare_s"] = bareSeconds / iterations;
+  }
   state.counters["copy_s"] = copySeconds / iterations;
   state.counters["images_s"] = imageSeconds / iterations;
   state.counters["passes_s"] = passSeconds / iterations;
