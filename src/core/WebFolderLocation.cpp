@@ -189,8 +189,9 @@ PairedItem PairedBelow(const std::string& below) {
 
 Platform::FolderItemPtr CounterpartIn(const Platform::FolderItem& otherFolder, const Platform::FolderItem& ownFolder,
                                       const std::string& name) {
-  if (!Platform::IsValidName(name) || !otherFolder.Directory()) return nullptr;
-  const auto listing = Platform::FolderListing::Of(otherFolder.NativePath());
+  if (!Platform::IsValidName(name)) return nullptr;
+  // A link where the folder belongs holds no counterpart.
+  const auto listing = Platform::FolderListing::OfFolderAsStored(otherFolder.NativePath());
   if (!listing) return nullptr;
   const auto entry = [&](const std::string& entryName) {
     return std::make_shared<Platform::FolderItem>(Platform::JoinPath(otherFolder.NativePath(), entryName));

@@ -66,7 +66,10 @@ void DupWebFolderThread::UpdateFolder(const Platform::FolderItemPtr& original,
       ++GlobalThings::CountedWebFolderItems;
       window.ProgressBar1.SetValue(GlobalThings::CountedWebFolderItems);
       window.FilesProcessingNumber.SetText(Platform::Str(GlobalThings::CountedWebFolderItems));
-      if (item->Directory()) {
+      // One look at the item tells its kind and its date.
+      const std::optional<Platform::ItemStatus> status = item->Status();
+      const Platform::StoredKind kind = Platform::LookOf(status).kind;
+      if (kind == Platform::StoredKind::Folder) {
         Platform::FolderItemPtr counterpart = GlobalThings::CounterpartIn(*folder, *original, item->Name());
         if (!counterpart) {
           ReportUnreadable(*folder);
@@ -74,8 +77,11 @@ void DupWebFolderThread::UpdateFolder(const Platform::FolderItemPtr& original,
         }
         UpdateFolder(item, folder, std::move(counterpart));
       } else if (item->Visible() || GlobalThings::CopyHiddenFiles) {
-        const bool goOn =
-            item->Alias() ? UpdateLink(item, *original, *folder) : UpdateFile(item, *original, *folder, levelStart);
+        const std::optional<Platform::FileTime> modified =
+            status ? std::optional<Platform::FileTime>(status->modified) : std::nullopt;
+        const bool goOn = kind == Platform::StoredKind::Link
+                              ? UpdateLink(item, *original, *folder)
+                              : UpdateFile(item, modified, *original, *folder, levelStart);
         if (!goOn) return;
       }
       Platform::Thread::Yield();

@@ -4,11 +4,13 @@
 // cannot make a walk endless. Each ends early, at every level, on a stop
 // request; no walk resets its counter. A tree deeper than the thread's
 // stack ends the item and file counts with the caller's error, while
-// CountWebFiles reports it and goes on with the levels above.
+// CountWebFiles reports it and goes on with the levels above. Each item is
+// looked at once, its kind telling both whether it is a link and a folder.
 #include "core/GlobalThings.h"
 #include "duplicate/DupWebFolderThread.h"
 #include "duplicate/FolderSnapshot.h"
 #include "mainwindow/MainWindow.h"
+#include "platform/files/TreeCopying.h"
 #include "platform/runtime/StackCheck.h"
 #include "platform/text/Numbers.h"
 #include "platform/ui/Alert.h"
@@ -39,9 +41,10 @@ void DupWebFolderThread::CountItemsIn(const Platform::FolderItemPtr& folder, std
   Platform::CheckStack();
   for (const Platform::FolderItemPtr& item : FolderSnapshot(*folder)) {
     if (StopRequested()) return;
-    if (!item->Alias()) {
+    const Platform::StoredKind kind = Platform::LookAt(*item).kind;
+    if (kind != Platform::StoredKind::Link) {
       ++counter;
-      if (item->Directory()) CountItemsIn(item, counter);
+      if (kind == Platform::StoredKind::Folder) CountItemsIn(item, counter);
     }
     Platform::Thread::Yield();
   }
@@ -68,9 +71,10 @@ void DupWebFolderThread::CountFileLevel(const Platform::FolderItemPtr& folder, s
   MainWindow& window = MainWindow::instance();
   for (const Platform::FolderItemPtr& item : FolderSnapshot(*folder)) {
     if (StopRequested()) return;
-    if (item->Directory()) {
+    const Platform::StoredKind kind = Platform::LookAt(*item).kind;
+    if (kind == Platform::StoredKind::Folder) {
       CountFilesIn(item, counter, shown);
-    } else if (!item->Alias()) {
+    } else if (kind != Platform::StoredKind::Link) {
       ++counter;
       if (shown) {
         window.ProgressBar1.SetValue(counter);

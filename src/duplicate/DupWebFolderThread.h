@@ -165,9 +165,11 @@ class DupWebFolderThread : public Platform::Thread {
   Platform::FolderItemPtr BringFolderInStep(const Platform::FolderItem& original,
                                             const Platform::FolderItemPtr& duplicateParent,
                                             Platform::FolderItemPtr duplicate);
-  // False when the folder's walk must end.
-  bool UpdateFile(const Platform::FolderItemPtr& file, const Platform::FolderItem& originalFolder,
-                  const Platform::FolderItem& duplicateFolder, const Platform::Date& levelStart);
+  // False when the folder's walk must end. `modified` is the file's date as
+  // the walk just looked at it.
+  bool UpdateFile(const Platform::FolderItemPtr& file, const std::optional<Platform::FileTime>& modified,
+                  const Platform::FolderItem& originalFolder, const Platform::FolderItem& duplicateFolder,
+                  const Platform::Date& levelStart);
   bool UpdateLink(const Platform::FolderItemPtr& link, const Platform::FolderItem& originalFolder,
                   const Platform::FolderItem& duplicateFolder);
   // Both are links that point to the same place.

@@ -34,14 +34,13 @@ namespace {
 
 constexpr const char* kToBeOptimized = "File to be optimized yet - ";
 
-std::optional<Platform::Date> LocalDate(const Platform::FolderItem& item) {
-  const std::optional<Platform::FileTime> modified = item.ModificationDate();
+std::optional<Platform::Date> LocalDate(const std::optional<Platform::FileTime>& modified) {
   if (!modified) return std::nullopt;
   return Platform::Date::FromSeconds(std::chrono::floor<std::chrono::seconds>(*modified).time_since_epoch().count());
 }
 
-std::string DateText(const Platform::FolderItem& item) {
-  const std::optional<Platform::Date> date = LocalDate(item);
+std::string DateText(const std::optional<Platform::FileTime>& modified) {
+  const std::optional<Platform::Date> date = LocalDate(modified);
   return date ? date->ShortDate() + date->LongTime() : std::string();
 }
 
@@ -61,7 +60,9 @@ bool SameItem(const Platform::FolderItem& a, const Platform::FolderItem& b) {
 
 }  // namespace
 
-bool DupWebFolderThread::UpdateFile(const Platform::FolderItemPtr& file, const Platform::FolderItem& originalFolder,
+bool DupWebFolderThread::UpdateFile(const Platform::FolderItemPtr& file,
+                                    const std::optional<Platform::FileTime>& modified,
+                                    const Platform::FolderItem& originalFolder,
                                     const Platform::FolderItem& duplicateFolder, const Platform::Date& levelStart) {
   const std::string name = file->Name();
   Platform::FolderItemPtr copy = GlobalThings::CounterpartIn(duplicateFolder, originalFolder, name);
@@ -70,20 +71,24 @@ bool DupWebFolderThread::UpdateFile(const Platform::FolderItemPtr& file, const P
     return false;
   }
   const std::string shownPath = Platform::JoinPath(duplicateFolder.NativePath(), name);
+  // One look at the copy answers what it is and its date.
+  const std::optional<Platform::ItemStatus> copyStatus = copy->Status();
+  const Platform::StoredKind copyKind = Platform::LookOf(copyStatus).kind;
   // A link where the file belongs is removed as itself; the file is then
   // missing.
-  if (copy->Alias() && !DeleteFromDuplicate(*copy, kFileAlias, copy->NativePath())) return true;
+  if (copyKind == Platform::StoredKind::Link && !DeleteFromDuplicate(*copy, kFileAlias, copy->NativePath()))
+    return true;
   const bool webFile = GlobalThings::ThisFileOK(file) && !GlobalThings::IsExcludedName(originalFolder.Name()) &&
                        !GlobalThings::IsExcludedName(name);
-  if (!copy->Exists()) {
+  if (copyKind == Platform::StoredKind::Missing || copyKind == Platform::StoredKind::Link) {
     AddFile(file, duplicateFolder, webFile, levelStart);
     return true;
   }
-  if (copy->Directory()) {
+  if (copyKind == Platform::StoredKind::Folder) {
     SyncLog::AppendFailure(webFile ? "add file " : "replace file ", shownPath, EISDIR);
     return true;
   }
-  const bool datesDiffer = !Platform::SameText(DateText(*file), DateText(*copy));
+  const bool datesDiffer = !Platform::SameText(DateText(modified), DateText(copyStatus->modified));
   const bool caseDiffers = PrefsSettings::IsOn("ConsiderCase") && copy->Name() != name;
   if (!webFile) {
     if (datesDiffer || caseDiffers) ReplaceCopy(file, copy, duplicateFolder);
@@ -146,7 +151,7 @@ void DupWebFolderThread::AddFile(const Platform::FolderItemPtr& file, const Plat
   // original's date, so a Date + Time run takes the file.
   Platform::FolderItem copy(copyPath);
   Platform::Date stamp = levelStart;
-  stamp.SetSecond(LocalDate(copy).value_or(levelStart).Second() + 1);
+  stamp.SetSecond(LocalDate(copy.ModificationDate()).value_or(levelStart).Second() + 1);
   if (!copy.SetModificationDate(Platform::FileTime(std::chrono::seconds(stamp.Seconds())))) {
     const int error = copy.LastErrorCode();
     DeleteQuietly(copy);

@@ -8,6 +8,7 @@
 #include "core/GlobalThings.h"
 #include "core/WebFolderLocation.h"
 #include "duplicate/DupWebFolderThread.h"
+#include "platform/files/TreeCopying.h"
 #include "platform/runtime/Thread.h"
 #include "platform/text/Strings.h"
 
@@ -16,9 +17,13 @@ void DupWebFolderThread::CleanupDuplicateWebFolderFiles(const Platform::FolderIt
 }
 
 void DupWebFolderThread::CleanFile(const Platform::FolderItemPtr& item, const Platform::FolderItemPtr& counterpart) {
-  const bool missing = !counterpart || !counterpart->Exists();
-  if (item->Directory()) {
-    if (!missing && counterpart->Alias()) return;
+  // One look at each answers every question about its kind below.
+  const Platform::StoredKind counterpartKind =
+      counterpart ? Platform::LookAt(*counterpart).kind : Platform::StoredKind::Missing;
+  const bool missing = counterpartKind == Platform::StoredKind::Missing;
+  const Platform::StoredKind itemKind = Platform::LookAt(*item).kind;
+  if (itemKind == Platform::StoredKind::Folder) {
+    if (counterpartKind == Platform::StoredKind::Link) return;
     Platform::Thread::Yield();
     CleanupLevel(item, FolderCounterpart(counterpart), Cleanup::Files);
     return;
@@ -32,7 +37,8 @@ void DupWebFolderThread::CleanFile(const Platform::FolderItemPtr& item, const Pl
       missing || Platform::InStrB(counterpart->AbsolutePath(), GlobalThings::sep + GlobalThings::sep) > 0;
   if (orphaned) {
     DeleteFromDuplicate(*item, kOrphanedFile, item->NativePath());
-  } else if ((counterpart->Alias() || item->Alias()) && !SameLink(*item, *counterpart)) {
+  } else if ((counterpartKind == Platform::StoredKind::Link || itemKind == Platform::StoredKind::Link) &&
+             !SameLink(*item, *counterpart)) {
     DeleteFromDuplicate(*item, kFileAlias, item->NativePath());
   }
 }

@@ -3,6 +3,7 @@
 #include "TemporaryTree.h"
 #include "core/GlobalThings.h"
 #include "core/WebFolderLocation.h"
+#include "platform/files/FolderListing.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -84,12 +85,19 @@ TEST(CounterpartIn, PairsEachItemWithOneEntryOfTheOtherFolderAtMost) {
   }
 }
 
-TEST(CounterpartIn, IsNullWhenTheOtherFolderCannotBeListed) {
+TEST(CounterpartIn, IsNullWhenTheOtherFolderCannotBeListedOrIsALink) {
   TestSupport::TemporaryTree tree;
   tree.MakeFile("own/a.html", "x");
+  tree.MakeFile("other/a.html", "x");
   tree.MakeFile("file", "x");
+  tree.MakeLink("link", tree.PathOf("other"));
   EXPECT_FALSE(GlobalThings::CounterpartIn(*tree.Item("file"), *tree.Item("own"), "a.html"));
   EXPECT_FALSE(GlobalThings::CounterpartIn(*tree.Item("missing"), *tree.Item("own"), "a.html"));
+  // Whether or not the folder it points to was listed before.
+  ASSERT_TRUE(GlobalThings::CounterpartIn(*tree.Item("other"), *tree.Item("own"), "a.html"));
+  EXPECT_FALSE(GlobalThings::CounterpartIn(*tree.Item("link"), *tree.Item("own"), "a.html"));
+  ASSERT_TRUE(Platform::FolderListing::Of(tree.PathOf("link")));
+  EXPECT_FALSE(GlobalThings::CounterpartIn(*tree.Item("link"), *tree.Item("own"), "a.html"));
 }
 
 // The run's pairing goes down the same way from the web folder's root to

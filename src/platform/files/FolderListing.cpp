@@ -90,9 +90,9 @@ std::shared_ptr<FolderListing> ReadFolder(const std::string& folderPath) {
 // may be used from a worker thread as well as the UI thread, hence the lock.
 class ListingCache {
  public:
-  std::shared_ptr<const FolderListing> Get(const std::string& folderPath) {
+  std::shared_ptr<const FolderListing> Get(const std::string& folderPath, bool followsLink) {
     struct stat status {};
-    if (stat(folderPath.c_str(), &status) != 0) return nullptr;
+    if ((followsLink ? stat(folderPath.c_str(), &status) : lstat(folderPath.c_str(), &status)) != 0) return nullptr;
     if (!S_ISDIR(status.st_mode)) {
       errno = ENOTDIR;
       return nullptr;
@@ -180,7 +180,11 @@ ListingCache& Cache() {
 }  // namespace
 
 std::shared_ptr<const FolderListing> FolderListing::Of(const std::string& folderPath) {
-  return Cache().Get(folderPath);
+  return Cache().Get(folderPath, true);
+}
+
+std::shared_ptr<const FolderListing> FolderListing::OfFolderAsStored(const std::string& folderPath) {
+  return Cache().Get(folderPath, false);
 }
 
 void FolderListing::NoteOwnChange(const std::string& folderPath, std::string_view added, std::string_view removed) {

@@ -35,6 +35,10 @@ class FolderListing {
   // The current listing of the folder at path, or nullptr with errno set
   // when it cannot be read.
   static std::shared_ptr<const FolderListing> Of(const std::string& folderPath);
+  // The same for the item at path as stored: a link there, whatever it
+  // points to, gives nullptr with errno ENOTDIR. One look tells both that
+  // the item is a folder and whether its listing holds.
+  static std::shared_ptr<const FolderListing> OfFolderAsStored(const std::string& folderPath);
 
   // Brings a held listing of the folder at path up to date after this
   // program put an entry named `added` there and took one named `removed`
