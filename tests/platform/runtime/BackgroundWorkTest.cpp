@@ -13,6 +13,19 @@
 #include <memory>
 #include <thread>
 
+namespace {
+
+// Waits, without the event loop, until another thread sets `flag`; false
+// when 20 s pass first.
+bool WaitForFlag(const std::atomic<bool>& flag) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!flag && std::chrono::steady_clock::now() < deadline)
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  return flag;
+}
+
+}  // namespace
+
 TEST(BackgroundWork, RunsOffTheThreadAndReportsItsEndOnTheCallersThread) {
   const std::thread::id caller = std::this_thread::get_id();
   QObject context;
@@ -51,17 +64,11 @@ TEST(BackgroundWork, LeavesQtsOwnThreadsToTheWindowsPainting) {
   Platform::RunInBackground(
       [&] {
         working = true;
-        const auto paintDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        while (!painted && std::chrono::steady_clock::now() < paintDeadline)
-          std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        sawPainting = painted;
+        sawPainting = WaitForFlag(painted);
       },
       context, [&] { ended = true; });
   // The work's start posts no event: it is watched from here.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!working && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ASSERT_TRUE(working);
+  ASSERT_TRUE(WaitForFlag(working));
   PaintTallScrollBar();
   painted = true;
   ASSERT_TRUE(WaitUntil([&] { return ended; }));
@@ -81,10 +88,7 @@ TEST(BackgroundWork, AContextGoneBeforeTheEndHearsNothingAndTheWorkStillEnds) {
         context, [&] { ended = true; });
   }
   // No event marks the work's end any more: it is watched from here.
-  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-  while (!workDone && std::chrono::steady_clock::now() < deadline)
-    std::this_thread::sleep_for(std::chrono::milliseconds(1));
-  ASSERT_TRUE(workDone);
+  ASSERT_TRUE(WaitForFlag(workDone));
   // The end's notice, had it been sent, would arrive within this.
   const auto noticeDeadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
   while (!ended && std::chrono::steady_clock::now() < noticeDeadline) {
