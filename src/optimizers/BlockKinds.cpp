@@ -48,13 +48,23 @@ std::size_t FindPlaceholderStart(std::string_view text, std::size_t from) {
   return Platform::TextFinder::npos;
 }
 
+std::size_t FindStorePlaceholder(std::string_view store, std::size_t from) {
+  for (std::size_t hit = FindPlaceholderStart(store, from); hit != Platform::TextFinder::npos;
+       hit = FindPlaceholderStart(store, hit + 1)) {
+    const std::string_view code = store.substr(hit + kPlaceholderStart.size(), kKindCodeLength);
+    for (const BlockKind& kind : CutKinds())
+      if (code == kind.storeCode) return hit;
+  }
+  return Platform::TextFinder::npos;
+}
+
 std::string_view PlaceholderTagAt(std::string_view page, std::size_t at) {
   const std::string_view text = page.substr(at);
   // Asked at every tag: most differ in the bytes compared as they stand.
   if (!text.starts_with(kPlaceholderStart.substr(0, kCaselessLength)) ||
       !Platform::SameText(text.substr(0, kPlaceholderStart.size()), kPlaceholderStart))
     return {};
-  const std::string_view code = text.substr(kPlaceholderStart.size(), 6);
+  const std::string_view code = text.substr(kPlaceholderStart.size(), kKindCodeLength);
   for (const BlockKind& kind : CutKinds())
     if (Platform::SameText(code, kind.pageCode)) return kind.upperTag;
   return {};
@@ -62,12 +72,12 @@ std::string_view PlaceholderTagAt(std::string_view page, std::size_t at) {
 
 const std::array<BlockKind, kCutKindCount>& CutKinds() {
   static const std::array<BlockKind, kCutKindCount> kinds{{
+      {"yzaopq", "zabpqr", &txaStr, &cntTxa, &TextareaTagsBalanced, &tag9, "TEXTAREA", "", 0, 0, "", {}},
       {"abcpqr", "bcdqrs", &serStr, &cntSer, &ServerTagsBalanced, &tag1, "SERVER", "", 0, 0, "", {}},
       {"cderst", "defstu", &scrStr, &cntScr, &ScriptTagsBalanced, &tag2, "SCRIPT", "\r", 0, 0, "", {}},
       {"efgtuv", "fghuvw", &appStr, &cntApp, &AppletTagsBalanced, &tag3, "APPLET", "", 0, 0, "", {}},
       {"ijkxyz", "jklyza", &styStr, &cntSty, &StyleTagsBalanced, &tag5, "STYLE", "", 0, 0, "", {}},
       {"klmzab", "lmnabc", &preStr, &cntPre, &PreTagsBalanced, &tag6, "PRE", "", 0, 0, "", {}},
-      {"yzaopq", "zabpqr", &txaStr, &cntTxa, &TextareaTagsBalanced, &tag9, "TEXTAREA", "", 0, 0, "", {}},
       {"mnobcd", "nopcde", &nooStr, &cntNoo, &NoopTagsBalanced, &tag7, "NOOP", "", 0, 0, "", {".htm"}},
       {"pqrefg", "qrsfgh", &phpStr, &cntPhp, &PhpTagsBalanced, nullptr, "", "", '?', kFirstMark, "", {}},
       {"stuhij",

@@ -21,6 +21,12 @@ inline constexpr std::string_view kPlaceholderStart = "<^7@q3";
 // or more, so the search runs on the part that has no case.
 std::size_t FindPlaceholderStart(std::string_view text, std::size_t from = 0);
 
+// Offset of the first store placeholder at or after `from`, or npos: one
+// that parts a store's blocks, not one that a block holds for a block of a
+// kind cut before it.
+std::size_t FindStorePlaceholder(std::string_view store, std::size_t from = 0);
+inline constexpr std::size_t kKindCodeLength = 6;
+
 // The control characters that mark blocks while a page is cut and restored.
 inline constexpr char kAspMark = '\x05';
 inline constexpr char kFirstMark = '\x06';  // also marks PHP closings and ASP numbers
@@ -53,10 +59,9 @@ struct BlockKind {
 
 // The kinds that are cut, in the order Separation cuts them;
 // Recombination restores them in the reverse order. Textarea elements are
-// cut right after pre elements and like them: a browser shows both as
-// they stand.
-inline constexpr std::size_t kServer = 0, kScript = 1, kApplet = 2, kStyle = 3, kPre = 4, kTextarea = 5, kNoop = 6,
-                             kPhp = 7, kAsp = 8, kCFScript = 9;
+// cut like pre elements, since a browser shows both as they stand, and
+// first: what a text area holds is its text, never a script or a style
+// sheet of the page, however it reads.
 inline constexpr std::size_t kCutKindCount = 10;
 const std::array<BlockKind, kCutKindCount>& CutKinds();
 // The object kind: reset with the others and never cut.

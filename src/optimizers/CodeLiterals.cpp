@@ -22,16 +22,24 @@ constexpr std::array<bool, 256> kNameBytes = [] {
 
 bool IsNameByte(char c) { return kNameBytes[static_cast<unsigned char>(c)]; }
 
+// The passes see CR line ends; a page written as read (a damaged one) has
+// its own, LF or CR LF, which end a line of code as well.
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// What a backslash at `at` and the byte it escapes take up: a line end
+// written CR LF is one.
+std::size_t EscapeLength(std::string_view code, std::size_t at) { return code.substr(at + 1, 2) == "\r\n" ? 3 : 2; }
+
 // The offset of the quote that closes the string opened at `opening`, or
 // npos when a line end or the end of the code comes first; `stop` is where
 // the reading ended.
 std::size_t StringEnd(std::string_view code, std::size_t opening, std::size_t& stop) {
   const char quote = code[opening];
-  for (std::size_t at = NextOf(code, opening + 1, '\\', quote, '\r'); at < code.size();
-       at = NextOf(code, at + 2, '\\', quote, '\r')) {
+  for (std::size_t at = NextOf(code, opening + 1, '\\', quote, '\r', '\n'); at < code.size();
+       at = NextOf(code, at + EscapeLength(code, at), '\\', quote, '\r', '\n')) {
     stop = at;
     if (code[at] == quote) return at;
-    if (code[at] == '\r') return npos;
+    if (IsLineEnd(code[at])) return npos;
   }
   stop = code.size();
   return npos;
@@ -241,9 +249,9 @@ struct RegexReading {
   // Reads the byte at `at` and, after a backslash, the one it escapes.
   Read Next(std::string_view code) {
     const char c = code[at];
-    if (c == '\r') return Read::kLineEnd;
+    if (IsLineEnd(c)) return Read::kLineEnd;
     if (c == '\\') {
-      if (at + 1 < code.size() && code[at + 1] == '\r') return Read::kLineEnd;
+      if (at + 1 < code.size() && IsLineEnd(code[at + 1])) return Read::kLineEnd;
       at += 2;
       return Read::kInside;
     }
@@ -401,7 +409,7 @@ class Protector {
 };
 
 std::size_t LineEnd(std::string_view code, std::size_t from) {
-  const std::size_t end = code.find('\r', from);
+  const std::size_t end = code.find_first_of("\r\n", from);
   return end == npos ? code.size() : end;
 }
 
@@ -473,6 +481,15 @@ ProtectedCode ProtectStyleSheetStrings(std::string_view code) {
     }
   }
   return protector.Finish();
+}
+
+void AppendProtected(ProtectedCode& into, ProtectedCode&& piece) {
+  if (into.code.empty() && into.literals.empty()) {
+    into = std::move(piece);
+    return;
+  }
+  into.code.append(piece.code);
+  into.literals.insert(into.literals.end(), piece.literals.begin(), piece.literals.end());
 }
 
 ProtectedCode ProtectLiterals(std::string_view code, const std::vector<LiteralDelimiters>& literals) {

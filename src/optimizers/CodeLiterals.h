@@ -26,6 +26,13 @@ struct ProtectedCode {
   std::vector<std::string_view> literals;  // views into the code as it was passed
 };
 
+// Finds the literals of a kind of code and hides them.
+using LiteralScan = ProtectedCode (*)(std::string_view code);
+
+// Adds `piece`, the protected form of the code that follows what `into`
+// protects, to `into`.
+void AppendProtected(ProtectedCode& into, ProtectedCode&& piece);
+
 // Strings in apostrophes or double quotes (not across an unescaped line
 // end), template literals with what their "${...}" hold, and regular
 // expressions where an operand may begin; comments are passed over.

@@ -21,7 +21,7 @@ namespace OptimizeModule {
 // passes leave the inside of every literal alone: a "//" or "#" inside a
 // template or a heredoc opens no comment there, and its blank lines are
 // its value. The tests of the code's context read it with its literals.
-using LiteralScan = SqueezerPasses::ProtectedCode (*)(std::string_view code);
+using LiteralScan = SqueezerPasses::LiteralScan;
 
 std::string RemoveScriptComments(std::string code, std::string_view pageName, LiteralScan literals = nullptr);
 

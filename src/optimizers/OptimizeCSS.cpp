@@ -4,9 +4,11 @@
 // Strings wait behind stand-ins (CodeLiterals.h), and the PHP-context test
 // reads the code with them.
 
+#include "optimizers/BlockLiterals.h"
 #include "optimizers/CodeLiterals.h"
 #include "optimizers/ColourPasses.h"
 #include "optimizers/InPlaceReplace.h"
+#include "optimizers/MathFunctions.h"
 #include "optimizers/SqueezerPasses.h"
 #include "optimizers/SqueezerSettings.h"
 #include "optimizers/Squeezers.h"
@@ -42,11 +44,19 @@ void DeclarationColonPass(std::string& code) {
 }
 
 std::string OperatorPass(std::string code) {
-  static const Replacement kPass[] = {
-      {"= ", "="}, {" =", "="}, {" +", "+"}, {"+ ", "+"}, {" ]", "]"}, {"[ ", "["},
-      {" ,", ","}, {" ;", ";"}, {"; ", ";"}, {": ", ":"}, {", ", ","},
+  static const Replacement kBeforePlus[] = {{"= ", "="}, {" =", "="}};
+  static const Replacement kPlus[] = {{" +", "+"}, {"+ ", "+"}};
+  static const Replacement kAfterPlus[] = {
+      {" ]", "]"}, {"[ ", "["}, {" ,", ","}, {" ;", ";"}, {"; ", ";"}, {": ", ":"}, {", ", ","},
   };
-  code = ReplaceEachKeepingTokensApart(std::move(code), kPass);
+  code = ReplaceEachKeepingTokensApart(std::move(code), kBeforePlus);
+  // Each scan reads the code afresh from its start.
+  code = ReplaceEachKeepingTokensApart(std::move(code), kPlus, []() -> OccurrenceTest {
+    return [math = MathFunctionReading()](std::string_view text, std::size_t hit, std::size_t done) mutable {
+      return math.Inside(text, done, hit);
+    };
+  });
+  code = ReplaceEachKeepingTokensApart(std::move(code), kAfterPlus);
   DeclarationColonPass(code);
   return code;
 }
@@ -60,10 +70,8 @@ std::string SemicolonReturnJoin(std::string code, bool phpContext) {
   return ReplaceEach(std::move(code), kRuleJoins);
 }
 
-}  // namespace
-
-std::string OptimizeCSS(std::string_view original, std::string_view name) {
-  ProtectedCode strings = ProtectStyleSheetStrings(original);
+// `strings`: the strings of `original`, hidden.
+std::string Squeeze(std::string_view original, std::string_view name, ProtectedCode strings) {
   const bool holdsTabs = strings.code.find('\t') != std::string::npos;
   std::string code = TabPass(std::move(strings.code));
   // No pass writes or removes a letter or a quote, so the code's context
@@ -78,6 +86,16 @@ std::string OptimizeCSS(std::string_view original, std::string_view name) {
   ColourPasses(code);
   if (SqueezerSettings::AllReturnsMode()) code = SemicolonReturnJoin(std::move(code), phpContext);
   return RestoreLiterals(code, strings.literals);
+}
+
+}  // namespace
+
+std::string OptimizeCSS(std::string_view code, std::string_view name) {
+  return Squeeze(code, name, ProtectStyleSheetStrings(code));
+}
+
+std::string OptimizeCSSBlocks(std::string_view store, std::string_view name) {
+  return Squeeze(store, name, ProtectBlocksApart(store, ProtectStyleSheetStrings));
 }
 
 }  // namespace OptimizeModule

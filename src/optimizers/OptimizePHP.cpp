@@ -42,20 +42,20 @@ std::string Squeeze(std::string code, std::string_view name, std::string_view vi
   return code;
 }
 
-std::string SqueezeOutsideStrings(std::string_view original, std::string_view name, ServerCodeStart start) {
-  ProtectedCode strings = ProtectServerCodeStrings(original, start);
+std::string SqueezeOutsideStrings(std::string_view original, std::string_view name, ProtectedCode strings) {
   return RestoreLiterals(Squeeze(std::move(strings.code), name, original), strings.literals);
 }
 
 }  // namespace
 
 std::string OptimizePHP(std::string_view original, std::string_view name) {
-  if (InStr(name, ".php") > 0) return SqueezeOutsideStrings(original, name, ServerCodeStart::InMarkup);
+  if (InStr(name, ".php") > 0)
+    return SqueezeOutsideStrings(original, name, ProtectServerCodeStrings(original, ServerCodeStart::InMarkup));
   return Squeeze(std::string(original), name, original);
 }
 
 std::string OptimizePHPBlocks(std::string_view store, std::string_view name) {
-  return SqueezeOutsideStrings(store, name, ServerCodeStart::InCode);
+  return SqueezeOutsideStrings(store, name, ProtectPhpStoreStrings(store));
 }
 
 }  // namespace OptimizeModule

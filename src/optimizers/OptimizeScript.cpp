@@ -6,6 +6,7 @@
 // literals, as it stands, but for the one for "//": the slashes inside a
 // literal open no comment.
 
+#include "optimizers/BlockLiterals.h"
 #include "optimizers/CodeLiterals.h"
 #include "optimizers/InPlaceReplace.h"
 #include "optimizers/SlashProtection.h"
@@ -67,10 +68,8 @@ bool HoldsBareSlashes(std::string_view code) {
   return kSlashes.FindIn(code) != ShortPatternFinder::npos;
 }
 
-}  // namespace
-
-std::string OptimizeScript(std::string_view original, std::string_view name) {
-  ProtectedCode literals = ProtectScriptLiterals(original);
+// `literals`: the literals of `original`, hidden.
+std::string Squeeze(std::string_view original, std::string_view name, ProtectedCode literals) {
   const bool holdsTabs = literals.code.find('\t') != std::string::npos;
   std::string code = TabPass(std::move(literals.code));
   // No later pass writes or removes a letter or a quote, so the code's
@@ -99,6 +98,16 @@ std::string OptimizeScript(std::string_view original, std::string_view name) {
   if (allReturns && !HoldsBareSlashes(code) && !looksCounted())
     code = SemicolonReturnJoin(std::move(code), phpContext, visible);
   return RestoreLiterals(code, literals.literals, SlashesBehind);
+}
+
+}  // namespace
+
+std::string OptimizeScript(std::string_view code, std::string_view name) {
+  return Squeeze(code, name, ProtectScriptLiterals(code));
+}
+
+std::string OptimizeScriptBlocks(std::string_view store, std::string_view name) {
+  return Squeeze(store, name, ProtectBlocksApart(store, ProtectScriptLiterals));
 }
 
 }  // namespace OptimizeModule

@@ -1,5 +1,7 @@
 #include "optimizers/ServerCodeStrings.h"
 
+#include "optimizers/BlockLiterals.h"
+
 namespace SqueezerPasses {
 namespace {
 
@@ -124,6 +126,11 @@ ServerCodeLayout ScanServerCode(std::string_view text, ServerCodeStart start) { 
 
 ProtectedCode ProtectServerCodeStrings(std::string_view text, ServerCodeStart start) {
   return ProtectLiterals(text, ScanServerCode(text, start).strings);
+}
+
+ProtectedCode ProtectPhpStoreStrings(std::string_view store) {
+  return ProtectBlocksApart(
+      store, [](std::string_view block) { return ProtectServerCodeStrings(block, ServerCodeStart::InCode); });
 }
 
 }  // namespace SqueezerPasses

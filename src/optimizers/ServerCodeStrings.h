@@ -38,4 +38,8 @@ ServerCodeLayout ScanServerCode(std::string_view text, ServerCodeStart start);
 // The inside of every string waits behind a stand-in (CodeLiterals.h).
 ProtectedCode ProtectServerCodeStrings(std::string_view text, ServerCodeStart start);
 
+// The same for the PHP store, each block read on its own as code from its
+// first byte (BlockLiterals.h).
+ProtectedCode ProtectPhpStoreStrings(std::string_view store);
+
 }  // namespace SqueezerPasses

@@ -100,11 +100,15 @@ void NormaliseSlashes(std::string& code) {
 
 void RemoveSlashComments(std::string& code) {
   static const KeepWords kNotice({}, {"Apple Inc"});
-  static const KeepWords kKeeping({"?>", "%>", "->", "<^7@q3"}, {"Copyright"});
+  static const KeepWords kKeeping({"?>", "%>", "->"}, {"Copyright"});
+  static const KeepWords kNextBlock({"<^7@q3"}, {});
   KeepTexts notice(kNotice);
   KeepTexts keep(kKeeping);
+  KeepTexts nextBlock(kNextBlock);
   RemoveLineComments(code, "// ", true, [&](CommentCursor& cursor, std::size_t lineEnd) {
-    if (cursor.Quoted()) return LineCommentFate::Stays;
+    // A comment that ends its block runs up to the next block's
+    // placeholder, which must stay, with its line, whatever the comment holds.
+    if (cursor.Quoted() || nextBlock.HeldBetween(cursor, cursor.Cursor(), lineEnd)) return LineCommentFate::Stays;
     // The notice goes with its line end, whatever stands around it, so
     // the code before it joins the next line, which can bring two
     // slashes together again.

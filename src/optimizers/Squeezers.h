@@ -14,10 +14,15 @@
 
 namespace OptimizeModule {
 
-// Scripts: the script and cfscript stores and .js and .vbs files.
+// Scripts: .js and .vbs files.
 std::string OptimizeScript(std::string_view code, std::string_view name);
-// Style sheets: the style store and .css files. Also shortens colours.
+// The same for the script and cfscript stores, whose literals are read
+// block by block (BlockLiterals.h).
+std::string OptimizeScriptBlocks(std::string_view store, std::string_view name);
+// Style sheets: .css files. Also shortens colours.
 std::string OptimizeCSS(std::string_view code, std::string_view name);
+// The same for the style store, read block by block.
+std::string OptimizeCSSBlocks(std::string_view store, std::string_view name);
 // Server code: the server, applet and ASP stores and .php, .asp and Lasso
 // files. The strings of a .php file's code blocks keep their values.
 std::string OptimizePHP(std::string_view code, std::string_view name);

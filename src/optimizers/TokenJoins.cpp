@@ -40,7 +40,8 @@ void DeleteTabsInPlace(std::string& text, bool (*keepsApart)(char before, char a
   text.resize(written + text.size() - done);
 }
 
-void ReplaceAllKeepingTokensApart(std::string& text, std::string_view find, std::string_view replacement) {
+void ReplaceAllKeepingTokensApart(std::string& text, std::string_view find, std::string_view replacement,
+                                  const OccurrenceTest& alsoKeeps) {
   const bool dropsLeadingBlank = find.front() == ' ' && replacement.front() != ' ';
   const bool dropsTrailingBlank = find.back() == ' ' && replacement.back() != ' ';
   ReplaceEachInPlace(text, find, replacement, [&](std::size_t hit, std::size_t done, std::size_t written) {
@@ -50,7 +51,7 @@ void ReplaceAllKeepingTokensApart(std::string& text, std::string_view find, std:
     const std::size_t after = hit + find.size();
     const bool joinsBefore = dropsLeadingBlank && hasBefore && WouldJoin(before, replacement.front());
     const bool joinsAfter = dropsTrailingBlank && after < text.size() && WouldJoin(replacement.back(), text[after]);
-    return joinsBefore || joinsAfter;
+    return joinsBefore || joinsAfter || (alsoKeeps && alsoKeeps(text, hit, done));
   });
 }
 

@@ -6,6 +6,7 @@
 // "--". These forms of the squeezers' deletions keep one blank there and
 // delete everywhere else exactly what the plain passes delete.
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -26,9 +27,16 @@ std::string DeleteTabs(std::string_view text, bool (*keepsApart)(char before, ch
 // The same in the text itself.
 void DeleteTabsInPlace(std::string& text, bool (*keepsApart)(char before, char after));
 
+// Whether an occurrence at `hit` of `text` stays, asked in text order;
+// text[done, hit) is still as passed, `done` being where the occurrence
+// before ended.
+using OccurrenceTest = std::function<bool(std::string_view text, std::size_t hit, std::size_t done)>;
+
 // ReplaceAllB, in the text itself, for a `replacement` that drops a blank
 // at the start or the end of `find`, except that an occurrence whose
-// dropped blank keeps two tokens apart stays as it is.
-void ReplaceAllKeepingTokensApart(std::string& text, std::string_view find, std::string_view replacement);
+// dropped blank keeps two tokens apart stays as it is, and so does one for
+// which `alsoKeeps` holds.
+void ReplaceAllKeepingTokensApart(std::string& text, std::string_view find, std::string_view replacement,
+                                  const OccurrenceTest& alsoKeeps = {});
 
 }  // namespace SqueezerPasses

@@ -1,5 +1,6 @@
 #include "page/AmpersandsInURLs.h"
 
+#include "page/CodeFileData.h"
 #include "page/ElementStretches.h"
 #include "page/PageNameTests.h"
 #include "page/TagReading.h"
@@ -83,13 +84,15 @@ std::string RunAmpersandReplacement(std::string text) {
   // as "©=2". Only in an attribute value is "&" before "name=" no
   // reference, so only attribute values are cleaned, each up to its own
   // closing quote.
-  // Inside script and style what looks like a value is code, inside pre
-  // and textarea it is text shown as written.
-  return ChangeOutsideElements(text, kTextAndCodeElements, [](std::string_view stretch, char /*next*/) {
-    return ChangeAttributeValues(stretch, [](std::string_view value, char quote) {
-      std::string cleaned = ReplaceAmpInURLs(std::string(value) + quote);
-      cleaned.pop_back();
-      return cleaned;
+  // Inside script and style, and in a PHP file's code, what looks like a
+  // value is code; inside pre and textarea it is text shown as written.
+  return ChangeOutsideCodeData(text, [](const std::string& markup) {
+    return ChangeOutsideElements(markup, kTextAndCodeElements, [](std::string_view stretch, char /*next*/) {
+      return ChangeAttributeValues(stretch, [](std::string_view value, char quote) {
+        std::string cleaned = ReplaceAmpInURLs(std::string(value) + quote);
+        cleaned.pop_back();
+        return cleaned;
+      });
     });
   });
 }

@@ -3,6 +3,7 @@
 #include "core/GlobalThings.h"
 #include "optimizers/PrepareHandling.h"
 #include "page/ElementStretches.h"
+#include "page/PageNameTests.h"
 #include "page/StatusLine.h"
 #include "page/WhiteSpaceRounds.h"
 #include "platform/text/AnyTextFinder.h"
@@ -29,7 +30,9 @@ bool IsSeparablePage(std::string_view name, std::string_view text) {
   static const Platform::TextFinder php(".php", CaseMode::IgnoreCase), htmlMarker("<HTML", CaseMode::IgnoreCase);
   static const Platform::AnyTextFinder endTagsBeforeReturns(kEndTagsBeforeReturns, CaseMode::IgnoreCase);
   if (!codeExtensions.FoundIn(name)) return true;
-  if (php.FoundIn(name)) return false;
+  // A script or a style sheet stays code even when a string of it holds a
+  // page: joined as markup, a "//" line would swallow the code after it.
+  if (php.FoundIn(name) || EndsInCodeExtension(name)) return false;
   if (htmlMarker.FoundIn(text.substr(0, kHtmlMarkerReach))) return true;
   return endTagsBeforeReturns.FoundIn(text);
 }

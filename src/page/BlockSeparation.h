@@ -16,9 +16,10 @@ namespace OptimizeModule {
 extern bool isSeparated;
 
 // A name holding none of ".js", ".vbs", ".css", ".php", ".asp", ".las"
-// is a page; any other name that does not hold ".php" is one when its text
-// has "<HTML" in its first 3000 bytes, or "</TABLE>", "</DIV>" or "</SPAN>"
-// right before a CR. Names and markers are compared ignoring case.
+// is a page; any other name that does not hold ".php" and does not end in
+// ".js", ".vbs" or ".css" is one when its text has "<HTML" in its first
+// 3000 bytes, or "</TABLE>", "</DIV>" or "</SPAN>" right before a CR. Names
+// and markers are compared ignoring case.
 bool IsSeparablePage(std::string_view name, std::string_view text);
 
 // Cuts the blocks of a page into block protection's stores and returns

@@ -1,11 +1,13 @@
 #include "page/CodeComments.h"
 
 #include "core/GlobalThings.h"
+#include "optimizers/BlockLiterals.h"
 #include "optimizers/CommentRemover.h"
 #include "optimizers/PrepareHandling.h"
 #include "optimizers/ServerCodeStrings.h"
 #include "page/BlockSeparation.h"
 #include "page/CodeFileData.h"
+#include "page/DataScripts.h"
 #include "page/PageNameTests.h"
 #include "page/StatusLine.h"
 #include "settings/PrefsSettings.h"
@@ -27,19 +29,24 @@ std::string StripCodeComments(std::string text, const PageCall& call) {
   if (!removeCommentsJS.IsOn()) return text;
   ShowStepStatus(call, "Removing script comments");
   using namespace PrepareHandling;
-  const LiteralScan phpBlockStrings = [](std::string_view store) {
-    return SqueezerPasses::ProtectServerCodeStrings(store, SqueezerPasses::ServerCodeStart::InCode);
-  };
+  using SqueezerPasses::ProtectEachBlock;
+  constexpr LiteralScan kScriptLiterals = ProtectEachBlock<SqueezerPasses::ProtectScriptLiterals>;
   const std::array<std::pair<std::string*, LiteralScan>, 6> stores = {{
       {&serStr, nullptr},
-      {&scrStr, SqueezerPasses::ProtectScriptLiterals},
-      {&phpStr, phpBlockStrings},
-      {&styStr, SqueezerPasses::ProtectStyleSheetStrings},
+      {&scrStr, kScriptLiterals},
+      {&phpStr, SqueezerPasses::ProtectPhpStoreStrings},
+      {&styStr, ProtectEachBlock<SqueezerPasses::ProtectStyleSheetStrings>},
       {&aspStr, nullptr},
-      {&CFscrStr, SqueezerPasses::ProtectScriptLiterals},
+      {&CFscrStr, kScriptLiterals},
   }};
-  for (const auto& [store, literals] : stores) {
-    if (!store->empty()) *store = RemoveScriptComments(std::move(*store), GlobalThings::PageName, literals);
+  for (const auto& [store, scan] : stores) {
+    if (store->empty()) continue;
+    const auto removeComments = [literals = scan](std::string code) {
+      return RemoveScriptComments(std::move(code), GlobalThings::PageName, literals);
+    };
+    // The text of a data script is no code: its "//" opens no comment.
+    *store =
+        store == &scrStr ? ChangeScriptStoreCode(std::move(*store), removeComments) : removeComments(std::move(*store));
   }
   // A separated page's text is markup: only a code file's whole text is
   // code, and its name is asked only then.

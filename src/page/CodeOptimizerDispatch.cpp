@@ -4,6 +4,7 @@
 #include "optimizers/PrepareHandling.h"
 #include "optimizers/Squeezers.h"
 #include "page/BlockSeparation.h"
+#include "page/DataScripts.h"
 #include "page/PageNameTests.h"
 #include "page/StatusLine.h"
 #include "platform/text/Strings.h"
@@ -61,15 +62,19 @@ std::string OptimizeCodeBlocks(std::string text, const PageCall& call) {
   const bool styleDeclared = styleType.FoundIn(styStr);
   const std::array<StoreSqueezer, 7> stores = {{
       {&serStr, OptimizePHP},
-      {&scrStr, OptimizeScript},
+      {&scrStr, OptimizeScriptBlocks},
       {&appStr, OptimizePHP},
-      {&styStr, OptimizeCSS, styleDeclared},
+      {&styStr, OptimizeCSSBlocks, styleDeclared},
       {&phpStr, OptimizePHPBlocks},
       {&aspStr, OptimizePHP},
-      {&CFscrStr, OptimizeScript},
+      {&CFscrStr, OptimizeScriptBlocks},
   }};
   for (const StoreSqueezer& entry : stores) {
-    if (entry.handedOver && !entry.store->empty()) *entry.store = entry.squeeze(*entry.store, name);
+    if (!entry.handedOver || entry.store->empty()) continue;
+    const auto squeeze = [&entry, &name](const std::string& code) { return entry.squeeze(code, name); };
+    // The text of a data script is no code to squeeze.
+    *entry.store =
+        entry.store == &scrStr ? ChangeScriptStoreCode(std::move(*entry.store), squeeze) : squeeze(*entry.store);
   }
   if (isSeparated || text.empty()) return text;
   // Only the winning kind is worked out: the squeezers have no effect but

@@ -1,6 +1,8 @@
 #include "page/DelimiterSpacing.h"
 
+#include "optimizers/ServerCodeStrings.h"
 #include "page/ElementStretches.h"
+#include "page/PageNameTests.h"
 #include "platform/text/AnyTextFinder.h"
 #include "platform/text/Strings.h"
 #include "platform/text/TextFinder.h"
@@ -123,29 +125,54 @@ std::string PrepareStretch(std::string text, bool isScriptFile, bool followsTag,
   return text;
 }
 
+// The rows over the whole text: over the stretches outside pre and textarea
+// elements, whose text keeps every byte. The stretches come in text order,
+// and each after the first follows an element's closing ">". A page
+// without such elements is one stretch, changed where it lies.
+std::string PrepareText(std::string text, bool isScriptFile) {
+  const bool mayHoldElementOrRowText = MayHoldElementOrRowText(text);
+  if (!mayHoldElementOrRowText || !HoldsElement(text, kShownAsWritten))
+    return PrepareStretch(std::move(text), isScriptFile, false, mayHoldElementOrRowText);
+  bool firstStretch = true;
+  return ChangeOutsideElements(text, kShownAsWritten, [&](std::string_view stretch, char /*next*/) {
+    const bool followsTag = !firstStretch;
+    firstStretch = false;
+    return PrepareStretch(std::string(stretch), isScriptFile, followsTag);
+  });
+}
+
+// What the rows must not change: the strings of a PHP file, which is never
+// cut into blocks; the literals of a file named as a script or a style
+// sheet, which is code whatever it holds; else the literals of the scripts
+// and the text of the data scripts of a page.
+SqueezerPasses::ProtectedCode HideCodeData(std::string_view text, std::string_view name) {
+  using namespace SqueezerPasses;
+  static const Platform::TextFinder php(".php", Platform::CaseMode::IgnoreCase);
+  constexpr std::string_view kStyleSheet = ".css";
+  if (php.FoundIn(name)) return ProtectServerCodeStrings(text, ServerCodeStart::InMarkup);
+  if (!EndsInCodeExtension(name)) return ProtectScriptData(text);
+  const bool styleSheet = Platform::SameText(name.substr(name.size() - kStyleSheet.size()), kStyleSheet);
+  return styleSheet ? ProtectStyleSheetStrings(text) : ProtectScriptLiterals(text);
+}
+
+std::string DeleteMarkCharacters(std::string text) {
+  static const Platform::TextFinder verticalTab("\x0B", Platform::CaseMode::Exact),
+      formFeed("\x0C", Platform::CaseMode::Exact);
+  return Platform::ReplaceAll(Platform::ReplaceAll(std::move(text), verticalTab, ""), formFeed, "");
+}
+
 }  // namespace
 
 std::string PrepareCodeDelimiters(std::string text, std::string_view name) {
   static const Platform::TextFinder scriptExtension(".js", Platform::CaseMode::IgnoreCase);
   const bool isScriptFile = Platform::InStr(name, scriptExtension) != 0;
-  // Preformatted text keeps every byte: the rows change only the stretches
-  // outside pre and textarea elements. The stretches come in text order,
-  // and each after the first follows an element's closing ">". A page
-  // without such elements is one stretch, changed where it lies.
-  const bool mayHoldElementOrRowText = MayHoldElementOrRowText(text);
-  if (mayHoldElementOrRowText && HoldsElement(text, kShownAsWritten)) {
-    bool firstStretch = true;
-    text = ChangeOutsideElements(text, kShownAsWritten, [&](std::string_view stretch, char /*next*/) {
-      const bool followsTag = !firstStretch;
-      firstStretch = false;
-      return PrepareStretch(std::string(stretch), isScriptFile, followsTag);
-    });
-  } else {
-    text = PrepareStretch(std::move(text), isScriptFile, false, mayHoldElementOrRowText);
-  }
-  static const Platform::TextFinder verticalTab("\x0B", Platform::CaseMode::Exact),
-      formFeed("\x0C", Platform::CaseMode::Exact);
-  return Platform::ReplaceAll(Platform::ReplaceAll(std::move(text), verticalTab, ""), formFeed, "");
+  // A literal of the code and the text of a data script keep their bytes:
+  // in a string, "//" + TAB is the string's own, and a line break before a
+  // "<script" there would end the string.
+  SqueezerPasses::ProtectedCode hidden = HideCodeData(text, name);
+  if (hidden.literals.empty()) return DeleteMarkCharacters(PrepareText(std::move(text), isScriptFile));
+  std::string prepared = PrepareText(std::move(hidden.code), isScriptFile);
+  return DeleteMarkCharacters(SqueezerPasses::RestoreLiterals(prepared, hidden.literals));
 }
 
 }  // namespace OptimizeModule

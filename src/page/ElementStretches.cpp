@@ -1,6 +1,7 @@
 #include "page/ElementStretches.h"
 
 #include "optimizers/CodeLiterals.h"
+#include "page/DataScripts.h"
 #include "platform/text/GrowingResult.h"
 #include "platform/text/TextFinder.h"
 
@@ -111,6 +112,18 @@ ElementStretchWriter AppendingChange(std::string_view text, const StretchChange&
   };
 }
 
+// The literals of a script element's code, or the whole text of a data
+// script, behind stand-ins.
+SqueezerPasses::ProtectedCode ProtectScriptElementData(std::string_view script) {
+  constexpr std::size_t kTagNameEnd = std::string_view("<script").size();
+  const std::size_t textStart = DataScriptTextStart(script.substr(kTagNameEnd));
+  if (textStart == std::string_view::npos) return SqueezerPasses::ProtectScriptLiterals(script);
+  static const TextFinder closing("</script", CaseMode::IgnoreCase);
+  const std::size_t tagEnd = kTagNameEnd + textStart - 1;
+  const std::size_t closingTag = std::min(closing.FindIn(script, tagEnd), script.size());
+  return SqueezerPasses::ProtectLiterals(script, {{tagEnd, closingTag}});
+}
+
 }  // namespace
 
 bool HoldsElement(std::string_view text, std::span<const std::string_view> elements) {
@@ -120,11 +133,10 @@ bool HoldsElement(std::string_view text, std::span<const std::string_view> eleme
 }
 
 void WriteOutsideScriptLiterals(std::string_view text, const ElementStretchWriter& write, std::string& out, char next) {
-  static constexpr std::array<std::string_view, 1> kScript = {"script"};
   WriteElementsAndOutside(
-      text, kScript, write,
+      text, kScriptElements, write,
       [&write, text](std::string_view script, std::string& into) {
-        SqueezerPasses::ProtectedCode hidden = SqueezerPasses::ProtectScriptLiterals(script);
+        SqueezerPasses::ProtectedCode hidden = ProtectScriptElementData(script);
         std::string code;
         write(hidden.code, '\0', code);
         Platform::AppendToResult(into, SqueezerPasses::RestoreLiterals(code, hidden.literals), text.size());
@@ -158,6 +170,21 @@ std::string ChangeElementsAndOutside(std::string_view text, std::span<const std:
       },
       next, result);
   return result;
+}
+
+SqueezerPasses::ProtectedCode ProtectScriptData(std::string_view text) {
+  SqueezerPasses::ProtectedCode hidden;
+  OpeningSearch scripts(kScriptElements[0]);
+  std::size_t done = 0;
+  for (std::size_t opening; (opening = scripts.NextOpening(text, done)) != TextFinder::npos;) {
+    // What lies between keeps its bytes; its own escape bytes are escaped.
+    SqueezerPasses::AppendProtected(hidden, SqueezerPasses::ProtectLiterals(text.substr(done, opening - done), {}));
+    const std::size_t end = scripts.ElementEnd(text, opening);
+    SqueezerPasses::AppendProtected(hidden, ProtectScriptElementData(text.substr(opening, end - opening)));
+    done = end;
+  }
+  SqueezerPasses::AppendProtected(hidden, SqueezerPasses::ProtectLiterals(text.substr(done), {}));
+  return hidden;
 }
 
 std::string ChangeOutsideScriptLiterals(std::string_view text, const StretchChange& change, char next) {

@@ -5,6 +5,8 @@
 // letter case; one that is never closed runs to the end of the page.
 #pragma once
 
+#include "optimizers/CodeLiterals.h"
+
 #include <array>
 #include <functional>
 #include <span>
@@ -15,6 +17,7 @@ namespace OptimizeModule {
 
 inline constexpr std::array<std::string_view, 2> kShownAsWritten = {"pre", "textarea"};
 inline constexpr std::array<std::string_view, 2> kCodeElements = {"script", "style"};
+inline constexpr std::array<std::string_view, 1> kScriptElements = {"script"};
 // Both kinds together: what the URL passes leave as written.
 inline constexpr std::array<std::string_view, 4> kTextAndCodeElements = {"pre", "textarea", "script", "style"};
 
@@ -54,10 +57,15 @@ std::string ChangeElementsAndOutside(std::string_view text, std::span<const std:
 
 // `text` changed outside its script elements and, inside them, outside
 // their literals (a string's blanks and a template's blank lines are its
-// value). A script element holds no white space at its "<" or its ">", so
-// taking it apart changes nothing else.
+// value) and outside the text of a data script (DataScripts.h). A script
+// element holds no white space at its "<" or its ">", so taking it apart
+// changes nothing else.
 std::string ChangeOutsideScriptLiterals(std::string_view text, const StretchChange& change, char next = '\0');
 void WriteOutsideScriptLiterals(std::string_view text, const ElementStretchWriter& write, std::string& out,
                                 char next = '\0');
+
+// `text` with the same data behind stand-ins (CodeLiterals.h): the
+// literals of its scripts' code and the text of its data scripts.
+SqueezerPasses::ProtectedCode ProtectScriptData(std::string_view text);
 
 }  // namespace OptimizeModule

@@ -19,6 +19,8 @@ constexpr std::array<std::string_view, 11> kNamePartTexts = {".js",  ".vbs", ".c
 static_assert(std::all_of(kNamePartTexts.begin(), kNamePartTexts.end(),
                           [](std::string_view text) { return text.starts_with('.'); }));
 
+constexpr std::array<std::string_view, 3> kCodeExtensions = {".js", ".vbs", ".css"};
+
 // The page's name and which NameParts it holds, worked out again only when
 // the name changes: the passes ask about one page's name some thirty
 // times. A part is looked for in the name folded as a search ignoring case
@@ -52,6 +54,13 @@ bool PageNameHolds(NamePart part) { return CurrentNameFacts().Holds(part); }
 bool PageNameIsCode() {
   const NameFacts& facts = CurrentNameFacts();
   return facts.Holds(NamePart::JS) || facts.Holds(NamePart::VBS) || facts.Holds(NamePart::CSS);
+}
+
+bool EndsInCodeExtension(std::string_view name) {
+  return std::any_of(kCodeExtensions.begin(), kCodeExtensions.end(), [name](std::string_view extension) {
+    return name.size() >= extension.size() &&
+           Platform::SameText(name.substr(name.size() - extension.size()), extension);
+  });
 }
 
 }  // namespace OptimizeModule

@@ -3,6 +3,8 @@
 // a name ending in .jsp or .json holds ".js".
 #pragma once
 
+#include <string_view>
+
 namespace OptimizeModule {
 
 // The parts the passes ask about of every page, each found once per name.
@@ -12,5 +14,10 @@ bool PageNameHolds(NamePart part);
 
 // The name holds ".js", ".vbs" or ".css": a script or a style sheet.
 bool PageNameIsCode();
+
+// `name` ends in ".js", ".vbs" or ".css", letter case ignored: a script or
+// a style sheet, whatever its text holds. A name that only holds one of
+// them (".jsp", ".json", ".js.bak") says less.
+bool EndsInCodeExtension(std::string_view name);
 
 }  // namespace OptimizeModule

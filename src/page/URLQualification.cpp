@@ -1,6 +1,8 @@
 #include "page/URLQualification.h"
 
+#include "page/CodeFileData.h"
 #include "page/ElementStretches.h"
+#include "page/PageNameTests.h"
 #include "page/StatusLine.h"
 #include "page/TagReading.h"
 #include "platform/text/RegEx.h"
@@ -60,13 +62,17 @@ std::string RunURLQualification(std::string text, const PageCall& call) {
   if (!qualifyURLS.IsOn() || Platform::InStr(text, "google") != 0) return text;
   ShowStepStatus(call, "Qualifying URLs");
   // A URL in preformatted text is shown as written, and one in a script or
-  // style sheet is a literal of that code. A value that holds a quote, a
-  // tag written in a title say, is data as written: only a value that is a
-  // bare-host URL as a whole gets its slash.
+  // style sheet, a script file or a PHP file's code is a literal of that
+  // code. A value that holds a quote, a tag written in a title say, is data
+  // as written: only a value that is a bare-host URL as a whole gets its
+  // slash.
+  if (PageNameIsCode()) return text;
   const auto holdsQuote = [](std::string_view value) { return value.find_first_of("\"'") != std::string_view::npos; };
-  return ChangeOutsideElements(text, kTextAndCodeElements, [&](std::string_view stretch, char /*next*/) {
-    return ChangeOutsideAttributeValues(stretch, holdsQuote,
-                                        [](std::string_view outside) { return QualifyURLs(std::string(outside)); });
+  return ChangeOutsideCodeData(text, [&](const std::string& markup) {
+    return ChangeOutsideElements(markup, kTextAndCodeElements, [&](std::string_view stretch, char /*next*/) {
+      return ChangeOutsideAttributeValues(stretch, holdsQuote,
+                                          [](std::string_view outside) { return QualifyURLs(std::string(outside)); });
+    });
   });
 }
 

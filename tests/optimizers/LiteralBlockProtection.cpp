@@ -15,18 +15,18 @@ struct Kind {
 };
 
 const std::array<Kind, kKindCount> kKinds{{
+    {"TEXTAREA", "yzaopq", "zabpqr"},
     {"SERVER", "abcpqr", "bcdqrs"},
     {"SCRIPT", "cderst", "defstu"},
     {"APPLET", "efgtuv", "fghuvw"},
     {"STYLE", "ijkxyz", "jklyza"},
     {"PRE", "klmzab", "lmnabc"},
-    {"TEXTAREA", "yzaopq", "zabpqr"},
     {"NOOP", "mnobcd", "nopcde"},
     {"", "pqrefg", "qrsfgh"},
     {"", "stuhij", "tuvijk"},
     {"CFSCRIPT", "vwxklm", "wxylmn"},
 }};
-constexpr int kScript = 1, kNoop = 6, kPhp = 7, kAsp = 8;
+constexpr int kScript = 2, kNoop = 6, kPhp = 7, kAsp = 8;
 
 // Whether the marks read opening, closing, opening, closing, ...
 bool Alternates(const std::string& page, const std::string& openingMark, const std::string& closingMark,

@@ -84,7 +84,8 @@ std::string RemoveSlashComments(std::string code) {
       continue;
     }
     const std::string comment = Mid(code, p, e - p);
-    if (!Quoted(code, p) && InStr(comment, "Apple Inc") > 0) {
+    // A comment running into the next block's placeholder stays.
+    if (!Quoted(code, p) && InStrB(comment, "<^7@q3") == 0 && InStr(comment, "Apple Inc") > 0) {
       code = Replace(code, comment + CR, "");
     } else if (!Quoted(code, p) && FollowsBlankTabOrCr(code, p) && !HoldsLineKeepText(comment)) {
       code = ReplaceB(code, comment, "");

@@ -130,12 +130,12 @@ TEST_F(LiteralEquivalence, SeparationAndRecombinationMatchTheLiteralLoops) {
     ASSERT_EQ(Visible(separated), Visible(expectedPage));
     ASSERT_EQ(GlobalThings::isCorrupt, expected.corrupt);
     const std::array<std::string*, LiteralBlockProtection::kKindCount> stores{
-        &serStr, &scrStr, &appStr, &styStr, &preStr, &txaStr, &nooStr, &phpStr, &aspStr, &CFscrStr};
-    const std::array<int, LiteralBlockProtection::kKindCount> counts{cntSer, cntScr, cntApp, cntSty, cntPre,
-                                                                     cntTxa, cntNoo, cntPhp, cntAsp, cntCFScr};
+        &txaStr, &serStr, &scrStr, &appStr, &styStr, &preStr, &nooStr, &phpStr, &aspStr, &CFscrStr};
+    const std::array<int, LiteralBlockProtection::kKindCount> counts{cntTxa, cntSer, cntScr, cntApp, cntSty,
+                                                                     cntPre, cntNoo, cntPhp, cntAsp, cntCFScr};
     const std::array<bool, LiteralBlockProtection::kKindCount> balanced{
-        ServerTagsBalanced,   ScriptTagsBalanced, AppletTagsBalanced, StyleTagsBalanced, PreTagsBalanced,
-        TextareaTagsBalanced, NoopTagsBalanced,   PhpTagsBalanced,    AspTagsBalanced,   CFScriptTagsBalanced};
+        TextareaTagsBalanced, ServerTagsBalanced, ScriptTagsBalanced, AppletTagsBalanced, StyleTagsBalanced,
+        PreTagsBalanced,      NoopTagsBalanced,   PhpTagsBalanced,    AspTagsBalanced,    CFScriptTagsBalanced};
     for (std::size_t k = 0; k < LiteralBlockProtection::kKindCount; ++k) {
       ASSERT_EQ(Visible(*stores[k]), Visible(expected.stores[k])) << "kind " << k;
       ASSERT_EQ(counts[k], expected.counts[k]) << "kind " << k;

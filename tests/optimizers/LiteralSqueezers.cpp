@@ -1,10 +1,13 @@
 #include "LiteralSqueezers.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "optimizers/CodeLiterals.h"
+#include "optimizers/MathFunctions.h"
 #include "optimizers/ServerCodeStrings.h"
 #include "optimizers/SqueezerPasses.h"
 #include "optimizers/TextOperations.h"
@@ -27,6 +30,44 @@ std::string ReplaceEach(std::string code, const Pairs& pairs) {
 
 std::string OperatorPass(std::string code, const Pairs& pairs) {
   for (const auto& [find, replacement] : pairs) SqueezerPasses::ReplaceAllKeepingTokensApart(code, find, replacement);
+  return code;
+}
+
+// Whether `at` lies between the brackets of a math function ("calc(" and
+// its kind), read from the start of the code each time.
+bool InsideMathFunction(const std::string& code, std::size_t at) {
+  std::size_t depth = 0;
+  for (std::size_t i = 0; i < at; ++i) {
+    if (code.compare(i, 2, "/*") == 0) {
+      i = std::min(code.find("*/", i + 2), code.size()) + 1;
+    } else if (code[i] == '(') {
+      std::size_t start = i;
+      while (start > 0 && (std::isalnum(static_cast<unsigned char>(code[start - 1])) != 0 || code[start - 1] == '-' ||
+                           code[start - 1] == '_'))
+        --start;
+      if (depth > 0 || SqueezerPasses::IsMathFunctionName(code.substr(start, i - start))) ++depth;
+    } else if (code[i] == ')' && depth > 0) {
+      --depth;
+    }
+  }
+  return depth > 0;
+}
+
+// " +" and "+ " lose their blank, one occurrence at a time, but where two
+// tokens would join or inside a math function.
+std::string StyleSheetPlusPass(std::string code) {
+  for (const std::string find : {" +", "+ "}) {
+    for (std::size_t from = 0, at; (at = code.find(find, from)) != std::string::npos;) {
+      const bool joins = find[0] == ' ' ? at > 0 && SqueezerPasses::WouldJoin(code[at - 1], '+')
+                                        : at + 2 < code.size() && SqueezerPasses::WouldJoin('+', code[at + 2]);
+      if (joins || InsideMathFunction(code, at)) {
+        from = at + 2;
+      } else {
+        code.erase(find[0] == ' ' ? at : at + 1, 1);
+        from = at + 1;
+      }
+    }
+  }
   return code;
 }
 
@@ -185,17 +226,10 @@ std::string OptimizeCSS(const std::string& original, std::string_view name) {
     code = BraceChains(
         ReplaceEach(code, {{";\r}", ";}"}, {"; \r}", ";}"}, {"\r{\r", "{\r"}, {"\r\r", "\r"}, {"{\r", "{"}}),
         kNoComments);
-  code = OperatorPass(code, {{"= ", "="},
-                             {" =", "="},
-                             {" +", "+"},
-                             {"+ ", "+"},
-                             {" ]", "]"},
-                             {"[ ", "["},
-                             {" ,", ","},
-                             {" ;", ";"},
-                             {"; ", ";"},
-                             {": ", ":"},
-                             {", ", ","}});
+  code = OperatorPass(code, {{"= ", "="}, {" =", "="}});
+  code = StyleSheetPlusPass(code);
+  code =
+      OperatorPass(code, {{" ]", "]"}, {"[ ", "["}, {" ,", ","}, {" ;", ";"}, {"; ", ";"}, {": ", ":"}, {", ", ","}});
   std::int64_t from = 1;
   for (std::int64_t p = InStrB(from, code, " :"); p > 0; p = InStrB(from, code, " :")) {
     const std::size_t next = code.find_first_of("{;}", static_cast<std::size_t>(p + 1));

@@ -23,7 +23,8 @@ std::vector<std::string> Tokens() {
                                   "+",   ",",  ":",    "'",     "||", "[",    "]",  "(",    "x",      "a",  "-",
                                   "-->", "//", "://",  "//-->", "#",  "ff",   "00", "C",    "c",      "f",  "0",
                                   "3",   "8",  "; \r", "\"",    "/",  "`",    "\\", "\x01", "return", "${", "::"};
-  for (const char* word : {"?php", "\"php\">", "google_", "counter", "javascript", "?LassoScript"})
+  for (const char* word : {"?php", "\"php\">", "google_", "counter", "javascript", "?LassoScript", "calc(",
+                           "-webkit-calc(", ")", "/*", "*/"})
     tokens.emplace_back(word);
   tokens.emplace_back("}\r}\r}\r}\r}\r}\r}\r}\r}");
   tokens.emplace_back(60, ' ');

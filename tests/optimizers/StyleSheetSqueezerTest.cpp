@@ -53,6 +53,25 @@ TEST(StyleSheetSqueezer, LeavesSelectorsAndStringsAlone) {
   ExpectStyleSheets(cases);
 }
 
+// Inside a math function "+" needs its blanks: "calc(100%+90px)" is
+// dropped by a browser with its whole declaration.
+TEST(StyleSheetSqueezer, KeepsTheBlanksAroundPlusInsideMathFunctions) {
+  const SqueezerCase cases[] = {
+      {"calc", "a { width : calc(100% + 90px) ; }", "a{width:calc(100% + 90px)}"},
+      {"a negative number", "a{height:calc(100vh + -10px)}", "a{height:calc(100vh + -10px)}"},
+      {"min", "a{width:min(100% + 2px, 50vw)}", "a{width:min(100% + 2px,50vw)}"},
+      {"clamp", "a{font-size:clamp(1rem, 2vw + 1rem, 3rem)}", "a{font-size:clamp(1rem,2vw + 1rem,3rem)}"},
+      {"nested brackets and var()", "a{b:calc((1px + 2px) * var(--c, 1px + 1px))}",
+       "a{b:calc((1px + 2px) * var(--c,1px + 1px))}"},
+      {"in capitals, with a vendor prefix", "a{b:-webkit-CALC(1px + 2px)}", "a{b:-webkit-CALC(1px + 2px)}"},
+      {"after the function", "a{b:calc(1px + 2px) + c}", "a{b:calc(1px + 2px)+c}"},
+      {"a bracket in a comment", "a{b:calc(1px /* ) */ + 2px)}", "a{b:calc(1px /* ) */ + 2px)}"},
+      {"another function", "a{b:rgb(1 + 2)}", "a{b:rgb(1+2)}"},
+      {"a selector", "h1 + p{b:calc(1px + 2px)}", "h1+p{b:calc(1px + 2px)}"},
+  };
+  ExpectStyleSheets(cases);
+}
+
 TEST(StyleSheetSqueezer, ShortensColoursThatEndADeclaration) {
   const SqueezerCase cases[] = {
       {"one shortened, one not", "a{color:#888888;background:#ffffff;}", "a{color:#888888;background:#fff}"},

@@ -43,6 +43,32 @@ const LiteralCase kCases[] = {
      "<html><body><script>\nvar s = \"a   <script>\";\nf(s);\n</script></body></html>\n", "\"a   <script>\""},
     {"slashes in a page script's template", "slashes.html",
      "<html><body><script>\nvar s = `a // Formed: ${x}`;\nf(s);\n</script></body></html>\n", "`a // Formed: ${x}`"},
+    {"a TAB after slashes in a page script's string", "tab-slashes.html",
+     "<html><body><script>\nvar s = \"a//\tb\";\nf(s);\n</script></body></html>\n", "\"a//\tb\""},
+    {"a script tag in a page script's string", "write.html",
+     "<html><body><script>\ndocument.write(\"<p><script src=a.js><\\/script>\");\n</script></body></html>\n",
+     "\"<p><script src=a.js><\\/script>\""},
+    {"a script tag in a script file's string", "write.js", "document.write(\"<p><script src=a.js><\\/script>\");\n",
+     "\"<p><script src=a.js><\\/script>\""},
+    {"a script tag in a PHP string", "link.php",
+     "<?php\n$a = '<a href=\"%1$s\">%2$s</a><script type=\"text/javascript\">x()</script>';\necho $a;\n?>\n<p>x</p>\n",
+     "'<a href=\"%1$s\">%2$s</a><script type=\"text/javascript\">x()</script>'"},
+    // The next script after a line comment that runs up to "</script>".
+    {"a string after a script hidden in an HTML comment", "hidden.html",
+     "<html><body><script type=\"text/javascript\"><!--\nvar a=1;\n//--></script>\n"
+     "<script type=\"text/javascript\">var b = \"a  b {c} {d}, e\";</script></body></html>\n",
+     "\"a  b {c} {d}, e\""},
+    {"a template after a line comment", "after-comment.html",
+     "<html><body><script>var a=1//x</script>\n<script>var t=`{a} {b}, c`;</script></body></html>\n", "`{a} {b}, c`"},
+    {"a string after the end of a CDATA wrapper", "cdata.html",
+     "<html><body><script>//<![CDATA[\nvar a=1;\n//]]></script>\n"
+     "<script>var f = \"{MMMM} {d}, {yyyy} as of {h}:{mm} {a}\";</script></body></html>\n",
+     "\"{MMMM} {d}, {yyyy} as of {h}:{mm} {a}\""},
+    {"a string after a copyright notice", "notice.html",
+     "<html><body><script>var a = 1; // (c) Apple Inc</script><script>var b = \"a {b}, c\";</script></body></html>\n",
+     "\"a {b}, c\""},
+    {"a string of a PHP block after a line comment", "blocks.html",
+     "<html><body><p><?php echo 1; // x ?><?php echo \"a  {b} c\"; ?></p></body></html>\n", "\"a  {b} c\""},
 };
 
 class CodeLiteralValues : public PageSite {
@@ -73,6 +99,20 @@ TEST_F(CodeLiteralValues, AtTheFactorySettings) { ExpectEveryLiteralKept(); }
 TEST_F(CodeLiteralValues, WithEveryOptionalPassOn) {
   TurnOptionalPassesOn();
   ExpectEveryLiteralKept();
+}
+
+// A script whose string holds a page is no page: read as markup, its lines
+// were joined, and a comment line swallowed the function after it.
+TEST_F(CodeLiteralValues, AScriptFileHoldingAPageStaysCode) {
+  const std::string output = Optimized("editor.js",
+                                       "var page = '<html><body>  x  </body></html>';\n// draw the page\n"
+                                       "function draw() {\n  return page + ' a  b ';\n}\n");
+  const std::size_t function = output.find("function draw()");
+  ASSERT_NE(function, std::string::npos) << output;
+  const std::size_t lineStart = output.rfind('\n', function);
+  EXPECT_EQ(output.find("//", lineStart == std::string::npos ? 0 : lineStart), std::string::npos) << output;
+  EXPECT_NE(output.find("' a  b '"), std::string::npos) << output;
+  EXPECT_NE(output.find("'<html><body>  x  </body></html>'"), std::string::npos) << output;
 }
 
 TEST_F(CodeLiteralValues, MarkupOfAPhpFileIsStillOptimized) {

@@ -153,26 +153,24 @@ TEST_F(PagePasses, CutOutBlocksWhoseClosingTagsHoldWhiteSpace) {
 
 // The passes before block separation leave preformatted text alone too: a
 // TAB after a comment marker, a bare host URL, a query's "&amp;" and a
-// script tag keep their bytes. A script tag inside a text area is no
-// block to cut, so that page is written as read.
+// script tag keep their bytes. A script tag inside a text area is its
+// text, no block to cut.
 TEST_F(PagePasses, KeepPreformattedTextThroughThePassesBeforeSeparation) {
   Prefs().QualifyURLS.SetValue(true);
   Prefs().ReplaceAmp.SetValue(true);
   const std::string pre = "<pre>//\tx\r#\ty \"http://h.example\" 'http://h.example/?a=1&amp;b=2'</pre>";
-  const std::string textarea = "<textarea><b><script>y()</script></textarea>";
-  struct Case {
+  // What a text area holds is text, also a script tag at the start of a line.
+  const std::string textarea = "<textarea><b><script>y()</script>\r<script>z  =  1;</script></textarea>";
+  const struct {
     const char* name;
-    std::string page;
-    bool corrupt;
+    std::string page, element;
+  } cases[] = {
+      {"pre", "<html>\r<body>\r" + pre + "\r<p>a</p>\r", pre},
+      {"textarea", "<html>\r<body>\r" + textarea + "\r<p>a</p>\r<script>\rw()</script>\r", textarea},
   };
-  const Case cases[] = {
-      {"pre", "<html>\r<body>\r" + pre + "\r<p>a</p>\r", false},
-      {"textarea", "<html>\r<body>\r" + textarea + "\r<p>a</p>\r<script>\rw()</script>\r", true},
-  };
-  for (const Case& c : cases) {
-    const std::string element = c.corrupt ? textarea : pre;
-    EXPECT_NE(OptimizeModule::OptimizePageText(c.page, "a.html").find(element), std::string::npos) << c.name;
-    EXPECT_EQ(GlobalThings::isCorrupt, c.corrupt) << c.name;
+  for (const auto& c : cases) {
+    EXPECT_NE(OptimizeModule::OptimizePageText(c.page, "a.html").find(c.element), std::string::npos) << c.name;
+    EXPECT_FALSE(GlobalThings::isCorrupt) << c.name;
   }
 }
 
