@@ -13,13 +13,13 @@
 
 namespace SqueezerPasses {
 
-// The store with the literals `scan` finds in each block on its own hidden.
-ProtectedCode ProtectBlocksApart(std::string_view store, LiteralScan scan);
+// The store with the literals `find` finds in each block on its own hidden.
+ProtectedCode ProtectBlocksApart(std::string_view store, LiteralFinder find);
 
 // The same as a scan of its own, for the passes that take one.
-template <LiteralScan scan>
+template <LiteralFinder find>
 ProtectedCode ProtectEachBlock(std::string_view store) {
-  return ProtectBlocksApart(store, scan);
+  return ProtectBlocksApart(store, find);
 }
 
 }  // namespace SqueezerPasses

@@ -420,8 +420,8 @@ std::size_t BlockCommentEnd(std::string_view code, std::size_t opening) {
 
 }  // namespace
 
-ProtectedCode ProtectScriptLiterals(std::string_view code) {
-  Protector protector(code);
+std::vector<LiteralDelimiters> FindScriptLiterals(std::string_view code) {
+  std::vector<LiteralDelimiters> found;
   StringEnds strings(code);
   RegexEnds regexes(code);
   TemplateEnds templates(code, strings);
@@ -454,15 +454,15 @@ ProtectedCode ProtectScriptLiterals(std::string_view code) {
       at = plainFrom = at + 1;
       continue;
     }
-    protector.Protect(at, end);
+    found.push_back({at, end});
     openedBefore = false;
     at = plainFrom = end + 1;
   }
-  return protector.Finish();
+  return found;
 }
 
-ProtectedCode ProtectStyleSheetStrings(std::string_view code) {
-  Protector protector(code);
+std::vector<LiteralDelimiters> FindStyleSheetStrings(std::string_view code) {
+  std::vector<LiteralDelimiters> found;
   StringEnds strings(code);
   for (std::size_t at = 0; (at = NextOf(code, at, '/', '\'', '"')) < code.size();) {
     const char c = code[at];
@@ -474,22 +474,19 @@ ProtectedCode ProtectStyleSheetStrings(std::string_view code) {
         ++at;
         continue;
       }
-      protector.Protect(at, end);
+      found.push_back({at, end});
       at = end + 1;
     } else {
       ++at;
     }
   }
-  return protector.Finish();
+  return found;
 }
 
-void AppendProtected(ProtectedCode& into, ProtectedCode&& piece) {
-  if (into.code.empty() && into.literals.empty()) {
-    into = std::move(piece);
-    return;
-  }
-  into.code.append(piece.code);
-  into.literals.insert(into.literals.end(), piece.literals.begin(), piece.literals.end());
+ProtectedCode ProtectScriptLiterals(std::string_view code) { return ProtectLiterals(code, FindScriptLiterals(code)); }
+
+ProtectedCode ProtectStyleSheetStrings(std::string_view code) {
+  return ProtectLiterals(code, FindStyleSheetStrings(code));
 }
 
 ProtectedCode ProtectLiterals(std::string_view code, const std::vector<LiteralDelimiters>& literals) {

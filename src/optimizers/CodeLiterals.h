@@ -29,22 +29,24 @@ struct ProtectedCode {
 // Finds the literals of a kind of code and hides them.
 using LiteralScan = ProtectedCode (*)(std::string_view code);
 
-// Adds `piece`, the protected form of the code that follows what `into`
-// protects, to `into`.
-void AppendProtected(ProtectedCode& into, ProtectedCode&& piece);
-
-// Strings in apostrophes or double quotes (not across an unescaped line
-// end), template literals with what their "${...}" hold, and regular
-// expressions where an operand may begin; comments are passed over.
-ProtectedCode ProtectScriptLiterals(std::string_view code);
-// Strings in apostrophes or double quotes; comments are passed over.
-ProtectedCode ProtectStyleSheetStrings(std::string_view code);
-
 // The offsets of a literal's opening and closing delimiters.
 struct LiteralDelimiters {
   std::size_t opening, closing;
 };
-// The literals found by another scan, left to right and apart.
+
+// Finds the literals of a kind of code, left to right and apart.
+using LiteralFinder = std::vector<LiteralDelimiters> (*)(std::string_view code);
+
+// Strings in apostrophes or double quotes (not across an unescaped line
+// end), template literals with what their "${...}" hold, and regular
+// expressions where an operand may begin; comments are passed over.
+std::vector<LiteralDelimiters> FindScriptLiterals(std::string_view code);
+ProtectedCode ProtectScriptLiterals(std::string_view code);
+// Strings in apostrophes or double quotes; comments are passed over.
+std::vector<LiteralDelimiters> FindStyleSheetStrings(std::string_view code);
+ProtectedCode ProtectStyleSheetStrings(std::string_view code);
+
+// The literals found by a scan, left to right and apart.
 ProtectedCode ProtectLiterals(std::string_view code, const std::vector<LiteralDelimiters>& literals);
 
 // Puts the literals back, in order, and the code's own escape bytes; and

@@ -95,7 +95,7 @@ std::string OptimizeCSS(std::string_view code, std::string_view name) {
 }
 
 std::string OptimizeCSSBlocks(std::string_view store, std::string_view name) {
-  return Squeeze(store, name, ProtectBlocksApart(store, ProtectStyleSheetStrings));
+  return Squeeze(store, name, ProtectBlocksApart(store, FindStyleSheetStrings));
 }
 
 }  // namespace OptimizeModule

@@ -130,7 +130,7 @@ ProtectedCode ProtectServerCodeStrings(std::string_view text, ServerCodeStart st
 
 ProtectedCode ProtectPhpStoreStrings(std::string_view store) {
   return ProtectBlocksApart(
-      store, [](std::string_view block) { return ProtectServerCodeStrings(block, ServerCodeStart::InCode); });
+      store, [](std::string_view block) { return ScanServerCode(block, ServerCodeStart::InCode).strings; });
 }
 
 }  // namespace SqueezerPasses

@@ -30,12 +30,12 @@ std::string StripCodeComments(std::string text, const PageCall& call) {
   ShowStepStatus(call, "Removing script comments");
   using namespace PrepareHandling;
   using SqueezerPasses::ProtectEachBlock;
-  constexpr LiteralScan kScriptLiterals = ProtectEachBlock<SqueezerPasses::ProtectScriptLiterals>;
+  constexpr LiteralScan kScriptLiterals = ProtectEachBlock<SqueezerPasses::FindScriptLiterals>;
   const std::array<std::pair<std::string*, LiteralScan>, 6> stores = {{
       {&serStr, nullptr},
       {&scrStr, kScriptLiterals},
       {&phpStr, SqueezerPasses::ProtectPhpStoreStrings},
-      {&styStr, ProtectEachBlock<SqueezerPasses::ProtectStyleSheetStrings>},
+      {&styStr, ProtectEachBlock<SqueezerPasses::FindStyleSheetStrings>},
       {&aspStr, nullptr},
       {&CFscrStr, kScriptLiterals},
   }};

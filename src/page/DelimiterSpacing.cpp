@@ -125,14 +125,25 @@ std::string PrepareStretch(std::string text, bool isScriptFile, bool followsTag,
   return text;
 }
 
+// What one walk told of the text: whether it may hold a pre or textarea
+// element, or a row's text besides the script tags.
+struct TextTraits {
+  bool mayHoldElementOrRowText, mayHoldRowText;
+};
+
+TextTraits TraitsOf(std::string_view text) {
+  static const Platform::AnyTextFinder rowTexts = AnyTextOf(RowTexts());
+  const bool mayHoldElementOrRowText = MayHoldElementOrRowText(text);
+  return {mayHoldElementOrRowText, mayHoldElementOrRowText && rowTexts.FoundIn(text)};
+}
+
 // The rows over the whole text: over the stretches outside pre and textarea
 // elements, whose text keeps every byte. The stretches come in text order,
 // and each after the first follows an element's closing ">". A page
 // without such elements is one stretch, changed where it lies.
-std::string PrepareText(std::string text, bool isScriptFile) {
-  const bool mayHoldElementOrRowText = MayHoldElementOrRowText(text);
-  if (!mayHoldElementOrRowText || !HoldsElement(text, kShownAsWritten))
-    return PrepareStretch(std::move(text), isScriptFile, false, mayHoldElementOrRowText);
+std::string PrepareText(std::string text, bool isScriptFile, const TextTraits& traits) {
+  if (!traits.mayHoldElementOrRowText || !HoldsElement(text, kShownAsWritten))
+    return PrepareStretch(std::move(text), isScriptFile, false, traits.mayHoldElementOrRowText);
   bool firstStretch = true;
   return ChangeOutsideElements(text, kShownAsWritten, [&](std::string_view stretch, char /*next*/) {
     const bool followsTag = !firstStretch;
@@ -141,15 +152,31 @@ std::string PrepareText(std::string text, bool isScriptFile) {
   });
 }
 
+bool IsPhpFile(std::string_view name) {
+  static const Platform::TextFinder php(".php", Platform::CaseMode::IgnoreCase);
+  return php.FoundIn(name);
+}
+
+// Whether a row could change what the code says: only where one of the
+// rows' texts or a script tag stands in the code. Most pages hold neither
+// in their scripts, which a walk over the scripts tells without reading
+// their literals.
+bool RowsMayReachCodeData(std::string_view text, std::string_view name, bool isScriptFile, const TextTraits& traits) {
+  static const Platform::TextFinder scriptTag("<script", Platform::CaseMode::IgnoreCase),
+      varTab("var\t", Platform::CaseMode::Exact);
+  if (traits.mayHoldRowText || (isScriptFile && varTab.FoundIn(text))) return true;
+  if (IsPhpFile(name) || EndsInCodeExtension(name)) return scriptTag.FoundIn(text);
+  return ScriptElementsHold(text, scriptTag);
+}
+
 // What the rows must not change: the strings of a PHP file, which is never
 // cut into blocks; the literals of a file named as a script or a style
 // sheet, which is code whatever it holds; else the literals of the scripts
 // and the text of the data scripts of a page.
 SqueezerPasses::ProtectedCode HideCodeData(std::string_view text, std::string_view name) {
   using namespace SqueezerPasses;
-  static const Platform::TextFinder php(".php", Platform::CaseMode::IgnoreCase);
   constexpr std::string_view kStyleSheet = ".css";
-  if (php.FoundIn(name)) return ProtectServerCodeStrings(text, ServerCodeStart::InMarkup);
+  if (IsPhpFile(name)) return ProtectServerCodeStrings(text, ServerCodeStart::InMarkup);
   if (!EndsInCodeExtension(name)) return ProtectScriptData(text);
   const bool styleSheet = Platform::SameText(name.substr(name.size() - kStyleSheet.size()), kStyleSheet);
   return styleSheet ? ProtectStyleSheetStrings(text) : ProtectScriptLiterals(text);
@@ -169,9 +196,13 @@ std::string PrepareCodeDelimiters(std::string text, std::string_view name) {
   // A literal of the code and the text of a data script keep their bytes:
   // in a string, "//" + TAB is the string's own, and a line break before a
   // "<script" there would end the string.
+  const TextTraits traits = TraitsOf(text);
+  if (!RowsMayReachCodeData(text, name, isScriptFile, traits))
+    return DeleteMarkCharacters(PrepareText(std::move(text), isScriptFile, traits));
   SqueezerPasses::ProtectedCode hidden = HideCodeData(text, name);
-  if (hidden.literals.empty()) return DeleteMarkCharacters(PrepareText(std::move(text), isScriptFile));
-  std::string prepared = PrepareText(std::move(hidden.code), isScriptFile);
+  if (hidden.literals.empty()) return DeleteMarkCharacters(PrepareText(std::move(text), isScriptFile, traits));
+  // Hiding takes bytes away, never a row's text or an element.
+  std::string prepared = PrepareText(std::move(hidden.code), isScriptFile, traits);
   return DeleteMarkCharacters(SqueezerPasses::RestoreLiterals(prepared, hidden.literals));
 }
 

@@ -113,15 +113,14 @@ ElementStretchWriter AppendingChange(std::string_view text, const StretchChange&
 }
 
 // The literals of a script element's code, or the whole text of a data
-// script, behind stand-ins.
-SqueezerPasses::ProtectedCode ProtectScriptElementData(std::string_view script) {
+// script.
+std::vector<SqueezerPasses::LiteralDelimiters> ScriptElementData(std::string_view script) {
   constexpr std::size_t kTagNameEnd = std::string_view("<script").size();
   const std::size_t textStart = DataScriptTextStart(script.substr(kTagNameEnd));
-  if (textStart == std::string_view::npos) return SqueezerPasses::ProtectScriptLiterals(script);
+  if (textStart == std::string_view::npos) return SqueezerPasses::FindScriptLiterals(script);
   static const TextFinder closing("</script", CaseMode::IgnoreCase);
   const std::size_t tagEnd = kTagNameEnd + textStart - 1;
-  const std::size_t closingTag = std::min(closing.FindIn(script, tagEnd), script.size());
-  return SqueezerPasses::ProtectLiterals(script, {{tagEnd, closingTag}});
+  return {{tagEnd, std::min(closing.FindIn(script, tagEnd), script.size())}};
 }
 
 }  // namespace
@@ -136,7 +135,7 @@ void WriteOutsideScriptLiterals(std::string_view text, const ElementStretchWrite
   WriteElementsAndOutside(
       text, kScriptElements, write,
       [&write, text](std::string_view script, std::string& into) {
-        SqueezerPasses::ProtectedCode hidden = ProtectScriptElementData(script);
+        SqueezerPasses::ProtectedCode hidden = SqueezerPasses::ProtectLiterals(script, ScriptElementData(script));
         std::string code;
         write(hidden.code, '\0', code);
         Platform::AppendToResult(into, SqueezerPasses::RestoreLiterals(code, hidden.literals), text.size());
@@ -173,18 +172,24 @@ std::string ChangeElementsAndOutside(std::string_view text, std::span<const std:
 }
 
 SqueezerPasses::ProtectedCode ProtectScriptData(std::string_view text) {
-  SqueezerPasses::ProtectedCode hidden;
+  std::vector<SqueezerPasses::LiteralDelimiters> data;
   OpeningSearch scripts(kScriptElements[0]);
-  std::size_t done = 0;
-  for (std::size_t opening; (opening = scripts.NextOpening(text, done)) != TextFinder::npos;) {
-    // What lies between keeps its bytes; its own escape bytes are escaped.
-    SqueezerPasses::AppendProtected(hidden, SqueezerPasses::ProtectLiterals(text.substr(done, opening - done), {}));
-    const std::size_t end = scripts.ElementEnd(text, opening);
-    SqueezerPasses::AppendProtected(hidden, ProtectScriptElementData(text.substr(opening, end - opening)));
-    done = end;
+  for (std::size_t opening, done = 0; (opening = scripts.NextOpening(text, done)) != TextFinder::npos;) {
+    done = scripts.ElementEnd(text, opening);
+    for (const auto& found : ScriptElementData(text.substr(opening, done - opening)))
+      data.push_back({opening + found.opening, opening + found.closing});
   }
-  SqueezerPasses::AppendProtected(hidden, SqueezerPasses::ProtectLiterals(text.substr(done), {}));
-  return hidden;
+  return SqueezerPasses::ProtectLiterals(text, data);
+}
+
+bool ScriptElementsHold(std::string_view text, const TextFinder& find) {
+  OpeningSearch scripts(kScriptElements[0]);
+  constexpr std::size_t kTagNameEnd = std::string_view("<script").size();
+  for (std::size_t opening, done = 0; (opening = scripts.NextOpening(text, done)) != TextFinder::npos;) {
+    done = scripts.ElementEnd(text, opening);
+    if (find.FoundIn(text.substr(opening + kTagNameEnd, done - opening - kTagNameEnd))) return true;
+  }
+  return false;
 }
 
 std::string ChangeOutsideScriptLiterals(std::string_view text, const StretchChange& change, char next) {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "optimizers/CodeLiterals.h"
+#include "platform/text/TextFinder.h"
 
 #include <array>
 #include <functional>
@@ -67,5 +68,8 @@ void WriteOutsideScriptLiterals(std::string_view text, const ElementStretchWrite
 // `text` with the same data behind stand-ins (CodeLiterals.h): the
 // literals of its scripts' code and the text of its data scripts.
 SqueezerPasses::ProtectedCode ProtectScriptData(std::string_view text);
+
+// Whether what stands between a script element's tags holds `find`.
+bool ScriptElementsHold(std::string_view text, const Platform::TextFinder& find);
 
 }  // namespace OptimizeModule
