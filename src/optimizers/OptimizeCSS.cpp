@@ -13,6 +13,7 @@
 #include "optimizers/SqueezerSettings.h"
 #include "optimizers/Squeezers.h"
 #include "optimizers/TextOperations.h"
+#include "optimizers/TokenJoins.h"
 
 namespace OptimizeModule {
 namespace {
@@ -43,19 +44,24 @@ void DeclarationColonPass(std::string& code) {
   });
 }
 
+// " +" and "+ " lose their blank, but inside a math function.
+void PlusPass(std::string& code) {
+  if (code.find('+') == std::string::npos) return;
+  for (const std::string_view find : {" +", "+ "}) {
+    MathFunctionReading math;
+    ReplaceAllKeepingTokensApart(code, find, "+", [&math](std::string_view text, std::size_t hit, std::size_t done) {
+      return math.Inside(text, done, hit);
+    });
+  }
+}
+
 std::string OperatorPass(std::string code) {
   static const Replacement kBeforePlus[] = {{"= ", "="}, {" =", "="}};
-  static const Replacement kPlus[] = {{" +", "+"}, {"+ ", "+"}};
   static const Replacement kAfterPlus[] = {
       {" ]", "]"}, {"[ ", "["}, {" ,", ","}, {" ;", ";"}, {"; ", ";"}, {": ", ":"}, {", ", ","},
   };
   code = ReplaceEachKeepingTokensApart(std::move(code), kBeforePlus);
-  // Each scan reads the code afresh from its start.
-  code = ReplaceEachKeepingTokensApart(std::move(code), kPlus, []() -> OccurrenceTest {
-    return [math = MathFunctionReading()](std::string_view text, std::size_t hit, std::size_t done) mutable {
-      return math.Inside(text, done, hit);
-    };
-  });
+  PlusPass(code);
   code = ReplaceEachKeepingTokensApart(std::move(code), kAfterPlus);
   DeclarationColonPass(code);
   return code;

@@ -21,12 +21,11 @@ std::string ReplaceEach(std::string code, std::span<const Replacement> replaceme
   return code;
 }
 
-std::string ReplaceEachKeepingTokensApart(std::string code, std::span<const Replacement> replacements,
-                                          const std::function<OccurrenceTest()>& alsoKeeps) {
+std::string ReplaceEachKeepingTokensApart(std::string code, std::span<const Replacement> replacements) {
   for (const Replacement& each : replacements) {
     const bool lacksAByte = std::any_of(each.find.begin(), each.find.end(),
                                         [&code](char c) { return c != ' ' && code.find(c) == std::string::npos; });
-    if (!lacksAByte) ReplaceAllKeepingTokensApart(code, each.find, each.replacement, alsoKeeps ? alsoKeeps() : nullptr);
+    if (!lacksAByte) ReplaceAllKeepingTokensApart(code, each.find, each.replacement);
   }
   return code;
 }

@@ -5,13 +5,11 @@
 // whole code (CR line ends), without tokenizer or parser. The squeezers
 // choose which passes run from the settings and from containment tests.
 
-#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "optimizers/BlankRuns.h"
-#include "optimizers/TokenJoins.h"
 
 namespace SqueezerPasses {
 
@@ -27,10 +25,7 @@ std::string ReplaceEach(std::string code, std::span<const Replacement> replaceme
 // does) in order. One whose find holds a byte besides blanks that the code
 // lacks is passed over without a search: no replacement writes a byte its
 // find did not hold there, so no later code can hold that byte either.
-// `alsoKeeps` is asked of each occurrence as ReplaceAllKeepingTokensApart
-// asks it, in every replacement's scan afresh.
-std::string ReplaceEachKeepingTokensApart(std::string code, std::span<const Replacement> replacements,
-                                          const std::function<OccurrenceTest()>& alsoKeeps = {});
+std::string ReplaceEachKeepingTokensApart(std::string code, std::span<const Replacement> replacements);
 
 // The code looks like PHP: it holds "?php" or "php" in double quotes
 // followed by ">", or the name holds ".php"; letter case ignored.
