@@ -16,15 +16,20 @@
 //   ignores it;
 // - style bodies as CSS in css-tree's canonical form, a colour written
 //   short or by name read as its six hex digits;
+// - the bodies of JSON scripts (importmap, speculationrules,
+//   application/json and the other application/...+json types) as the
+//   JSON values they hold: blanks between its tokens do not count; a body
+//   that is not JSON byte for byte;
 // - pre, textarea and the bodies of other scripts byte for byte;
 // - the words as shown: white space between two inline things (text or
 //   inline elements) is one visible blank, beside an element that starts a
 //   line box it is nothing; inside math, blanks between elements do not
-//   show.
+//   show; a text split only by a comment is one text, since removing the
+//   comment joins it (its blanks count in the words as shown).
 // Comments and the doctype do not count.
 //
 // Each difference begins with its kind: element, attribute, script, style,
-// pre, text or shown text.
+// json, pre, text or shown text.
 //
 // Usage: node SamePageCheck.js original optimized [original optimized ...]
 'use strict';
@@ -132,18 +137,31 @@ const kLineBreak = '\u2016';
 const kBox = '\u25a1';
 
 const kJavaScriptType = /^(|module|(text|application)\/(x-)?(java|ecma)script(;.*)?)$/i;
+const kJsonType = /^(importmap|speculationrules|application\/([a-z.+-]+\+)?json)$/i;
 
 // How the inside of an element is read.
 function modeInside(element, mode) {
   const attribute = (name) => (element.attrs || []).find((a) => a.name === name);
   if (element.tagName === 'script') {
     if (attribute('src')) return 'ignored';
-    return kJavaScriptType.test(((attribute('type') || {}).value || '').trim()) ? 'script' : 'pre';
+    const type = ((attribute('type') || {}).value || '').trim();
+    if (kJavaScriptType.test(type)) return 'script';
+    return kJsonType.test(type) ? 'json' : 'pre';
   }
   if (element.tagName === 'style') return 'style';
   if (element.tagName === 'pre' || element.tagName === 'textarea') return 'pre';
   if (element.tagName === 'math') return 'math';
   return mode;
+}
+
+// A JSON body as its value written without blanks; one that is not JSON
+// as it stands, marked so that it never equals a value.
+function jsonValue(text) {
+  try {
+    return JSON.stringify(JSON.parse(text));
+  } catch (error) {
+    return `UNPARSED ${text}`;
+  }
 }
 
 // The item a text adds to the page's list, or null when it adds none.
@@ -155,6 +173,7 @@ function textItem(text, mode, words) {
     return code ? `${mode}:${code}` : null;
   }
   if (mode === 'pre') return `pre:${text}`;
+  if (mode === 'json') return `json:${jsonValue(text)}`;
   const folded = text.replace(kWhiteSpace, ' ');
   if (mode === 'html') words.push(folded);
   return folded.trim() ? `${mode === 'math' ? 'math' : 'text'}:${folded.trim()}` : null;
@@ -167,7 +186,12 @@ function flatten(node, items, mode, words) {
     if (child.nodeName === '#comment' || child.nodeName === '#documentType') continue;
     if (child.nodeName === '#text') {
       const item = textItem(child.value, mode, words);
-      if (item !== null) items.push(item);
+      if (item === null) continue;
+      const last = items.length - 1;
+      if (mode === 'html' && item.startsWith('text:') && last >= 0 && items[last].startsWith('text:'))
+        items[last] += ` ${item.slice('text:'.length)}`;
+      else
+        items.push(item);
       continue;
     }
     items.push(`<${child.tagName} ${attributes(child)}`);
@@ -227,13 +251,18 @@ function differences(originalFile, optimizedFile) {
   return found;
 }
 
-const files = process.argv.slice(2);
-for (let i = 0; i + 1 < files.length; i += 2) {
-  let found;
-  try {
-    found = differences(files[i], files[i + 1]);
-  } catch (error) {
-    found = [`not compared: ${error && error.stack ? error.stack : error}`];
+// PageCodeParseCheck.js reads script types as this comparison does.
+module.exports = { kJavaScriptType, kJsonType };
+
+if (require.main === module) {
+  const files = process.argv.slice(2);
+  for (let i = 0; i + 1 < files.length; i += 2) {
+    let found;
+    try {
+      found = differences(files[i], files[i + 1]);
+    } catch (error) {
+      found = [`not compared: ${error && error.stack ? error.stack : error}`];
+    }
+    console.log(JSON.stringify({ file: files[i], differences: found }));
   }
-  console.log(JSON.stringify({ file: files[i], differences: found }));
 }

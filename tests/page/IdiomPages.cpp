@@ -1,0 +1,311 @@
+#include "IdiomPages.h"
+
+#include "IdiomCode.h"
+
+#include <cctype>
+#include <vector>
+
+namespace PageTesting {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// Mostly as pages write them now; now and then in capitals, as older pages
+// did.
+std::string TagName(IdiomContext& c, std::string name) {
+  switch (c.random.Below(8)) {
+    case 0:
+      for (char& letter : name) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+      return name;
+    case 1:
+      name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+      return name;
+    default:
+      return name;
+  }
+}
+
+std::string ScriptEndTag(IdiomContext& c) {
+  return c.random.Pick(Texts{"</script>", "</script>", "</script>", "</script >", "</SCRIPT>", "</Script>"});
+}
+
+// What stands between the start tag and the code, and between the code
+// and the end tag: the wrappers that hid code from old browsers and XML
+// readers, or a last comment that runs up to the end tag.
+struct CodeWrapper {
+  std::string before, after;
+};
+
+CodeWrapper WrapperOf(IdiomContext& c, bool module) {
+  const std::string& eol = c.Eol();
+  const std::string tail = c.random.Chance(50) ? "" : eol;
+  switch (c.random.Below(module ? 3 : 4)) {
+    case 0:
+      return {eol + "/*<![CDATA[*/" + eol, eol + "/*]]>*/" + tail};
+    case 1:
+      return {eol + "//<![CDATA[" + eol, eol + "//]]>" + tail};
+    case 2: {
+      const Texts lasts = {"", eol + "// " + c.Words(1, 2), " // " + c.Words(1, 2),
+                           eol + "/* " + c.Words(1, 2) + " */"};
+      return {c.random.Pick(Texts{eol, ""}), c.random.Pick(lasts) + tail};
+    }
+    default:  // a module may not open an HTML comment
+      return {(c.random.Chance(30) ? eol : "") + "<!--" + eol, eol + c.random.Pick(Texts{"//-->", "// -->"}) + tail};
+  }
+}
+
+std::string JavaScriptElement(IdiomContext& c) {
+  const bool module = c.random.Chance(12);
+  const Texts types = {"",
+                       " type=\"\"",
+                       " type=\"text/javascript\"",
+                       " type=\"application/javascript\"",
+                       " type=\"text/x-javascript\"",
+                       " type=\"text/ecmascript\"",
+                       " type=\"text/javascript; charset=utf-8\"",
+                       " language=\"JavaScript\"",
+                       " language=\"javascript\" type=\"text/javascript\""};
+  const std::string type = module ? " type=\"module\"" : c.random.Pick(types);
+  const std::string indent = c.Indent();
+  std::string code = indent + ScriptStatements(c, c.random.Between(1, 6), indent);
+  if (c.random.Chance(30)) code += c.Eol() + indent + DocumentWrite(c);
+  const CodeWrapper wrapper = WrapperOf(c, module);
+  return Concat({"<", TagName(c, "script"), type, ">", wrapper.before, code, wrapper.after, ScriptEndTag(c)});
+}
+
+std::string TemplateElement(IdiomContext& c) {
+  const Texts types = {"text/html",        "text/template",      "text/x-template", "text/x-handlebars-template",
+                       "text/ng-template", "text/x-jquery-tmpl", "text/x-custom"};
+  return Concat({"<", TagName(c, "script"), " type=\"", c.random.Pick(types), "\" id=\"", c.Word(), "-template\">",
+                 TemplateBody(c), ScriptEndTag(c)});
+}
+
+std::string JsonElement(IdiomContext& c) {
+  const std::string type =
+      c.random.Pick(Texts{"application/json", "application/ld+json", "importmap", "speculationrules"});
+  return Concat({"<script type=\"", type, "\">", JsonBody(c, type), ScriptEndTag(c)});
+}
+
+std::string StyleElement(IdiomContext& c) {
+  const std::string& eol = c.Eol();
+  const bool hidden = c.random.Chance(20);
+  return Concat({"<", TagName(c, "style"), c.random.Pick(Texts{"", " type=\"text/css\"", " media=\"screen\""}), ">",
+                 eol, hidden ? "<!--" + eol : "", StyleRules(c, c.random.Between(1, 5)), eol, hidden ? "-->" + eol : "",
+                 "</", TagName(c, "style"), ">"});
+}
+
+// Comments that hold markup for old browsers only; the revealed kind in
+// the body shows its paragraph to every other browser.
+std::string ConditionalComment(IdiomContext& c, bool inHead) {
+  const std::string& eol = c.Eol();
+  Texts comments = {"<!--[if lt IE 9]>" + eol + "<script src=\"/js/html5shiv.js\"></script>" + eol + "<![endif]-->",
+                    "<!--[if IE]><link rel=\"stylesheet\" href=\"/css/ie.css\"><![endif]-->"};
+  if (!inHead) {
+    comments.push_back(Concat({"<!--[if !IE]><!--><p>", c.Word(), "  ", c.Word(), "</p><!--<![endif]-->"}));
+    comments.push_back("<!--[if lt IE 9]><p class=\"upgrade\">" + c.Words(2, 4) + "</p><![endif]-->");
+  }
+  return c.random.Pick(comments);
+}
+
+// What editors and server-side includes leave in pages.
+std::string EditorComment(IdiomContext& c) {
+  return c.random.Pick(Texts{"<!-- InstanceBeginEditable name=\"" + c.Word() + "\" -->", "<!-- InstanceEndEditable -->",
+                             "<!-- #BeginLibraryItem \"/Library/" + c.Word() + ".lbi\" -->",
+                             "<!--#include virtual=\"/" + c.Word() + ".html\" -->", "<!-- " + c.Words(1, 4) + " -->"});
+}
+
+std::string Link(IdiomContext& c) {
+  const Texts targets = {"http://example.com", "http://example.com/",      "/" + c.Word() + ".html",
+                         "page.php?a=1&b=2",   "page.php?id=3&amp;page=2", "mailto:jo.smith@example.com",
+                         "#" + c.Word()};
+  return Concat({"<a href=\"", c.random.Pick(targets), "\">", c.Words(1, 2), "</a>"});
+}
+
+// Words and inline elements, with white space between them that shows or
+// none; a comment between words always has blanks beside it.
+std::string InlineText(IdiomContext& c) {
+  std::string text = c.Words(1, 3);
+  for (std::size_t count = c.random.Between(2, 8); count > 0; --count) {
+    const Texts separators = {"", " ", " ", "  ", c.Eol() + c.Indent(), "\t"};
+    const std::string word = c.Word();
+    const Texts inlines = {c.Words(1, 4),
+                           "<b>" + word + "</b>",
+                           "<i>" + word + "</i><em>" + c.Word() + "</em>",
+                           "<strong>" + word + " </strong>",
+                           "<span> " + word + "</span>",
+                           "<span style=\"" + StyleDeclarations(c) + "\">" + word + "</span>",
+                           Link(c),
+                           "<code>" + word + "  +  1</code>",
+                           "<img src=\"/img/" + word + ".png\" alt=\"" + c.Word() + "\">",
+                           word + "&nbsp;&nbsp;" + c.Word(),
+                           Concat({word, " <!-- ", c.Word(), " --> ", c.Word()}),
+                           "jo.smith@example.com",
+                           "<small>" + word + "</small>"};
+    text += Concat({c.random.Pick(separators), c.random.Pick(inlines)});
+  }
+  return text;
+}
+
+std::string Paragraph(IdiomContext& c) {
+  const std::string style = c.random.Chance(20) ? " style=\"" + StyleDeclarations(c) + "\"" : "";
+  return Concat({"<", TagName(c, "p"), style, ">", InlineText(c), "</p>"});
+}
+
+std::string StyledDivision(IdiomContext& c) {
+  return Concat({"<div style=\"", StyleDeclarations(c), "\">", c.Eol(), InlineText(c), c.Eol(), "</div>"});
+}
+
+std::string List(IdiomContext& c) {
+  std::string list = "<ul>";
+  for (std::size_t count = c.random.Between(1, 4); count > 0; --count)
+    list += Concat({c.Eol(), c.Indent(), "<li>", InlineText(c), "</li>"});
+  return list + c.Eol() + "</ul>";
+}
+
+// Code shown as text: in a pre its "<" is written as a character
+// reference, in a textarea it may stand as it is.
+std::string ShownCode(IdiomContext& c, bool raw) {
+  const std::string open = raw ? "<" : "&lt;";
+  std::string code = c.random.Chance(50) ? c.Eol() : "";
+  for (std::size_t count = c.random.Between(1, 7); count > 0; --count) {
+    const Texts lines = {"function " + c.Word() + "() {",
+                         "\treturn a  + b; // " + c.Word(),
+                         "  if (a " + open + " b) { a++; }",
+                         "",
+                         "/* " + c.Words(1, 3) + " */",
+                         open + "script>var " + c.Word() + " = 1;" + open + "/script>",
+                         Concat({"\t\t", c.Word(), "\t", c.Word()}),
+                         "x  =  \"a  b\";  // " + c.Word(),
+                         "}"};
+    code += c.random.Pick(lines);
+    if (count > 1 || c.random.Chance(50)) code += c.Eol();
+  }
+  return code;
+}
+
+std::string Preformatted(IdiomContext& c) {
+  if (c.random.Chance(30)) return "<pre><code>" + ShownCode(c, false) + "</code></pre>";
+  return Concat({"<", TagName(c, "pre"), ">", ShownCode(c, false), "</pre>"});
+}
+
+std::string TextArea(IdiomContext& c) {
+  return Concat({"<", TagName(c, "textarea"), " name=\"", c.Word(), "\" rows=\"5\" cols=\"40\">", ShownCode(c, true),
+                 "</textarea>"});
+}
+
+std::string HeadItem(IdiomContext& c) {
+  switch (c.random.Below(7)) {
+    case 0:
+      return StyleElement(c);
+    case 1:
+      return JavaScriptElement(c);
+    case 2:
+      return JsonElement(c);
+    case 3:
+      return ConditionalComment(c, true);
+    case 4:
+      return "<link rel=\"stylesheet\" href=\"/css/" + c.Word() + ".css\">";
+    case 5:
+      return "<script src=\"/js/" + c.Word() + ".js\"></script>";
+    default:
+      return Concat({"<meta name=\"description\" content=\"", c.Word(), "  ", c.Word(), "\">"});
+  }
+}
+
+std::string BodyItem(IdiomContext& c) {
+  switch (c.random.Below(16)) {
+    case 0:
+    case 1:
+    case 2:
+      return JavaScriptElement(c);
+    case 3:
+    case 4:
+      return TemplateElement(c);
+    case 5:
+      return JsonElement(c);
+    case 6:
+      return StyleElement(c);
+    case 7:
+    case 8:
+      return Paragraph(c);
+    case 9:
+      return StyledDivision(c);
+    case 10:
+      return List(c);
+    case 11:
+      return ConditionalComment(c, false);
+    case 12:
+      return EditorComment(c);
+    case 13:
+      return Preformatted(c);
+    case 14:
+      return TextArea(c);
+    default:
+      return "<h2>" + InlineText(c) + "</h2>";
+  }
+}
+
+std::string Page(IdiomContext& c) {
+  const std::string& eol = c.Eol();
+  const bool xhtml = c.random.Chance(30);
+  std::string page = xhtml ? "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                             "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">" +
+                                 eol + "<html xmlns=\"http://www.w3.org/1999/xhtml\">"
+                           : "<!DOCTYPE html>" + eol + "<html lang=\"en\">";
+  page += eol + "<head>" + eol +
+          (xhtml ? "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />"
+                 : "<meta charset=\"utf-8\">") +
+          eol + "<title>" + c.Words(1, 3) + "</title>";
+  for (std::size_t count = c.random.Between(0, 3); count > 0; --count) page += eol + HeadItem(c);
+  page += eol + "</head>" + eol + "<body>";
+  for (std::size_t count = c.random.Between(3, 12); count > 0; --count)
+    page += Concat({eol, c.random.Chance(20) ? eol : "", c.Indent(), BodyItem(c)});
+  return page + eol + "</body>" + eol + "</html>" + eol;
+}
+
+// A script file; now and then it holds a page's text in a string near its
+// start, as scripts that build documents do.
+std::string ScriptFile(IdiomContext& c) {
+  const std::string& eol = c.Eol();
+  std::string text = c.random.Chance(50) ? Concat({"/*! ", c.Word(), " v1.2 | (c) ", c.Word(), " */", eol}) : "";
+  if (c.random.Chance(30)) text += "'use strict';" + eol;
+  if (c.random.Chance(35))
+    text += Concat({"var ", c.Name(), " = \"<html><body><p>", c.Word(), "  ", c.Word(), "</p></body></html>\";", eol});
+  for (std::size_t group = c.random.Between(1, 6); group > 0; --group) {
+    text += eol + "// " + c.Words(1, 4) + eol;
+    if (c.random.Chance(30)) text += "// " + c.Words(1, 4) + eol;
+    if (c.random.Chance(30)) {
+      const std::string indent = c.random.Pick(Texts{"  ", "\t"});
+      text +=
+          "(function () {" + eol + indent + ScriptStatements(c, c.random.Between(1, 5), indent) + eol + "})();" + eol;
+    } else {
+      text += ScriptStatements(c, c.random.Between(1, 5), "") + eol;
+    }
+    if (c.random.Chance(20)) text += DocumentWrite(c) + eol;
+  }
+  return text;
+}
+
+std::string StyleSheetFile(IdiomContext& c) {
+  const std::string& eol = c.Eol();
+  std::string sheet = c.random.Chance(20) ? "@charset \"utf-8\";" + eol : "";
+  if (c.random.Chance(50)) sheet += "/* " + c.Words(1, 3) + " styles */" + eol;
+  return sheet + StyleRules(c, c.random.Between(2, 12)) + eol;
+}
+
+}  // namespace
+
+IdiomFile MakeIdiomFile(std::uint32_t seed, std::uint32_t index) {
+  IdiomContext context(seed, index);
+  const std::string stem = "idiom-" + std::to_string(index);
+  switch (index % 8) {
+    case 6:
+      return {stem + ".js", ScriptFile(context)};
+    case 7:
+      return {stem + ".css", StyleSheetFile(context)};
+    default:
+      return {stem + ".html", Page(context)};
+  }
+}
+
+}  // namespace PageTesting

@@ -1,0 +1,23 @@
+// Pages, scripts and style sheets built at random from the idioms real web
+// sites use around code: scripts hidden in HTML comments or CDATA
+// sections, comments that run into the end tag, document.write of markup,
+// every script type with bodies of its kind, style sheets with calc(),
+// conditional comments, pre and textarea holding code, and text whose
+// blanks show. A file depends on the seed and its index alone, so a file
+// that fails is made again from the two numbers.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace PageTesting {
+
+struct IdiomFile {
+  std::string name;  // "idiom-<index>" and ".html", ".js" or ".css"
+  std::string text;
+};
+
+// Of every eight indexes, six are pages, one a script, one a style sheet.
+IdiomFile MakeIdiomFile(std::uint32_t seed, std::uint32_t index);
+
+}  // namespace PageTesting

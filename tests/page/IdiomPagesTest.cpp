@@ -1,0 +1,219 @@
+// Pages, scripts and style sheets built from the idioms real sites use
+// around code (IdiomPages.h), driven through the page optimizer as the run
+// drives them, come out the same: each page the same page to a browser
+// (SamePageCheck.js), each script still parsing and holding every literal
+// it held (ScriptLiteralCheck.js), each style sheet read alike by css-tree
+// (CssParseCheck.js). Each generated file is first held to what it claims
+// to be (PageCodeParseCheck.js, "node --check", css-tree without errors),
+// so that a fault of the generator is never taken for one of the optimizer.
+//
+// The suite drives a fixed seed. QUILLMERE_IDIOM_SEED and
+// QUILLMERE_IDIOM_COUNT drive another seed and as many files
+// (scripts/idiom-pages); QUILLMERE_IDIOM_KEEP names a folder that receives
+// each file that came out different, as generated and as optimized, below
+// the test's name.
+#include "IdiomPages.h"
+#include "NodeChecks.h"
+#include "NodeParseCheck.h"
+#include "PageSite.h"
+#include "TestFiles.h"
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QStandardPaths>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+using PageTesting::IdiomFile;
+using PageTesting::NodeAnswers;
+using PageTesting::Text;
+namespace fs = std::filesystem;
+
+constexpr std::uint32_t kSuiteSeed = 1;
+constexpr std::uint32_t kSuiteCount = 400;
+// Files are driven and compared this many at a time, which keeps a long
+// run's command lines and temporary folder small.
+constexpr std::uint32_t kBatch = 500;
+
+std::uint32_t FromEnvironment(const char* name, std::uint32_t otherwise) {
+  const char* value = std::getenv(name);
+  return value != nullptr && *value != '\0' ? static_cast<std::uint32_t>(std::stoul(value)) : otherwise;
+}
+
+bool HasExtension(const IdiomFile& file, const std::string& extension) {
+  return fs::path(file.name).extension() == extension;
+}
+
+// One generated file in the web folder, with what the checks found: a
+// fault of the generator, or how the output differs. Empty when none.
+struct Driven {
+  std::uint32_t index;
+  IdiomFile file;
+  std::string notAsClaimed, difference;
+};
+
+enum class Sides { Originals, Outputs, Pairs };
+
+class IdiomPageCheck : public PageTesting::PageSite {
+ protected:
+  void ExpectEveryFileComesOutTheSame();
+
+ private:
+  void CheckPages(const std::vector<Driven*>& pages);
+  void CheckScripts(const std::vector<Driven*>& scripts);
+  void CheckStyleSheets(const std::vector<Driven*>& sheets);
+  void Report(const Driven& driven);
+  std::vector<fs::path> Paths(const std::vector<Driven*>& files, Sides sides) const;
+  std::vector<fs::path> AsStyleElements(const std::vector<Driven*>& sheets) const;
+
+  std::uint32_t seed_ = kSuiteSeed;
+};
+
+// Pairs: each original followed by its output.
+std::vector<fs::path> IdiomPageCheck::Paths(const std::vector<Driven*>& files, Sides sides) const {
+  std::vector<fs::path> paths;
+  for (const Driven* driven : files) {
+    if (sides != Sides::Outputs) paths.emplace_back(WebPath(driven->file.name));
+    if (sides != Sides::Originals) paths.emplace_back(DuplicatePath(driven->file.name));
+  }
+  return paths;
+}
+
+void IdiomPageCheck::CheckPages(const std::vector<Driven*>& pages) {
+  const std::vector<QJsonValue> claims = NodeAnswers("page/PageCodeParseCheck.js", Paths(pages, Sides::Originals));
+  const std::vector<QJsonValue> comparisons = NodeAnswers("page/SamePageCheck.js", Paths(pages, Sides::Pairs));
+  ASSERT_EQ(claims.size(), pages.size());
+  ASSERT_EQ(comparisons.size(), pages.size());
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    const QJsonArray problems = claims[page].toObject()["problems"].toArray();
+    const QJsonArray differences = comparisons[page].toObject()["differences"].toArray();
+    if (!problems.isEmpty()) pages[page]->notAsClaimed = Text(problems);
+    if (!differences.isEmpty()) pages[page]->difference = "is not the same page: " + Text(differences);
+  }
+}
+
+void IdiomPageCheck::CheckScripts(const std::vector<Driven*>& scripts) {
+  const QString node = QStandardPaths::findExecutable("node");
+  const std::vector<std::string> originals = OptimizerTesting::ParseErrors(node, Paths(scripts, Sides::Originals));
+  const std::vector<std::string> optimized = OptimizerTesting::ParseErrors(node, Paths(scripts, Sides::Outputs));
+  const std::vector<QJsonValue> literals =
+      NodeAnswers("optimizers/ScriptLiteralCheck.js", Paths(scripts, Sides::Pairs));
+  ASSERT_EQ(literals.size(), scripts.size());
+  for (std::size_t script = 0; script < scripts.size(); ++script) {
+    scripts[script]->notAsClaimed = originals[script];
+    if (!optimized[script].empty())
+      scripts[script]->difference = "no longer parses: " + optimized[script];
+    else if (!literals[script].toString().isEmpty())
+      scripts[script]->difference = "lost a literal: " + Text(literals[script]);
+  }
+}
+
+// CssParseCheck.js sums a sheet up by its rules, selectors and strings,
+// not its values: "calc(100% + 90px)" and "calc(100%+90px)" sum up alike.
+// Read as the body of a style element, SamePageCheck.js compares the
+// values too, in css-tree's canonical form.
+std::vector<fs::path> IdiomPageCheck::AsStyleElements(const std::vector<Driven*>& sheets) const {
+  std::vector<fs::path> pages;
+  for (const Driven* driven : sheets) {
+    for (const std::string& sheet : {WebPath(driven->file.name), DuplicatePath(driven->file.name)}) {
+      const std::string page = "style-elements/" + std::to_string(pages.size()) + ".html";
+      tree.MakeFile(page, "<style>" + TestSupport::ReadFile(sheet) + "</style>");
+      pages.emplace_back(tree.PathOf(page));
+    }
+  }
+  return pages;
+}
+
+void IdiomPageCheck::CheckStyleSheets(const std::vector<Driven*>& sheets) {
+  const std::vector<QJsonValue> summaries = NodeAnswers("optimizers/CssParseCheck.js", Paths(sheets, Sides::Pairs));
+  const std::vector<QJsonValue> comparisons = NodeAnswers("page/SamePageCheck.js", AsStyleElements(sheets));
+  ASSERT_EQ(summaries.size(), 2 * sheets.size());
+  ASSERT_EQ(comparisons.size(), sheets.size());
+  for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
+    QJsonObject original = summaries[2 * sheet].toObject(), optimized = summaries[2 * sheet + 1].toObject();
+    original.remove("file");
+    optimized.remove("file");
+    const QJsonArray differences = comparisons[sheet].toObject()["differences"].toArray();
+    if (!original.value("errors").toArray().isEmpty()) sheets[sheet]->notAsClaimed = Text(original.value("errors"));
+    if (original != optimized)
+      sheets[sheet]->difference = "reads otherwise: " + Text(original) + " became " + Text(optimized);
+    else if (!differences.isEmpty())
+      sheets[sheet]->difference = "reads otherwise: " + Text(differences);
+  }
+}
+
+// A file the generator got wrong says nothing of the optimizer: only that
+// is reported for it.
+void IdiomPageCheck::Report(const Driven& driven) {
+  const std::string name =
+      driven.file.name + " (seed " + std::to_string(seed_) + ", index " + std::to_string(driven.index) + ")";
+  if (!driven.notAsClaimed.empty()) {
+    ADD_FAILURE() << "the generator wrote " << name << " that is not what it claims to be: " << driven.notAsClaimed;
+  } else if (!driven.difference.empty()) {
+    ADD_FAILURE() << name << " " << driven.difference;
+  } else {
+    return;
+  }
+  const char* keep = std::getenv("QUILLMERE_IDIOM_KEEP");
+  if (keep == nullptr) return;
+  const fs::path folder = fs::path(keep) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  for (const char* side : {"original", "optimized"}) fs::create_directories(folder / side);
+  fs::copy_file(WebPath(driven.file.name), folder / "original" / driven.file.name,
+                fs::copy_options::overwrite_existing);
+  fs::copy_file(DuplicatePath(driven.file.name), folder / "optimized" / driven.file.name,
+                fs::copy_options::overwrite_existing);
+}
+
+void IdiomPageCheck::ExpectEveryFileComesOutTheSame() {
+  if (!PageTesting::HasNodeTools())
+    GTEST_SKIP() << "Node.js or its packages are missing: scripts/install-deps installs them";
+  seed_ = FromEnvironment("QUILLMERE_IDIOM_SEED", kSuiteSeed);
+  const std::uint32_t count = FromEnvironment("QUILLMERE_IDIOM_COUNT", kSuiteCount);
+  for (std::uint32_t first = 0; first < count; first += kBatch) {
+    std::vector<Driven> batch;
+    for (std::uint32_t index = first; index < std::min(count, first + kBatch); ++index) {
+      batch.push_back({index, PageTesting::MakeIdiomFile(seed_, index), "", ""});
+      AddFile(batch.back().file.name, batch.back().file.text);
+    }
+    std::vector<Driven*> pages, scripts, sheets;
+    for (Driven& driven : batch) {
+      Optimize(driven.file.name);
+      ASSERT_FALSE(Main().SaveOptFileError) << driven.file.name;
+      if (HasExtension(driven.file, ".html"))
+        pages.push_back(&driven);
+      else if (HasExtension(driven.file, ".js"))
+        scripts.push_back(&driven);
+      else
+        sheets.push_back(&driven);
+    }
+    ASSERT_EQ(Rows().size(), first + batch.size());
+    CheckPages(pages);
+    CheckScripts(scripts);
+    CheckStyleSheets(sheets);
+    for (const Driven& driven : batch) {
+      Report(driven);
+      fs::remove(WebPath(driven.file.name));
+      fs::remove(DuplicatePath(driven.file.name));
+    }
+  }
+}
+
+TEST_F(IdiomPageCheck, EveryFileComesOutTheSameAtTheFactorySettings) { ExpectEveryFileComesOutTheSame(); }
+
+TEST_F(IdiomPageCheck, EveryFileComesOutTheSameWithEveryOptionalPassOn) {
+  Prefs().QualifyURLS.SetValue(true);
+  Prefs().ReplaceAmp.SetValue(true);
+  Prefs().EncodeEmail.SetValue(true);
+  Prefs().RemoveMacromediaComments.SetValue(true);
+  Prefs().RemoveCSScomments.SetValue(true);
+  ExpectEveryFileComesOutTheSame();
+}
+
+}  // namespace

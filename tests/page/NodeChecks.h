@@ -1,0 +1,25 @@
+// Running the checkers of tests/ that read pages, scripts and style sheets
+// with Node.js (SamePageCheck.js and the others) over files, with the npm
+// packages that scripts/install-deps puts in build/node-tools.
+#pragma once
+
+#include <QJsonValue>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace PageTesting {
+
+// Whether node and the packages parse5, acorn and css-tree are there.
+bool HasNodeTools();
+
+// The value on each line that the checker `tool` (a path below tests/)
+// printed for `files`.
+std::vector<QJsonValue> NodeAnswers(const std::string& tool, const std::vector<std::filesystem::path>& files);
+
+// A value as the failure messages show it: a string as it stands, an array
+// or object as compact JSON.
+std::string Text(const QJsonValue& value);
+
+}  // namespace PageTesting
