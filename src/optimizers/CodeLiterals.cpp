@@ -489,6 +489,21 @@ ProtectedCode ProtectStyleSheetStrings(std::string_view code) {
   return ProtectLiterals(code, FindStyleSheetStrings(code));
 }
 
+std::vector<LiteralDelimiters> JoinLiterals(std::vector<LiteralDelimiters> some,
+                                            const std::vector<LiteralDelimiters>& others) {
+  some.insert(some.end(), others.begin(), others.end());
+  std::sort(some.begin(), some.end(),
+            [](const LiteralDelimiters& a, const LiteralDelimiters& b) { return a.opening < b.opening; });
+  std::vector<LiteralDelimiters> joined;
+  for (const LiteralDelimiters& literal : some) {
+    if (!joined.empty() && literal.opening < joined.back().closing)
+      joined.back().closing = std::max(joined.back().closing, literal.closing);
+    else
+      joined.push_back(literal);
+  }
+  return joined;
+}
+
 ProtectedCode ProtectLiterals(std::string_view code, const std::vector<LiteralDelimiters>& literals) {
   Protector protector(code);
   for (const LiteralDelimiters& literal : literals) protector.Protect(literal.opening, literal.closing);

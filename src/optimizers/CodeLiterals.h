@@ -49,6 +49,11 @@ ProtectedCode ProtectStyleSheetStrings(std::string_view code);
 // The literals found by a scan, left to right and apart.
 ProtectedCode ProtectLiterals(std::string_view code, const std::vector<LiteralDelimiters>& literals);
 
+// What either scan found, left to right and apart: where one stretch
+// reaches into another, the two are taken as one.
+std::vector<LiteralDelimiters> JoinLiterals(std::vector<LiteralDelimiters> some,
+                                            const std::vector<LiteralDelimiters>& others);
+
 // Puts the literals back, in order, and the code's own escape bytes; and
 // for other stand-ins the text `otherStandIn` gives for their digit, where
 // it gives one.

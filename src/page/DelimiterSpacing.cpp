@@ -152,6 +152,11 @@ std::string PrepareText(std::string text, bool isScriptFile, const TextTraits& t
   });
 }
 
+bool HoldsServerCode(std::string_view text) {
+  static const Platform::TextFinder serverCode("<?", Platform::CaseMode::Exact);
+  return serverCode.FoundIn(text);
+}
+
 bool IsPhpFile(std::string_view name) {
   static const Platform::TextFinder php(".php", Platform::CaseMode::IgnoreCase);
   return php.FoundIn(name);
@@ -166,18 +171,23 @@ bool RowsMayReachCodeData(std::string_view text, std::string_view name, bool isS
       varTab("var\t", Platform::CaseMode::Exact);
   if (traits.mayHoldRowText || (isScriptFile && varTab.FoundIn(text))) return true;
   if (IsPhpFile(name) || EndsInCodeExtension(name)) return scriptTag.FoundIn(text);
-  return ScriptElementsHold(text, scriptTag);
+  return HoldsServerCode(text) || ScriptElementsHold(text, scriptTag);
 }
 
 // What the rows must not change: the strings of a PHP file, which is never
 // cut into blocks; the literals of a file named as a script or a style
 // sheet, which is code whatever it holds; else the literals of the scripts
-// and the text of the data scripts of a page.
+// and the text of the data scripts of a page, and the strings of its PHP
+// code, which is cut out after its scripts.
 SqueezerPasses::ProtectedCode HideCodeData(std::string_view text, std::string_view name) {
   using namespace SqueezerPasses;
   constexpr std::string_view kStyleSheet = ".css";
   if (IsPhpFile(name)) return ProtectServerCodeStrings(text, ServerCodeStart::InMarkup);
-  if (!EndsInCodeExtension(name)) return ProtectScriptData(text);
+  if (!EndsInCodeExtension(name)) {
+    if (!HoldsServerCode(text)) return ProtectLiterals(text, FindScriptData(text));
+    return ProtectLiterals(text,
+                           JoinLiterals(ScanServerCode(text, ServerCodeStart::InMarkup).strings, FindScriptData(text)));
+  }
   const bool styleSheet = Platform::SameText(name.substr(name.size() - kStyleSheet.size()), kStyleSheet);
   return styleSheet ? ProtectStyleSheetStrings(text) : ProtectScriptLiterals(text);
 }

@@ -171,7 +171,7 @@ std::string ChangeElementsAndOutside(std::string_view text, std::span<const std:
   return result;
 }
 
-SqueezerPasses::ProtectedCode ProtectScriptData(std::string_view text) {
+std::vector<SqueezerPasses::LiteralDelimiters> FindScriptData(std::string_view text) {
   std::vector<SqueezerPasses::LiteralDelimiters> data;
   OpeningSearch scripts(kScriptElements[0]);
   for (std::size_t opening, done = 0; (opening = scripts.NextOpening(text, done)) != TextFinder::npos;) {
@@ -179,7 +179,7 @@ SqueezerPasses::ProtectedCode ProtectScriptData(std::string_view text) {
     for (const auto& found : ScriptElementData(text.substr(opening, done - opening)))
       data.push_back({opening + found.opening, opening + found.closing});
   }
-  return SqueezerPasses::ProtectLiterals(text, data);
+  return data;
 }
 
 bool ScriptElementsHold(std::string_view text, const TextFinder& find) {

@@ -13,6 +13,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace OptimizeModule {
 
@@ -65,9 +66,9 @@ std::string ChangeOutsideScriptLiterals(std::string_view text, const StretchChan
 void WriteOutsideScriptLiterals(std::string_view text, const ElementStretchWriter& write, std::string& out,
                                 char next = '\0');
 
-// `text` with the same data behind stand-ins (CodeLiterals.h): the
-// literals of its scripts' code and the text of its data scripts.
-SqueezerPasses::ProtectedCode ProtectScriptData(std::string_view text);
+// Where the same data of `text` lies: the literals of its scripts' code
+// and the text of its data scripts, left to right and apart.
+std::vector<SqueezerPasses::LiteralDelimiters> FindScriptData(std::string_view text);
 
 // Whether what stands between a script element's tags holds `find`.
 bool ScriptElementsHold(std::string_view text, const Platform::TextFinder& find);

@@ -162,3 +162,25 @@ TEST(ScriptLiteralScan, OpenersAfterAnUnclosedLiteralFindWhatTheirOwnReadingFind
 }
 
 }  // namespace
+
+namespace {
+
+// Two scans' stretches together: where one reaches into another, as a
+// script in a PHP string does, they are one stretch.
+TEST(JoinLiterals, TakesStretchesThatReachIntoEachOtherAsOne) {
+  using SqueezerPasses::LiteralDelimiters;
+  const auto joined = [](std::vector<LiteralDelimiters> some, const std::vector<LiteralDelimiters>& others) {
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;
+    for (const LiteralDelimiters& literal : SqueezerPasses::JoinLiterals(std::move(some), others))
+      pairs.emplace_back(literal.opening, literal.closing);
+    return pairs;
+  };
+  using Pairs = std::vector<std::pair<std::size_t, std::size_t>>;
+  EXPECT_EQ(joined({{0, 2}, {10, 12}}, {{4, 6}}), (Pairs{{0, 2}, {4, 6}, {10, 12}}));
+  EXPECT_EQ(joined({{0, 20}}, {{4, 6}, {8, 9}}), (Pairs{{0, 20}}));
+  EXPECT_EQ(joined({{0, 5}}, {{3, 9}}), (Pairs{{0, 9}}));
+  EXPECT_EQ(joined({{3, 9}}, {{0, 5}, {9, 12}}), (Pairs{{0, 9}, {9, 12}}));
+  EXPECT_EQ(joined({}, {}), Pairs{});
+}
+
+}  // namespace

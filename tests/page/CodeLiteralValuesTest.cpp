@@ -53,6 +53,9 @@ const LiteralCase kCases[] = {
     {"a script tag in a PHP string", "link.php",
      "<?php\n$a = '<a href=\"%1$s\">%2$s</a><script type=\"text/javascript\">x()</script>';\necho $a;\n?>\n<p>x</p>\n",
      "'<a href=\"%1$s\">%2$s</a><script type=\"text/javascript\">x()</script>'"},
+    {"a script tag in a PHP string of a page", "php-string.html",
+     "<html><body><p><?php echo '<p><script>x  =  1;</script>  a'; ?></p></body></html>\n",
+     "'<p><script>x  =  1;</script>  a'"},
     // The next script after a line comment that runs up to "</script>".
     {"a string after a script hidden in an HTML comment", "hidden.html",
      "<html><body><script type=\"text/javascript\"><!--\nvar a=1;\n//--></script>\n"
