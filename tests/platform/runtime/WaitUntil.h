@@ -7,15 +7,18 @@
 #include <QDeadlineTimer>
 #include <QTimer>
 
+#include <algorithm>
 #include <chrono>
 
 template <typename Condition>
 bool WaitUntil(Condition condition, std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
   const QDeadlineTimer deadline(timeout);
-  // Wakes the wait below when nothing else happens before the deadline.
-  QTimer wakeAtDeadline;
-  wakeAtDeadline.setSingleShot(true);
-  wakeAtDeadline.start(timeout);
+  // Wakes the wait below now and then, up to the deadline: a condition that
+  // another OS thread makes true (work off the thread has begun) posts no
+  // event, and a wait that checked just before it would sleep to the end.
+  constexpr std::chrono::milliseconds kLookAgain(10);
+  QTimer wake;
+  wake.start(std::min(kLookAgain, timeout));
   while (!condition()) {
     if (deadline.hasExpired()) return false;
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
