@@ -27,6 +27,19 @@ std::size_t FindPlaceholderStart(std::string_view text, std::size_t from = 0);
 std::size_t FindStorePlaceholder(std::string_view store, std::size_t from = 0);
 inline constexpr std::size_t kKindCodeLength = 6;
 
+// Gives `visit` each block of a store, as the offsets of its first byte and
+// of the byte after it, in order. Each block after the first begins with
+// its placeholder.
+template <typename Visit>
+void ForEachStoreBlock(std::string_view store, Visit visit) {
+  for (std::size_t blockStart = 0; blockStart < store.size();) {
+    const std::size_t next = FindStorePlaceholder(store, blockStart + 1);
+    const std::size_t blockEnd = next == std::string_view::npos ? store.size() : next;
+    visit(blockStart, blockEnd);
+    blockStart = blockEnd;
+  }
+}
+
 // The control characters that mark blocks while a page is cut and restored.
 inline constexpr char kAspMark = '\x05';
 inline constexpr char kFirstMark = '\x06';  // also marks PHP closings and ASP numbers

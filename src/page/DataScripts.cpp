@@ -107,18 +107,14 @@ std::string ChangeScriptStoreCode(std::string store, const std::function<std::st
   std::string result;
   bool holdsData = false;
   std::size_t runStart = 0;
-  for (std::size_t blockStart = 0; blockStart < store.size();) {
-    const std::size_t next = PrepareHandling::FindStorePlaceholder(store, blockStart + 1);
-    const std::size_t blockEnd = next == npos ? store.size() : next;
+  PrepareHandling::ForEachStoreBlock(store, [&](std::size_t blockStart, std::size_t blockEnd) {
     const std::string_view block = std::string_view(store).substr(blockStart, blockEnd - blockStart);
-    if (IsDataBlock(block, blockStart == 0)) {
-      holdsData = true;
-      if (runStart < blockStart) result.append(change(store.substr(runStart, blockStart - runStart)));
-      result.append(block);
-      runStart = blockEnd;
-    }
-    blockStart = blockEnd;
-  }
+    if (!IsDataBlock(block, blockStart == 0)) return;
+    holdsData = true;
+    if (runStart < blockStart) result.append(change(store.substr(runStart, blockStart - runStart)));
+    result.append(block);
+    runStart = blockEnd;
+  });
   if (!holdsData) return change(std::move(store));
   if (runStart < store.size()) result.append(change(store.substr(runStart)));
   return result;

@@ -112,10 +112,12 @@ ElementStretchWriter AppendingChange(std::string_view text, const StretchChange&
   };
 }
 
+// Where a script element's tag name ends: it begins "<script".
+constexpr std::size_t kTagNameEnd = std::string_view("<script").size();
+
 // The literals of a script element's code, or the whole text of a data
 // script.
 std::vector<SqueezerPasses::LiteralDelimiters> ScriptElementData(std::string_view script) {
-  constexpr std::size_t kTagNameEnd = std::string_view("<script").size();
   const std::size_t textStart = DataScriptTextStart(script.substr(kTagNameEnd));
   if (textStart == std::string_view::npos) return SqueezerPasses::FindScriptLiterals(script);
   static const TextFinder closing("</script", CaseMode::IgnoreCase);
@@ -184,7 +186,6 @@ std::vector<SqueezerPasses::LiteralDelimiters> FindScriptData(std::string_view t
 
 bool ScriptElementsHold(std::string_view text, const TextFinder& find) {
   OpeningSearch scripts(kScriptElements[0]);
-  constexpr std::size_t kTagNameEnd = std::string_view("<script").size();
   for (std::size_t opening, done = 0; (opening = scripts.NextOpening(text, done)) != TextFinder::npos;) {
     done = scripts.ElementEnd(text, opening);
     if (find.FoundIn(text.substr(opening + kTagNameEnd, done - opening - kTagNameEnd))) return true;
