@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "optimizers/ByteSearch.h"
+#include "optimizers/PlatformHeaders.h"
 
 namespace SqueezerPasses {
 namespace {
@@ -372,42 +373,6 @@ bool OpensRegexAt(std::string_view code, std::size_t from, std::size_t at, bool 
   }
 }
 
-class Protector {
- public:
-  explicit Protector(std::string_view code) : code_(code) { result_.code.reserve(code.size()); }
-
-  // Copies the code up to `end`, its escape bytes escaped.
-  void CopyUpTo(std::size_t end) {
-    for (std::size_t at = done_; at < end;) {
-      const void* escape = std::memchr(code_.data() + at, kStandInEscape, end - at);
-      const std::size_t stop = escape == nullptr ? end : static_cast<const char*>(escape) - code_.data();
-      result_.code.append(code_.substr(at, stop - at));
-      if (stop == end) break;
-      result_.code.append({kStandInEscape, kEscapeItself});
-      at = stop + 1;
-    }
-    done_ = end;
-  }
-  // Hides what lies between the delimiters at `opening` and `closing`.
-  void Protect(std::size_t opening, std::size_t closing) {
-    CopyUpTo(opening + 1);
-    if (closing > opening + 1) {
-      result_.code.append({kStandInEscape, kLiteralDigit});
-      result_.literals.push_back(code_.substr(opening + 1, closing - opening - 1));
-    }
-    done_ = closing;
-  }
-  ProtectedCode Finish() {
-    CopyUpTo(code_.size());
-    return std::move(result_);
-  }
-
- private:
-  std::string_view code_;
-  std::size_t done_ = 0;
-  ProtectedCode result_;
-};
-
 std::size_t LineEnd(std::string_view code, std::size_t from) {
   const std::size_t end = code.find_first_of("\r\n", from);
   return end == npos ? code.size() : end;
@@ -420,7 +385,16 @@ std::size_t BlockCommentEnd(std::string_view code, std::size_t opening) {
 
 }  // namespace
 
-std::vector<LiteralDelimiters> FindScriptLiterals(std::string_view code) {
+CommentSpan CommentAt(std::string_view code, std::size_t opening, std::size_t end, std::size_t markLength) {
+  const std::size_t textBegin = std::min(opening + markLength, end);
+  // A block comment's text ends before its "*/"; in "/*/" it is empty.
+  const bool closed = code.substr(opening, 2) == "/*" && end >= opening + 3 && code.substr(end - 2, 2) == "*/";
+  return {opening, textBegin, closed ? std::max(textBegin, end - 2) : end, end};
+}
+
+std::vector<LiteralDelimiters> FindScriptLiterals(std::string_view code) { return FindScriptLiterals(code, nullptr); }
+
+std::vector<LiteralDelimiters> FindScriptLiterals(std::string_view code, std::vector<CommentSpan>* comments) {
   std::vector<LiteralDelimiters> found;
   StringEnds strings(code);
   RegexEnds regexes(code);
@@ -437,7 +411,9 @@ std::vector<LiteralDelimiters> FindScriptLiterals(std::string_view code) {
     const bool lineComment = (c == '/' && next == '/') || (c == '<' && code.substr(at, 4) == "<!--");
     if (lineComment || (c == '/' && next == '*')) {
       openedBefore = OpensRegexAt(code, plainFrom, at, openedBefore);
-      at = plainFrom = lineComment ? LineEnd(code, at) : BlockCommentEnd(code, at);
+      const std::size_t end = lineComment ? LineEnd(code, at) : BlockCommentEnd(code, at);
+      if (comments != nullptr) comments->push_back(CommentAt(code, at, end, c == '<' ? 4 : 2));
+      at = plainFrom = end;
       continue;
     }
     std::size_t end = npos;
@@ -462,12 +438,22 @@ std::vector<LiteralDelimiters> FindScriptLiterals(std::string_view code) {
 }
 
 std::vector<LiteralDelimiters> FindStyleSheetStrings(std::string_view code) {
+  return FindStyleSheetStrings(code, nullptr);
+}
+
+std::vector<LiteralDelimiters> FindStyleSheetStrings(std::string_view code, std::vector<CommentSpan>* comments) {
   std::vector<LiteralDelimiters> found;
   StringEnds strings(code);
   for (std::size_t at = 0; (at = NextOf(code, at, '/', '\'', '"')) < code.size();) {
     const char c = code[at];
     if (c == '/' && at + 1 < code.size() && code[at + 1] == '*') {
-      at = BlockCommentEnd(code, at);
+      const std::size_t end = BlockCommentEnd(code, at);
+      const CommentSpan comment = CommentAt(code, at, end, 2);
+      if (HoldsPlatformHeader(code.substr(comment.textBegin, comment.textEnd - comment.textBegin)))
+        found.push_back({at, end - 1});
+      else if (comments != nullptr)
+        comments->push_back(comment);
+      at = end;
     } else if (c == '\'' || c == '"') {
       const std::size_t end = strings.Of(at);
       if (end == npos) {
@@ -504,10 +490,42 @@ std::vector<LiteralDelimiters> JoinLiterals(std::vector<LiteralDelimiters> some,
   return joined;
 }
 
+void StandInWriter::CopyUpTo(std::size_t end) {
+  for (std::size_t at = done_; at < end;) {
+    const void* escape = std::memchr(code_.data() + at, kStandInEscape, end - at);
+    const std::size_t stop = escape == nullptr ? end : static_cast<const char*>(escape) - code_.data();
+    result_.code.append(code_.substr(at, stop - at));
+    if (stop == end) break;
+    result_.code.append({kStandInEscape, kEscapeItself});
+    at = stop + 1;
+  }
+  done_ = std::max(done_, end);
+}
+
+void StandInWriter::Protect(std::size_t opening, std::size_t closing) {
+  CopyUpTo(opening + 1);
+  if (closing > opening + 1) {
+    result_.code.append({kStandInEscape, kLiteralDigit});
+    result_.literals.push_back(code_.substr(opening + 1, closing - opening - 1));
+  }
+  done_ = closing;
+}
+
+void StandInWriter::StandInFor(std::size_t at, char digit) {
+  CopyUpTo(at);
+  result_.code.append({kStandInEscape, digit});
+  done_ = at + 1;
+}
+
+ProtectedCode StandInWriter::Finish() {
+  CopyUpTo(code_.size());
+  return std::move(result_);
+}
+
 ProtectedCode ProtectLiterals(std::string_view code, const std::vector<LiteralDelimiters>& literals) {
-  Protector protector(code);
-  for (const LiteralDelimiters& literal : literals) protector.Protect(literal.opening, literal.closing);
-  return protector.Finish();
+  StandInWriter writer(code);
+  for (const LiteralDelimiters& literal : literals) writer.Protect(literal.opening, literal.closing);
+  return writer.Finish();
 }
 
 std::string RestoreLiterals(std::string_view code, const std::vector<std::string_view>& literals,

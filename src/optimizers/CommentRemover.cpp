@@ -46,7 +46,7 @@ class CodeAsSeen {
     if (!changed_) return seen_;
     changed_ = false;
     if (literals_ == nullptr) return seen_ = code_;
-    restored_ = SqueezerPasses::RestoreLiterals(code_, *literals_);
+    restored_ = SqueezerPasses::RestoreAfterCommentPasses(code_, *literals_);
     restoredFrom_ = code_.size();
     return seen_ = restored_;
   }
@@ -60,7 +60,7 @@ class CodeAsSeen {
   // had when last put back is still that code, and its text is the result.
   std::string Result() && {
     if (!changed_ && restoredFrom_ == code_.size()) return std::move(restored_);
-    return SqueezerPasses::RestoreLiterals(code_, *literals_);
+    return SqueezerPasses::RestoreAfterCommentPasses(code_, *literals_);
   }
 
  private:
@@ -73,9 +73,11 @@ class CodeAsSeen {
   bool changed_ = false, toldChanged_ = false;
 };
 
-// The passes over `code`, whose literals may wait behind stand-ins;
-// `lineComments`: "RemoveCommentsJS" as read before the first pass.
-void RemoveComments(std::string& code, std::string_view pageName, CodeAsSeen& seen, bool lineComments) {
+// The passes over `code`, whose literals may wait behind stand-ins, of
+// the comment `forms` it has; `lineComments`: "RemoveCommentsJS" as read
+// before the first pass.
+void RemoveComments(std::string& code, std::string_view pageName, CodeAsSeen& seen, bool lineComments,
+                    const SqueezerPasses::CommentForms& forms) {
   static const TextFinder doctype("!DOCTYPE", CaseMode::Exact), aspExtension(".asp", CaseMode::IgnoreCase),
       phpExtension(".php", CaseMode::IgnoreCase), cssExtension(".css", CaseMode::IgnoreCase),
       cssType("text/css", CaseMode::IgnoreCase);
@@ -86,22 +88,23 @@ void RemoveComments(std::string& code, std::string_view pageName, CodeAsSeen& se
   if (lineComments) {
     // Both slash passes begin at a "//": without one they leave the code
     // as it is, and the code's context need not be read again.
-    if (holdsSlash && slashPair.FindIn(code) != TextFinder::npos) {
+    if (forms.slash && holdsSlash && slashPair.FindIn(code) != TextFinder::npos) {
       if (!doctype.FoundIn(seen.Text())) CommentPasses::NormaliseSlashes(code);
       CommentPasses::RemoveSlashComments(code);
       seen.CodeChanged();
     }
-    if (aspExtension.FoundIn(pageName)) {
+    if (forms.apostrophe && aspExtension.FoundIn(pageName)) {
       CommentPasses::RemoveApostropheComments(code);
       seen.CodeChanged();
     }
     // Every step of the hash pass looks for a "#".
-    if (code.find('#') != std::string::npos && (phpExtension.FoundIn(pageName) || IsPhpCode(seen.Text()))) {
+    if (forms.hash && code.find('#') != std::string::npos &&
+        (phpExtension.FoundIn(pageName) || IsPhpCode(seen.Text()))) {
       CommentPasses::RemoveHashComments(code);
       seen.CodeChanged();
     }
   }
-  if (holdsSlash &&
+  if (forms.block && holdsSlash &&
       RemovesBlockComments([&] { return cssExtension.FoundIn(pageName) || cssType.FoundIn(seen.Text()); }))
     CommentPasses::RemoveBlockComments(code);
   CommentPasses::CompactLineEnds(code);
@@ -109,7 +112,7 @@ void RemoveComments(std::string& code, std::string_view pageName, CodeAsSeen& se
 
 }  // namespace
 
-std::string RemoveScriptComments(std::string code, std::string_view pageName, LiteralScan literals) {
+std::string RemoveScriptComments(std::string code, std::string_view pageName, CodeReader read) {
   static const PrefsSettings::Switch removeCommentsJS("RemoveCommentsJS");
   static const PrefsSettings::Switch removeBlockCommentsJS("RemoveBlockCommentsJS");
   const bool lineComments = removeCommentsJS.IsOn();
@@ -118,15 +121,16 @@ std::string RemoveScriptComments(std::string code, std::string_view pageName, Li
   // is left as it ends.
   static const TextFinder xmlMark("xml ", CaseMode::Exact);
   if (!xmlMark.FoundIn(code)) code.push_back(CommentScan::CR);
-  if (literals == nullptr) {
+  if (read == nullptr) {
+    // Every mark is taken for the opening it looks like.
     CodeAsSeen seen(code, code, nullptr);
-    RemoveComments(code, pageName, seen, lineComments);
+    RemoveComments(code, pageName, seen, lineComments, {true, true, true, true});
     return code;
   }
-  // A comment opening inside a literal is the literal's text.
-  SqueezerPasses::ProtectedCode hidden = literals(code);
+  const SqueezerPasses::CodeReading reading = read(code);
+  SqueezerPasses::ProtectedCode hidden = SqueezerPasses::HideForCommentPasses(code, reading);
   CodeAsSeen seen(code, hidden.code, &hidden.literals);
-  RemoveComments(hidden.code, pageName, seen, lineComments);
+  RemoveComments(hidden.code, pageName, seen, lineComments, reading.forms);
   if (seen.Unchanged()) return code;
   return std::move(seen).Result();
 }

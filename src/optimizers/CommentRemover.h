@@ -13,16 +13,17 @@
 #include <string>
 #include <string_view>
 
-#include "optimizers/CodeLiterals.h"
+#include "optimizers/CodeReading.h"
 
 namespace OptimizeModule {
 
-// Finds the literals of a kind of code (CodeLiterals.h). Given one, the
-// passes leave the inside of every literal alone: a "//" or "#" inside a
-// template or a heredoc opens no comment there, and its blank lines are
-// its value. The tests of the code's context read it with its literals.
-using LiteralScan = SqueezerPasses::LiteralScan;
+// Reads a kind of code as its language does (CodeReading.h). Given one,
+// only the marks that open a comment there are looked at: one inside a
+// literal or inside another comment, or of a form the language does not
+// have, opens nothing, and the passes of forms the code does not have do
+// not run. The tests of the code's context read it with its literals.
+using CodeReader = SqueezerPasses::CodeReader;
 
-std::string RemoveScriptComments(std::string code, std::string_view pageName, LiteralScan literals = nullptr);
+std::string RemoveScriptComments(std::string code, std::string_view pageName, CodeReader read = nullptr);
 
 }  // namespace OptimizeModule

@@ -1,6 +1,7 @@
 #include "optimizers/ServerCodeStrings.h"
 
 #include "optimizers/BlockLiterals.h"
+#include "optimizers/PlatformHeaders.h"
 
 namespace SqueezerPasses {
 namespace {
@@ -45,10 +46,10 @@ class Scan {
       } else if (c == '?' && next == '>') {
         return at + 2;
       } else if ((c == '#' && next != '[') || (c == '/' && next == '/')) {
-        at = LineCommentEnd(at);
+        at = Comment(at, LineCommentEnd(at), c == '#' ? 1 : 2);
       } else if (c == '/' && next == '*') {
         const std::size_t close = text_.find("*/", at + 2);
-        at = close == npos ? text_.size() : close + 2;
+        at = Comment(at, close == npos ? text_.size() : close + 2, 2);
       } else if (c == '<' && text_.substr(at, 3) == "<<<") {
         at = Heredoc(at);
       } else {
@@ -71,6 +72,15 @@ class Scan {
     }
     layout_.strings.push_back({opening, text_.size()});
     return text_.size();
+  }
+
+  std::size_t Comment(std::size_t opening, std::size_t end, std::size_t markLength) {
+    const CommentSpan comment = CommentAt(text_, opening, end, markLength);
+    if (HoldsPlatformHeader(text_.substr(comment.textBegin, comment.textEnd - comment.textBegin)))
+      layout_.strings.push_back({opening, end - 1});
+    else
+      layout_.comments.push_back(comment);
+    return end;
   }
 
   // A line comment ends before its line end or before a "?>".

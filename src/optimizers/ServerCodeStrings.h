@@ -25,8 +25,11 @@ struct ServerCodeLayout {
   std::vector<Stretch> blocks;
   // Each string from its opening delimiter to its closing one, both
   // included; for a heredoc, from the line end after its opening label to
-  // its closing label.
+  // its closing label. A comment that holds a platform's header fields
+  // (PlatformHeaders.h) is data too, and listed here.
   std::vector<LiteralDelimiters> strings;
+  // The other comments of the code.
+  std::vector<CommentSpan> comments;
 };
 
 // A PHP file is markup with code blocks in it; the store of a page's

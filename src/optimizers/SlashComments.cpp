@@ -100,7 +100,9 @@ void NormaliseSlashes(std::string& code) {
 
 void RemoveSlashComments(std::string& code) {
   static const KeepWords kNotice({}, {"Apple Inc"});
-  static const KeepWords kKeeping({"?>", "%>", "->"}, {"Copyright"});
+  // A comment of a script element ends at the element's closing tag, which
+  // must stay with its line.
+  static const KeepWords kKeeping({"?>", "%>", "->"}, {"Copyright", "</script"});
   static const KeepWords kNextBlock({"<^7@q3"}, {});
   KeepTexts notice(kNotice);
   KeepTexts keep(kKeeping);

@@ -1,7 +1,7 @@
 #include "page/CodeComments.h"
 
 #include "core/GlobalThings.h"
-#include "optimizers/BlockLiterals.h"
+#include "optimizers/CodeReading.h"
 #include "optimizers/CommentRemover.h"
 #include "optimizers/PrepareHandling.h"
 #include "optimizers/ServerCodeStrings.h"
@@ -29,20 +29,24 @@ std::string StripCodeComments(std::string text, const PageCall& call) {
   if (!removeCommentsJS.IsOn()) return text;
   ShowStepStatus(call, "Removing script comments");
   using namespace PrepareHandling;
-  using SqueezerPasses::ProtectEachBlock;
-  constexpr LiteralScan kScriptLiterals = ProtectEachBlock<SqueezerPasses::FindScriptLiterals>;
-  const std::array<std::pair<std::string*, LiteralScan>, 6> stores = {{
-      {&serStr, nullptr},
-      {&scrStr, kScriptLiterals},
-      {&phpStr, SqueezerPasses::ProtectPhpStoreStrings},
-      {&styStr, ProtectEachBlock<SqueezerPasses::FindStyleSheetStrings>},
-      {&aspStr, nullptr},
-      {&CFscrStr, kScriptLiterals},
+  using namespace SqueezerPasses;
+  constexpr CodeReader kScript = ReadEachBlock<ReadScript>;
+  // ASP pages are written in VBScript unless they name another language;
+  // a JSP page's code is Java, which reads as a script does.
+  const CodeReader asp =
+      PageNameHolds(NamePart::ASP) && !NamesLanguageOtherThanVBScript(aspStr) ? ReadEachBlock<ReadVBScript> : kScript;
+  const std::array<std::pair<std::string*, CodeReader>, 6> stores = {{
+      {&serStr, kScript},
+      {&scrStr, kScript},
+      {&phpStr, ReadEachBlock<ReadPhpCode>},
+      {&styStr, ReadEachBlock<ReadStyleSheet>},
+      {&aspStr, asp},
+      {&CFscrStr, kScript},
   }};
-  for (const auto& [store, scan] : stores) {
+  for (const auto& [store, reader] : stores) {
     if (store->empty()) continue;
-    const auto removeComments = [literals = scan](std::string code) {
-      return RemoveScriptComments(std::move(code), GlobalThings::PageName, literals);
+    const auto removeComments = [read = reader](std::string code) {
+      return RemoveScriptComments(std::move(code), GlobalThings::PageName, read);
     };
     // The text of a data script is no code: its "//" opens no comment.
     *store =
@@ -53,7 +57,7 @@ std::string StripCodeComments(std::string text, const PageCall& call) {
   if (isSeparated || text.empty()) return text;
   if (std::any_of(kCodeFileExtensions.begin(), kCodeFileExtensions.end(),
                   [](NamePart extension) { return PageNameHolds(extension); }))
-    text = RemoveScriptComments(std::move(text), GlobalThings::PageName, CodeFileLiteralScan());
+    text = RemoveScriptComments(std::move(text), GlobalThings::PageName, CodeFileReader());
   return text;
 }
 

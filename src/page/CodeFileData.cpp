@@ -1,6 +1,7 @@
 #include "page/CodeFileData.h"
 
 #include "optimizers/CodeLiterals.h"
+#include "optimizers/CodeReading.h"
 #include "optimizers/ServerCodeStrings.h"
 #include "page/PageNameTests.h"
 
@@ -34,6 +35,15 @@ LiteralScan CodeFileLiteralScan() {
   if (PageNameHolds(NamePart::PHP)) return ProtectPhpFileStrings;
   if (PageNameHolds(NamePart::CSS)) return ProtectStyleSheetStrings;
   if (PageNameHolds(NamePart::JS) || PageNameHolds(NamePart::VBS)) return ProtectScriptLiterals;
+  return nullptr;
+}
+
+CodeReader CodeFileReader() {
+  if (PageNameHolds(NamePart::PHP)) return ReadPhpFile;
+  if (PageNameHolds(NamePart::CSS)) return ReadStyleSheet;
+  if (PageNameHolds(NamePart::JS)) return ReadScript;
+  if (PageNameHolds(NamePart::VBS)) return ReadVBScript;
+  if (PageNameHolds(NamePart::ASP)) return ReadAspFile;
   return nullptr;
 }
 

@@ -16,7 +16,10 @@ namespace OptimizeModule {
 
 // The literals of the current file's code, chosen by its name as below
 // (for a PHP file, the strings of its blocks); none for other names.
-LiteralScan CodeFileLiteralScan();
+SqueezerPasses::LiteralScan CodeFileLiteralScan();
+// How the comment remover reads a code file of the current name; null
+// where no reading of the name's language is known.
+SqueezerPasses::CodeReader CodeFileReader();
 
 // `change` applied to the text of the current file with its code's data
 // hidden, chosen by the file's name: ".php" first, then ".css", then ".js"

@@ -177,19 +177,19 @@ TEST_F(CommentRemover, ContextTestsReadTheCodeWithItsLiteralsAsThePassesLeftIt) 
   struct ScanCase {
     const char* name;
     std::string code, expected, pageName;
-    OptimizeModule::LiteralScan literals;
+    OptimizeModule::CodeReader read;
   };
   const ScanCase cases[] = {
       {"a PHP mention in quotes counts", "<script language=\"php\">?php\ra = 1; # note\r",
-       "<script language=\"php\">?php\ra = 1; \r", "x.html", SqueezerPasses::ProtectScriptLiterals},
+       "<script language=\"php\">?php\ra = 1; \r", "x.html", SqueezerPasses::ReadPhpCode},
       {"one in a removed slash comment does not", "<script language=\"php\">\rb; // ?php\ra = 1; # note\r",
-       "<script language=\"php\">\rb; \ra = 1; # note\r", "x.html", SqueezerPasses::ProtectScriptLiterals},
+       "<script language=\"php\">\rb; \ra = 1; # note\r", "x.html", SqueezerPasses::ReadPhpCode},
       {"a style type in quotes keeps block comments", "s = \"text/css\"; /* c */\r", "s = \"text/css\"; /* c */\r",
-       "x.js", SqueezerPasses::ProtectScriptLiterals},
+       "x.js", SqueezerPasses::ReadScript},
       {"one in a removed hash comment does not", "a = 1; # text/css\rb; /* c */\r", "a = 1; \rb; \r", "x.php",
-       SqueezerPasses::ProtectStyleSheetStrings},
+       SqueezerPasses::ReadPhpCode},
   };
-  for (const ScanCase& c : cases) EXPECT_EQ(RemoveScriptComments(c.code, c.pageName, c.literals), c.expected) << c.name;
+  for (const ScanCase& c : cases) EXPECT_EQ(RemoveScriptComments(c.code, c.pageName, c.read), c.expected) << c.name;
 }
 
 // The literals go back into the code as the last pass left it: also after
@@ -208,7 +208,7 @@ TEST_F(CommentRemover, ResultHoldsTheLiteralsOfTheCodeTheLastPassLeft) {
        "s = \"text/css\";\r/* c */\r"},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(RemoveScriptComments(c.code, c.pageName, SqueezerPasses::ProtectScriptLiterals), c.expected) << c.name;
+    EXPECT_EQ(RemoveScriptComments(c.code, c.pageName, SqueezerPasses::ReadScript), c.expected) << c.name;
 }
 
 TEST(CommentRemoverWithoutPreferences, FailsWithTheFrameworksNilObjectError) {

@@ -87,7 +87,8 @@ std::string RemoveSlashComments(std::string code) {
     // A comment running into the next block's placeholder stays.
     if (!Quoted(code, p) && InStrB(comment, "<^7@q3") == 0 && InStr(comment, "Apple Inc") > 0) {
       code = Replace(code, comment + CR, "");
-    } else if (!Quoted(code, p) && FollowsBlankTabOrCr(code, p) && !HoldsLineKeepText(comment)) {
+    } else if (!Quoted(code, p) && FollowsBlankTabOrCr(code, p) && !HoldsLineKeepText(comment) &&
+               InStr(comment, "</script") == 0) {
       code = ReplaceB(code, comment, "");
     } else {
       code = ReplaceB(code, "//", VT + "/");

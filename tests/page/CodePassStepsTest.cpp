@@ -56,19 +56,20 @@ TEST_F(CodePassSteps, CommentsLeaveTheStoresOfASeparatedPageButNotItsText) {
 
 TEST_F(CodePassSteps, CommentsLeaveCodeFilesWholeByName) {
   const std::string text = "a();\r// note\rb();";
+  const std::string removed = "a();\rb();\r", notAComment = text + "\r";
   struct Case {
     const char* name;
-    bool removed;
+    const std::string& expected;
   };
-  const Case cases[] = {{"app.js", true}, {"page.jsp", true},   {"a.vbs", true},
-                        {"a.php", true},  {"a.las", true},      {"a.aspx", true},
-                        {"a.css", true},  {"notes.txt", false}, {"page.html", false}};
+  // VBScript and style sheets have no "//" comments.
+  const Case cases[] = {{"app.js", removed},    {"page.jsp", removed}, {"a.vbs", notAComment},
+                        {"a.php", removed},     {"a.las", removed},    {"a.aspx", removed},
+                        {"a.css", notAComment}, {"notes.txt", text},   {"page.html", text}};
   for (const Case& c : cases) {
     const PageCall call = Call(c.name, false);
-    EXPECT_EQ(StripCodeComments(text, call), c.removed ? RemoveScriptComments(text, c.name) : text) << c.name;
+    EXPECT_EQ(StripCodeComments(text, call), c.expected) << c.name;
     EXPECT_EQ(Status(), "Removing script comments") << c.name;
   }
-  EXPECT_NE(RemoveScriptComments(text, "app.js"), text);
   const PageCall call = Call("empty.js", false);
   EXPECT_EQ(StripCodeComments("", call), "");
 }
