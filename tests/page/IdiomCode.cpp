@@ -105,6 +105,21 @@ std::string BlockComment(IdiomContext& c) {
   return "/*" + c.Eol() + " * " + c.Words(1, 4) + c.Eol() + " */";
 }
 
+// A compiler's comment toggles: "/**/" switches the code on, so "//*/"
+// ends a line comment; "/**_UNUSED/" switches it off up to that "*/".
+std::string CommentToggle(IdiomContext& c) {
+  return Concat({c.random.Chance(50) ? "/**/" : "/**_UNUSED/", " var ", c.Name(), " = 1; //*/"});
+}
+
+// Marks of the other comment form inside a comment open nothing there.
+std::string CommentInComment(IdiomContext& c) {
+  const Texts comments = {Concat({"var ", c.Name(), " = Math.max(1, 16 /* after // ", c.Word(), " */);"}),
+                          Concat({"var ", c.Name(), " = 1;// ", c.Word(), " /* ", c.Word()}),
+                          Concat({"var ", c.Name(), " = 2;//////// ", c.Words(1, 3)}),
+                          Concat({"/*//////// ", c.Words(1, 3), " ////////*/"})};
+  return c.random.Pick(comments);
+}
+
 // A sign after an operator must keep its blank: "- -1" is not "--1".
 std::string UnarySigns(IdiomContext& c) {
   const std::string first = c.Name(), second = c.Name(), third = c.Name();
@@ -143,7 +158,8 @@ std::string ScriptStatements(IdiomContext& c, std::size_t count, const std::stri
   static const std::vector<Idiom> kStatements = {
       SpacedString,      CommentMarkersInString, AddressString, TemplateLiteral, TabsInString, EscapedQuotes,
       RegularExpression, FunctionDeclaration,    LineComment,   BlockComment,    UnarySigns,   ObjectLiteral,
-      MarkupInString,    TrailingComment,        Loop,          Division,        Conditional};
+      MarkupInString,    TrailingComment,        Loop,          Division,        Conditional,  CommentToggle,
+      CommentInComment};
   std::string code;
   for (std::size_t statement = 0; statement < count; ++statement) {
     if (statement > 0) code += c.Eol() + indent;
@@ -200,7 +216,12 @@ std::string Declaration(IdiomContext& c) {
   return c.random.Pick(declarations);
 }
 
-std::string CssComment(IdiomContext& c) { return "/* " + c.Words(1, 4) + " */"; }
+// "//" is no comment in a style sheet: e-mail templates head their
+// sections with runs of slashes inside a block comment.
+std::string CssComment(IdiomContext& c) {
+  if (c.random.Chance(20)) return "/*////// " + c.Words(1, 3) + " //////*/";
+  return "/* " + c.Words(1, 4) + " */";
+}
 
 std::string Rule(IdiomContext& c, const std::string& indent) {
   const bool oneLine = c.random.Chance(50);
