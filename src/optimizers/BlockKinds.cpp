@@ -10,8 +10,6 @@
 namespace PrepareHandling {
 namespace {
 
-constexpr std::string_view kMarks{"\x05\x06\x07\x0B"};
-
 Delimiters TagDelimiters(const std::string& tag, std::string_view lead) {
   return {Platform::CaseMode::IgnoreCase,
           std::string(lead) + "<" + tag,
@@ -30,9 +28,10 @@ Delimiters CodeDelimiters(char delimiter, char mark, std::string_view numberMark
 }  // namespace
 
 void DeleteMarkCharacters(std::string& text) {
-  const bool holdsMarks = std::any_of(
-      kMarks.begin(), kMarks.end(), [&](char mark) { return std::memchr(text.data(), mark, text.size()) != nullptr; });
-  if (holdsMarks) std::erase_if(text, [](char c) { return kMarks.find(c) != std::string_view::npos; });
+  const bool holdsMarks = std::any_of(kMarkCharacters.begin(), kMarkCharacters.end(), [&](char mark) {
+    return std::memchr(text.data(), mark, text.size()) != nullptr;
+  });
+  if (holdsMarks) std::erase_if(text, [](char c) { return kMarkCharacters.find(c) != std::string_view::npos; });
 }
 
 // The placeholder start's first bytes, which no letter case changes.

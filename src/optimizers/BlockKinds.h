@@ -41,10 +41,12 @@ void ForEachStoreBlock(std::string_view store, Visit visit) {
 }
 
 // The control characters that mark blocks while a page is cut and restored.
+// The page's own wait behind stand-ins meanwhile (OwnMarkBytes.h).
 inline constexpr char kAspMark = '\x05';
 inline constexpr char kFirstMark = '\x06';  // also marks PHP closings and ASP numbers
 inline constexpr char kClosingTagMark = '\x07';
-inline constexpr char kFieldMark = '\x0B';  // the "<" of an opening or closing being cut
+inline constexpr char kMarkBytes[] = {kAspMark, kFirstMark, kClosingTagMark};
+inline constexpr std::string_view kMarkCharacters{kMarkBytes, sizeof kMarkBytes};
 
 // Deletes every mark character from `text`.
 void DeleteMarkCharacters(std::string& text);

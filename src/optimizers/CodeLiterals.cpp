@@ -338,7 +338,8 @@ bool IsKeywordBeforeOperand(std::string_view word) {
   }
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+// A script's white space: a form feed or vertical tab of its own too.
+bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; }
 
 // Whether a slash at `at` opens a regular expression or divides, as the
 // token before it says. The bytes from `from` up to the slash are plain

@@ -47,7 +47,8 @@ extern std::string tag1, tag2, tag3, tag4, tag5, tag6, tag7, tag8, tag9;
 // up, or when the page already holds text that reads as a placeholder.
 // Shows "Analyzing the code" in the main window's status line; throws
 // Platform::NilObjectException when there is no main window. The page is
-// taken over and worked on where it lies.
+// taken over and worked on where it lies; its own mark characters wait
+// behind stand-ins, in the page and the stores, until Recombination.
 std::string Separation(std::string page, std::string_view relativePath, std::string_view pageName);
 
 // The tag name, in capitals, of the element whose block the page
@@ -56,7 +57,8 @@ std::string Separation(std::string page, std::string_view relativePath, std::str
 std::string_view PlaceholderTagAt(std::string_view page, std::size_t at);
 
 // Puts the blocks of the cut kinds back into `page`, deletes the mark
-// characters Chr(5), Chr(6), Chr(7) and Chr(11), and empties the stores.
+// characters Chr(5), Chr(6) and Chr(7) that are left, gives the page back
+// its own, and empties the stores.
 // Sets GlobalThings::isCorrupt when a block cannot be put back (its
 // placeholder is gone from the page or its store) or a placeholder is left.
 std::string Recombination(std::string page);

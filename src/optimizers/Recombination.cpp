@@ -7,6 +7,7 @@
 
 #include "core/GlobalThings.h"
 #include "optimizers/BlockKinds.h"
+#include "optimizers/OwnMarkBytes.h"
 #include "optimizers/PrepareHandling.h"
 #include "optimizers/TextOperations.h"
 #include "platform/runtime/Thread.h"
@@ -63,7 +64,9 @@ class MarkedTextSearch {
   static constexpr std::size_t npos = std::string_view::npos;
 
   MarkedTextSearch(std::string_view find, Platform::CaseMode mode)
-      : find_(find), ignoresCase_(mode == Platform::CaseMode::IgnoreCase), markAt_(find.find_first_of(kMarks)) {}
+      : find_(find),
+        ignoresCase_(mode == Platform::CaseMode::IgnoreCase),
+        markAt_(find.find_first_of(kMarkCharacters)) {}
 
   std::size_t FindIn(std::string_view text, std::size_t from = 0) const {
     for (std::size_t at = from + markAt_; at < text.size(); ++at) {
@@ -79,9 +82,6 @@ class MarkedTextSearch {
   std::size_t Length() const { return find_.size(); }
 
  private:
-  static constexpr char kMarkBytes[] = {kAspMark, kFirstMark, kClosingTagMark};
-  static constexpr std::string_view kMarks{kMarkBytes, sizeof kMarkBytes};
-
   static bool IsAsciiLetter(char byte) { return (byte | 0x20) >= 'a' && (byte | 0x20) <= 'z'; }
 
   bool StandsAt(std::string_view text, std::size_t start) const {
@@ -255,6 +255,7 @@ std::string Recombination(std::string result) {
     Platform::Thread::Yield();
   }
   DeleteMarkCharacters(result);
+  RestoreOwnMarkBytes(result);
   if (FindPlaceholderStart(result) != Platform::TextFinder::npos) GlobalThings::isCorrupt = true;
 
   for (const BlockKind& kind : CutKinds()) ReleaseStore(kind);

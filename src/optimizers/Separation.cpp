@@ -8,6 +8,7 @@
 #include "core/GlobalThings.h"
 #include "optimizers/BlockCut.h"
 #include "optimizers/BlockKinds.h"
+#include "optimizers/OwnMarkBytes.h"
 #include "optimizers/PrepareHandling.h"
 #include "optimizers/RareByteFinder.h"
 #include "optimizers/TextOperations.h"
@@ -188,7 +189,8 @@ bool PassesGate(std::size_t kindIndex, const KindSearch& search, std::string_vie
 
 // A "<?" right behind an apostrophe and a "?>" right in front of one are
 // quoted, not code delimiters. They wait behind stand-ins made with
-// Chr(5), which the page cannot hold while the PHP kind runs.
+// Chr(5), which the page cannot hold while the PHP kind runs: the page's own
+// wait behind stand-ins of their own.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kQuotedPhpDelimiters{{
     {"'<?", "\0051"},  // Chr(5) "1"
     {"?>'", "\0052"},  // Chr(5) "2"
@@ -207,8 +209,8 @@ std::string CutKind(const BlockKind& kind, const KindSearch& search, std::string
   const Delimiters& delimiters = search.delimiters;
   const bool isPhp = kind.codeDelimiter == '?';
   // Each stand-in is shorter than what it hides. Without one, neither the
-  // page nor the store can hold a stand-in: the page lost its Chr(5) bytes
-  // with the other marks, and no cut writes one.
+  // page nor the store can hold a stand-in: the page's own Chr(5) bytes
+  // wait behind stand-ins of their own, and no cut writes one.
   const std::size_t unhiddenSize = page.size();
   if (isPhp) page = HideQuotedPhpDelimiters(std::move(page));
   const bool hidesDelimiters = page.size() != unhiddenSize;
@@ -233,7 +235,7 @@ std::string Separation(std::string page, std::string_view relativePath, std::str
   const bool upperTagCase = HasUpperTagCase(page);
   ResetModule(upperTagCase);
 
-  DeleteMarkCharacters(page);
+  HideOwnMarkBytes(page);
   // Without the main window this raises the nil-object error, which the
   // page optimizer's handler reports.
   Platform::ControlOf<Platform::StaticText>("MainWindow", "CurrentProcessString").SetText("Analyzing the code");

@@ -192,12 +192,6 @@ SqueezerPasses::ProtectedCode HideCodeData(std::string_view text, std::string_vi
   return styleSheet ? ProtectStyleSheetStrings(text) : ProtectScriptLiterals(text);
 }
 
-std::string DeleteMarkCharacters(std::string text) {
-  static const Platform::TextFinder verticalTab("\x0B", Platform::CaseMode::Exact),
-      formFeed("\x0C", Platform::CaseMode::Exact);
-  return Platform::ReplaceAll(Platform::ReplaceAll(std::move(text), verticalTab, ""), formFeed, "");
-}
-
 }  // namespace
 
 std::string PrepareCodeDelimiters(std::string text, std::string_view name) {
@@ -208,12 +202,12 @@ std::string PrepareCodeDelimiters(std::string text, std::string_view name) {
   // "<script" there would end the string.
   const TextTraits traits = TraitsOf(text);
   if (!RowsMayReachCodeData(text, name, isScriptFile, traits))
-    return DeleteMarkCharacters(PrepareText(std::move(text), isScriptFile, traits));
+    return PrepareText(std::move(text), isScriptFile, traits);
   SqueezerPasses::ProtectedCode hidden = HideCodeData(text, name);
-  if (hidden.literals.empty()) return DeleteMarkCharacters(PrepareText(std::move(text), isScriptFile, traits));
+  if (hidden.literals.empty()) return PrepareText(std::move(text), isScriptFile, traits);
   // Hiding takes bytes away, never a row's text or an element.
   std::string prepared = PrepareText(std::move(hidden.code), isScriptFile, traits);
-  return DeleteMarkCharacters(SqueezerPasses::RestoreLiterals(prepared, hidden.literals));
+  return SqueezerPasses::RestoreLiterals(prepared, hidden.literals);
 }
 
 }  // namespace OptimizeModule

@@ -1,8 +1,8 @@
 // The first text pass over every page and code file: the white space right
 // after server-code delimiters and comment markers settled, script tags
-// moved to the start of a line (block separation finds them there), and
-// the control characters 11 and 12 deleted, so that later passes can use
-// them as marks.
+// moved to the start of a line (block separation finds them there). The
+// control characters 11 and 12 stay: they are the text's own (white space
+// to scripts, a form feed in a string), and no later pass marks with them.
 #pragma once
 
 #include <string>

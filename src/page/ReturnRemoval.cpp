@@ -44,9 +44,6 @@ constexpr std::array<Row, 6> kTemplateReturnsBeforeTags{{
 constexpr std::array<std::string_view, 6> kGuardedTags{"<img", "<IMG", "<input", "<INPUT", "<table", "<TABLE"};
 constexpr std::array<std::string_view, 6> kKeptAfter{"a>", "span>", "nobr>", "A>", "SPAN>", "NOBR>"};
 
-constexpr char kKeptMark = '\x0b';
-constexpr char kGuardMark = '\x0c';
-
 std::size_t LineBreakTagLengthAt(std::string_view text, std::size_t at) {
   // Every spelling goes on with a "b" in either case.
   if (at + 1 >= text.size() || (text[at + 1] != 'b' && text[at + 1] != 'B')) return 0;
@@ -104,9 +101,9 @@ bool IsKeptReturnAt(std::string_view text, std::size_t at) {
 // The marking, guarding and joining of "All returns" in one scan: a return
 // between ">" and "<" goes unless it is kept or a guarded tag follows, as
 // does a return and TAB between ">" and "<"; where the white space shows a
-// blank between two inline things, a blank takes its place. The marks are
-// the bytes character 11 and 12; both go, a page's own included. A text
-// with nothing to take is handed back as it came.
+// blank between two inline things, a blank takes its place. No mark is
+// written, so the page's own characters 11 and 12 stay. A text with
+// nothing to take is handed back as it came.
 std::string JoinTagsAcrossReturns(std::string text) {
   VisibleBlankTest blanks(text);
   std::string result;
@@ -121,15 +118,7 @@ std::string JoinTagsAcrossReturns(std::string text) {
     if (blank) result.push_back(' ');
     copied = end;
   };
-  std::size_t nextGuard = text.find(kGuardMark);
-  std::size_t nextReturn = text.find('\r');
-  while (std::min(nextGuard, nextReturn) != std::string::npos) {
-    const std::size_t at = std::min(nextGuard, nextReturn);
-    if (at == nextGuard) {
-      take(at, at + 1, false);
-      nextGuard = text.find(kGuardMark, at + 1);
-      continue;
-    }
+  for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at + 1)) {
     if (at > 0 && text[at - 1] == '>' && at + 1 < text.size()) {
       if (text[at + 1] == '<') {
         if (!IsKeptReturnAt(text, at) && !IsGuardedTagAt(text, at + 1)) take(at, at + 1, blanks.ShowsBlank(at, at + 1));
@@ -137,7 +126,6 @@ std::string JoinTagsAcrossReturns(std::string text) {
         take(at, at + 2, blanks.ShowsBlank(at, at + 2));
       }
     }
-    nextReturn = text.find('\r', at + 1);
   }
   if (!changed) return text;
   return result.append(text, copied);
@@ -191,9 +179,6 @@ std::string JoinAllReturns(std::string text, bool templatePage) {
     text = ReplaceAllB(ReplaceAllB(std::move(text), "}\r", "}"), "}\r", "}");
     text = ReplaceAllB(ReplaceAllB(std::move(text), ">\r{", ">{"), "&nbsp;\r{", "&nbsp;{");
   }
-  // The mark is rare: the page is searched for it before it is rewritten.
-  if (const std::size_t mark = text.find(kKeptMark); mark != std::string::npos)
-    text.erase(std::remove(text.begin() + static_cast<std::ptrdiff_t>(mark), text.end(), kKeptMark), text.end());
   return TakeReturnsBesideBlanksAndBehindTags(JoinTagsAcrossBlankLines(JoinTagsAcrossReturns(std::move(text))));
 }
 

@@ -84,8 +84,10 @@ TEST_F(CodeBlocks, ClosingInsideTheFirstOpeningIsNoClosing) {
 TEST_F(CodeBlocks, NeverTakesThePagesOwnTextForItsQuoteStandIns) {
   const std::string page = "#@%*()& &*%$#@ <?php $a = '<?'; $b = '?>'; ?>" + CR + "x" + C5 + "1";
   const std::string result = PrepareHandling::Separation(page, "", "a.php");
-  EXPECT_EQ(result, "#@%*()& &*%$#@ <^7@q3pqrefg3" + C6 + ">" + CR + "x1");
+  // The page's own Chr(5) waits behind a stand-in of its own.
+  EXPECT_EQ(result, "#@%*()& &*%$#@ <^7@q3pqrefg3" + C6 + ">" + CR + "x\x0E\x15" + "1");
   EXPECT_EQ(phpStr, "?" + C6 + "php $a = '<?'; $b = '?>'; ");
+  EXPECT_EQ(PrepareHandling::Recombination(result), page);
 }
 
 TEST_F(CodeBlocks, NeverSeesPhpInsideAScriptBlock) {

@@ -7,7 +7,17 @@ namespace {
 
 using namespace TextOperations;
 
-const std::string CR = Chr(13), C5 = Chr(5), C6 = Chr(6), C7 = Chr(7), VT = Chr(11);
+const std::string CR = Chr(13), C5 = Chr(5), C6 = Chr(6), C7 = Chr(7);
+// Marks an opening or closing being cut: a byte the tested pages never
+// hold. (Chr(11), which the marking loop was written with, is a page's own
+// and stays.)
+const std::string kFieldMark = Chr(2);
+// The page's own mark characters, and the escape byte, wait behind an
+// escape byte and themselves with bit 4 set.
+const std::string kEscape = Chr(14);
+const std::array<std::string, 4> kOwnBytes{kEscape, C5, C6, C7};
+
+std::string StandInFor(const std::string& own) { return kEscape + Chr(Asc(own) + 16); }
 
 struct Kind {
   std::string upperTag;  // empty for PHP and ASP
@@ -32,7 +42,7 @@ constexpr int kScript = 2, kNoop = 6, kPhp = 7, kAsp = 8;
 bool Alternates(const std::string& page, const std::string& openingMark, const std::string& closingMark,
                 bool ignoreCase) {
   bool expectOpening = true;
-  for (std::int64_t at = InStrB(page, VT); at > 0; at = InStrB(at + 1, page, VT)) {
+  for (std::int64_t at = InStrB(page, kFieldMark); at > 0; at = InStrB(at + 1, page, kFieldMark)) {
     const std::string& expected = expectOpening ? openingMark : closingMark;
     const std::string after = Mid(page, at + 1, Len(expected));
     if (!(ignoreCase ? SameText(after, expected) : after == expected)) return false;
@@ -44,8 +54,8 @@ bool Alternates(const std::string& page, const std::string& openingMark, const s
 void BuildFromFields(std::string& page, std::string& store, int count, const std::string& pagePrefix,
                      const std::string& storePrefix, bool ignoreCase) {
   std::string newPage, newStore;
-  for (int i = 1; i <= count; i += 2) newPage += pagePrefix + Str(i) + NthFieldB(page, VT, i);
-  for (int i = 2; i <= count; i += 2) newStore += storePrefix + Str(i) + NthFieldB(page, VT, i);
+  for (int i = 1; i <= count; i += 2) newPage += pagePrefix + Str(i) + NthFieldB(page, kFieldMark, i);
+  for (int i = 2; i <= count; i += 2) newStore += storePrefix + Str(i) + NthFieldB(page, kFieldMark, i);
   page = ignoreCase ? Replace(newPage, pagePrefix + "1", "") : ReplaceB(newPage, pagePrefix + "1", "");
   store = ignoreCase ? Replace(newStore, storePrefix + "2", "") : ReplaceB(newStore, storePrefix + "2", "");
 }
@@ -57,11 +67,11 @@ void CutTagKind(int k, std::string& page, Blocks& blocks) {
   int openings = 0;
   while (InStr(page, lead + "<" + tag) > 0) {
     ++openings;
-    page = Replace(page, lead + "<" + tag, lead + VT + tag + (openings == 1 ? C6 : ""));
+    page = Replace(page, lead + "<" + tag, lead + kFieldMark + tag + (openings == 1 ? C6 : ""));
   }
-  const auto f1 = CountFields(page, VT);
-  while (InStr(page, "</" + tag) > 0) page = Replace(page, "</" + tag, VT + "/" + tag + C7);
-  const auto count = CountFields(page, VT);
+  const auto f1 = CountFields(page, kFieldMark);
+  while (InStr(page, "</" + tag) > 0) page = Replace(page, "</" + tag, kFieldMark + "/" + tag + C7);
+  const auto count = CountFields(page, kFieldMark);
   blocks.counts[k] = static_cast<int>(count);
   if (2 * f1 - 1 == count && openings >= 1 && Alternates(page, tag, "/" + tag + C7, true)) {
     blocks.balanced[k] = true;
@@ -70,7 +80,7 @@ void CutTagKind(int k, std::string& page, Blocks& blocks) {
   } else {
     blocks.corrupt = true;
   }
-  page = ReplaceAllB(page, VT, "<");
+  page = ReplaceAllB(page, kFieldMark, "<");
 }
 
 void CutCodeKind(int k, std::string& page, Blocks& blocks) {
@@ -84,15 +94,15 @@ void CutCodeKind(int k, std::string& page, Blocks& blocks) {
   int openings = 0;
   while (InStrB(page, "<" + d) > 0) {
     ++openings;
-    page = ReplaceB(page, "<" + d, VT + d + (openings == 1 ? mark : ""));
+    page = ReplaceB(page, "<" + d, kFieldMark + d + (openings == 1 ? mark : ""));
   }
-  const auto f1 = CountFieldsB(page, VT);
+  const auto f1 = CountFieldsB(page, kFieldMark);
   std::string copy = page;
-  while (InStrB(page, d + ">") > 0) page = ReplaceB(page, d + ">", VT + mark + ">");
-  auto count = CountFieldsB(page, VT);
+  while (InStrB(page, d + ">") > 0) page = ReplaceB(page, d + ">", kFieldMark + mark + ">");
+  auto count = CountFieldsB(page, kFieldMark);
   if (2 * f1 - 1 != count && openings >= 1) {
-    while (InStrB(copy, d + ">" + CR) > 0) copy = ReplaceB(copy, d + ">" + CR, VT + mark + ">" + CR);
-    count = CountFieldsB(copy, VT);
+    while (InStrB(copy, d + ">" + CR) > 0) copy = ReplaceB(copy, d + ">" + CR, kFieldMark + mark + ">" + CR);
+    count = CountFieldsB(copy, kFieldMark);
     page = copy;
   }
   if (php) {
@@ -107,7 +117,7 @@ void CutCodeKind(int k, std::string& page, Blocks& blocks) {
   } else {
     blocks.corrupt = true;
   }
-  page = ReplaceAllB(page, VT, "<");
+  page = ReplaceAllB(page, kFieldMark, "<");
 }
 
 }  // namespace
@@ -126,7 +136,7 @@ std::string Separation(const std::string& pageAsPassed, const std::string& relat
   const bool upper = Asc(Mid(page, InStr(page, "L>"), 1)) == 76 || Asc(Mid(page, InStr(page, "<TABLE") + 4, 1)) == 76;
   for (int k = 0; k < kKindCount; ++k)
     blocks.tags[k] = upper ? kKinds[k].upperTag : Platform::Lowercase(kKinds[k].upperTag);
-  for (const std::string& mark : {C5, C6, C7, VT}) page = ReplaceAllB(page, mark, "");
+  for (const std::string& own : kOwnBytes) page = ReplaceAllB(page, own, StandInFor(own));
   for (int k = 0; k < kKindCount; ++k) {
     if (k == kNoop && InStr(name, ".htm") == 0) continue;
     if (k == kAsp && InStr(name, ".asp") == 0 && InStr(name, ".jsp") == 0) continue;
@@ -161,7 +171,8 @@ std::string Recombination(const std::string& pageIn, Blocks& blocks) {
     page = tagKind ? ReplaceAll(page, closeMark, closing) : ReplaceAllB(page, closeMark, closing);
     if (tagKind) page = ReplaceAll(page, "<</" + t, "</" + t);
   }
-  for (const std::string& mark : {C5, C6, C7, VT}) page = ReplaceAllB(page, mark, "");
+  for (const std::string& mark : {C5, C6, C7}) page = ReplaceAllB(page, mark, "");
+  for (auto own = kOwnBytes.rbegin(); own != kOwnBytes.rend(); ++own) page = ReplaceAllB(page, StandInFor(*own), *own);
   for (auto& store : blocks.stores) store.clear();
   return page;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Block protection written the slow, literal way: every opening and
-// closing marked with Chr(11) by a find-and-replace loop, the fields read
+// closing marked by a find-and-replace loop, the fields read
 // one by one with NthField, every placeholder replaced by searching the
 // page from its start. The tests hold the fast implementation to exactly
 // its results. Like the program, it does not cut a kind whose marks do not

@@ -1,7 +1,8 @@
 // The one-pass block protection gives exactly what the literal marking,
 // field-by-field and search-from-the-start loops give, on random pages
 // built to reach every branch: blocks of every kind, nested, unbalanced,
-// quoted PHP delimiters, missing line ends, stray marks and tag cases.
+// quoted PHP delimiters, missing line ends, mark characters of the page's
+// own and tag cases.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -19,7 +20,10 @@ namespace {
 
 using namespace BlockProtectionTesting;
 
-const std::vector<std::string> kPlainText{"x", " ", CR, "'", ">", "<", "/", "?", "%", "2", "4", "L>", "<b>"};
+// Now and then a mark character, or the escape byte of their stand-ins, of
+// the page's own.
+const std::vector<std::string> kPlainText{"x", " ", CR,  "'",  ">",   "<",    "/", "?",
+                                          "%", "2", "4", "L>", "<b>", "\x0E", C7,  VT};
 
 const std::vector<std::string> kAnyToken{"x",
                                          " ",
@@ -66,6 +70,8 @@ const std::vector<std::string> kAnyToken{"x",
                                          C6,
                                          C7,
                                          VT,
+                                         "\x0E",
+                                         "\x15",
                                          "<<",
                                          "text/javascript\"><!--<script type"};
 
@@ -147,10 +153,8 @@ TEST_F(LiteralEquivalence, SeparationAndRecombinationMatchTheLiteralLoops) {
     const std::string restored = PrepareHandling::Recombination(separated);
     ASSERT_EQ(Visible(restored), Visible(LiteralBlockProtection::Recombination(expectedPage, expected)));
     ASSERT_EQ(GlobalThings::isCorrupt, !separatedCleanly);
-    // Separation deletes the marks first, which can join "<" and "</".
-    std::string unmarked = page;
-    std::erase_if(unmarked, [](char c) { return c == '\x05' || c == '\x06' || c == '\x07' || c == '\x0B'; });
-    if (separatedCleanly && unmarked.find("<</") == std::string::npos) {
+    // A "<" right before a closing goes.
+    if (separatedCleanly && page.find("<</") == std::string::npos) {
       ASSERT_EQ(UnexpectedDifference(page, restored, tag2 == "SCRIPT"), "");
       ++exact;
     }

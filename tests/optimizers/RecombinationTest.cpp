@@ -44,6 +44,16 @@ TEST_F(Recombination, GivesBackWhatSeparationCut) {
       {"ASP blocks", "<% a %>" + CR + "<%= b %>" + CR + "<% c %>x", "a.asp"},
       {"quoted PHP delimiters", "<?php $a = '<?'; $b = '?>'; ?>" + CR, "a.php"},
       {"PHP closing in a string", "<?php echo \"?>\"; ?>" + CR, "a.php"},
+      {"mark characters of the page's own in every kind of block and around them",
+       "<p>" + C5 + C6 + C7 + VT + "\x0C" + CR + "<script>var bell = '" + C7 + "';</script><pre>" + C5 + C6 +
+           "</pre><textarea>" + C7 + "</textarea><style>a::after { content: '" + C6 + "' }</style><?php echo '" + C5 +
+           "'; ?>" + CR + "<% x = \"" + C6 + "\" %>" + CR,
+       "a.php.asp"},
+      {"text that reads as the marks of a first opening and a closing",
+       "<p>script" + C6 + " /script" + C7 + " ?" + C6 + " " + C5 + ">" + CR + "<script>a</script><?php b ?>" + CR,
+       "a.php"},
+      {"the stand-ins' escape byte, alone and before what reads as a stand-in",
+       "<p>\x0E\x0E\x15" + C5 + "\x0E" + CR + "<script>'\x0E\x17'</script>\x0E", "a.html"},
   };
   for (const auto& c : cases) {
     GlobalThings::isCorrupt = false;
@@ -70,9 +80,9 @@ TEST_F(Recombination, WritesEachPageInItsOwnTagCase) {
 
 TEST_F(Recombination, DropsAnAngleRightBeforeAClosingTag) { EXPECT_EQ(RoundTrip("<pre>a<</pre>"), "<pre>a</pre>"); }
 
-TEST_F(Recombination, DeletesTheMarksOfAKindThatWasNotCut) {
+TEST_F(Recombination, DeletesTheMarksOfAKindThatWasNotCutAndKeepsThePagesOwn) {
   EXPECT_EQ(RoundTrip("x<script>a=1</script>" + CR + "<pre>" + C6 + "</pre>"),
-            "x<script>a=1</script>" + CR + "<pre></pre>");
+            "x<script>a=1</script>" + CR + "<pre>" + C6 + "</pre>");
   EXPECT_TRUE(GlobalThings::isCorrupt);
 }
 

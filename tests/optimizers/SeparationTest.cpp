@@ -39,9 +39,16 @@ TEST_F(Separation, NumbersSixBlocksThreeToThirteenInThePageAndFourToTwelveInTheS
   EXPECT_EQ(cntScr, 13);
 }
 
-TEST_F(Separation, LeavesAPageWithoutBlocksAsItWasButForTheMarkCharacters) {
-  const std::string page = "<p>a" + C5 + "b" + C6 + "c" + C7 + "d" + VT + "e</p>\x0C";
-  EXPECT_EQ(PrepareHandling::Separation(page, "", "a.html"), "<p>abcde</p>\x0C");
+TEST_F(Separation, LeavesAPageWithoutBlocksAsItWasButForItsOwnMarkCharacters) {
+  // Each waits behind an escape byte and itself with bit 4 set, as does the
+  // escape byte itself.
+  const std::string page = "<p>a" + C5 + "b" + C6 + "c" + C7 + "d" + VT + "e\x0E" + "f</p>\x0C";
+  EXPECT_EQ(PrepareHandling::Separation(page, "", "a.html"),
+            "<p>a\x0E\x15"
+            "b\x0E\x16"
+            "c\x0E\x17"
+            "d" +
+                VT + "e\x0E\x1E" + "f</p>\x0C");
   for (bool flag : {ServerTagsBalanced, ScriptTagsBalanced, AppletTagsBalanced, ObjectTagsBalanced, StyleTagsBalanced,
                     PreTagsBalanced, NoopTagsBalanced, PhpTagsBalanced, AspTagsBalanced, CFScriptTagsBalanced})
     EXPECT_FALSE(flag);
@@ -192,11 +199,12 @@ TEST_F(Separation, FlagsADamagedPageEvenWhenEveryKindPairsUp) {
 }
 
 TEST_F(Separation, FlagsAPageWhoseOwnTextReadsAsAPlaceholder) {
-  for (const std::string& page : {std::string("<p>&lt;^7@q3 is <^7@Q3cderst3</p>"), "<^7" + C5 + "@q3"}) {
-    GlobalThings::isCorrupt = false;
-    PrepareHandling::Separation(page, "", "a.html");
-    EXPECT_TRUE(GlobalThings::isCorrupt) << page;
-  }
+  PrepareHandling::Separation("<p>&lt;^7@q3 is <^7@Q3cderst3</p>", "", "a.html");
+  EXPECT_TRUE(GlobalThings::isCorrupt);
+  // The page's own mark character stays, so this reads as no placeholder.
+  GlobalThings::isCorrupt = false;
+  PrepareHandling::Separation("<^7" + C5 + "@q3", "", "a.html");
+  EXPECT_FALSE(GlobalThings::isCorrupt);
 }
 
 }  // namespace

@@ -8,8 +8,6 @@
 namespace BlockProtectionTesting {
 namespace {
 
-bool IsMark(char c) { return c == '\x05' || c == '\x06' || c == '\x07' || c == '\x0B'; }
-
 // `text` with every protected tag name written in the tag case.
 std::string WithTagCase(std::string text, bool upperTagCase) {
   for (const std::string_view tag : {"server", "script", "applet", "style", "pre", "textarea", "noop", "cfscript"}) {
@@ -26,9 +24,8 @@ std::string WithTagCase(std::string text, bool upperTagCase) {
 
 }  // namespace
 
-std::string UnexpectedDifference(std::string_view originalWithMarks, std::string_view restored, bool upperTagCase) {
-  std::string original(originalWithMarks);
-  std::erase_if(original, IsMark);
+std::string UnexpectedDifference(std::string_view originalText, std::string_view restored, bool upperTagCase) {
+  const std::string original(originalText);
   const std::string inTagCase = WithTagCase(original, upperTagCase);
   const std::size_t common = std::min(original.size(), restored.size());
   for (std::size_t at = 0; at < common; ++at) {

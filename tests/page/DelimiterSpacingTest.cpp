@@ -35,11 +35,13 @@ TEST(DelimiterSpacing, Table) {
       {"text beginning <Script", "a.html", "<Script>x\r<SCRIPT>", "<Script>x\r\r<SCRIPT>"},
       {"var and TAB in a .js name", "data.json", "var\tx", "var x"},
       {"var and TAB in a page", "a.html", "var\tx", "var\tx"},
-      {"characters 11 and 12 deleted", "a.html",
+      {"characters 11 and 12 stay", "a.html",
        "a\x0B"
        "b\x0C"
        "c\x0B\x0C",
-       "abc"},
+       "a\x0B"
+       "b\x0C"
+       "c\x0B\x0C"},
       {"pre keeps TABs after comment markers", "a.html", "<pre>//\tx #\ty</pre>//\tz", "<pre>//\tx #\ty</pre>// z"},
       {"pre keeps what stands before a script tag", "a.html", "<pre>a <script>b</script>\t<SCRIPT></pre>",
        "<pre>a <script>b</script>\t<SCRIPT></pre>"},

@@ -28,6 +28,11 @@ std::string IdiomContext::Name() { return "v" + std::to_string(++names_); }
 
 std::string IdiomContext::Indent() { return random.Pick(Texts{"", "  ", "    ", "\t", "\t\t"}); }
 
+std::string ControlCharacter(IdiomContext& c, bool formFeed) {
+  static const Texts kControls = {"\x05", "\x06", "\x07", "\x0B", "\x0C"};
+  return kControls[c.random.Below(kControls.size() - (formFeed ? 0 : 1))];
+}
+
 std::string Concat(std::initializer_list<std::string> texts) {
   std::string joined;
   for (const std::string& text : texts) joined += text;
@@ -66,6 +71,12 @@ std::string TemplateLiteral(IdiomContext& c) {
     default:
       return Concat({"var ", c.Name(), " = `", c.Word(), c.Eol(), c.Eol(), "  ", c.Word(), " /* ", c.Word(), " */`;"});
   }
+}
+
+// A chat script's colour codes and bell, written as the bytes themselves.
+std::string ColourCodes(IdiomContext& c) {
+  return Concat(
+      {"var ", c.Name(), " = \"", ControlCharacter(c), "04", c.Word(), ControlCharacter(c), " ", c.Word(), "\";"});
 }
 
 std::string TabsInString(IdiomContext& c) {
@@ -158,8 +169,8 @@ std::string ScriptStatements(IdiomContext& c, std::size_t count, const std::stri
   static const std::vector<Idiom> kStatements = {
       SpacedString,      CommentMarkersInString, AddressString, TemplateLiteral, TabsInString, EscapedQuotes,
       RegularExpression, FunctionDeclaration,    LineComment,   BlockComment,    UnarySigns,   ObjectLiteral,
-      MarkupInString,    TrailingComment,        Loop,          Division,        Conditional,  CommentToggle,
-      CommentInComment};
+      MarkupInString,    TrailingComment,        Loop,          Division,        Conditional,  ColourCodes,
+      CommentToggle,     CommentInComment};
   std::string code;
   for (std::size_t statement = 0; statement < count; ++statement) {
     if (statement > 0) code += c.Eol() + indent;
@@ -212,6 +223,7 @@ std::string Declaration(IdiomContext& c) {
       Concat({"background: url(/img/", c.Word(), ".png) no-repeat"}),
       "font-family: 'Quill Sans', Arial, sans-serif",
       Concat({"content: '", c.Word(), "  ", c.Word(), " /* ", c.Word(), " */ {", c.Word(), "}'"}),
+      Concat({"content: '", ControlCharacter(c, false), c.Word(), "'"}),
       "border: 1px solid #ccc"};
   return c.random.Pick(declarations);
 }

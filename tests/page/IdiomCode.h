@@ -34,6 +34,12 @@ class IdiomContext {
   int names_ = 0;
 };
 
+// One of the control characters that chat scripts and old sources carry:
+// the 5, 6 or 7 of a colour code or a bell, a vertical tab, or, with
+// `formFeed`, a form feed, which a style sheet's string may not hold (it
+// ends a line there).
+std::string ControlCharacter(IdiomContext& idioms, bool formFeed = true);
+
 // The texts one after the other. The operands of "+" are worked out in
 // an order each compiler picks, the items of a braced list in the order
 // written: texts that draw are joined with this, so that a seed gives the

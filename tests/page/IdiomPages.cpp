@@ -163,7 +163,8 @@ std::string List(IdiomContext& c) {
 }
 
 // Code shown as text: in a pre its "<" is written as a character
-// reference, in a textarea it may stand as it is.
+// reference, in a textarea it may stand as it is. Now and then a line
+// holds a control character, as a log of a chat does.
 std::string ShownCode(IdiomContext& c, bool raw) {
   const std::string open = raw ? "<" : "&lt;";
   std::string code = c.random.Chance(50) ? c.Eol() : "";
@@ -176,6 +177,7 @@ std::string ShownCode(IdiomContext& c, bool raw) {
                          open + "script>var " + c.Word() + " = 1;" + open + "/script>",
                          Concat({"\t\t", c.Word(), "\t", c.Word()}),
                          "x  =  \"a  b\";  // " + c.Word(),
+                         Concat({"* ", c.Word(), ControlCharacter(c), " ", c.Word()}),
                          "}"};
     code += c.random.Pick(lines);
     if (count > 1 || c.random.Chance(50)) code += c.Eol();

@@ -2,9 +2,9 @@
 // sites use around code: scripts hidden in HTML comments or CDATA
 // sections, comments that run into the end tag, document.write of markup,
 // every script type with bodies of its kind, style sheets with calc(),
-// conditional comments, pre and textarea holding code, and text whose
-// blanks show. A file depends on the seed and its index alone, so a file
-// that fails is made again from the two numbers.
+// conditional comments, pre and textarea holding code, control
+// characters in them and in strings, and text whose blanks show. A file depends on the seed and its index alone, so a
+// file that fails is made again from the two numbers.
 #pragma once
 
 #include <cstdint>

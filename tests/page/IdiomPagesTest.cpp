@@ -208,11 +208,7 @@ void IdiomPageCheck::ExpectEveryFileComesOutTheSame() {
 TEST_F(IdiomPageCheck, EveryFileComesOutTheSameAtTheFactorySettings) { ExpectEveryFileComesOutTheSame(); }
 
 TEST_F(IdiomPageCheck, EveryFileComesOutTheSameWithEveryOptionalPassOn) {
-  Prefs().QualifyURLS.SetValue(true);
-  Prefs().ReplaceAmp.SetValue(true);
-  Prefs().EncodeEmail.SetValue(true);
-  Prefs().RemoveMacromediaComments.SetValue(true);
-  Prefs().RemoveCSScomments.SetValue(true);
+  SwitchOnEveryOptionalPass();
   ExpectEveryFileComesOutTheSame();
 }
 

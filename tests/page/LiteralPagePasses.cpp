@@ -240,7 +240,7 @@ std::string PrepareCodeDelimiters(std::string text, const std::string& name) {
   for (std::string_view tag : {"<script", "<SCRIPT"})
     if (Platform::SameText(Left(text, Len(tag)), tag)) text = Platform::ReplaceB(text, tag, CR + std::string(tag));
   if (scriptFile) text = ReplaceAllB(text, "var\t", "var ");
-  return ReplaceAllB(ReplaceAllB(text, VT, ""), "\x0c", "");
+  return text;
 }
 
 }  // namespace LiteralPagePasses

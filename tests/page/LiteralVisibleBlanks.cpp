@@ -20,9 +20,10 @@ std::string PageView(std::string_view text, std::vector<std::size_t>& offsets) {
   for (std::size_t at = 0; at < text.size(); ++at) {
     offsets.push_back(view.size());
     const std::string_view rest = text.substr(at + 1);
-    const bool guard = text[at] == '\x0c' && std::any_of(kGuardedTags.begin(), kGuardedTags.end(),
-                                                         [&](std::string_view tag) { return rest.starts_with(tag); });
-    if (!guard) view.push_back(text[at] == '\x0b' ? '\r' : text[at]);
+    const bool guard =
+        text[at] == kGuardMark && std::any_of(kGuardedTags.begin(), kGuardedTags.end(),
+                                              [&](std::string_view tag) { return rest.starts_with(tag); });
+    if (!guard) view.push_back(text[at] == kKeptReturnMark ? '\r' : text[at]);
   }
   offsets.push_back(view.size());
   return view;

@@ -8,6 +8,13 @@
 
 namespace LiteralVisibleBlanks {
 
+// The marks "All returns" writes while it joins tags: a kept return's and
+// a guarded tag's. A mark must be a byte the page does not hold: the
+// tested texts hold characters 11 and 12 of their own, which stay, and
+// never these two.
+inline constexpr char kKeptReturnMark = '\x1e';
+inline constexpr char kGuardMark = '\x1f';
+
 // The white space of a row's find text, from `start` up to `end`.
 struct Run {
   std::size_t start, end;

@@ -22,8 +22,8 @@ std::string ReplaceRows(std::string text, const Rows& rows) {
 }
 
 const std::string CR = "\r";
-const std::string kKept(1, '\x0b');
-const std::string kGuard(1, '\x0c');
+const std::string kKept(1, LiteralVisibleBlanks::kKeptReturnMark);
+const std::string kGuard(1, LiteralVisibleBlanks::kGuardMark);
 
 }  // namespace
 
@@ -50,7 +50,6 @@ std::string StripReturns(std::string text, bool allReturns, bool templatePage, b
       text = ReplaceAllB(text, ">" + CR + "{", ">{");
       text = ReplaceAllB(text, "&nbsp;" + CR + "{", "&nbsp;{");
     }
-    text = ReplaceAllB(text, kKept, "");
     for (const char* end : {"a>", "span>", "nobr>"}) text = ReplaceAllB(text, end + CR + "<", end + kKept + "<");
     text = ReplaceAllB(text, ">" + CR + "<a", ">" + kKept + "<a");
     for (const char* end : {"A>", "SPAN>", "NOBR>"}) text = ReplaceAllB(text, end + CR + "<", end + kKept + "<");

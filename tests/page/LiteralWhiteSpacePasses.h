@@ -1,7 +1,7 @@
 // The removal of empty elements' end tags and return removal written as
 // they read: one replace-all of the whole text at a time, in order, and for
-// "All returns" the kept returns marked with character 11 and the guarded
-// tags with character 12. They keep "</BR>", as the pass does. The tests hold the grouped scans to
+// "All returns" the kept returns and the guarded tags marked
+// (LiteralVisibleBlanks.h). They keep "</BR>", as the pass does. The tests hold the grouped scans to
 // them.
 #pragma once
 

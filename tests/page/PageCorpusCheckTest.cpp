@@ -222,11 +222,7 @@ TEST_F(PageCorpusCheck, EachComparatorNamesEveryPageThatDiffersAndGoesOn) {
 TEST_F(PageCorpusCheck, EveryPageIsTheSamePageAfterwards) { ExpectEveryPageReadsTheSame("", kSamePage); }
 
 TEST_F(PageCorpusCheck, EveryPageIsTheSamePageWithEveryOptionalPassOn) {
-  Prefs().QualifyURLS.SetValue(true);
-  Prefs().ReplaceAmp.SetValue(true);
-  Prefs().EncodeEmail.SetValue(true);
-  Prefs().RemoveMacromediaComments.SetValue(true);
-  Prefs().RemoveCSScomments.SetValue(true);
+  SwitchOnEveryOptionalPass();
   ExpectEveryPageReadsTheSame("address-pages", kSamePage);
 }
 

@@ -132,4 +132,12 @@ std::vector<LogRow> PageSite::Rows() const {
 
 std::string PageSite::Status() const { return Main().CurrentProcessString.Text(); }
 
+void PageSite::SwitchOnEveryOptionalPass() const {
+  Prefs().QualifyURLS.SetValue(true);
+  Prefs().ReplaceAmp.SetValue(true);
+  Prefs().EncodeEmail.SetValue(true);
+  Prefs().RemoveMacromediaComments.SetValue(true);
+  Prefs().RemoveCSScomments.SetValue(true);
+}
+
 }  // namespace PageTesting

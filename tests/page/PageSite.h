@@ -71,6 +71,11 @@ class PageSite : public ::testing::Test {
   std::vector<LogRow> Rows() const;
   std::string Status() const;
 
+  // Turns on every pass that is off at the factory settings: URL
+  // qualification, ampersand replacement, e-mail encoding, and the removal
+  // of server-side include comments and of style-sheet comments.
+  void SwitchOnEveryOptionalPass() const;
+
   MainWindow& Main() const { return MainWindow::instance(); }
   PrefsWindow& Prefs() const { return PrefsWindow::instance(); }
 

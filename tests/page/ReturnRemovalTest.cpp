@@ -37,12 +37,15 @@ TEST(StripReturns, AllReturns) {
       {"before a placeholder", "<p>\r<^7@q3cderst3", "<p><^7@q3cderst3"},
       {"blank, return, blank, return, blank", "a \r \r b", "a  b"},
       {"head and meta", "<head>\r<meta a>\r<META b>", "<head>\r<meta a>\r<META b>"},
-      {"characters 11 and 12 go",
+      {"characters 11 and 12 stay",
        "a\x0b"
        "b\x0c"
        "c",
-       "abc"},
-      {"an own character 12 guards", ">\r\x0c<p>", ">\r<p>"},
+       "a\x0b"
+       "b\x0c"
+       "c"},
+      {"a character 12 between tags keeps the return before it", ">\r\x0c<p>", ">\r\x0c<p>"},
+      {"a character 11 between a return and a tag", "</b>\r\x0b<i>", "</b>\r\x0b<i>"},
   };
   for (const Case& c : cases) EXPECT_EQ(StripReturns(c.text, kAllReturns), c.expected) << c.name;
 }
