@@ -17,15 +17,12 @@
 #include <stdexcept>
 
 namespace PageTesting {
-namespace {
 
 bool IsImageName(const std::string& name) {
   for (const char* extension : {".jpg", ".jpeg", ".jpe", ".jfif", ".jif", ".png"})
     if (Platform::InStr(name, extension) != 0) return true;
   return false;
 }
-
-}  // namespace
 
 std::ostream& operator<<(std::ostream& out, const LogRow& row) {
   return out << "[" << row.file << "|" << row.saved << "|" << row.percent << "]";

@@ -31,6 +31,10 @@ struct LogRow {
 };
 std::ostream& operator<<(std::ostream& out, const LogRow& row);
 
+// Whether OptimizeFile takes a file of that name for an image: its name
+// holds a JPEG or PNG extension anywhere, in any letter case.
+bool IsImageName(const std::string& name);
+
 // Runs `work` on a cooperative thread, as the run's worker, until it ends.
 void RunOnThread(std::function<void()> work);
 

@@ -1,6 +1,7 @@
 #include "SiteDriver.h"
 
 #include "CorpusFiles.h"
+#include "settings/FileNameTests.h"
 #include "settings/SettingsCatalogue.h"
 
 #include <algorithm>
@@ -19,6 +20,11 @@ bool IsTextFile(const fs::path& path) {
   const auto& extensions = SettingsCatalogue::FactoryExtensions();
   const bool listed = std::find(extensions.begin(), extensions.end(), extension) != extensions.end();
   return listed && extension != ".png" && extension.find(".j") != 0;
+}
+
+bool IsTextFileOfTheRun(const fs::path& path) {
+  return GlobalThings::ThisFileOK(Platform::FolderItem::FromPath(path.string())) &&
+         !IsImageName(path.filename().string());
 }
 
 namespace {

@@ -18,6 +18,11 @@ namespace PageTesting {
 // A text file of the factory extension list.
 bool IsTextFile(const std::filesystem::path& path);
 
+// A file the run hands to the page road as text: its name passes the
+// Preferences window's extension list as the run reads it (a row found in
+// the name's tail, so ".js" takes "a.json" too) and names no image.
+bool IsTextFileOfTheRun(const std::filesystem::path& path);
+
 class SiteDriver : public PageSite {
  protected:
   void SetUp() override;
