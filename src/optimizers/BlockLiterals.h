@@ -8,6 +8,7 @@
 // then take for code. Read block by block, nothing runs past a block's end.
 
 #include <string_view>
+#include <vector>
 
 #include "optimizers/CodeLiterals.h"
 
@@ -16,10 +17,18 @@ namespace SqueezerPasses {
 // The store with the literals `find` finds in each block on its own hidden.
 ProtectedCode ProtectBlocksApart(std::string_view store, LiteralFinder find);
 
-// The same as a scan of its own, for the passes that take one.
-template <LiteralFinder find>
-ProtectedCode ProtectEachBlock(std::string_view store) {
-  return ProtectBlocksApart(store, find);
-}
+// A block of an element's store (scripts, style sheets) begins with the
+// element's tag, its name and attributes up to its ">": the quoted values
+// of its attributes are data, however they would read as code (a value
+// over several lines is no string of a script). Answers them, read as a
+// browser's tokenizer reads a tag, and where the tag ends.
+std::vector<LiteralDelimiters> FindTagValues(std::string_view block, std::size_t& tagEnd);
+
+// The literals of an element's block: its tag's values, then what `find`
+// finds in the code after the tag.
+std::vector<LiteralDelimiters> FindElementLiterals(std::string_view block, LiteralFinder find);
+
+// ProtectBlocksApart for the store of an element.
+ProtectedCode ProtectElementBlocksApart(std::string_view store, LiteralFinder find);
 
 }  // namespace SqueezerPasses

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "optimizers/BlockKinds.h"
+#include "optimizers/BlockLiterals.h"
 #include "optimizers/ByteSearch.h"
 #include "optimizers/ServerCodeStrings.h"
 #include "optimizers/VBScriptLiterals.h"
@@ -197,14 +198,21 @@ CodeReading ReadAspFile(std::string_view text) {
   return Finish(text, std::move(regions));
 }
 
-CodeReading ReadBlocksApart(std::string_view store, CodeReader read) {
+CodeReading ReadBlocksApart(std::string_view store, CodeReader read, StoreBlocks blocks) {
   CodeReading reading;
   PrepareHandling::ForEachStoreBlock(store, [&](std::size_t blockStart, std::size_t blockEnd) {
-    const CodeReading block = read(store.substr(blockStart, blockEnd - blockStart));
+    std::size_t codeStart = blockStart;
+    if (blocks == StoreBlocks::Elements) {
+      std::size_t tagEnd = 0;
+      for (const LiteralDelimiters& value : FindTagValues(store.substr(blockStart, blockEnd - blockStart), tagEnd))
+        reading.literals.push_back({blockStart + value.opening, blockStart + value.closing});
+      codeStart += tagEnd;
+    }
+    const CodeReading block = read(store.substr(codeStart, blockEnd - codeStart));
     reading.forms |= block.forms;
     for (const LiteralDelimiters& literal : block.literals)
-      reading.literals.push_back({blockStart + literal.opening, blockStart + literal.closing});
-    for (const std::size_t mark : block.marks) reading.marks.push_back(blockStart + mark);
+      reading.literals.push_back({codeStart + literal.opening, codeStart + literal.closing});
+    for (const std::size_t mark : block.marks) reading.marks.push_back(codeStart + mark);
   });
   return reading;
 }

@@ -51,10 +51,13 @@ bool NamesLanguageOtherThanVBScript(std::string_view text);
 
 // A block store read block by block, each with `read`, so that nothing a
 // block leaves open runs on into the next one.
-CodeReading ReadBlocksApart(std::string_view store, CodeReader read);
-template <CodeReader read>
+// The blocks of an element's store begin with the element's tag, whose
+// quoted values are data (BlockLiterals.h).
+enum class StoreBlocks { Code, Elements };
+CodeReading ReadBlocksApart(std::string_view store, CodeReader read, StoreBlocks blocks);
+template <CodeReader read, StoreBlocks blocks = StoreBlocks::Code>
 CodeReading ReadEachBlock(std::string_view store) {
-  return ReadBlocksApart(store, read);
+  return ReadBlocksApart(store, read, blocks);
 }
 
 // The code with the reading's literals and marks behind stand-ins, and

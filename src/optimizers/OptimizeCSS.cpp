@@ -101,7 +101,7 @@ std::string OptimizeCSS(std::string_view code, std::string_view name) {
 }
 
 std::string OptimizeCSSBlocks(std::string_view store, std::string_view name) {
-  return Squeeze(store, name, ProtectBlocksApart(store, FindStyleSheetStrings));
+  return Squeeze(store, name, ProtectElementBlocksApart(store, FindStyleSheetStrings));
 }
 
 }  // namespace OptimizeModule

@@ -107,7 +107,7 @@ std::string OptimizeScript(std::string_view code, std::string_view name) {
 }
 
 std::string OptimizeScriptBlocks(std::string_view store, std::string_view name) {
-  return Squeeze(store, name, ProtectBlocksApart(store, FindScriptLiterals));
+  return Squeeze(store, name, ProtectElementBlocksApart(store, FindScriptLiterals));
 }
 
 }  // namespace OptimizeModule

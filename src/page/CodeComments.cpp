@@ -30,18 +30,19 @@ std::string StripCodeComments(std::string text, const PageCall& call) {
   ShowStepStatus(call, "Removing script comments");
   using namespace PrepareHandling;
   using namespace SqueezerPasses;
-  constexpr CodeReader kScript = ReadEachBlock<ReadScript>;
+  constexpr CodeReader kScriptElements = ReadEachBlock<ReadScript, StoreBlocks::Elements>;
   // ASP pages are written in VBScript unless they name another language;
   // a JSP page's code is Java, which reads as a script does.
-  const CodeReader asp =
-      PageNameHolds(NamePart::ASP) && !NamesLanguageOtherThanVBScript(aspStr) ? ReadEachBlock<ReadVBScript> : kScript;
+  const CodeReader asp = PageNameHolds(NamePart::ASP) && !NamesLanguageOtherThanVBScript(aspStr)
+                             ? ReadEachBlock<ReadVBScript>
+                             : ReadEachBlock<ReadScript>;
   const std::array<std::pair<std::string*, CodeReader>, 6> stores = {{
-      {&serStr, kScript},
-      {&scrStr, kScript},
+      {&serStr, kScriptElements},
+      {&scrStr, kScriptElements},
       {&phpStr, ReadEachBlock<ReadPhpCode>},
-      {&styStr, ReadEachBlock<ReadStyleSheet>},
+      {&styStr, ReadEachBlock<ReadStyleSheet, StoreBlocks::Elements>},
       {&aspStr, asp},
-      {&CFscrStr, kScript},
+      {&CFscrStr, kScriptElements},
   }};
   for (const auto& [store, reader] : stores) {
     if (store->empty()) continue;

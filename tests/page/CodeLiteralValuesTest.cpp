@@ -70,6 +70,10 @@ const LiteralCase kCases[] = {
     {"a string after a copyright notice", "notice.html",
      "<html><body><script>var a = 1; // (c) Apple Inc</script><script>var b = \"a {b}, c\";</script></body></html>\n",
      "\"a {b}, c\""},
+    {"a script tag's value over several lines", "config.html",
+     "<html><head><script src=\"dojo.js\" data-dojo-config=\"async: true,\n\t\tcats: 'dojo-config-dogs'\">"
+     "</script></head><body></body></html>\n",
+     "data-dojo-config=\"async: true,\n\t\tcats: 'dojo-config-dogs'\""},
     {"a string of a PHP block after a line comment", "blocks.html",
      "<html><body><p><?php echo 1; // x ?><?php echo \"a  {b} c\"; ?></p></body></html>\n", "\"a  {b} c\""},
 };
