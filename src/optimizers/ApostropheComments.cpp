@@ -11,7 +11,7 @@ using namespace CommentScan;
 void RemoveApostropheComments(std::string& code) {
   static const KeepWords kKeeping({"?>", "%>", "->", "<^7@q3"}, {"Copyright"});
   KeepTexts keep(kKeeping);
-  RemoveLineComments(code, "'", false, [&keep](CommentCursor& cursor, std::size_t lineEnd) {
+  RemoveLineComments(code, "'", false, [&keep](CommentCursor& cursor, std::size_t& lineEnd) {
     const bool opensLine = cursor.Before() == TAB || cursor.Before() == CR;
     const bool goes = opensLine && !keep.HeldBetween(cursor, cursor.Cursor(), lineEnd);
     return goes ? LineCommentFate::Goes : LineCommentFate::Stays;

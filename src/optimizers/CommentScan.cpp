@@ -76,22 +76,22 @@ void CommentCursor::Finish() {
 }
 
 void RemoveLineComments(std::string& code, std::string_view opening, bool tracksQuotes,
-                        const std::function<LineCommentFate(CommentCursor& cursor, std::size_t lineEnd)>& fate) {
+                        const std::function<LineCommentFate(CommentCursor& cursor, std::size_t& end)>& fate) {
   const Platform::TextFinder finder(opening, Platform::CaseMode::Exact);
   CommentCursor cursor(code, tracksQuotes);
   for (std::size_t at; (at = finder.FindIn(cursor.Buffer(), cursor.Cursor())) != npos;) {
-    const std::size_t lineEnd = cursor.LineEnd(at);
-    if (lineEnd == npos) break;
+    std::size_t end = cursor.LineEnd(at);
+    if (end == npos) break;
     cursor.KeepUpTo(at);
-    switch (fate(cursor, lineEnd)) {
+    switch (fate(cursor, end)) {
       case LineCommentFate::Stays:
         cursor.KeepOne();
         break;
       case LineCommentFate::Goes:
-        cursor.DropUpTo(lineEnd);
+        cursor.DropUpTo(end);
         break;
       case LineCommentFate::GoesWithLineEnd:
-        cursor.DropUpTo(lineEnd + 1);
+        cursor.DropUpTo(end + 1);
         cursor.StepBack(2);
         break;
     }

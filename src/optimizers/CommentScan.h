@@ -122,10 +122,11 @@ enum class LineCommentFate { Stays, Goes, GoesWithLineEnd };
 
 // Walks through the openings of line comments once, left to right, and
 // asks `fate` about each, with the cursor standing at the opening and the
-// offset of its line end. An opening with no line end after it ends the
-// walk, as no later one has one either. Yields after every opening.
+// offset of its end, its line end unless `fate` puts it earlier. An
+// opening with no line end after it ends the walk, as no later one has one
+// either. Yields after every opening.
 void RemoveLineComments(std::string& code, std::string_view opening, bool tracksQuotes,
-                        const std::function<LineCommentFate(CommentCursor& cursor, std::size_t lineEnd)>& fate);
+                        const std::function<LineCommentFate(CommentCursor& cursor, std::size_t& end)>& fate);
 
 // The texts whose presence keeps a comment: `exact` (byte for byte) and
 // `ignoringCase` ("Copyright" say), each with its finder, built once for

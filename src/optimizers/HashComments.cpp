@@ -23,7 +23,7 @@ void ShortenHashRuns(std::string& code) {
 void RemoveHashLineComments(std::string& code) {
   static const KeepWords kKeeping({"{", "}", "?>", "%>", "<^7@q3"}, {"Copyright"});
   KeepTexts keep(kKeeping);
-  RemoveLineComments(code, "# ", true, [&keep](CommentCursor& cursor, std::size_t lineEnd) {
+  RemoveLineComments(code, "# ", true, [&keep](CommentCursor& cursor, std::size_t& lineEnd) {
     const bool goes =
         cursor.FollowsBlankTabOrCr() && !cursor.Quoted() && !keep.HeldBetween(cursor, cursor.Cursor(), lineEnd);
     return goes ? LineCommentFate::Goes : LineCommentFate::Stays;

@@ -100,23 +100,27 @@ void NormaliseSlashes(std::string& code) {
 
 void RemoveSlashComments(std::string& code) {
   static const KeepWords kNotice({}, {"Apple Inc"});
-  // A comment of a script element ends at the element's closing tag, which
-  // must stay with its line.
-  static const KeepWords kKeeping({"?>", "%>", "->"}, {"Copyright", "</script"});
+  static const KeepWords kKeeping({"?>", "%>", "->"}, {"Copyright"});
   static const KeepWords kNextBlock({"<^7@q3"}, {});
   KeepTexts notice(kNotice);
   KeepTexts keep(kKeeping);
   KeepTexts nextBlock(kNextBlock);
-  RemoveLineComments(code, "// ", true, [&](CommentCursor& cursor, std::size_t lineEnd) {
+  CommentCursor::Search elementEnd("</script", Platform::CaseMode::IgnoreCase);
+  RemoveLineComments(code, "// ", true, [&](CommentCursor& cursor, std::size_t& end) {
+    // A comment of a script element ends at the element's closing tag on
+    // its line, which stays.
+    const std::size_t closingTag = elementEnd.FindFrom(cursor, cursor.Cursor());
+    const bool endsAtClosingTag = closingTag < end;
+    if (endsAtClosingTag) end = closingTag;
     // A comment that ends its block runs up to the next block's
     // placeholder, which must stay, with its line, whatever the comment holds.
-    if (cursor.Quoted() || nextBlock.HeldBetween(cursor, cursor.Cursor(), lineEnd)) return LineCommentFate::Stays;
+    if (cursor.Quoted() || nextBlock.HeldBetween(cursor, cursor.Cursor(), end)) return LineCommentFate::Stays;
     // The notice goes with its line end, whatever stands around it, so
     // the code before it joins the next line, which can bring two
     // slashes together again.
-    if (notice.HeldBetween(cursor, cursor.Cursor(), lineEnd)) return LineCommentFate::GoesWithLineEnd;
-    if (cursor.FollowsBlankTabOrCr() && !keep.HeldBetween(cursor, cursor.Cursor(), lineEnd))
-      return LineCommentFate::Goes;
+    if (notice.HeldBetween(cursor, cursor.Cursor(), end))
+      return endsAtClosingTag ? LineCommentFate::Goes : LineCommentFate::GoesWithLineEnd;
+    if (cursor.FollowsBlankTabOrCr() && !keep.HeldBetween(cursor, cursor.Cursor(), end)) return LineCommentFate::Goes;
     return LineCommentFate::Stays;
   });
   ShortenSlashRuns(code);

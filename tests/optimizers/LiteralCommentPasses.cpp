@@ -83,12 +83,14 @@ std::string RemoveSlashComments(std::string code) {
       code = ReplaceB(code, "//", VT + "/");
       continue;
     }
-    const std::string comment = Mid(code, p, e - p);
+    // A comment of a script element ends at its closing tag.
+    const std::int64_t closingTag = InStr(p, code, "</script");
+    const bool endsAtClosingTag = closingTag > 0 && closingTag < e;
+    const std::string comment = Mid(code, p, (endsAtClosingTag ? closingTag : e) - p);
     // A comment running into the next block's placeholder stays.
     if (!Quoted(code, p) && InStrB(comment, "<^7@q3") == 0 && InStr(comment, "Apple Inc") > 0) {
-      code = Replace(code, comment + CR, "");
-    } else if (!Quoted(code, p) && FollowsBlankTabOrCr(code, p) && !HoldsLineKeepText(comment) &&
-               InStr(comment, "</script") == 0) {
+      code = endsAtClosingTag ? ReplaceB(code, comment, "") : Replace(code, comment + CR, "");
+    } else if (!Quoted(code, p) && FollowsBlankTabOrCr(code, p) && !HoldsLineKeepText(comment)) {
       code = ReplaceB(code, comment, "");
     } else {
       code = ReplaceB(code, "//", VT + "/");
