@@ -418,9 +418,18 @@ std::size_t BlockCommentEnd(std::string_view code, std::size_t opening) {
   return close == npos ? code.size() : close + 2;
 }
 
-}  // namespace
+// A comment's text, given as a literal's inside is: by the offsets of the
+// marker's last byte and of the byte behind the text (the line end, the
+// "*/" or the end of the code).
+LiteralDelimiters LineCommentText(std::size_t markerEnd, std::size_t lineEnd) { return {markerEnd - 1, lineEnd}; }
 
-std::vector<LiteralDelimiters> FindScriptLiterals(std::string_view code) {
+LiteralDelimiters BlockCommentText(std::string_view code, std::size_t opening, std::size_t end) {
+  const bool closed = end >= opening + 4 && code.substr(end - 2, 2) == "*/";
+  return {opening + 1, closed ? end - 2 : end};
+}
+
+// The literals, and when `comments` is given the comments' texts too.
+std::vector<LiteralDelimiters> ScanScript(std::string_view code, std::vector<LiteralDelimiters>* comments) {
   std::vector<LiteralDelimiters> found;
   StringEnds strings(code);
   RegexEnds regexes(code);
@@ -437,7 +446,11 @@ std::vector<LiteralDelimiters> FindScriptLiterals(std::string_view code) {
     const bool lineComment = (c == '/' && next == '/') || (c == '<' && code.substr(at, 4) == "<!--");
     if (lineComment || (c == '/' && next == '*')) {
       openedBefore = OpensRegexAt(code, plainFrom, at, openedBefore);
-      at = plainFrom = lineComment ? LineEnd(code, at) : BlockCommentEnd(code, at);
+      const std::size_t end = lineComment ? LineEnd(code, at) : BlockCommentEnd(code, at);
+      if (comments != nullptr)
+        comments->push_back(lineComment ? LineCommentText(at + (c == '<' ? 4 : 2), end)
+                                        : BlockCommentText(code, at, end));
+      at = plainFrom = end;
       continue;
     }
     std::size_t end = npos;
@@ -461,13 +474,15 @@ std::vector<LiteralDelimiters> FindScriptLiterals(std::string_view code) {
   return found;
 }
 
-std::vector<LiteralDelimiters> FindStyleSheetStrings(std::string_view code) {
+std::vector<LiteralDelimiters> ScanStyleSheet(std::string_view code, std::vector<LiteralDelimiters>* comments) {
   std::vector<LiteralDelimiters> found;
   StringEnds strings(code);
   for (std::size_t at = 0; (at = NextOf(code, at, '/', '\'', '"')) < code.size();) {
     const char c = code[at];
     if (c == '/' && at + 1 < code.size() && code[at + 1] == '*') {
-      at = BlockCommentEnd(code, at);
+      const std::size_t end = BlockCommentEnd(code, at);
+      if (comments != nullptr) comments->push_back(BlockCommentText(code, at, end));
+      at = end;
     } else if (c == '\'' || c == '"') {
       const std::size_t end = strings.Of(at);
       if (end == npos) {
@@ -480,6 +495,24 @@ std::vector<LiteralDelimiters> FindStyleSheetStrings(std::string_view code) {
       ++at;
     }
   }
+  return found;
+}
+
+}  // namespace
+
+std::vector<LiteralDelimiters> FindScriptLiterals(std::string_view code) { return ScanScript(code, nullptr); }
+
+LiteralsAndComments FindScriptLiteralsAndComments(std::string_view code) {
+  LiteralsAndComments found;
+  found.literals = ScanScript(code, &found.comments);
+  return found;
+}
+
+std::vector<LiteralDelimiters> FindStyleSheetStrings(std::string_view code) { return ScanStyleSheet(code, nullptr); }
+
+LiteralsAndComments FindStyleSheetStringsAndComments(std::string_view code) {
+  LiteralsAndComments found;
+  found.literals = ScanStyleSheet(code, &found.comments);
   return found;
 }
 

@@ -46,6 +46,16 @@ ProtectedCode ProtectScriptLiterals(std::string_view code);
 std::vector<LiteralDelimiters> FindStyleSheetStrings(std::string_view code);
 ProtectedCode ProtectStyleSheetStrings(std::string_view code);
 
+// What the same scans find, and the text of every comment they pass over,
+// given as a literal's inside is: by the offsets of the marker's last byte
+// and of the byte behind the text (its line end, its "*/", or the end of
+// the code). Both in code order.
+struct LiteralsAndComments {
+  std::vector<LiteralDelimiters> literals, comments;
+};
+LiteralsAndComments FindScriptLiteralsAndComments(std::string_view code);
+LiteralsAndComments FindStyleSheetStringsAndComments(std::string_view code);
+
 // The literals found by a scan, left to right and apart.
 ProtectedCode ProtectLiterals(std::string_view code, const std::vector<LiteralDelimiters>& literals);
 

@@ -45,9 +45,12 @@ class Scan {
       } else if (c == '?' && next == '>') {
         return at + 2;
       } else if ((c == '#' && next != '[') || (c == '/' && next == '/')) {
-        at = LineCommentEnd(at);
+        const std::size_t end = LineCommentEnd(at);
+        layout_.comments.push_back({c == '#' ? at : at + 1, end});
+        at = end;
       } else if (c == '/' && next == '*') {
         const std::size_t close = text_.find("*/", at + 2);
+        layout_.comments.push_back({at + 1, close == npos ? text_.size() : close});
         at = close == npos ? text_.size() : close + 2;
       } else if (c == '<' && text_.substr(at, 3) == "<<<") {
         at = Heredoc(at);

@@ -27,6 +27,10 @@ struct ServerCodeLayout {
   // included; for a heredoc, from the line end after its opening label to
   // its closing label.
   std::vector<LiteralDelimiters> strings;
+  // Each comment's text, given as a string's inside is: by the offsets of
+  // its marker's last byte and of the byte behind the text (its line end or
+  // "?>", its "*/", or the end of the text).
+  std::vector<LiteralDelimiters> comments;
 };
 
 // A PHP file is markup with code blocks in it; the store of a page's

@@ -140,6 +140,9 @@ const std::pair<const char*, const char*> kPrograms[] = {
     {"heredoc.php",
      "<?php\n// a comment\n$name  =  'x';\n$text = <<<EOT\n  Hello $name,\n\n\n    kept   as   written.  \nEOT;\n"
      "$raw = <<<'RAW'\n  // not a comment\n\n  # nor this\n  RAW;\necho $text, '|', $raw, \"\\n\";\n"},
+    {"comment-tags.php",
+     "<?php\n// prints <p><script src=\"a.js\"></script><script src=\"b.js\"></script>\n$a = 'x';\n"
+     "# <b><script src=\"c.js\"></script>\necho $a, \"\\n\";\n"},
     {"comment-string.php",
      "<html>\n<body>\n<?php\n\t$c  =  \"<!-- not a comment -->\"; // a comment\n?>\n"
      "<p><?php echo $c . '  and  ' . \"<!--  #x  -->\"; ?></p>\n</body>\n</html>\n"},
