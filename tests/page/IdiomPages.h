@@ -2,8 +2,9 @@
 // sites use around code: scripts hidden in HTML comments or CDATA
 // sections, comments that run into the end tag, document.write of markup,
 // every script type with bodies of its kind, style sheets with calc(),
-// conditional comments, pre and textarea holding code, and text whose
-// blanks show. A file depends on the seed and its index alone, so a file
+// conditional comments, pre and textarea holding code, a text area's tags
+// in a script's string or comment, script tags in a script file's
+// comments, and text whose blanks show. A file depends on the seed and its index alone, so a file
 // that fails is made again from the two numbers.
 #pragma once
 
