@@ -76,9 +76,11 @@ struct BlockKind {
 // Recombination restores them in the reverse order. Textarea elements are
 // cut like pre elements, since a browser shows both as they stand, and
 // first: what a text area holds is its text, never a script or a style
-// sheet of the page, however it reads.
+// sheet of the page, however it reads. A text area's tags inside a comment
+// or a script are no text area (RawTextStretches.h).
 inline constexpr std::size_t kCutKindCount = 10;
 const std::array<BlockKind, kCutKindCount>& CutKinds();
+inline constexpr std::size_t kTextareaKind = 0;
 // The object kind: reset with the others and never cut.
 const BlockKind& ObjectKind();
 

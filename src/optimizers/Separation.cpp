@@ -11,6 +11,7 @@
 #include "optimizers/OwnMarkBytes.h"
 #include "optimizers/PrepareHandling.h"
 #include "optimizers/RareByteFinder.h"
+#include "optimizers/RawTextStretches.h"
 #include "optimizers/TextOperations.h"
 #include "platform/runtime/Thread.h"
 #include "platform/text/CaseFolding.h"
@@ -215,6 +216,13 @@ std::string CutKind(const BlockKind& kind, const KindSearch& search, std::string
   if (isPhp) page = HideQuotedPhpDelimiters(std::move(page));
   const bool hidesDelimiters = page.size() != unhiddenSize;
   BlockMarks marks = FindMarks(page, search);
+  // A text area's tags in a comment or a script (in a string that builds
+  // one, say) are the comment's or the script's text. When only such tags
+  // stood in the page, it holds no text area.
+  if (&kind == &CutKinds()[kTextareaKind]) {
+    DropMarksInside(marks, CommentsAndScripts(page));
+    if (marks.openings.empty() && marks.closings.empty()) return page;
+  }
   // Code often holds its closing delimiter in a string; the one that ends
   // a block usually ends its line.
   if (kind.tag == nullptr && !marks.openings.empty() && marks.openings.size() != marks.closings.size())

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace OptimizeModule {
@@ -174,25 +175,37 @@ bool RowsMayReachCodeData(std::string_view text, std::string_view name, bool isS
   return HoldsServerCode(text) || ScriptElementsHold(text, scriptTag);
 }
 
-// What the rows must not change: the strings of a PHP file, which is never
-// cut into blocks; the literals of a file named as a script or a style
-// sheet, which is code whatever it holds; else the literals of the scripts
-// and the text of the data scripts of a page, and the strings of its PHP
-// code, which is cut out after its scripts.
-SqueezerPasses::ProtectedCode HideCodeData(std::string_view text, std::string_view name) {
-  using namespace SqueezerPasses;
-  constexpr std::string_view kStyleSheet = ".css";
-  if (IsPhpFile(name)) return ProtectServerCodeStrings(text, ServerCodeStart::InMarkup);
-  if (!EndsInCodeExtension(name)) {
-    if (!HoldsServerCode(text)) return ProtectLiterals(text, FindScriptData(text));
-    return ProtectLiterals(text,
-                           JoinLiterals(ScanServerCode(text, ServerCodeStart::InMarkup).strings, FindScriptData(text)));
-  }
-  const bool styleSheet = Platform::SameText(name.substr(name.size() - kStyleSheet.size()), kStyleSheet);
-  return styleSheet ? ProtectStyleSheetStrings(text) : ProtectScriptLiterals(text);
+// A comment's text is data to the rows as a literal's is: a line break
+// before a "<script" in a "//" comment would put the rest of its line out
+// of the comment. The byte right behind the marker stays in sight, as a
+// literal's quote does, since the rows settle the blank there ("//" + TAB).
+std::vector<SqueezerPasses::LiteralDelimiters> WithCommentTexts(
+    std::vector<SqueezerPasses::LiteralDelimiters> literals, const std::vector<SqueezerPasses::CommentSpan>& comments) {
+  std::vector<SqueezerPasses::LiteralDelimiters> texts;
+  texts.reserve(comments.size());
+  for (const auto& comment : comments)
+    if (comment.textEnd > comment.textBegin + 1) texts.push_back({comment.textBegin, comment.textEnd});
+  return SqueezerPasses::JoinLiterals(std::move(literals), texts);
 }
 
 }  // namespace
+
+SqueezerPasses::ProtectedCode HideCodeData(std::string_view text, std::string_view name) {
+  using namespace SqueezerPasses;
+  constexpr std::string_view kStyleSheet = ".css";
+  const bool phpFile = IsPhpFile(name);
+  if (phpFile || !EndsInCodeExtension(name)) {
+    if (!phpFile && !HoldsServerCode(text)) return ProtectLiterals(text, FindScriptData(text));
+    ServerCodeLayout server = ScanServerCode(text, ServerCodeStart::InMarkup);
+    std::vector<LiteralDelimiters> serverData = WithCommentTexts(std::move(server.strings), server.comments);
+    return ProtectLiterals(text, phpFile ? serverData : JoinLiterals(std::move(serverData), FindScriptData(text)));
+  }
+  const bool styleSheet = Platform::SameText(name.substr(name.size() - kStyleSheet.size()), kStyleSheet);
+  std::vector<CommentSpan> comments;
+  std::vector<LiteralDelimiters> literals =
+      styleSheet ? FindStyleSheetStrings(text, &comments) : FindScriptLiterals(text, &comments);
+  return ProtectLiterals(text, WithCommentTexts(std::move(literals), comments));
+}
 
 std::string PrepareCodeDelimiters(std::string text, std::string_view name) {
   static const Platform::TextFinder scriptExtension(".js", Platform::CaseMode::IgnoreCase);

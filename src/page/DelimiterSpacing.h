@@ -5,10 +5,20 @@
 // to scripts, a form feed in a string), and no later pass marks with them.
 #pragma once
 
+#include "optimizers/CodeLiterals.h"
+
 #include <string>
 #include <string_view>
 
 namespace OptimizeModule {
+
+// What the pass must not change waits behind stand-ins while its rows run:
+// the strings and comments of a PHP file, which is never cut into blocks;
+// the literals and comments of a file named as a script or a style sheet,
+// which is code whatever it holds; else the literals of the scripts and the
+// text of the data scripts of a page, and the strings and comments of its
+// PHP code, which is cut out after its scripts.
+SqueezerPasses::ProtectedCode HideCodeData(std::string_view text, std::string_view name);
 
 // `name` is the file's name; a name holding ".js" keeps the blank before a
 // script tag and gets "var" + TAB turned into "var ".

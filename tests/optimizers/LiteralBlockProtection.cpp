@@ -1,5 +1,6 @@
 #include "LiteralBlockProtection.h"
 
+#include "optimizers/RawTextStretches.h"
 #include "optimizers/TextOperations.h"
 
 namespace LiteralBlockProtection {
@@ -36,7 +37,7 @@ const std::array<Kind, kKindCount> kKinds{{
     {"", "stuhij", "tuvijk"},
     {"CFSCRIPT", "vwxklm", "wxylmn"},
 }};
-constexpr int kScript = 2, kNoop = 6, kPhp = 7, kAsp = 8;
+constexpr int kTextarea = 0, kScript = 2, kNoop = 6, kPhp = 7, kAsp = 8;
 
 // Whether the marks read opening, closing, opening, closing, ...
 bool Alternates(const std::string& page, const std::string& openingMark, const std::string& closingMark,
@@ -60,9 +61,25 @@ void BuildFromFields(std::string& page, std::string& store, int count, const std
   store = ignoreCase ? Replace(newStore, storePrefix + "2", "") : ReplaceB(newStore, storePrefix + "2", "");
 }
 
-void CutTagKind(int k, std::string& page, Blocks& blocks) {
+// A text area's tags that the page's comments and scripts hold are their
+// text. Where those lie is read once (its own tests hold it to a browser's
+// reading); the tags wait behind a byte the pages here never hold while
+// the loops run.
+const std::string kHiddenAngle = Chr(1);
+
+std::string HideTagsInCommentsAndScripts(const std::string& page, const std::string& tag) {
+  std::string hidden = page;
+  for (const PrepareHandling::TextStretch& stretch : PrepareHandling::CommentsAndScripts(page)) {
+    for (std::size_t at = stretch.begin; at < stretch.end; ++at) {
+      const auto named = [&](const std::string& name) { return SameText(page.substr(at + 1, name.size()), name); };
+      if (page[at] == '<' && (named(tag) || named("/" + tag))) hidden[at] = kHiddenAngle[0];
+    }
+  }
+  return hidden;
+}
+
+void MarkAndCutTags(int k, std::string& page, Blocks& blocks) {
   const std::string& tag = blocks.tags[k];
-  if (InStr(page, "</" + tag + ">") == 0) return;
   const std::string lead = k == kScript ? CR : "";
   int openings = 0;
   while (InStr(page, lead + "<" + tag) > 0) {
@@ -81,6 +98,19 @@ void CutTagKind(int k, std::string& page, Blocks& blocks) {
     blocks.corrupt = true;
   }
   page = ReplaceAllB(page, kFieldMark, "<");
+}
+
+void CutTagKind(int k, std::string& page, Blocks& blocks) {
+  const std::string& tag = blocks.tags[k];
+  if (InStr(page, "</" + tag + ">") == 0) return;
+  if (k != kTextarea) {
+    MarkAndCutTags(k, page, blocks);
+    return;
+  }
+  page = HideTagsInCommentsAndScripts(page, tag);
+  if (InStr(page, "<" + tag) > 0 || InStr(page, "</" + tag) > 0) MarkAndCutTags(k, page, blocks);
+  page = ReplaceAllB(page, kHiddenAngle, "<");
+  blocks.stores[k] = ReplaceAllB(blocks.stores[k], kHiddenAngle, "<");
 }
 
 void CutCodeKind(int k, std::string& page, Blocks& blocks) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "optimizers/CodeLiterals.h"
+#include "optimizers/ServerCodeStrings.h"
 
 namespace {
 
@@ -181,6 +182,52 @@ TEST(JoinLiterals, TakesStretchesThatReachIntoEachOtherAsOne) {
   EXPECT_EQ(joined({{0, 5}}, {{3, 9}}), (Pairs{{0, 9}}));
   EXPECT_EQ(joined({{3, 9}}, {{0, 5}, {9, 12}}), (Pairs{{0, 9}, {9, 12}}));
   EXPECT_EQ(joined({}, {}), Pairs{});
+}
+
+}  // namespace
+
+namespace {
+
+// The comments' texts that the literal scans pass over, as each language
+// reads its comments: what lies between a comment's delimiters.
+TEST(CommentTexts, AreWhatEachLanguageReadsAsItsComments) {
+  using SqueezerPasses::CommentSpan;
+  using Comments = std::vector<CommentSpan> (*)(std::string_view);
+  const Comments script = [](std::string_view code) {
+    std::vector<CommentSpan> comments;
+    SqueezerPasses::FindScriptLiterals(code, &comments);
+    return comments;
+  };
+  const Comments styleSheet = [](std::string_view code) {
+    std::vector<CommentSpan> comments;
+    SqueezerPasses::FindStyleSheetStrings(code, &comments);
+    return comments;
+  };
+  const Comments php = [](std::string_view code) {
+    return SqueezerPasses::ScanServerCode(code, SqueezerPasses::ServerCodeStart::InMarkup).comments;
+  };
+  const struct {
+    const char* what;
+    Comments comments;
+    std::string code;
+    std::vector<std::string> texts;
+  } cases[] = {
+      {"script line comments up to the line end", script, "a; // <script src=x>\r//\tb\rc", {" <script src=x>", "\tb"}},
+      {"a script's HTML-like comment", script, "<!-- a\rb", {" a"}},
+      {"script block comments, one never closed", script, "/* a\r b */c/**/d /* e", {" a\r b ", "", " e"}},
+      {"no comment in a script's literals", script, "'// a' + /\\/*b/ + `/* c */`", {}},
+      {"style sheet comments", styleSheet, "a { b: 'c /* d */'; } /* <e> */ /* f", {" <e> ", " f"}},
+      {"PHP comments, a line comment ending at ?>",
+       php,
+       "x<?php # a\r// b ?>c\r<?php /* d */ '#e';",
+       {" a", " b ", " d "}},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> texts;
+    for (const CommentSpan& comment : c.comments(c.code))
+      texts.push_back(c.code.substr(comment.textBegin, comment.textEnd - comment.textBegin));
+    EXPECT_EQ(texts, c.texts) << c.what;
+  }
 }
 
 }  // namespace

@@ -48,6 +48,12 @@ const LiteralCase kCases[] = {
     {"a script tag in a page script's string", "write.html",
      "<html><body><script>\ndocument.write(\"<p><script src=a.js><\\/script>\");\n</script></body></html>\n",
      "\"<p><script src=a.js><\\/script>\""},
+    {"a text area's opening in a page script's string", "textarea-opening.html",
+     "<html><body><script>\nvar text = escape( \"<TEXTAREA\" );\ntext += '</TEXTAREA>';\n</script></body></html>\n",
+     "\"<TEXTAREA\""},
+    {"a text area's closing in a page script's string", "textarea-closing.html",
+     "<html><body><script>\nvar text = escape( \"<TEXTAREA\" );\ntext += '</TEXTAREA>';\n</script></body></html>\n",
+     "'</TEXTAREA>'"},
     {"a script tag in a script file's string", "write.js", "document.write(\"<p><script src=a.js><\\/script>\");\n",
      "\"<p><script src=a.js><\\/script>\""},
     {"a script tag in a PHP string", "link.php",
@@ -138,6 +144,9 @@ const std::pair<const char*, const char*> kPrograms[] = {
     {"heredoc.php",
      "<?php\n// a comment\n$name  =  'x';\n$text = <<<EOT\n  Hello $name,\n\n\n    kept   as   written.  \nEOT;\n"
      "$raw = <<<'RAW'\n  // not a comment\n\n  # nor this\n  RAW;\necho $text, '|', $raw, \"\\n\";\n"},
+    {"comment-tags.php",
+     "<?php\n// prints <p><script src=\"a.js\"></script><script src=\"b.js\"></script>\n$a = 'x';\n"
+     "# <b><script src=\"c.js\"></script>\necho $a, \"\\n\";\n"},
     {"comment-string.php",
      "<html>\n<body>\n<?php\n\t$c  =  \"<!-- not a comment -->\"; // a comment\n?>\n"
      "<p><?php echo $c . '  and  ' . \"<!--  #x  -->\"; ?></p>\n</body>\n</html>\n"},

@@ -146,6 +146,13 @@ std::string MarkupInString(IdiomContext& c) {
   return Concat({"document.getElementById(\"", c.Word(), "\").innerHTML = \"<b>", c.Word(), "</b>  ", c.Word(), "\";"});
 }
 
+// A text area's tags in a string or a comment are the code's text.
+std::string TextAreaTagsInCode(IdiomContext& c) {
+  if (c.random.Chance(50)) return Concat({"// fills the <textarea name=\"", c.Word(), "\"> below"});
+  const std::string name = c.Name();
+  return Concat({"var ", name, " = escape( \"<TEXTAREA\" );", c.Eol(), name, " += '</TEXTAREA>';"});
+}
+
 std::string TrailingComment(IdiomContext& c) { return Concat({"var ", c.Name(), " = 1; // ", c.Words(1, 3)}); }
 
 std::string Loop(IdiomContext& c) {
@@ -166,11 +173,27 @@ std::string Conditional(IdiomContext& c) {
 }  // namespace
 
 std::string ScriptStatements(IdiomContext& c, std::size_t count, const std::string& indent) {
-  static const std::vector<Idiom> kStatements = {
-      SpacedString,      CommentMarkersInString, AddressString, TemplateLiteral, TabsInString, EscapedQuotes,
-      RegularExpression, FunctionDeclaration,    LineComment,   BlockComment,    UnarySigns,   ObjectLiteral,
-      MarkupInString,    TrailingComment,        Loop,          Division,        Conditional,  ColourCodes,
-      CommentToggle,     CommentInComment};
+  static const std::vector<Idiom> kStatements = {SpacedString,
+                                                 CommentMarkersInString,
+                                                 AddressString,
+                                                 TemplateLiteral,
+                                                 TabsInString,
+                                                 EscapedQuotes,
+                                                 RegularExpression,
+                                                 FunctionDeclaration,
+                                                 LineComment,
+                                                 BlockComment,
+                                                 UnarySigns,
+                                                 ObjectLiteral,
+                                                 MarkupInString,
+                                                 TrailingComment,
+                                                 Loop,
+                                                 Division,
+                                                 Conditional,
+                                                 ColourCodes,
+                                                 CommentToggle,
+                                                 CommentInComment,
+                                                 TextAreaTagsInCode};
   std::string code;
   for (std::size_t statement = 0; statement < count; ++statement) {
     if (statement > 0) code += c.Eol() + indent;

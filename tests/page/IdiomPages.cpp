@@ -265,11 +265,30 @@ std::string Page(IdiomContext& c) {
   return page + eol + "</body>" + eol + "</html>" + eol;
 }
 
+// How a library tells a page to load it: script tags in its comments,
+// after a TAB or right behind another tag.
+std::string UsageComment(IdiomContext& c) {
+  const std::string& eol = c.Eol();
+  const auto tag = [&c] {
+    return Concat({"<script src=\"/js/", c.Word(), ".js\" type=\"text/javascript\"></script>"});
+  };
+  switch (c.random.Below(3)) {
+    case 0:
+      return Concat({"// Usage:", eol, "// |\t", tag(), eol, "// |\t", tag(), tag(), eol});
+    case 1:
+      return Concat({"/*", eol, " * ", tag(), tag(), eol, " */", eol});
+    default:
+      return Concat({"var ", c.Name(), " = 1; // after <b>", tag(), eol});
+  }
+}
+
 // A script file; now and then it holds a page's text in a string near its
-// start, as scripts that build documents do.
+// start, as scripts that build documents do, or the tags that load it in
+// its comments.
 std::string ScriptFile(IdiomContext& c) {
   const std::string& eol = c.Eol();
   std::string text = c.random.Chance(50) ? Concat({"/*! ", c.Word(), " v1.2 | (c) ", c.Word(), " */", eol}) : "";
+  if (c.random.Chance(30)) text += UsageComment(c);
   if (c.random.Chance(30)) text += "'use strict';" + eol;
   if (c.random.Chance(35))
     text += Concat({"var ", c.Name(), " = \"<html><body><p>", c.Word(), "  ", c.Word(), "</p></body></html>\";", eol});

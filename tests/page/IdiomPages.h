@@ -3,7 +3,9 @@
 // sections, comments that run into the end tag, document.write of markup,
 // every script type with bodies of its kind, style sheets with calc(),
 // conditional comments, pre and textarea holding code, control
-// characters in them and in strings, and text whose blanks show. A file depends on the seed and its index alone, so a
+// characters in them and in strings, a text area's tags in a script's
+// string or comment, script tags in a script file's comments, and text
+// whose blanks show. A file depends on the seed and its index alone, so a
 // file that fails is made again from the two numbers.
 #pragma once
 

@@ -1,5 +1,6 @@
 #include "LiteralPagePasses.h"
 
+#include "page/DelimiterSpacing.h"
 #include "page/TagReading.h"
 #include "platform/text/Strings.h"
 
@@ -227,7 +228,10 @@ std::string RemoveTemplateComments(std::string text, bool removeComments) {
   return ReplaceAllB(ReplaceAllB(text, "{ ", "{"), " }", "}");
 }
 
-std::string PrepareCodeDelimiters(std::string text, const std::string& name) {
+std::string PrepareCodeDelimiters(const std::string& textAsPassed, const std::string& name) {
+  // What code says waits behind stand-ins as the pass hides it.
+  const SqueezerPasses::ProtectedCode hidden = OptimizeModule::HideCodeData(textAsPassed, name);
+  std::string text = hidden.code;
   const bool scriptFile = InStr(name, ".js") != 0;
   if (InStr(text, "<?php") != 0) text = ReplaceAll(ReplaceAll(text, "<?php\t", "<?php\r"), "<?php \r", "<?php\r");
   text = ReplaceAllB(text, "?> \r", "?>\r");
@@ -240,7 +244,7 @@ std::string PrepareCodeDelimiters(std::string text, const std::string& name) {
   for (std::string_view tag : {"<script", "<SCRIPT"})
     if (Platform::SameText(Left(text, Len(tag)), tag)) text = Platform::ReplaceB(text, tag, CR + std::string(tag));
   if (scriptFile) text = ReplaceAllB(text, "var\t", "var ");
-  return text;
+  return SqueezerPasses::RestoreLiterals(text, hidden.literals);
 }
 
 }  // namespace LiteralPagePasses

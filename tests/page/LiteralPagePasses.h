@@ -16,7 +16,8 @@ std::string StripHTMLComments(std::string text, bool templatePage, bool removeIn
 std::string CompactStyleAttributes(std::string text);
 std::string RemoveUnneededQuotes(std::string text);
 std::string RemoveTemplateComments(std::string text, bool removeComments);
-// The delimiter spacing pass, one replace-all after the other.
-std::string PrepareCodeDelimiters(std::string text, const std::string& name);
+// The delimiter spacing pass, one replace-all after the other, with what
+// code says hidden as the pass hides it.
+std::string PrepareCodeDelimiters(const std::string& text, const std::string& name);
 
 }  // namespace LiteralPagePasses

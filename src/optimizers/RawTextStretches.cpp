@@ -1,0 +1,165 @@
+#include "optimizers/RawTextStretches.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "optimizers/RareByteFinder.h"
+#include "platform/text/TextFinder.h"
+
+namespace PrepareHandling {
+namespace {
+
+using Platform::CaseMode, Platform::TextFinder;
+
+constexpr std::size_t npos = std::string_view::npos;
+
+// What ends a tag name to a browser; a CR is a line end to it.
+bool EndsTagName(std::string_view page, std::size_t at) {
+  return at < page.size() && std::string_view("\t\n\f\r />").find(page[at]) != npos;
+}
+
+// One text's next occurrence at or after where the walk stands. The walk
+// goes forward, so an occurrence found is the answer until the walk passes
+// it, and each text is searched through the page once. A tag's name must
+// end right behind it (`tagNameEnd` bytes in), or it names another tag.
+template <typename Finder>
+class NextOccurrence {
+ public:
+  NextOccurrence(std::string_view page, const Finder& finder, std::size_t tagNameEnd = 0)
+      : page_(page), finder_(finder), tagNameEnd_(tagNameEnd) {}
+
+  std::size_t From(std::size_t at) {
+    if (searched_ && at >= from_ && (next_ == npos || next_ >= at)) return next_;
+    searched_ = true;
+    from_ = at;
+    next_ = finder_.FindIn(page_, at);
+    while (tagNameEnd_ != 0 && next_ != npos && !EndsTagName(page_, next_ + tagNameEnd_))
+      next_ = finder_.FindIn(page_, next_ + 1);
+    return next_;
+  }
+
+ private:
+  std::string_view page_;
+  const Finder& finder_;
+  std::size_t tagNameEnd_;
+  bool searched_ = false;
+  std::size_t from_ = 0, next_ = npos;
+};
+
+constexpr std::string_view kCommentOpening = "<!--", kScriptOpening = "<script", kScriptClosing = "</script",
+                           kTextareaOpening = "<textarea", kTextareaClosing = "</textarea";
+
+// The walk's searches, built once.
+struct WalkFinders {
+  RareByteFinder commentOpening{kCommentOpening, 1};
+  TextFinder scriptOpening{kScriptOpening, CaseMode::IgnoreCase}, scriptClosing{kScriptClosing, CaseMode::IgnoreCase},
+      textareaOpening{kTextareaOpening, CaseMode::IgnoreCase}, textareaClosing{kTextareaClosing, CaseMode::IgnoreCase},
+      arrow{"-->", CaseMode::Exact}, bangArrow{"--!>", CaseMode::Exact};
+};
+
+const WalkFinders& Finders() {
+  static const WalkFinders finders;
+  return finders;
+}
+
+class Walk {
+ public:
+  explicit Walk(std::string_view page) : page_(page) {}
+
+  std::vector<TextStretch> Run() {
+    std::vector<TextStretch> stretches;
+    for (std::size_t at = 0; at < page_.size();) {
+      const std::size_t comment = commentOpening_.From(at), script = scriptOpening_.From(at),
+                        textarea = textareaOpening_.From(at);
+      const std::size_t first = std::min({comment, script, textarea});
+      if (first == npos) break;
+      if (first == textarea) {
+        at = std::min(textareaClosing_.From(first + kTextareaOpening.size()), page_.size());
+        continue;
+      }
+      at = first == comment ? CommentEnd(first) : ScriptTextEnd(first);
+      stretches.push_back({first, at});
+    }
+    return stretches;
+  }
+
+ private:
+  // Just behind the comment that opens at `opening`: "<!-->" and "<!--->"
+  // are whole comments, any other ends at "-->" or "--!>".
+  std::size_t CommentEnd(std::size_t opening) {
+    const std::size_t text = opening + kCommentOpening.size();
+    if (page_.substr(text, 1) == ">") return text + 1;
+    if (page_.substr(text, 2) == "->") return text + 2;
+    const std::size_t arrow = arrow_.From(text), bang = bangArrow_.From(text);
+    if (arrow == npos && bang == npos) return page_.size();
+    return arrow < bang ? arrow + 3 : bang + 4;
+  }
+
+  // The "<" of the end tag of the script that opens at `opening`, or the
+  // page's size. Its text begins behind the start tag's ">". A "<!--"
+  // there escapes the text up to a "-->" (whose dashes may be its own), and
+  // in escaped text a "<script" tag begins text that only the next
+  // "</script" tag ends, going back to escaped text.
+  std::size_t ScriptTextEnd(std::size_t opening) {
+    enum class State { Plain, Escaped, DoubleEscaped };
+    const std::size_t tagEnd = page_.find('>', opening + kScriptOpening.size());
+    if (tagEnd == npos) return page_.size();
+    State state = State::Plain;
+    for (std::size_t at = tagEnd + 1;;) {
+      const std::size_t closing = scriptClosing_.From(at);
+      if (state == State::Plain) {
+        const std::size_t escape = commentOpening_.From(at);
+        if (escape >= closing) return std::min(closing, page_.size());
+        state = State::Escaped;
+        at = escape + 2;
+        continue;
+      }
+      const std::size_t arrow = arrow_.From(at);
+      const std::size_t nested = state == State::Escaped ? scriptOpening_.From(at) : npos;
+      const std::size_t next = std::min({closing, arrow, nested});
+      if (next == npos) return page_.size();
+      if (next == arrow) {
+        state = State::Plain;
+        at = arrow + 3;
+      } else if (next == nested) {
+        state = State::DoubleEscaped;
+        at = nested + kScriptOpening.size();
+      } else if (state == State::Escaped) {
+        return closing;
+      } else {
+        state = State::Escaped;
+        at = closing + kScriptClosing.size();
+      }
+    }
+  }
+
+  std::string_view page_;
+  NextOccurrence<RareByteFinder> commentOpening_{page_, Finders().commentOpening};
+  NextOccurrence<TextFinder> scriptOpening_{page_, Finders().scriptOpening, kScriptOpening.size()};
+  NextOccurrence<TextFinder> scriptClosing_{page_, Finders().scriptClosing, kScriptClosing.size()};
+  NextOccurrence<TextFinder> textareaOpening_{page_, Finders().textareaOpening, kTextareaOpening.size()};
+  NextOccurrence<TextFinder> textareaClosing_{page_, Finders().textareaClosing, kTextareaClosing.size()};
+  NextOccurrence<TextFinder> arrow_{page_, Finders().arrow};
+  NextOccurrence<TextFinder> bangArrow_{page_, Finders().bangArrow};
+};
+
+void DropInside(std::vector<std::size_t>& offsets, const std::vector<TextStretch>& stretches) {
+  auto stretch = stretches.begin();
+  std::vector<std::size_t> kept;
+  for (const std::size_t offset : offsets) {
+    while (stretch != stretches.end() && stretch->end <= offset) ++stretch;
+    if (stretch == stretches.end() || offset < stretch->begin) kept.push_back(offset);
+  }
+  offsets = std::move(kept);
+}
+
+}  // namespace
+
+std::vector<TextStretch> CommentsAndScripts(std::string_view page) { return Walk(page).Run(); }
+
+void DropMarksInside(BlockMarks& marks, const std::vector<TextStretch>& stretches) {
+  DropInside(marks.openings, stretches);
+  DropInside(marks.closings, stretches);
+}
+
+}  // namespace PrepareHandling

@@ -1,0 +1,35 @@
+#pragma once
+
+// Where a browser's tokenizer reads a page's text as no markup at all: the
+// inside of an HTML comment and of a script element. A tag written there,
+// a text area's in a script's string say, is the comment's or the script's
+// text and opens nothing. What a text area holds is its text as well, so a
+// comment or a script tag inside one opens nothing either. Internal to the
+// optimizers.
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+#include "optimizers/BlockCut.h"
+
+namespace PrepareHandling {
+
+// The bytes [begin, end) of the page.
+struct TextStretch {
+  std::size_t begin, end;
+};
+
+// Each comment from its "<!--" to just behind its end, each script element
+// from its "<script" to the "<" of its end tag, in page order; one that is
+// never closed runs to the end of the page. A script reads as a browser
+// reads it: a "<!--" in it hides a "<script" ... "</script>" pair (the
+// markup a document.write puts in), up to its "-->". One scan, linear in
+// the page.
+std::vector<TextStretch> CommentsAndScripts(std::string_view page);
+
+// Drops the openings and closings that begin inside one of `stretches`,
+// which are in page order and apart.
+void DropMarksInside(BlockMarks& marks, const std::vector<TextStretch>& stretches);
+
+}  // namespace PrepareHandling
