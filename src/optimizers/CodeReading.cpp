@@ -16,7 +16,7 @@ constexpr std::size_t npos = std::string_view::npos;
 
 // The stand-ins of marks that open nothing, a digit for each byte, so a
 // comment removed with the marks in it takes nothing from a list.
-constexpr char kSlashDigit = '5', kHashDigit = '6', kApostropheDigit = '7';
+constexpr char kSlashDigit = '5', kHashDigit = '6', kApostropheDigit = '7', kTagDigit = '8';
 
 std::string_view MarkedByte(char digit) {
   switch (digit) {
@@ -26,12 +26,25 @@ std::string_view MarkedByte(char digit) {
       return "#";
     case kApostropheDigit:
       return "'";
+    case kTagDigit:
+      return "<";
     default:
       return {};
   }
 }
 
-char DigitFor(char byte) { return byte == '/' ? kSlashDigit : byte == '#' ? kHashDigit : kApostropheDigit; }
+char DigitFor(char byte) {
+  switch (byte) {
+    case '/':
+      return kSlashDigit;
+    case '#':
+      return kHashDigit;
+    case '\'':
+      return kApostropheDigit;
+    default:
+      return kTagDigit;
+  }
+}
 
 // A stretch of the code in one language, with its literals and comments
 // (offsets in the whole code).
@@ -67,14 +80,25 @@ void MarkOpenings(std::string_view code, std::size_t from, std::size_t to, const
     if (OpensForm(code, at, forms)) marks.push_back(at);
 }
 
+// What a comment's text holds opens nothing, and a script's closing tag
+// there ends nothing: a line comment of markup's script ends at the tag
+// (CommentPasses.h), one of code read in its language at its line end.
+void MarkCommentText(std::string_view code, const CommentSpan& comment, const CommentForms& forms,
+                     std::vector<std::size_t>& marks) {
+  static const Platform::TextFinder closingTag("</script", Platform::CaseMode::IgnoreCase);
+  MarkOpenings(code, comment.textBegin, comment.textEnd, forms, marks);
+  const std::string_view text = code.substr(0, comment.textEnd);
+  for (std::size_t at = closingTag.FindIn(text, comment.textBegin); at != npos; at = closingTag.FindIn(text, at + 1))
+    marks.push_back(at);
+}
+
 // What a comment's text holds opens nothing; nor does, in the code of a
 // region, a mark of a form the region's language does not have.
 CodeReading Finish(std::string_view code, std::vector<Region> regions) {
   CodeReading reading;
   for (const Region& region : regions) reading.forms |= region.forms;
   for (Region& region : regions) {
-    for (const CommentSpan& comment : region.comments)
-      MarkOpenings(code, comment.textBegin, comment.textEnd, reading.forms, reading.marks);
+    for (const CommentSpan& comment : region.comments) MarkCommentText(code, comment, reading.forms, reading.marks);
     const CommentForms foreign{reading.forms.slash && !region.forms.slash, reading.forms.block && !region.forms.block,
                                reading.forms.hash && !region.forms.hash,
                                reading.forms.apostrophe && !region.forms.apostrophe};
@@ -178,12 +202,15 @@ CodeReading ReadPhpFile(std::string_view text) {
 
 CodeReading ReadVBScript(std::string_view code) { return Finish(code, {VBScriptRegion(code)}); }
 
-CodeReading ReadAspFile(std::string_view text) {
-  const bool vbscript = !NamesLanguageOtherThanVBScript(text);
+namespace {
+
+// Markup with "<% %>" blocks of code: the markup keeps the forms it always
+// had but the apostrophe, which is VBScript's alone.
+CodeReading ReadServerPage(std::string_view text, bool vbscript) {
   const CommentForms markup{.slash = true, .block = true, .hash = true};
   std::vector<Region> regions;
   std::size_t done = 0;
-  // A block ends at the first "%>", in a string too, as ASP reads it.
+  // A block ends at the first "%>", in a string too, as the server reads it.
   for (std::size_t opening = text.find("<%"); opening != npos; opening = text.find("<%", done)) {
     regions.push_back({done, opening + 2, markup, {}, {}});
     const std::size_t close = text.find("%>", opening + 2);
@@ -197,6 +224,12 @@ CodeReading ReadAspFile(std::string_view text) {
   regions.push_back({done, text.size(), markup, {}, {}});
   return Finish(text, std::move(regions));
 }
+
+}  // namespace
+
+CodeReading ReadAspFile(std::string_view text) { return ReadServerPage(text, !NamesLanguageOtherThanVBScript(text)); }
+
+CodeReading ReadJspFile(std::string_view text) { return ReadServerPage(text, false); }
 
 CodeReading ReadBlocksApart(std::string_view store, CodeReader read, StoreBlocks blocks) {
   CodeReading reading;

@@ -42,8 +42,10 @@ CodeReading ReadStyleSheet(std::string_view code);
 CodeReading ReadPhpCode(std::string_view code);
 CodeReading ReadPhpFile(std::string_view text);
 CodeReading ReadVBScript(std::string_view code);
-// An ASP file: markup with "<% %>" blocks in VBScript.
+// An ASP file: markup with "<% %>" blocks in VBScript (unless its
+// directive names another language); a JSP file: the same in Java.
 CodeReading ReadAspFile(std::string_view text);
+CodeReading ReadJspFile(std::string_view text);
 
 // Whether the "<%@ ... %>" directive of an ASP page, or of its store of
 // code blocks, names a language other than VBScript, its default.

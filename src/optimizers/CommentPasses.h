@@ -19,6 +19,8 @@ namespace OptimizeModule::CommentPasses {
 // text begun on its line gets a blank after it.
 void NormaliseSlashes(std::string& code);
 // Removes "// " comments, then shortens every run of four or more slashes.
+// A comment ends at its line end or at a "</script" before it, as one of
+// a page's script element does.
 void RemoveSlashComments(std::string& code);
 // Removes "'" comments that open their line, at once or after TABs.
 void RemoveApostropheComments(std::string& code);

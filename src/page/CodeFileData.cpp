@@ -1,9 +1,11 @@
 #include "page/CodeFileData.h"
 
+#include "core/GlobalThings.h"
 #include "optimizers/CodeLiterals.h"
 #include "optimizers/CodeReading.h"
 #include "optimizers/ServerCodeStrings.h"
 #include "page/PageNameTests.h"
+#include "platform/text/TextFinder.h"
 
 #include <vector>
 
@@ -39,8 +41,10 @@ LiteralScan CodeFileLiteralScan() {
 }
 
 CodeReader CodeFileReader() {
+  static const Platform::TextFinder jsp(".jsp", Platform::CaseMode::IgnoreCase);
   if (PageNameHolds(NamePart::PHP)) return ReadPhpFile;
   if (PageNameHolds(NamePart::CSS)) return ReadStyleSheet;
+  if (jsp.FoundIn(GlobalThings::PageName)) return ReadJspFile;
   if (PageNameHolds(NamePart::JS)) return ReadScript;
   if (PageNameHolds(NamePart::VBS)) return ReadVBScript;
   if (PageNameHolds(NamePart::ASP)) return ReadAspFile;
