@@ -2,6 +2,7 @@
 
 #include "core/GlobalThings.h"
 #include "optimizers/PrepareHandling.h"
+#include "optimizers/ServerPageStrings.h"
 #include "page/ElementStretches.h"
 #include "page/PageNameTests.h"
 #include "page/StatusLine.h"
@@ -56,8 +57,13 @@ std::string CompactDamagedPage(std::string_view text, const PageCall& call) {
       const std::string squeezed = Platform::ReplaceAllB(HalveTabAndReturnRuns(part), "\t\r", "\r");
       return SqueezeBlanksBeforeTags(squeezed, partNext);
     };
-    // A script's literals are its data, also on a damaged page.
-    return ChangeOutsideScriptLiterals(stretch, squeeze, next);
+    // A script's literals are its data, also on a damaged page, and so are
+    // the strings of its ASP or JSP code.
+    const std::vector<SqueezerPasses::LiteralDelimiters> strings =
+        SqueezerPasses::FindServerPageStrings(stretch, GlobalThings::PageName);
+    if (strings.empty()) return ChangeOutsideScriptLiterals(stretch, squeeze, next);
+    const SqueezerPasses::ProtectedCode hidden = SqueezerPasses::ProtectLiterals(stretch, strings);
+    return SqueezerPasses::RestoreLiterals(ChangeOutsideScriptLiterals(hidden.code, squeeze, next), hidden.literals);
   });
 }
 

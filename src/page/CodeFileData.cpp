@@ -1,10 +1,13 @@
 #include "page/CodeFileData.h"
 
+#include "core/GlobalThings.h"
 #include "optimizers/CodeLiterals.h"
 #include "optimizers/CodeReading.h"
 #include "optimizers/ServerCodeStrings.h"
+#include "optimizers/ServerPageStrings.h"
 #include "page/PageNameTests.h"
 
+#include <optional>
 #include <vector>
 
 namespace OptimizeModule {
@@ -29,6 +32,22 @@ ProtectedCode ProtectPhpFileStrings(std::string_view text) {
   return ProtectServerCodeStrings(text, ServerCodeStart::InMarkup);
 }
 
+// What hides the data of a text that is not a PHP file: the literals of a
+// script or a style sheet as its name tells, and the strings of the ASP
+// or JSP blocks of a page read as one text (a JSP page's name holds ".js").
+// None for a text that has neither.
+std::optional<ProtectedCode> HideScriptAndServerPageData(std::string_view text) {
+  LiteralFinder find = nullptr;
+  if (PageNameHolds(NamePart::CSS))
+    find = FindStyleSheetStrings;
+  else if (PageNameHolds(NamePart::JS) || PageNameHolds(NamePart::VBS))
+    find = FindScriptLiterals;
+  std::vector<LiteralDelimiters> strings = FindServerPageStrings(text, GlobalThings::PageName);
+  if (find == nullptr && strings.empty()) return std::nullopt;
+  if (find != nullptr) strings = strings.empty() ? find(text) : JoinLiterals(find(text), strings);
+  return ProtectLiterals(text, strings);
+}
+
 }  // namespace
 
 LiteralScan CodeFileLiteralScan() {
@@ -49,10 +68,10 @@ CodeReader CodeFileReader() {
 
 std::string ChangeOutsideCodeData(const std::string& text, const std::function<std::string(std::string)>& change) {
   // The markup of a PHP file goes through the passes, its code does not.
-  const LiteralScan hide = PageNameHolds(NamePart::PHP) ? ProtectPhpBlocks : CodeFileLiteralScan();
-  if (hide == nullptr) return change(text);
-  ProtectedCode hidden = hide(text);
-  return RestoreLiterals(change(std::move(hidden.code)), hidden.literals);
+  std::optional<ProtectedCode> hidden =
+      PageNameHolds(NamePart::PHP) ? ProtectPhpBlocks(text) : HideScriptAndServerPageData(text);
+  if (!hidden) return change(text);
+  return RestoreLiterals(change(std::move(hidden->code)), hidden->literals);
 }
 
 }  // namespace OptimizeModule

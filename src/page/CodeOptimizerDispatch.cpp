@@ -66,7 +66,7 @@ std::string OptimizeCodeBlocks(std::string text, const PageCall& call) {
       {&appStr, OptimizePHP},
       {&styStr, OptimizeCSSBlocks, styleDeclared},
       {&phpStr, OptimizePHPBlocks},
-      {&aspStr, OptimizePHP},
+      {&aspStr, OptimizeASPBlocks},
       {&CFscrStr, OptimizeScriptBlocks},
   }};
   for (const StoreSqueezer& entry : stores) {

@@ -1,6 +1,7 @@
 #include "page/PagePasses.h"
 
 #include "core/GlobalThings.h"
+#include "optimizers/PrepareHandling.h"
 #include "page/AmpersandsInURLs.h"
 #include "page/AttributeUnquoting.h"
 #include "page/BlankRunCompaction.h"
@@ -51,6 +52,18 @@ std::string RunMarkupPasses(std::string text, PageCall& call) {
   return FixRecombinedPage(std::move(text));
 }
 
+// The comment remover ends the code it is given with a line end, so that
+// a comment on the last line is found. At the end of the ASP store that
+// line end would come back between the last block and its "%>": inside
+// the "--%>" that closes a JSP comment, which then runs on through the page.
+std::string StripCodeCommentsKeepingAspBlockEnd(std::string text, const PageCall& call) {
+  std::string& store = PrepareHandling::aspStr;
+  const bool endedInLineEnd = !store.empty() && store.back() == '\r';
+  text = StripCodeComments(std::move(text), call);
+  if (!endedInLineEnd && !store.empty() && store.back() == '\r') store.pop_back();
+  return text;
+}
+
 }  // namespace
 
 std::string RunPagePasses(std::string text, PageCall& call) {
@@ -61,7 +74,7 @@ std::string RunPagePasses(std::string text, PageCall& call) {
   LetGoOfTextAsRead(call);
   SqueezeObjectStore();
   text = RunEmailEncoding(std::move(text), call);
-  text = StripCodeComments(std::move(text), call);
+  text = StripCodeCommentsKeepingAspBlockEnd(std::move(text), call);
   text = OptimizeCodeBlocks(std::move(text), call);
   const auto markupPasses = [&call](std::string markup) { return RunMarkupPasses(std::move(markup), call); };
   // A page's code waits in the block stores meanwhile; a code file's data
