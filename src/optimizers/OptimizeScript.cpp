@@ -7,6 +7,7 @@
 // literal open no comment.
 
 #include "optimizers/BlockLiterals.h"
+#include "optimizers/CfmlStrings.h"
 #include "optimizers/CodeLiterals.h"
 #include "optimizers/InPlaceReplace.h"
 #include "optimizers/ServerPageStrings.h"
@@ -107,6 +108,10 @@ std::string Squeeze(std::string_view original, std::string_view name, ProtectedC
 // one script) keep their values too.
 std::string OptimizeScript(std::string_view code, std::string_view name) {
   return Squeeze(code, name, ProtectLiterals(code, WithServerPageStrings(FindScriptLiterals(code), code, name)));
+}
+
+std::string OptimizeCFScriptBlocks(std::string_view store, std::string_view name) {
+  return Squeeze(store, name, ProtectBlocksApart(store, FindCfscriptStrings));
 }
 
 std::string OptimizeScriptBlocks(std::string_view store, std::string_view name) {

@@ -3,6 +3,7 @@
 #include "optimizers/BlockKinds.h"
 #include "optimizers/BlockLiterals.h"
 #include "optimizers/ByteSearch.h"
+#include "optimizers/CfmlStrings.h"
 #include "optimizers/CodeReading.h"
 #include "optimizers/VBScriptLiterals.h"
 #include "platform/text/TextFinder.h"
@@ -55,13 +56,15 @@ LiteralFinder AspStringFinder(std::string_view directiveHolder) {
   return VBScriptStrings;
 }
 
-enum class ServerPage { None, Asp, Jsp };
+enum class ServerPage { None, Asp, Jsp, Cfml };
 
 ServerPage ServerPageOf(std::string_view name) {
   using Platform::CaseMode, Platform::TextFinder;
-  static const TextFinder asp(".asp", CaseMode::IgnoreCase), jsp(".jsp", CaseMode::IgnoreCase);
+  static const TextFinder asp(".asp", CaseMode::IgnoreCase), jsp(".jsp", CaseMode::IgnoreCase),
+      cfm(".cfm", CaseMode::IgnoreCase), cfc(".cfc", CaseMode::IgnoreCase);
   if (jsp.FoundIn(name)) return ServerPage::Jsp;
-  return asp.FoundIn(name) ? ServerPage::Asp : ServerPage::None;
+  if (asp.FoundIn(name)) return ServerPage::Asp;
+  return cfm.FoundIn(name) || cfc.FoundIn(name) ? ServerPage::Cfml : ServerPage::None;
 }
 
 }  // namespace
@@ -92,6 +95,7 @@ std::vector<LiteralDelimiters> FindJavaStrings(std::string_view code) {
 std::vector<LiteralDelimiters> FindServerPageStrings(std::string_view text, std::string_view name) {
   const ServerPage page = ServerPageOf(name);
   if (page == ServerPage::None) return {};
+  if (page == ServerPage::Cfml) return FindCfmlPageStrings(text);
   std::size_t opening = text.find(kBlockOpening);
   if (opening == npos) return {};
   const LiteralFinder find = page == ServerPage::Jsp ? FindJavaStrings : AspStringFinder(text);

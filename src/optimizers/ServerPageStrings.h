@@ -1,14 +1,15 @@
 #pragma once
 
-// Where the strings of an ASP or JSP page's server code lie. What a string
-// holds is data: no pass may squeeze its blanks, break its line or cut a
-// tag written in it out of the page. The server reads a block from "<%" to the first "%>", which
+// Where the strings of an ASP, JSP or ColdFusion page's server code lie
+// (CfmlStrings.h for ColdFusion). What a string holds is data: no pass may
+// squeeze its blanks, break its line or cut a tag written in it out of
+// the page. The server reads a block from "<%" to the first "%>", which
 // ends it even inside a string; a JSP comment, from "<%--" to "--%>",
 // holds no code. ASP code is VBScript (VBScriptLiterals.h) unless the
 // page's directive names another language ("<%@ Language=JScript %>"),
 // read as JScript; JSP code is Java. A page is taken as ASP or JSP by its
 // name, as block protection cuts its blocks: one that holds ".asp" or
-// ".jsp".
+// ".jsp"; as a ColdFusion page when it holds ".cfm" or ".cfc".
 
 #include <string_view>
 #include <vector>
@@ -22,9 +23,9 @@ namespace SqueezerPasses {
 // hold none.
 std::vector<LiteralDelimiters> FindJavaStrings(std::string_view code);
 
-// The strings of the server blocks that `text` holds, written as a page
-// holds them ("<%" ... "%>"), for the page named `name`; none for a page
-// that is neither ASP nor JSP.
+// The strings of the server code that `text` holds, written as a page
+// holds it ("<%" ... "%>", ColdFusion tags), for the page named `name`;
+// none for a page of none of these kinds.
 std::vector<LiteralDelimiters> FindServerPageStrings(std::string_view text, std::string_view name);
 
 // `literals`, found in `text` by the scan of another language, joined with

@@ -16,9 +16,12 @@ namespace OptimizeModule {
 
 // Scripts: .js and .vbs files.
 std::string OptimizeScript(std::string_view code, std::string_view name);
-// The same for the script and cfscript stores, whose literals are read
-// block by block (BlockLiterals.h).
+// The same for the script store, whose literals are read block by block
+// (BlockLiterals.h).
 std::string OptimizeScriptBlocks(std::string_view store, std::string_view name);
+// The same for the cfscript store, whose blocks keep the strings of
+// ColdFusion code (CfmlStrings.h).
+std::string OptimizeCFScriptBlocks(std::string_view store, std::string_view name);
 // Style sheets: .css files. Also shortens colours.
 std::string OptimizeCSS(std::string_view code, std::string_view name);
 // The same for the style store, read block by block.

@@ -74,4 +74,12 @@ std::string ChangeOutsideCodeData(const std::string& text, const std::function<s
   return RestoreLiterals(change(std::move(hidden->code)), hidden->literals);
 }
 
+std::string ChangeOutsideServerPageStrings(const std::string& text,
+                                           const std::function<std::string(std::string)>& change) {
+  const std::vector<LiteralDelimiters> strings = FindServerPageStrings(text, GlobalThings::PageName);
+  if (strings.empty()) return change(text);
+  ProtectedCode hidden = ProtectLiterals(text, strings);
+  return RestoreLiterals(change(std::move(hidden.code)), hidden.literals);
+}
+
 }  // namespace OptimizeModule

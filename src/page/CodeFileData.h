@@ -29,4 +29,10 @@ SqueezerPasses::CodeReader CodeFileReader();
 // holding ".asp" or ".jsp"); any other text is changed as it stands.
 std::string ChangeOutsideCodeData(const std::string& text, const std::function<std::string(std::string)>& change);
 
+// `change` applied to a page's text with the strings of the server code it
+// holds hidden (ServerPageStrings.h): on a separated page, the code that
+// is not cut out, as ColdFusion's tags and expressions.
+std::string ChangeOutsideServerPageStrings(const std::string& text,
+                                           const std::function<std::string(std::string)>& change);
+
 }  // namespace OptimizeModule

@@ -67,7 +67,7 @@ std::string OptimizeCodeBlocks(std::string text, const PageCall& call) {
       {&styStr, OptimizeCSSBlocks, styleDeclared},
       {&phpStr, OptimizePHPBlocks},
       {&aspStr, OptimizeASPBlocks},
-      {&CFscrStr, OptimizeScriptBlocks},
+      {&CFscrStr, OptimizeCFScriptBlocks},
   }};
   for (const StoreSqueezer& entry : stores) {
     if (!entry.handedOver || entry.store->empty()) continue;

@@ -1,9 +1,9 @@
 // What code says as data comes out of the page optimizer as it went in:
 // no page pass, comment pass or squeezer changes a string, template or
 // regular expression of a page's script, of a script, style-sheet or PHP
-// file, or a string of a page's PHP, ASP or JSP code. A PHP block without "?>" is code to the end of its file, and no
-// page pass reads a PHP file's code as markup. PHP files of our own print
-// the same with php-cli before and after.
+// file, or a string of a page's PHP, ASP, JSP or ColdFusion code. A PHP block without "?>" is code to the end of its
+// file, and no page pass reads a PHP file's code as markup. PHP files of our own print the same with php-cli before and
+// after.
 #include "PageSite.h"
 #include "TestFiles.h"
 #include "platform/text/Strings.h"
@@ -120,6 +120,20 @@ const LiteralCase kCases[] = {
      "\"<style>  a  </style>\""},
     {"a script tag in a Java string of an included file", "include.jsp",
      "<% String s = \"a  \t<script>  b\"; %>\n<p>x</p>\n", "\"a  \t<script>  b\""},
+    // ColdFusion: the strings of its tags, cfscript and "#...#" expressions.
+    {"a style element in a string of a ColdFusion tag", "tag.cfm",
+     "<html><body>\n<cfset s = \"a  <style>  b\">\n<cfset t = \"</style>\">\n<p>x</p></body></html>\n",
+     "\"a  <style>  b\""},
+    {"blanks in a string of an output expression", "output.cfm",
+     "<html><body>\n<cfoutput><p>#DateFormat(now(), \"dd  mm\")#</p></cfoutput>\n</body></html>\n", "\"dd  mm\""},
+    {"an expression's string in a cfscript string", "script.cfm",
+     "<html><body>\n<cfscript>\n  z = \"#foo(\"a  =  b\")#\";\n  y = \"a  //\tb\";\n</cfscript>\n</body></html>\n",
+     "\"#foo(\"a  =  b\")#\""},
+    {"a TAB after slashes in a cfscript string", "slashes.cfm",
+     "<html><body>\n<cfscript>\n  y = \"a  //\tb\";\n</cfscript>\n</body></html>\n", "\"a  //\tb\""},
+    {"an address in a string of a ColdFusion tag", "mail.cfm",
+     "<html><body>\n<cfmail to=\"jo.smith@example.com\" from=\"#from#\" subject=\"a  b\">x</cfmail>\n</body></html>\n",
+     "\"jo.smith@example.com\""},
     // The comment remover ends the code with a line end.
     {"a JSP comment at the end of a page", "comment.jsp",
      "<html><body>\n<p>x</p>\n<%-- note --%>\n</body></html>\n<%-- last note --%>\n", "<%-- last note --%>"},
