@@ -74,10 +74,9 @@ std::string ChangeOutsideCodeData(const std::string& text, const std::function<s
   return RestoreLiterals(change(std::move(hidden->code)), hidden->literals);
 }
 
-std::string ChangeOutsideServerPageStrings(const std::string& text,
-                                           const std::function<std::string(std::string)>& change) {
+std::string ChangeOutsideServerPageStrings(std::string text, const std::function<std::string(std::string)>& change) {
   const std::vector<LiteralDelimiters> strings = FindServerPageStrings(text, GlobalThings::PageName);
-  if (strings.empty()) return change(text);
+  if (strings.empty()) return change(std::move(text));
   ProtectedCode hidden = ProtectLiterals(text, strings);
   return RestoreLiterals(change(std::move(hidden.code)), hidden.literals);
 }

@@ -32,7 +32,6 @@ std::string ChangeOutsideCodeData(const std::string& text, const std::function<s
 // `change` applied to a page's text with the strings of the server code it
 // holds hidden (ServerPageStrings.h): on a separated page, the code that
 // is not cut out, as ColdFusion's tags and expressions.
-std::string ChangeOutsideServerPageStrings(const std::string& text,
-                                           const std::function<std::string(std::string)>& change);
+std::string ChangeOutsideServerPageStrings(std::string text, const std::function<std::string(std::string)>& change);
 
 }  // namespace OptimizeModule

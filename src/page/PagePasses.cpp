@@ -92,7 +92,8 @@ std::string RunPagePasses(std::string text, PageCall& call) {
   };
   // The strings of the server code that a separated page still holds
   // (ColdFusion's) wait behind stand-ins until its blocks go back.
-  text = isSeparated ? FinishPage(ChangeOutsideServerPageStrings(text, pagePasses), call) : pagePasses(std::move(text));
+  text = isSeparated ? FinishPage(ChangeOutsideServerPageStrings(std::move(text), pagePasses), call)
+                     : pagePasses(std::move(text));
   return RepairPHPOpeners(RestoreLineEnds(std::move(text), call), call);
 }
 

@@ -115,6 +115,9 @@ const LiteralCase kCases[] = {
      "<html><body>\r\n<% s = \"<a href=\"\"http://example.com\"\">x</a><a href=\"\"/?a=1&amp;b=2\"\">y</a>\" "
      "%>\r\n</body></html>\r\n",
      "\"<a href=\"\"http://example.com\"\">x</a><a href=\"\"/?a=1&amp;b=2\"\">y</a>\""},
+    {"a pre element in a Java string of a page cut unsafely", "damaged.jsp",
+     "<html><body>\n</pre>\n<% out.println(\"<pre>\"); String s = \"<p>  b  <i>\"; %>\n</body></html>\n",
+     "\"<p>  b  <i>\""},
     {"a style element in a Java string", "page.jsp",
      "<html><body>\n<% String s = \"<style>  a  </style>\"; %>\n<p>x</p>\n</body></html>\n",
      "\"<style>  a  </style>\""},
