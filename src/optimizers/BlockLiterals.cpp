@@ -4,7 +4,7 @@
 
 namespace SqueezerPasses {
 
-ProtectedCode ProtectBlocksApart(std::string_view store, LiteralFinder find) {
+ProtectedCode ProtectBlocksApart(std::string_view store, const BlockLiteralFinder& find) {
   std::vector<LiteralDelimiters> literals;
   // The placeholder that begins a block is read as the code before it
   // always was.
@@ -48,15 +48,6 @@ std::vector<LiteralDelimiters> FindElementLiterals(std::string_view block, Liter
   for (const LiteralDelimiters& found : find(block.substr(tagEnd)))
     literals.push_back({tagEnd + found.opening, tagEnd + found.closing});
   return literals;
-}
-
-ProtectedCode ProtectElementBlocksApart(std::string_view store, LiteralFinder find) {
-  std::vector<LiteralDelimiters> literals;
-  PrepareHandling::ForEachStoreBlock(store, [&](std::size_t blockStart, std::size_t blockEnd) {
-    for (const LiteralDelimiters& found : FindElementLiterals(store.substr(blockStart, blockEnd - blockStart), find))
-      literals.push_back({blockStart + found.opening, blockStart + found.closing});
-  });
-  return ProtectLiterals(store, literals);
 }
 
 }  // namespace SqueezerPasses

@@ -7,6 +7,7 @@
 // make the next script's first line a comment, whose strings the passes
 // then take for code. Read block by block, nothing runs past a block's end.
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -14,8 +15,12 @@
 
 namespace SqueezerPasses {
 
+// What finds the literals of one block; a LiteralFinder, or one that asks
+// more than the block.
+using BlockLiteralFinder = std::function<std::vector<LiteralDelimiters>(std::string_view block)>;
+
 // The store with the literals `find` finds in each block on its own hidden.
-ProtectedCode ProtectBlocksApart(std::string_view store, LiteralFinder find);
+ProtectedCode ProtectBlocksApart(std::string_view store, const BlockLiteralFinder& find);
 
 // A block of an element's store (scripts, style sheets) begins with the
 // element's tag, its name and attributes up to its ">": the quoted values
@@ -27,8 +32,5 @@ std::vector<LiteralDelimiters> FindTagValues(std::string_view block, std::size_t
 // The literals of an element's block: its tag's values, then what `find`
 // finds in the code after the tag.
 std::vector<LiteralDelimiters> FindElementLiterals(std::string_view block, LiteralFinder find);
-
-// ProtectBlocksApart for the store of an element.
-ProtectedCode ProtectElementBlocksApart(std::string_view store, LiteralFinder find);
 
 }  // namespace SqueezerPasses

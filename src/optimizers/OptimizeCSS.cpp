@@ -9,6 +9,7 @@
 #include "optimizers/ColourPasses.h"
 #include "optimizers/InPlaceReplace.h"
 #include "optimizers/MathFunctions.h"
+#include "optimizers/ServerPageStrings.h"
 #include "optimizers/SqueezerPasses.h"
 #include "optimizers/SqueezerSettings.h"
 #include "optimizers/Squeezers.h"
@@ -101,7 +102,10 @@ std::string OptimizeCSS(std::string_view code, std::string_view name) {
 }
 
 std::string OptimizeCSSBlocks(std::string_view store, std::string_view name) {
-  return Squeeze(store, name, ProtectElementBlocksApart(store, FindStyleSheetStrings));
+  // An ASP or JSP block written in a style element keeps its strings too.
+  return Squeeze(store, name, ProtectBlocksApart(store, [name](std::string_view block) {
+                   return WithServerPageStrings(FindElementLiterals(block, FindStyleSheetStrings), block, name);
+                 }));
 }
 
 }  // namespace OptimizeModule

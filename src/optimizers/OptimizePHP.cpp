@@ -5,6 +5,7 @@
 // passes run.
 
 #include "optimizers/ServerCodeStrings.h"
+#include "optimizers/ServerPageStrings.h"
 #include "optimizers/SlashProtection.h"
 #include "optimizers/SqueezerPasses.h"
 #include "optimizers/SqueezerSettings.h"
@@ -51,11 +52,19 @@ std::string SqueezeOutsideStrings(std::string_view original, std::string_view na
 std::string OptimizePHP(std::string_view original, std::string_view name) {
   if (InStr(name, ".php") > 0)
     return SqueezeOutsideStrings(original, name, ProtectServerCodeStrings(original, ServerCodeStart::InMarkup));
+  // An ASP or JSP page read as one text, or the ASP blocks written in the
+  // server or applet elements of such a page.
+  const std::vector<LiteralDelimiters> aspStrings = FindServerPageStrings(original, name);
+  if (!aspStrings.empty()) return SqueezeOutsideStrings(original, name, ProtectLiterals(original, aspStrings));
   return Squeeze(std::string(original), name, original);
 }
 
 std::string OptimizePHPBlocks(std::string_view store, std::string_view name) {
   return SqueezeOutsideStrings(store, name, ProtectPhpStoreStrings(store));
+}
+
+std::string OptimizeASPBlocks(std::string_view store, std::string_view name) {
+  return SqueezeOutsideStrings(store, name, ProtectAspStoreStrings(store, name));
 }
 
 }  // namespace OptimizeModule

@@ -7,8 +7,10 @@
 // literal open no comment.
 
 #include "optimizers/BlockLiterals.h"
+#include "optimizers/CfmlStrings.h"
 #include "optimizers/CodeLiterals.h"
 #include "optimizers/InPlaceReplace.h"
+#include "optimizers/ServerPageStrings.h"
 #include "optimizers/SlashProtection.h"
 #include "optimizers/SqueezerPasses.h"
 #include "optimizers/SqueezerSettings.h"
@@ -102,12 +104,20 @@ std::string Squeeze(std::string_view original, std::string_view name, ProtectedC
 
 }  // namespace
 
+// The strings of ASP and JSP code written in a script (a JSP page read as
+// one script) keep their values too.
 std::string OptimizeScript(std::string_view code, std::string_view name) {
-  return Squeeze(code, name, ProtectScriptLiterals(code));
+  return Squeeze(code, name, ProtectLiterals(code, WithServerPageStrings(FindScriptLiterals(code), code, name)));
+}
+
+std::string OptimizeCFScriptBlocks(std::string_view store, std::string_view name) {
+  return Squeeze(store, name, ProtectBlocksApart(store, FindCfscriptStrings));
 }
 
 std::string OptimizeScriptBlocks(std::string_view store, std::string_view name) {
-  return Squeeze(store, name, ProtectElementBlocksApart(store, FindScriptLiterals));
+  return Squeeze(store, name, ProtectBlocksApart(store, [name](std::string_view block) {
+                   return WithServerPageStrings(FindElementLiterals(block, FindScriptLiterals), block, name);
+                 }));
 }
 
 }  // namespace OptimizeModule

@@ -12,6 +12,7 @@
 #include "optimizers/PrepareHandling.h"
 #include "optimizers/RareByteFinder.h"
 #include "optimizers/RawTextStretches.h"
+#include "optimizers/ServerPageStrings.h"
 #include "optimizers/TextOperations.h"
 #include "platform/runtime/Thread.h"
 #include "platform/text/CaseFolding.h"
@@ -206,7 +207,18 @@ void RestoreQuotedPhpDelimiters(std::string& text) {
   for (const auto& [quoted, standIn] : kQuotedPhpDelimiters) text = ReplaceAllB(std::move(text), standIn, quoted);
 }
 
-std::string CutKind(const BlockKind& kind, const KindSearch& search, std::string page) {
+// The insides of the strings of the page's server code (ServerPageStrings.h),
+// in page order.
+std::vector<TextStretch> ServerStringInsides(std::string_view page, std::string_view name) {
+  std::vector<TextStretch> insides;
+  for (const SqueezerPasses::LiteralDelimiters& string : SqueezerPasses::FindServerPageStrings(page, name))
+    insides.push_back({string.opening + 1, string.closing});
+  return insides;
+}
+
+// `serverStrings`: ServerStringInsides of the page.
+std::string CutKind(const BlockKind& kind, const KindSearch& search, std::string page,
+                    const std::vector<TextStretch>& serverStrings) {
   const Delimiters& delimiters = search.delimiters;
   const bool isPhp = kind.codeDelimiter == '?';
   // Each stand-in is shorter than what it hides. Without one, neither the
@@ -217,10 +229,13 @@ std::string CutKind(const BlockKind& kind, const KindSearch& search, std::string
   const bool hidesDelimiters = page.size() != unhiddenSize;
   BlockMarks marks = FindMarks(page, search);
   // A text area's tags in a comment or a script (in a string that builds
-  // one, say) are the comment's or the script's text. When only such tags
-  // stood in the page, it holds no text area.
-  if (&kind == &CutKinds()[kTextareaKind]) {
-    DropMarksInside(marks, CommentsAndScripts(page));
+  // one, say) are the comment's or the script's text, and a tag of any
+  // kind in a string of the page's server code is the string's. When only
+  // such tags stood in the page, it holds no element of the kind.
+  const bool isTextarea = &kind == &CutKinds()[kTextareaKind];
+  if (isTextarea || !serverStrings.empty()) {
+    if (isTextarea) DropMarksInside(marks, CommentsAndScripts(page));
+    DropMarksInside(marks, serverStrings);
     if (marks.openings.empty() && marks.closings.empty()) return page;
   }
   // Code often holds its closing delimiter in a string; the one that ends
@@ -253,13 +268,23 @@ std::string Separation(std::string page, std::string_view relativePath, std::str
 
   const std::array<bool, kCutKindCount> closingsHeld = ClosingsHeld(page);
   bool anyCut = false;
+  // A tag written in a string of the page's ASP or JSP code is the
+  // string's text. The strings are read again after a cut, which moves them.
+  std::vector<TextStretch> serverStrings;
+  const std::vector<TextStretch> noStrings;
+  bool serverStringsRead = false;
   for (std::size_t k = 0; k < CutKinds().size(); ++k) {
     const BlockKind& kind = CutKinds()[k];
     if (kind.tag != nullptr && !closingsHeld[k]) continue;
     const KindSearch& search = SearchOf(k, upperTagCase);
     if (PassesGate(k, search, page, name, !anyCut)) {
-      page = CutKind(kind, search, std::move(page));
+      if (kind.tag != nullptr && !serverStringsRead) {
+        serverStrings = ServerStringInsides(page, name);
+        serverStringsRead = true;
+      }
+      page = CutKind(kind, search, std::move(page), kind.tag != nullptr ? serverStrings : noStrings);
       anyCut = true;
+      serverStringsRead = false;
     }
     // Each kind is cut in one scan; the other threads take turns between kinds.
     Platform::Thread::Yield();

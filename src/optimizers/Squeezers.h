@@ -16,18 +16,25 @@ namespace OptimizeModule {
 
 // Scripts: .js and .vbs files.
 std::string OptimizeScript(std::string_view code, std::string_view name);
-// The same for the script and cfscript stores, whose literals are read
-// block by block (BlockLiterals.h).
+// The same for the script store, whose literals are read block by block
+// (BlockLiterals.h).
 std::string OptimizeScriptBlocks(std::string_view store, std::string_view name);
+// The same for the cfscript store, whose blocks keep the strings of
+// ColdFusion code (CfmlStrings.h).
+std::string OptimizeCFScriptBlocks(std::string_view store, std::string_view name);
 // Style sheets: .css files. Also shortens colours.
 std::string OptimizeCSS(std::string_view code, std::string_view name);
 // The same for the style store, read block by block.
 std::string OptimizeCSSBlocks(std::string_view store, std::string_view name);
-// Server code: the server, applet and ASP stores and .php, .asp and Lasso
-// files. The strings of a .php file's code blocks keep their values.
+// Server code: the server and applet stores and .php, .asp and Lasso
+// files. The strings of a .php file's code blocks, and of the ASP or JSP
+// blocks a text holds, keep their values.
 std::string OptimizePHP(std::string_view code, std::string_view name);
 // The same for the PHP store, whose blocks are code from their first byte
 // and keep their strings' values.
 std::string OptimizePHPBlocks(std::string_view store, std::string_view name);
+// The same for the ASP store, whose blocks keep the strings of their
+// language (ServerPageStrings.h).
+std::string OptimizeASPBlocks(std::string_view store, std::string_view name);
 
 }  // namespace OptimizeModule

@@ -4,9 +4,11 @@
 #include "optimizers/CodeLiterals.h"
 #include "optimizers/CodeReading.h"
 #include "optimizers/ServerCodeStrings.h"
+#include "optimizers/ServerPageStrings.h"
 #include "page/PageNameTests.h"
 #include "platform/text/TextFinder.h"
 
+#include <optional>
 #include <vector>
 
 namespace OptimizeModule {
@@ -31,6 +33,22 @@ ProtectedCode ProtectPhpFileStrings(std::string_view text) {
   return ProtectServerCodeStrings(text, ServerCodeStart::InMarkup);
 }
 
+// What hides the data of a text that is not a PHP file: the literals of a
+// script or a style sheet as its name tells, and the strings of the ASP
+// or JSP blocks of a page read as one text (a JSP page's name holds ".js").
+// None for a text that has neither.
+std::optional<ProtectedCode> HideScriptAndServerPageData(std::string_view text) {
+  LiteralFinder find = nullptr;
+  if (PageNameHolds(NamePart::CSS))
+    find = FindStyleSheetStrings;
+  else if (PageNameHolds(NamePart::JS) || PageNameHolds(NamePart::VBS))
+    find = FindScriptLiterals;
+  std::vector<LiteralDelimiters> strings = FindServerPageStrings(text, GlobalThings::PageName);
+  if (find == nullptr && strings.empty()) return std::nullopt;
+  if (find != nullptr) strings = strings.empty() ? find(text) : JoinLiterals(find(text), strings);
+  return ProtectLiterals(text, strings);
+}
+
 }  // namespace
 
 LiteralScan CodeFileLiteralScan() {
@@ -53,9 +71,16 @@ CodeReader CodeFileReader() {
 
 std::string ChangeOutsideCodeData(const std::string& text, const std::function<std::string(std::string)>& change) {
   // The markup of a PHP file goes through the passes, its code does not.
-  const LiteralScan hide = PageNameHolds(NamePart::PHP) ? ProtectPhpBlocks : CodeFileLiteralScan();
-  if (hide == nullptr) return change(text);
-  ProtectedCode hidden = hide(text);
+  std::optional<ProtectedCode> hidden =
+      PageNameHolds(NamePart::PHP) ? ProtectPhpBlocks(text) : HideScriptAndServerPageData(text);
+  if (!hidden) return change(text);
+  return RestoreLiterals(change(std::move(hidden->code)), hidden->literals);
+}
+
+std::string ChangeOutsideServerPageStrings(std::string text, const std::function<std::string(std::string)>& change) {
+  const std::vector<LiteralDelimiters> strings = FindServerPageStrings(text, GlobalThings::PageName);
+  if (strings.empty()) return change(std::move(text));
+  ProtectedCode hidden = ProtectLiterals(text, strings);
   return RestoreLiterals(change(std::move(hidden.code)), hidden.literals);
 }
 

@@ -2,9 +2,11 @@
 // through the page passes whole, and those passes know only markup. What
 // its code says as data must come out as it went in: the inside of every
 // string, template and regular-expression literal of a script (also of a
-// JSON file), of every string of a style sheet, and every PHP block of a
+// JSON file), of every string of a style sheet, every PHP block of a
 // PHP file (from "<?" to "?>", or to the end of the file when it has no
-// "?>") wait behind stand-ins (CodeLiterals.h) while they run.
+// "?>") and every string of an ASP or JSP page's blocks
+// (ServerPageStrings.h) wait behind stand-ins (CodeLiterals.h) while they
+// run.
 #pragma once
 
 #include "optimizers/CommentRemover.h"
@@ -23,7 +25,13 @@ SqueezerPasses::CodeReader CodeFileReader();
 
 // `change` applied to the text of the current file with its code's data
 // hidden, chosen by the file's name: ".php" first, then ".css", then ".js"
-// and ".vbs"; any other text is changed as it stands.
+// and ".vbs"; the strings of an ASP or JSP page's blocks as well (its name
+// holding ".asp" or ".jsp"); any other text is changed as it stands.
 std::string ChangeOutsideCodeData(const std::string& text, const std::function<std::string(std::string)>& change);
+
+// `change` applied to a page's text with the strings of the server code it
+// holds hidden (ServerPageStrings.h): on a separated page, the code that
+// is not cut out, as ColdFusion's tags and expressions.
+std::string ChangeOutsideServerPageStrings(std::string text, const std::function<std::string(std::string)>& change);
 
 }  // namespace OptimizeModule

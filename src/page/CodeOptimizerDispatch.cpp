@@ -66,8 +66,8 @@ std::string OptimizeCodeBlocks(std::string text, const PageCall& call) {
       {&appStr, OptimizePHP},
       {&styStr, OptimizeCSSBlocks, styleDeclared},
       {&phpStr, OptimizePHPBlocks},
-      {&aspStr, OptimizePHP},
-      {&CFscrStr, OptimizeScriptBlocks},
+      {&aspStr, OptimizeASPBlocks},
+      {&CFscrStr, OptimizeCFScriptBlocks},
   }};
   for (const StoreSqueezer& entry : stores) {
     if (!entry.handedOver || entry.store->empty()) continue;

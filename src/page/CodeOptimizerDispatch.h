@@ -10,7 +10,9 @@ namespace OptimizeModule {
 
 // The pipeline's step, gated by "Optimize script code". Each block store
 // that holds code goes to the squeezer of its kind: server, applet, PHP and
-// ASP code to OptimizePHP, script and cfscript code to OptimizeScript, the
+// ASP code to OptimizePHP (the ASP store as OptimizeASPBlocks), script and
+// cfscript code to OptimizeScript (the cfscript store as
+// OptimizeCFScriptBlocks), the
 // style store to OptimizeCSS only when it mentions "text/css" somewhere.
 // The text of a page that was not separated is squeezed by its name; a
 // name holding extensions of several kinds is squeezed as the kind of the

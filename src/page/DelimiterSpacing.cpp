@@ -1,6 +1,7 @@
 #include "page/DelimiterSpacing.h"
 
 #include "optimizers/ServerCodeStrings.h"
+#include "optimizers/ServerPageStrings.h"
 #include "page/ElementStretches.h"
 #include "page/PageNameTests.h"
 #include "platform/text/AnyTextFinder.h"
@@ -172,7 +173,8 @@ bool RowsMayReachCodeData(std::string_view text, std::string_view name, bool isS
       varTab("var\t", Platform::CaseMode::Exact);
   if (traits.mayHoldRowText || (isScriptFile && varTab.FoundIn(text))) return true;
   if (IsPhpFile(name) || EndsInCodeExtension(name)) return scriptTag.FoundIn(text);
-  return HoldsServerCode(text) || ScriptElementsHold(text, scriptTag);
+  return HoldsServerCode(text) || !SqueezerPasses::FindServerPageStrings(text, name).empty() ||
+         ScriptElementsHold(text, scriptTag);
 }
 
 // A comment's text is data to the rows as a literal's is: a line break
@@ -195,10 +197,14 @@ SqueezerPasses::ProtectedCode HideCodeData(std::string_view text, std::string_vi
   constexpr std::string_view kStyleSheet = ".css";
   const bool phpFile = IsPhpFile(name);
   if (phpFile || !EndsInCodeExtension(name)) {
-    if (!phpFile && !HoldsServerCode(text)) return ProtectLiterals(text, FindScriptData(text));
+    std::vector<LiteralDelimiters> pageData;
+    if (!phpFile) {
+      pageData = WithServerPageStrings(FindScriptData(text), text, name);
+      if (!HoldsServerCode(text)) return ProtectLiterals(text, pageData);
+    }
     ServerCodeLayout server = ScanServerCode(text, ServerCodeStart::InMarkup);
     std::vector<LiteralDelimiters> serverData = WithCommentTexts(std::move(server.strings), server.comments);
-    return ProtectLiterals(text, phpFile ? serverData : JoinLiterals(std::move(serverData), FindScriptData(text)));
+    return ProtectLiterals(text, phpFile ? serverData : JoinLiterals(std::move(serverData), pageData));
   }
   const bool styleSheet = Platform::SameText(name.substr(name.size() - kStyleSheet.size()), kStyleSheet);
   std::vector<CommentSpan> comments;

@@ -56,10 +56,4 @@ std::string RemoveEmptyTagPairs(std::string text) {
   return Platform::ReplaceAll(std::move(text), emptyBoldPair, "");
 }
 
-std::string FinishSeparatedPage(std::string text, const PageCall& call) {
-  text = CompactFinalBlanks(std::move(text), call);
-  text = RemoveEmptyTagPairs(std::move(text));
-  return PrepareHandling::Recombination(std::move(text));
-}
-
 }  // namespace OptimizeModule

@@ -1,6 +1,6 @@
 // The last passes over a separated page, while its blocks are still cut
-// out: blanks between tags, empty bold pairs, and then the blocks put
-// back.
+// out: blanks between tags and empty bold pairs. The blocks go back after
+// them.
 #pragma once
 
 #include "page/PageCall.h"
@@ -20,9 +20,5 @@ std::string CompactFinalBlanks(std::string text, const PageCall& call);
 // case, except on a page that holds a script, which may fill it in. An
 // empty paragraph stays: its margins can show.
 std::string RemoveEmptyTagPairs(std::string text);
-
-// Steps 27 and 28 for a separated page: the two passes above and the
-// blocks put back.
-std::string FinishSeparatedPage(std::string text, const PageCall& call);
 
 }  // namespace OptimizeModule

@@ -1,6 +1,7 @@
 #include "page/PagePasses.h"
 
 #include "core/GlobalThings.h"
+#include "optimizers/PrepareHandling.h"
 #include "page/AmpersandsInURLs.h"
 #include "page/AttributeUnquoting.h"
 #include "page/BlankRunCompaction.h"
@@ -29,7 +30,8 @@ namespace OptimizeModule {
 
 namespace {
 
-// The passes after the code optimizers, which know only markup.
+// The passes after the code optimizers, which know only markup; a
+// separated page's blocks are still cut out when they end.
 std::string RunMarkupPasses(std::string text, PageCall& call) {
   text = ReplaceEntityNames(std::move(text));
   text = RunEditorTagRemoval(std::move(text), call);
@@ -43,12 +45,30 @@ std::string RunMarkupPasses(std::string text, PageCall& call) {
   text = RunTagSpacing(std::move(text));
   text = RunEndTagRemoval(std::move(text), call);
   text = RunReturnRemoval(std::move(text), call);
-  if (isSeparated) text = FinishSeparatedPage(std::move(text), call);
+  if (isSeparated) text = RemoveEmptyTagPairs(CompactFinalBlanks(std::move(text), call));
+  return text;
+}
+
+// A separated page's blocks put back, and the fixes after.
+std::string FinishPage(std::string text, const PageCall& call) {
+  if (isSeparated) text = PrepareHandling::Recombination(std::move(text));
   // A damaged page is written as its compacted copy. Its worked text has
   // shown every step and put the blocks back; it goes now, before the
   // fixes after recombination would hold it twice beside that copy.
   if (call.damagedPageText) return {};
   return FixRecombinedPage(std::move(text));
+}
+
+// The comment remover ends the code it is given with a line end, so that
+// a comment on the last line is found. At the end of the ASP store that
+// line end would come back between the last block and its "%>": inside
+// the "--%>" that closes a JSP comment, which then runs on through the page.
+std::string StripCodeCommentsKeepingAspBlockEnd(std::string text, const PageCall& call) {
+  std::string& store = PrepareHandling::aspStr;
+  const bool endedInLineEnd = !store.empty() && store.back() == '\r';
+  text = StripCodeComments(std::move(text), call);
+  if (!endedInLineEnd && !store.empty() && store.back() == '\r') store.pop_back();
+  return text;
 }
 
 }  // namespace
@@ -60,13 +80,20 @@ std::string RunPagePasses(std::string text, PageCall& call) {
   text = SeparatePage(std::move(text), call);
   LetGoOfTextAsRead(call);
   SqueezeObjectStore();
-  text = RunEmailEncoding(std::move(text), call);
-  text = StripCodeComments(std::move(text), call);
-  text = OptimizeCodeBlocks(std::move(text), call);
-  const auto markupPasses = [&call](std::string markup) { return RunMarkupPasses(std::move(markup), call); };
-  // A page's code waits in the block stores meanwhile; a code file's data
-  // waits behind stand-ins.
-  text = isSeparated ? markupPasses(std::move(text)) : ChangeOutsideCodeData(text, markupPasses);
+  const auto pagePasses = [&call](std::string page) {
+    page = RunEmailEncoding(std::move(page), call);
+    page = StripCodeCommentsKeepingAspBlockEnd(std::move(page), call);
+    page = OptimizeCodeBlocks(std::move(page), call);
+    // A page's code waits in the block stores meanwhile; a code file's
+    // data waits behind stand-ins.
+    if (isSeparated) return RunMarkupPasses(std::move(page), call);
+    return ChangeOutsideCodeData(
+        page, [&call](std::string markup) { return FinishPage(RunMarkupPasses(std::move(markup), call), call); });
+  };
+  // The strings of the server code that a separated page still holds
+  // (ColdFusion's) wait behind stand-ins until its blocks go back.
+  text = isSeparated ? FinishPage(ChangeOutsideServerPageStrings(std::move(text), pagePasses), call)
+                     : pagePasses(std::move(text));
   return RepairPHPOpeners(RestoreLineEnds(std::move(text), call), call);
 }
 

@@ -1,6 +1,7 @@
 #include "LiteralBlockProtection.h"
 
 #include "optimizers/RawTextStretches.h"
+#include "optimizers/ServerPageStrings.h"
 #include "optimizers/TextOperations.h"
 
 namespace LiteralBlockProtection {
@@ -62,14 +63,16 @@ void BuildFromFields(std::string& page, std::string& store, int count, const std
 }
 
 // A text area's tags that the page's comments and scripts hold are their
-// text. Where those lie is read once (its own tests hold it to a browser's
-// reading); the tags wait behind a byte the pages here never hold while
-// the loops run.
+// text, and so is any tag in a string of the page's server code. Where
+// those lie is read once (their own tests hold them to a browser's and a
+// server's reading); the tags wait behind a byte the pages here never hold
+// while the loops run.
 const std::string kHiddenAngle = Chr(1);
 
-std::string HideTagsInCommentsAndScripts(const std::string& page, const std::string& tag) {
+std::string HideTagsIn(const std::string& page, const std::string& tag,
+                       const std::vector<PrepareHandling::TextStretch>& stretches) {
   std::string hidden = page;
-  for (const PrepareHandling::TextStretch& stretch : PrepareHandling::CommentsAndScripts(page)) {
+  for (const PrepareHandling::TextStretch& stretch : stretches) {
     for (std::size_t at = stretch.begin; at < stretch.end; ++at) {
       const auto named = [&](const std::string& name) { return SameText(page.substr(at + 1, name.size()), name); };
       if (page[at] == '<' && (named(tag) || named("/" + tag))) hidden[at] = kHiddenAngle[0];
@@ -100,14 +103,21 @@ void MarkAndCutTags(int k, std::string& page, Blocks& blocks) {
   page = ReplaceAllB(page, kFieldMark, "<");
 }
 
-void CutTagKind(int k, std::string& page, Blocks& blocks) {
+void CutTagKind(int k, std::string& page, Blocks& blocks, const std::string& name) {
   const std::string& tag = blocks.tags[k];
   if (InStr(page, "</" + tag + ">") == 0) return;
-  if (k != kTextarea) {
+  std::vector<PrepareHandling::TextStretch> text;
+  for (const SqueezerPasses::LiteralDelimiters& string : SqueezerPasses::FindServerPageStrings(page, name))
+    text.push_back({string.opening + 1, string.closing});
+  if (k == kTextarea) {
+    const std::vector<PrepareHandling::TextStretch> commentsAndScripts = PrepareHandling::CommentsAndScripts(page);
+    text.insert(text.end(), commentsAndScripts.begin(), commentsAndScripts.end());
+  }
+  if (text.empty()) {
     MarkAndCutTags(k, page, blocks);
     return;
   }
-  page = HideTagsInCommentsAndScripts(page, tag);
+  page = HideTagsIn(page, tag, text);
   if (InStr(page, "<" + tag) > 0 || InStr(page, "</" + tag) > 0) MarkAndCutTags(k, page, blocks);
   page = ReplaceAllB(page, kHiddenAngle, "<");
   blocks.stores[k] = ReplaceAllB(blocks.stores[k], kHiddenAngle, "<");
@@ -173,7 +183,7 @@ std::string Separation(const std::string& pageAsPassed, const std::string& relat
     if (k == kPhp || k == kAsp)
       CutCodeKind(k, page, blocks);
     else
-      CutTagKind(k, page, blocks);
+      CutTagKind(k, page, blocks, name);
   }
   return page;
 }

@@ -5,7 +5,8 @@
 // one by one with NthField, every placeholder replaced by searching the
 // page from its start. The tests hold the fast implementation to exactly
 // its results. Like the program, it does not cut a kind whose marks do not
-// alternate from an opening to a closing.
+// alternate from an opening to a closing, and reads no tag written in a
+// string of ASP or JSP code.
 
 #include <array>
 #include <string>

@@ -2,7 +2,7 @@
 // field-by-field and search-from-the-start loops give, on random pages
 // built to reach every branch: blocks of every kind, nested, unbalanced,
 // quoted PHP delimiters, missing line ends, mark characters of the page's
-// own and tag cases.
+// own and tag cases, and tags written in the strings of ASP and JSP code.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -22,13 +22,14 @@ using namespace BlockProtectionTesting;
 
 // Now and then a mark character, or the escape byte of their stand-ins, of
 // the page's own.
-const std::vector<std::string> kPlainText{"x", " ", CR,  "'",  ">",   "<",    "/", "?",
+const std::vector<std::string> kPlainText{"x", " ", CR,  "'",  "\"",  ">",    "<", "/", "?",
                                           "%", "2", "4", "L>", "<b>", "\x0E", C7,  VT};
 
 const std::vector<std::string> kAnyToken{"x",
                                          " ",
                                          CR,
                                          "'",
+                                         "\"",
                                          ">",
                                          "<",
                                          "/",
@@ -64,6 +65,8 @@ const std::vector<std::string> kAnyToken{"x",
                                          "<?php ",
                                          "<%",
                                          "%>",
+                                         "<%--",
+                                         "--%>",
                                          "'<?",
                                          "?>'",
                                          C5,
@@ -78,10 +81,18 @@ const std::vector<std::string> kAnyToken{"x",
 struct BlockSyntax {
   std::string opening, closing;
 };
-const std::vector<BlockSyntax> kBlocks{
-    {"<server>", "</server>"}, {CR + "<script>", "</script>"}, {"<applet>", "</applet>"},     {"<style>", "</style>"},
-    {"<pre>", "</pre>"},       {"<textarea>", "</textarea>"},  {"<noop>", "</noop>"},         {"<?php ", " ?>" + CR},
-    {"<% ", " %>" + CR},       {"<cfscript>", "</cfscript>"},  {CR + "<SCRIPT>", "</script>"}};
+const std::vector<BlockSyntax> kBlocks{{"<server>", "</server>"},
+                                       {CR + "<script>", "</script>"},
+                                       {"<applet>", "</applet>"},
+                                       {"<style>", "</style>"},
+                                       {"<pre>", "</pre>"},
+                                       {"<textarea>", "</textarea>"},
+                                       {"<noop>", "</noop>"},
+                                       {"<?php ", " ?>" + CR},
+                                       {"<% ", " %>" + CR},
+                                       {"<cfscript>", "</cfscript>"},
+                                       {CR + "<SCRIPT>", "</script>"},
+                                       {"<% s = \"", "\" %>" + CR}};
 
 const std::vector<std::string> kNames{"a.html", "a.asp", "b.php", "d.htm/a.jsp"};
 

@@ -85,6 +85,22 @@ TEST(ScriptSqueezer, LeavesLiteralsAlone) {
   ExpectScripts(cases);
 }
 
+// The cfscript store holds ColdFusion code: a doubled quote stands for
+// one, a backslash escapes nothing, and a "#...#" expression in a string
+// may hold strings of its own.
+TEST(ScriptSqueezer, TheCfscriptStoreKeepsTheStringsOfColdFusionCode) {
+  const SqueezerCase cases[] = {
+      {"a backslash before the closing quote", "cfscript>x = \"C:\\\";  y  =  \"a  =  b\";",
+       "cfscript>x=\"C:\\\";y=\"a  =  b\";"},
+      {"a doubled quote", "cfscript>x = 'it''s  =  so';  y  =  1;", "cfscript>x='it''s  =  so';y=1;"},
+      {"an expression's string in a string", "cfscript>z = \"#f(\"a  =  b\")# and ##  =  \";",
+       "cfscript>z=\"#f(\"a  =  b\")# and ##  =  \";"},
+      {"a string across lines", "cfscript>s = \"a  =\r\r  b\";", "cfscript>s=\"a  =\r\r  b\";"},
+      {"a quote in a comment", "cfscript>// it's\rx  =  '  =  ';", "cfscript>// it's\rx='  =  ';"},
+  };
+  ExpectSqueezed(OptimizeModule::OptimizeCFScriptBlocks, "page.cfm", cases);
+}
+
 TEST(ScriptSqueezer, TrimsLeadingAndDoubledReturns) {
   const SqueezerCase cases[] = {
       {"two leading CRs", "\r\rx = 1;", "\rx=1;", "", kWasteReturns},

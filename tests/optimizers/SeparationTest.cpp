@@ -189,6 +189,25 @@ TEST_F(Separation, JudgesALaterKindByThePageLeftAfterAnEarlierCut) {
   EXPECT_FALSE(GlobalThings::isCorrupt);
 }
 
+// The server writes what its strings hold: a tag in one is no element of
+// the page. A kind whose tags all stand in strings is neither cut nor
+// flagged; one with tags outside them is cut around the strings.
+TEST_F(Separation, LeavesTheTagsInStringsOfAspAndJspCodeInTheirBlocks) {
+  const std::string code = "<% s = \"<style>\" & \"</style>\" : t = \"<PRE>\" %>";
+  EXPECT_EQ(PrepareHandling::Separation("<p>" + code + "<pre>a</pre>", "", "a.asp"),
+            "<p><^7@q3stuhij" + C6 + "3" + C5 + "><^7@q3klmzab3/pre" + C7 + ">");
+  EXPECT_EQ(aspStr, "%" + C5 + " s = \"<style>\" & \"</style>\" : t = \"<PRE>\" ");
+  EXPECT_EQ(preStr, "pre" + C6 + ">a");
+  EXPECT_EQ(cntSty, 0);
+  EXPECT_FALSE(GlobalThings::isCorrupt);
+
+  const std::string java = "<% String s = \"</textarea>\"; %><%-- \" --%><textarea>\"</textarea>";
+  EXPECT_EQ(PrepareHandling::Separation(java, "", "a.jsp"),
+            "<^7@q3stuhij" + C6 + "3" + C5 + "><^7@q3stuhij" + C6 + "5" + C5 + "><^7@q3yzaopq3/textarea" + C7 + ">");
+  EXPECT_EQ(txaStr, "textarea" + C6 + ">\"");
+  EXPECT_FALSE(GlobalThings::isCorrupt);
+}
+
 TEST_F(Separation, FlagsADamagedPageEvenWhenEveryKindPairsUp) {
   for (const std::string& between : {CR, std::string("\t"), std::string(), std::string(" ")}) {
     GlobalThings::isCorrupt = false;

@@ -9,6 +9,7 @@
 namespace {
 
 using namespace OptimizerTesting;
+using OptimizeModule::OptimizeASPBlocks;
 using OptimizeModule::OptimizePHP;
 using OptimizeModule::OptimizePHPBlocks;
 
@@ -92,7 +93,33 @@ TEST(ServerCodeSqueezer, StringsOfPhpCodeKeepTheirValues) {
       {"\"?>\" ends a line comment", "<?php // c ?>\r<p>'a  }'</p>", "<?php // c ?>\r<p>'a }'</p>"},
       {"a block without \"?>\" runs to the end", "<?php\r$a = '?>  }';\r$b = 'x  }';",
        "<?php\r$a = '?>  }';\r$b = 'x  }';"},
-      {"an ASP file's strings are squeezed as before", "<% a = \"x  }\" %>", "<% a = \"x }\" %>", "a.asp"},
+  };
+  ExpectServerCode(cases);
+}
+
+// The server reads a block up to the first "%>", also one written in a
+// string; a JSP comment holds no code.
+TEST(ServerCodeSqueezer, StringsOfAspAndJspCodeKeepTheirValues) {
+  const SqueezerCase cases[] = {
+      {"blanks in a VBScript string", "<% a  =  \"x  {  }\" %>", "<% a = \"x  {  }\" %>", "a.asp"},
+      {"a doubled quote stands for one", "<% a = \"say \"\"hi  }\"\" now  }\" %>",
+       "<% a = \"say \"\"hi  }\"\" now  }\" %>", "a.asp"},
+      {"a backslash escapes nothing in VBScript", "<% a = \"C:\\\"  :  b  =  \"x  }\" %>",
+       "<% a = \"C:\\\"  :  b = \"x  }\" %>", "a.asp"},
+      {"a VBScript string ends at its line end", "<% a = \"x  }\rb  =  1 %>", "<% a = \"x  }\rb = 1 %>", "a.asp"},
+      {"a quote in an apostrophe comment opens no string", "<% ' it's \"\ra  =  \"x  }\" %>",
+       "<% ' it's \"\ra = \"x  }\" %>", "a.asp"},
+      {"\"%>\" in a string ends the block", "<% a = \"x %>  <p>  \"  }</p>", "<% a = \"x %>  <p>  \" }</p>", "a.asp"},
+      {"markup between the blocks holds no strings", "<p>\"a  }\"</p><% b = \"a  }\" %>",
+       "<p>\"a }\"</p><% b = \"a  }\" %>", "a.asp"},
+      {"JScript as the directive names it", "<%@ Language=\"JScript\" %>\r<% a = 'x  }'; b = \"q\\\"  }\"; %>",
+       "<%@ Language=\"JScript\" %>\r<% a = 'x  }'; b = \"q\\\"  }\"; %>", "a.asp"},
+      {"Java strings and characters", "<% String a = \"q\\\"  }\"; char c = '\"'; b  =  \"x  }\"; %>",
+       "<% String a = \"q\\\"  }\"; char c = '\"'; b = \"x  }\"; %>", "a.jsp"},
+      {"a Java text block", "<% String t = \"\"\"\r  a  }\r\r  \"\"\"; %>",
+       "<% String t = \"\"\"\r  a  }\r\r  \"\"\"; %>", "a.jsp"},
+      {"a JSP comment holds no code", "<%-- \" --%>\r<% a  =  \"x  }\"; %>", "<%-- \" --%>\r<% a = \"x  }\"; %>",
+       "a.jsp"},
   };
   ExpectServerCode(cases);
 }
@@ -101,6 +128,19 @@ TEST(ServerCodeSqueezer, TheStoreOfPhpBlocksIsCodeFromItsFirstByte) {
   PrefsStandIn prefs;
   const std::string store = "?\x06php $a  =  'x  }';<^7@q3qrsfgh2?php $b = \"y\r\r  }\";";
   EXPECT_EQ(OptimizePHPBlocks(store, "page.html"), "?\x06php $a = 'x  }';<^7@q3qrsfgh2?php $b = \"y\r\r  }\";");
+}
+
+// Each block of the ASP store is code from its first byte, in the language
+// the first one, the page's directive, names.
+TEST(ServerCodeSqueezer, TheStoreOfAspBlocksKeepsTheStringsOfItsLanguage) {
+  PrefsStandIn prefs;
+  const std::string vbscript = "%\x05 a  =  \"x  }\"<^7@q3tuvijk\x06\x34% b  =  \"C:\\\"  :  c  =  \"y  }\"";
+  EXPECT_EQ(OptimizeASPBlocks(vbscript, "a.asp"),
+            "%\x05 a = \"x  }\"<^7@q3tuvijk\x06\x34% b = \"C:\\\"  :  c = \"y  }\"");
+  const std::string jscript = "%\x05@ LANGUAGE = JScript <^7@q3tuvijk\x06\x34% b  =  'it''s  }'";
+  EXPECT_EQ(OptimizeASPBlocks(jscript, "a.asp"), "%\x05@ LANGUAGE = JScript <^7@q3tuvijk\x06\x34% b = 'it''s  }'");
+  const std::string java = "%\x05 a = \"q\\\"  }\";<^7@q3tuvijk\x06\x34%-- x  =  \" --";
+  EXPECT_EQ(OptimizeASPBlocks(java, "a.jsp"), "%\x05 a = \"q\\\"  }\";<^7@q3tuvijk\x06\x34%-- x = \" --");
 }
 
 }  // namespace

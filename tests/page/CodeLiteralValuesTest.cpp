@@ -1,9 +1,9 @@
 // What code says as data comes out of the page optimizer as it went in:
 // no page pass, comment pass or squeezer changes a string, template or
 // regular expression of a page's script, of a script, style-sheet or PHP
-// file. A PHP block without "?>" is code to the end of its file, and no
-// page pass reads a PHP file's code as markup. PHP files of our own print
-// the same with php-cli before and after.
+// file, or a string of a page's PHP, ASP, JSP or ColdFusion code. A PHP block without "?>" is code to the end of its
+// file, and no page pass reads a PHP file's code as markup. PHP files of our own print the same with php-cli before and
+// after.
 #include "PageSite.h"
 #include "TestFiles.h"
 #include "platform/text/Strings.h"
@@ -82,6 +82,64 @@ const LiteralCase kCases[] = {
      "data-dojo-config=\"async: true,\n\t\tcats: 'dojo-config-dogs'\""},
     {"a string of a PHP block after a line comment", "blocks.html",
      "<html><body><p><?php echo 1; // x ?><?php echo \"a  {b} c\"; ?></p></body></html>\n", "\"a  {b} c\""},
+    // The strings of ASP and JSP code: what the server writes.
+    {"a style end tag in a VBScript string", "css.asp",
+     "<HTML>\r\n<BODY>\r\n<%\r\nstrCss = \"<style>\"\r\nstrCss = strCss & \"</style>\"\r\n%>\r\n</BODY>\r\n</HTML>\r\n",
+     "strCss = strCss & \"</style>\"\r\n"},
+    {"a style element in a VBScript string of a page in capitals", "write.asp",
+     "<HTML><BODY>\r\n<% Response.Write(\"<style>\" & s & \"</style>\") %>\r\n</BODY></HTML>\r\n",
+     "Response.Write(\"<style>\" & s & \"</style>\")"},
+    {"a script element in a VBScript string", "script.asp",
+     "<html><body>\r\n<% x = \"a  <script src=x.js></script>\" %>\r\n</body></html>\r\n",
+     "\"a  <script src=x.js></script>\""},
+    {"a text area in a VBScript string", "textarea.asp",
+     "<HTML><BODY>\r\n<% t = \"<textarea>  b  </textarea>\" %>\r\n<P>x</P></BODY></HTML>\r\n",
+     "\"<textarea>  b  </textarea>\""},
+    {"a backslash escapes nothing in VBScript", "path.asp",
+     "<html><body>\r\n<% a = \"C:\\\" : b = \"x  <style>  y\" : c = \"</style>\" %>\r\n</body></html>\r\n",
+     "\"x  <style>  y\" : c = \"</style>\""},
+    {"\"%>\" in a VBScript string", "percent.asp", "<html><body>\r\n<% s = \"a %> b  =  c\" %>\r\n</body></html>\r\n",
+     "\"a %> b  =  c\""},
+    {"TABs and slashes in a VBScript string of an included file", "include.asp",
+     "<% x = \"a  \tb //\tc\"\r\ny = \"<style>  d  </style>\" %>\r\n<p>x</p>\r\n", "\"a  \tb //\tc\""},
+    {"a JScript string", "jscript.asp",
+     "<%@ Language=JScript %>\r\n<html><body>\r\n<% var s = 'a  <style>  b'; var t = \"</style>\"; "
+     "%>\r\n</body></html>\r\n",
+     "'a  <style>  b'; var t = \"</style>\""},
+    {"a VBScript string in a page script", "in-script.asp",
+     "<html><body>\r\n<script>\r\nvar a = \"<%= Replace(x, \"  =  \", \"=\") %>\";\r\n</script>\r\n</body></html>\r\n",
+     "Replace(x, \"  =  \", \"=\")"},
+    {"a VBScript string on a page cut unsafely", "damaged.asp",
+     "<html><body>\r\n</pre><% s = \"a   <b>\t\tc\" %>\r\n</body></html>\r\n", "\"a   <b>\t\tc\""},
+    {"a link in a VBScript string", "link.asp",
+     "<html><body>\r\n<% s = \"<a href=\"\"http://example.com\"\">x</a><a href=\"\"/?a=1&amp;b=2\"\">y</a>\" "
+     "%>\r\n</body></html>\r\n",
+     "\"<a href=\"\"http://example.com\"\">x</a><a href=\"\"/?a=1&amp;b=2\"\">y</a>\""},
+    {"a pre element in a Java string of a page cut unsafely", "damaged.jsp",
+     "<html><body>\n</pre>\n<% out.println(\"<pre>\"); String s = \"<p>  b  <i>\"; %>\n</body></html>\n",
+     "\"<p>  b  <i>\""},
+    {"a style element in a Java string", "page.jsp",
+     "<html><body>\n<% String s = \"<style>  a  </style>\"; %>\n<p>x</p>\n</body></html>\n",
+     "\"<style>  a  </style>\""},
+    {"a script tag in a Java string of an included file", "include.jsp",
+     "<% String s = \"a  \t<script>  b\"; %>\n<p>x</p>\n", "\"a  \t<script>  b\""},
+    // ColdFusion: the strings of its tags, cfscript and "#...#" expressions.
+    {"a style element in a string of a ColdFusion tag", "tag.cfm",
+     "<html><body>\n<cfset s = \"a  <style>  b\">\n<cfset t = \"</style>\">\n<p>x</p></body></html>\n",
+     "\"a  <style>  b\""},
+    {"blanks in a string of an output expression", "output.cfm",
+     "<html><body>\n<cfoutput><p>#DateFormat(now(), \"dd  mm\")#</p></cfoutput>\n</body></html>\n", "\"dd  mm\""},
+    {"an expression's string in a cfscript string", "script.cfm",
+     "<html><body>\n<cfscript>\n  z = \"#foo(\"a  =  b\")#\";\n  y = \"a  //\tb\";\n</cfscript>\n</body></html>\n",
+     "\"#foo(\"a  =  b\")#\""},
+    {"a TAB after slashes in a cfscript string", "slashes.cfm",
+     "<html><body>\n<cfscript>\n  y = \"a  //\tb\";\n</cfscript>\n</body></html>\n", "\"a  //\tb\""},
+    {"an address in a string of a ColdFusion tag", "mail.cfm",
+     "<html><body>\n<cfmail to=\"jo.smith@example.com\" from=\"#from#\" subject=\"a  b\">x</cfmail>\n</body></html>\n",
+     "\"jo.smith@example.com\""},
+    // The comment remover ends the code with a line end.
+    {"a JSP comment at the end of a page", "comment.jsp",
+     "<html><body>\n<p>x</p>\n<%-- note --%>\n</body></html>\n<%-- last note --%>\n", "<%-- last note --%>"},
 };
 
 class CodeLiteralValues : public PageSite {

@@ -93,10 +93,10 @@ TEST_F(CodePassSteps, StoresGoToTheSqueezerOfTheirKind) {
   ASSERT_NE(OptimizePHP(kAssignment, "page.html"), OptimizeScript(kAssignment, "page.html"));
   const std::string text = "<p>a = b;</p>";
   EXPECT_EQ(OptimizeCodeBlocks(text, call), text);
-  for (const std::string* store : {&serStr, &appStr, &phpStr, &aspStr})
-    EXPECT_EQ(*store, OptimizePHP(kAssignment, "page.html"));
+  for (const std::string* store : {&serStr, &appStr, &phpStr}) EXPECT_EQ(*store, OptimizePHP(kAssignment, "page.html"));
+  EXPECT_EQ(aspStr, OptimizeASPBlocks(kAssignment, "page.html"));
   EXPECT_EQ(scrStr, OptimizeScript(kAssignment, "page.html"));
-  EXPECT_EQ(CFscrStr, OptimizeScript(kAssignment, "page.html"));
+  EXPECT_EQ(CFscrStr, OptimizeCFScriptBlocks(kAssignment, "page.html"));
   EXPECT_EQ(Status(), "Optimizing script code");
 }
 

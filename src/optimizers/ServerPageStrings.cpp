@@ -1,0 +1,138 @@
+#include "optimizers/ServerPageStrings.h"
+
+#include "optimizers/BlockKinds.h"
+#include "optimizers/BlockLiterals.h"
+#include "optimizers/ByteSearch.h"
+#include "optimizers/CfmlStrings.h"
+#include "optimizers/CodeReading.h"
+#include "optimizers/VBScriptLiterals.h"
+#include "platform/text/TextFinder.h"
+
+namespace SqueezerPasses {
+namespace {
+
+constexpr std::size_t npos = std::string_view::npos;
+constexpr std::string_view kBlockOpening = "<%", kBlockClosing = "%>";
+constexpr std::string_view kCommentOpening = "<%--", kCommentClosing = "--%>";
+
+std::size_t LineEndFrom(std::string_view code, std::size_t at) { return NextOf(code, at, '\r', '\n'); }
+
+std::size_t BlockCommentEndFrom(std::string_view code, std::size_t at) {
+  const std::size_t close = code.find("*/", at);
+  return close == npos ? code.size() : close + 2;
+}
+
+// The offset of the quote that closes the Java string or character literal
+// opened at `opening`; the line end or the code's end where it does not
+// close.
+std::size_t QuotedEnd(std::string_view code, std::size_t opening) {
+  const char quote = code[opening];
+  std::size_t at = NextOf(code, opening + 1, quote, '\\', '\r', '\n');
+  while (at < code.size() && code[at] == '\\') at = NextOf(code, at + 2, quote, '\\', '\r', '\n');
+  return std::min(at, code.size());
+}
+
+// The offset of the first quote of the """ that closes the text block
+// whose opening """ ends at `inside`, or the code's end.
+std::size_t TextBlockEnd(std::string_view code, std::size_t inside) {
+  for (std::size_t at = NextOf(code, inside, '"', '\\'); at < code.size(); at = NextOf(code, at, '"', '\\')) {
+    if (code[at] == '\\') {
+      at += 2;
+    } else if (code.substr(at, 3) == R"(""")") {
+      return at;
+    } else {
+      ++at;
+    }
+  }
+  return code.size();
+}
+
+std::vector<LiteralDelimiters> VBScriptStrings(std::string_view code) { return FindVBScriptStrings(code, nullptr); }
+
+// The strings of ASP code as the page's directive declares its language:
+// VBScript unless it names another, which is read as JScript.
+LiteralFinder AspStringFinder(std::string_view directiveHolder) {
+  if (NamesLanguageOtherThanVBScript(directiveHolder)) return FindScriptLiterals;
+  return VBScriptStrings;
+}
+
+enum class ServerPage { None, Asp, Jsp, Cfml };
+
+ServerPage ServerPageOf(std::string_view name) {
+  using Platform::CaseMode, Platform::TextFinder;
+  static const TextFinder asp(".asp", CaseMode::IgnoreCase), jsp(".jsp", CaseMode::IgnoreCase),
+      cfm(".cfm", CaseMode::IgnoreCase), cfc(".cfc", CaseMode::IgnoreCase);
+  if (jsp.FoundIn(name)) return ServerPage::Jsp;
+  if (asp.FoundIn(name)) return ServerPage::Asp;
+  return cfm.FoundIn(name) || cfc.FoundIn(name) ? ServerPage::Cfml : ServerPage::None;
+}
+
+}  // namespace
+
+std::vector<LiteralDelimiters> FindJavaStrings(std::string_view code) {
+  std::vector<LiteralDelimiters> found;
+  for (std::size_t at = NextOf(code, 0, '"', '\'', '/'); at < code.size(); at = NextOf(code, at, '"', '\'', '/')) {
+    const std::string_view rest = code.substr(at);
+    if (rest.starts_with("//")) {
+      at = LineEndFrom(code, at);
+    } else if (rest.starts_with("/*")) {
+      at = BlockCommentEndFrom(code, at + 2);
+    } else if (code[at] == '/') {
+      ++at;
+    } else if (rest.starts_with(R"(""")")) {
+      const std::size_t end = TextBlockEnd(code, at + 3);
+      found.push_back({at + 2, end});
+      at = end + 3;
+    } else {
+      const std::size_t end = QuotedEnd(code, at);
+      found.push_back({at, end});
+      at = end + 1;
+    }
+  }
+  return found;
+}
+
+std::vector<LiteralDelimiters> FindServerPageStrings(std::string_view text, std::string_view name) {
+  const ServerPage page = ServerPageOf(name);
+  if (page == ServerPage::None) return {};
+  if (page == ServerPage::Cfml) return FindCfmlPageStrings(text);
+  std::size_t opening = text.find(kBlockOpening);
+  if (opening == npos) return {};
+  const LiteralFinder find = page == ServerPage::Jsp ? FindJavaStrings : AspStringFinder(text);
+  std::vector<LiteralDelimiters> strings;
+  for (; opening != npos; opening = text.find(kBlockOpening, opening)) {
+    if (page == ServerPage::Jsp && text.substr(opening).starts_with(kCommentOpening)) {
+      const std::size_t closing = text.find(kCommentClosing, opening + kCommentOpening.size());
+      opening = closing == npos ? text.size() : closing + kCommentClosing.size();
+      continue;
+    }
+    const std::size_t code = opening + kBlockOpening.size();
+    const std::size_t closing = std::min(text.find(kBlockClosing, code), text.size());
+    for (const LiteralDelimiters& string : find(text.substr(code, closing - code)))
+      strings.push_back({code + string.opening, code + string.closing});
+    opening = std::min(closing + kBlockClosing.size(), text.size());
+  }
+  return strings;
+}
+
+std::vector<LiteralDelimiters> WithServerPageStrings(std::vector<LiteralDelimiters> literals, std::string_view text,
+                                                     std::string_view name) {
+  const std::vector<LiteralDelimiters> strings = FindServerPageStrings(text, name);
+  return strings.empty() ? literals : JoinLiterals(std::move(literals), strings);
+}
+
+ProtectedCode ProtectAspStoreStrings(std::string_view store, std::string_view name) {
+  if (ServerPageOf(name) == ServerPage::Jsp) return ProtectBlocksApart(store, FindJavaStrings);
+  // The store's first block is the page's first, after its "%" and the
+  // cut's mark: the directive, when it opens with "@". It is read as the
+  // page wrote it.
+  constexpr std::size_t kFirstBlockLead = 2;
+  std::string directive;
+  if (store.size() > kFirstBlockLead && store[kFirstBlockLead] == '@') {
+    const std::size_t end = std::min(PrepareHandling::FindStorePlaceholder(store), store.size());
+    directive.append(kBlockOpening).append(store.substr(kFirstBlockLead, end - kFirstBlockLead)).append(kBlockClosing);
+  }
+  return ProtectBlocksApart(store, AspStringFinder(directive));
+}
+
+}  // namespace SqueezerPasses

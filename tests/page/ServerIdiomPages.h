@@ -1,0 +1,20 @@
+// ASP and JSP pages built at random from the idioms their server code
+// uses around strings: markup written by the code ("<style>", "</script>",
+// "<textarea>" in a string), blanks, TABs and "//" in strings, doubled
+// quotes, Windows paths, server code inside a page's script, directives,
+// JSP comments (one now and then ending the page), and pages that hold no
+// "<html>", which the optimizer reads as one text. A file depends on the
+// seed and its index alone.
+#pragma once
+
+#include "IdiomPages.h"
+
+#include <cstdint>
+
+namespace PageTesting {
+
+// Half are ASP pages (".asp", VBScript or, now and then, JScript), half
+// JSP pages (".jsp").
+IdiomFile MakeServerIdiomFile(std::uint32_t seed, std::uint32_t index);
+
+}  // namespace PageTesting
