@@ -118,7 +118,10 @@ void CutTagKind(int k, std::string& page, Blocks& blocks, const std::string& nam
     return;
   }
   page = HideTagsIn(page, tag, text);
-  if (InStr(page, "<" + tag) > 0 || InStr(page, "</" + tag) > 0) MarkAndCutTags(k, page, blocks);
+  // With every tag that opens or closes an element of the kind hidden, the
+  // page holds none.
+  const std::string lead = k == kScript ? CR : "";
+  if (InStr(page, lead + "<" + tag) > 0 || InStr(page, "</" + tag) > 0) MarkAndCutTags(k, page, blocks);
   page = ReplaceAllB(page, kHiddenAngle, "<");
   blocks.stores[k] = ReplaceAllB(blocks.stores[k], kHiddenAngle, "<");
 }
