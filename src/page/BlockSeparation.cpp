@@ -2,6 +2,7 @@
 
 #include "core/GlobalThings.h"
 #include "optimizers/PrepareHandling.h"
+#include "page/ColdFusionComments.h"
 #include "page/ElementStretches.h"
 #include "page/PageNameTests.h"
 #include "page/StatusLine.h"
@@ -51,14 +52,20 @@ std::string CompactDamagedPage(std::string_view text, const PageCall& call) {
   static const PrefsSettings::Switch removeSpace("RemoveSpace");
   if (!removeSpace.IsOn()) return std::string(text);
   ShowStepStatus(call, "Removing waste white space", StepLength::Long);
-  return ChangeOutsideElements(text, kShownAsWritten, [](std::string_view stretch, char next) {
-    const auto squeeze = [](std::string_view part, char partNext) {
-      const std::string squeezed = Platform::ReplaceAllB(HalveTabAndReturnRuns(part), "\t\r", "\r");
-      return SqueezeBlanksBeforeTags(squeezed, partNext);
-    };
-    // A script's literals are its data, also on a damaged page.
-    return ChangeOutsideScriptLiterals(stretch, squeeze, next);
-  });
+  const auto compact = [](std::string_view page) {
+    return ChangeOutsideElements(page, kShownAsWritten, [](std::string_view stretch, char next) {
+      const auto squeeze = [](std::string_view part, char partNext) {
+        const std::string squeezed = Platform::ReplaceAllB(HalveTabAndReturnRuns(part), "\t\r", "\r");
+        return SqueezeBlanksBeforeTags(squeezed, partNext);
+      };
+      // A script's literals are its data, also on a damaged page.
+      return ChangeOutsideScriptLiterals(stretch, squeeze, next);
+    });
+  };
+  if (!EndsInColdFusionExtension(GlobalThings::PageName)) return compact(text);
+  // The server's comments keep their bytes, as the passes keep them.
+  std::vector<std::string> comments;
+  return RestoreColdFusionComments(compact(HideColdFusionComments(text, comments)), comments);
 }
 
 void SqueezeObjectStore() {

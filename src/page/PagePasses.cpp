@@ -8,6 +8,7 @@
 #include "page/CodeComments.h"
 #include "page/CodeFileData.h"
 #include "page/CodeOptimizerDispatch.h"
+#include "page/ColdFusionComments.h"
 #include "page/DelimiterSpacing.h"
 #include "page/EditorTagRemoval.h"
 #include "page/EmailEncoding.h"
@@ -54,6 +55,7 @@ std::string RunMarkupPasses(std::string text, PageCall& call) {
 }  // namespace
 
 std::string RunPagePasses(std::string text, PageCall& call) {
+  text = RunColdFusionCommentHiding(std::move(text), call);
   text = PrepareCodeDelimiters(std::move(text), GlobalThings::PageName);
   text = RunURLQualification(std::move(text), call);
   text = RunAmpersandReplacement(std::move(text));
@@ -67,6 +69,7 @@ std::string RunPagePasses(std::string text, PageCall& call) {
   // A page's code waits in the block stores meanwhile; a code file's data
   // waits behind stand-ins.
   text = isSeparated ? markupPasses(std::move(text)) : ChangeOutsideCodeData(text, markupPasses);
+  text = RestoreColdFusionComments(std::move(text), call.coldFusionComments);
   return RepairPHPOpeners(RestoreLineEnds(std::move(text), call), call);
 }
 
