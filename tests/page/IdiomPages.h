@@ -2,9 +2,10 @@
 // sites use around code: scripts hidden in HTML comments or CDATA
 // sections, comments that run into the end tag, document.write of markup,
 // every script type with bodies of its kind, style sheets with calc(),
-// conditional comments, pre and textarea holding code, and text whose
-// blanks show. A file depends on the seed and its index alone, so a file
-// that fails is made again from the two numbers.
+// conditional comments, pre and textarea holding code, text whose blanks
+// show, and ColdFusion pages that switch stretches off with nested comments
+// of the server's own. A file depends on the seed and its index alone, so a
+// file that fails is made again from the two numbers.
 #pragma once
 
 #include <cstdint>
@@ -13,11 +14,12 @@
 namespace PageTesting {
 
 struct IdiomFile {
-  std::string name;  // "idiom-<index>" and ".html", ".js" or ".css"
+  std::string name;  // "idiom-<index>" and ".html", ".cfm", ".js" or ".css"
   std::string text;
 };
 
-// Of every eight indexes, six are pages, one a script, one a style sheet.
+// Of every eight indexes, five are HTML pages, one a ColdFusion page, one a
+// script, one a style sheet.
 IdiomFile MakeIdiomFile(std::uint32_t seed, std::uint32_t index);
 
 }  // namespace PageTesting
