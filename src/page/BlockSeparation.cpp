@@ -3,6 +3,7 @@
 #include "core/GlobalThings.h"
 #include "optimizers/PrepareHandling.h"
 #include "optimizers/ServerPageStrings.h"
+#include "page/ColdFusionComments.h"
 #include "page/ElementStretches.h"
 #include "page/PageNameTests.h"
 #include "page/StatusLine.h"
@@ -64,11 +65,17 @@ std::string CompactDamagedPage(std::string_view text, const PageCall& call) {
   };
   // So are the strings of its ASP or JSP code, and a tag written in one is
   // no element of the page.
-  const std::vector<SqueezerPasses::LiteralDelimiters> strings =
-      SqueezerPasses::FindServerPageStrings(text, GlobalThings::PageName);
-  if (strings.empty()) return compact(text);
-  const SqueezerPasses::ProtectedCode hidden = SqueezerPasses::ProtectLiterals(text, strings);
-  return SqueezerPasses::RestoreLiterals(compact(hidden.code), hidden.literals);
+  const auto compactOutsideStrings = [&compact](std::string_view page) {
+    const std::vector<SqueezerPasses::LiteralDelimiters> strings =
+        SqueezerPasses::FindServerPageStrings(page, GlobalThings::PageName);
+    if (strings.empty()) return compact(page);
+    const SqueezerPasses::ProtectedCode hidden = SqueezerPasses::ProtectLiterals(page, strings);
+    return SqueezerPasses::RestoreLiterals(compact(hidden.code), hidden.literals);
+  };
+  if (!EndsInColdFusionExtension(GlobalThings::PageName)) return compactOutsideStrings(text);
+  // The server's comments keep their bytes, as the passes keep them.
+  std::vector<std::string> comments;
+  return RestoreColdFusionComments(compactOutsideStrings(HideColdFusionComments(text, comments)), comments);
 }
 
 void SqueezeObjectStore() {

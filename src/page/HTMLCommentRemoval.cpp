@@ -1,5 +1,6 @@
 #include "page/HTMLCommentRemoval.h"
 
+#include "page/ColdFusionComments.h"
 #include "page/KeptItemScan.h"
 #include "page/PageNameTests.h"
 #include "page/StatusLine.h"
@@ -43,20 +44,40 @@ bool StandsFree(int before) {
   return before == -1 || before == ' ' || before == '\t' || before == '\r' || before == '<' || before == '>';
 }
 
-bool Removes(const ScanItem& comment, const HTMLCommentRules& rules) {
-  if (comment.text == "<!-->") return false;
+// The table's rows after the first, for a comment with the byte `before`
+// before it; `holds` tells whether the comment holds a part.
+template <typename Holds>
+bool RemovesByTable(int before, const Holds& holds, const HTMLCommentRules& rules) {
   const CommentWords& words = Words();
   // Around server code in a page that was not cut into blocks, the comment
   // belongs to that code.
-  if (comment.Holds(words.phpOpener) || comment.Holds(words.aspOpener)) return false;
+  if (holds(words.phpOpener) || holds(words.aspOpener)) return false;
   if (rules.templatePage) return true;
-  const bool include = comment.Holds(words.include);
+  const bool include = holds(words.include);
   if (include && !rules.removeIncludes) return false;
-  if (comment.Holds(words.condition) && !include) return false;
+  if (holds(words.condition) && !include) return false;
   for (const TextFinder& word : words.keepWords)
-    if (comment.Holds(word)) return false;
-  if (comment.Holds(words.copyright)) return false;
-  return StandsFree(comment.before);
+    if (holds(word)) return false;
+  if (holds(words.copyright)) return false;
+  return StandsFree(before);
+}
+
+bool Removes(const ScanItem& comment, const HTMLCommentRules& rules) {
+  if (comment.text == "<!-->") return false;
+  if (rules.coldFusionComments != nullptr) {
+    // A ColdFusion comment is judged as one, by all it holds, the comments
+    // nested in it too. No part the table asks about can reach into its
+    // delimiters, so its inside tells.
+    if (const std::string* inside = HiddenColdFusionComment(comment.text, *rules.coldFusionComments))
+      return RemovesByTable(
+          comment.before, [inside](const TextFinder& part) { return part.FoundIn(*inside); }, rules);
+    // An HTML comment that runs into a ColdFusion comment's stand-in ends
+    // further on, once the server has taken that comment out: removed up to
+    // the stand-in, it would show the text after it.
+    if (comment.Holds(kColdFusionStandInStart)) return false;
+  }
+  return RemovesByTable(
+      comment.before, [&comment](const TextFinder& part) { return comment.Holds(part); }, rules);
 }
 
 }  // namespace
@@ -86,8 +107,10 @@ std::string RunHTMLCommentRemoval(std::string text, const PageCall& call) {
   static const PrefsSettings::Switch removeMacromediaComments("RemoveMacromediaComments");
   if (PageNameIsCode() || !removeCommentsHTML.IsOn()) return text;
   ShowStepStatus(call, "Removing HTML comments", StepLength::Long);
-  const HTMLCommentRules rules{.templatePage = PageNameHolds(NamePart::TPL),
-                               .removeIncludes = removeMacromediaComments.IsOn() && !PageNameHolds(NamePart::SPM)};
+  const HTMLCommentRules rules{
+      .templatePage = PageNameHolds(NamePart::TPL),
+      .removeIncludes = removeMacromediaComments.IsOn() && !PageNameHolds(NamePart::SPM),
+      .coldFusionComments = call.coldFusionComments.empty() ? nullptr : &call.coldFusionComments};
   // Only comments and empty lines go.
   static const Platform::TextFinder commentOpener("<!--", Platform::CaseMode::Exact),
       emptyLine("\r\r", Platform::CaseMode::Exact);

@@ -87,6 +87,10 @@ struct PageCall {
   // Smart Handling by file size: the folders below "Quillmere Backup"
   // that are to receive the file's copy once its output is written.
   std::optional<std::vector<std::string>> backupFolder{};
+
+  // On a ColdFusion page, the insides of its comments, which wait behind
+  // stand-ins while the passes run (ColdFusionComments.h).
+  std::vector<std::string> coldFusionComments{};
 };
 
 }  // namespace OptimizeModule

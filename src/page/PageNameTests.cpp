@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <span>
 #include <string>
 
 namespace OptimizeModule {
@@ -20,6 +21,14 @@ static_assert(std::all_of(kNamePartTexts.begin(), kNamePartTexts.end(),
                           [](std::string_view text) { return text.starts_with('.'); }));
 
 constexpr std::array<std::string_view, 3> kCodeExtensions = {".js", ".vbs", ".css"};
+constexpr std::array<std::string_view, 3> kColdFusionExtensions = {".cfm", ".cfml", ".cfc"};
+
+bool EndsInOneOf(std::string_view name, std::span<const std::string_view> extensions) {
+  return std::any_of(extensions.begin(), extensions.end(), [name](std::string_view extension) {
+    return name.size() >= extension.size() &&
+           Platform::SameText(name.substr(name.size() - extension.size()), extension);
+  });
+}
 
 // The page's name and which NameParts it holds, worked out again only when
 // the name changes: the passes ask about one page's name some thirty
@@ -56,11 +65,8 @@ bool PageNameIsCode() {
   return facts.Holds(NamePart::JS) || facts.Holds(NamePart::VBS) || facts.Holds(NamePart::CSS);
 }
 
-bool EndsInCodeExtension(std::string_view name) {
-  return std::any_of(kCodeExtensions.begin(), kCodeExtensions.end(), [name](std::string_view extension) {
-    return name.size() >= extension.size() &&
-           Platform::SameText(name.substr(name.size() - extension.size()), extension);
-  });
-}
+bool EndsInCodeExtension(std::string_view name) { return EndsInOneOf(name, kCodeExtensions); }
+
+bool EndsInColdFusionExtension(std::string_view name) { return EndsInOneOf(name, kColdFusionExtensions); }
 
 }  // namespace OptimizeModule

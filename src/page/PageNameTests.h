@@ -20,4 +20,8 @@ bool PageNameIsCode();
 // them (".jsp", ".json", ".js.bak") says less.
 bool EndsInCodeExtension(std::string_view name);
 
+// `name` ends in ".cfm", ".cfml" or ".cfc", letter case ignored: a page its
+// ColdFusion server works on before it is sent.
+bool EndsInColdFusionExtension(std::string_view name);
+
 }  // namespace OptimizeModule

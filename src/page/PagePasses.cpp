@@ -9,6 +9,7 @@
 #include "page/CodeComments.h"
 #include "page/CodeFileData.h"
 #include "page/CodeOptimizerDispatch.h"
+#include "page/ColdFusionComments.h"
 #include "page/DelimiterSpacing.h"
 #include "page/EditorTagRemoval.h"
 #include "page/EmailEncoding.h"
@@ -74,6 +75,7 @@ std::string StripCodeCommentsKeepingAspBlockEnd(std::string text, const PageCall
 }  // namespace
 
 std::string RunPagePasses(std::string text, PageCall& call) {
+  text = RunColdFusionCommentHiding(std::move(text), call);
   text = PrepareCodeDelimiters(std::move(text), GlobalThings::PageName);
   text = RunURLQualification(std::move(text), call);
   text = RunAmpersandReplacement(std::move(text));
@@ -94,6 +96,7 @@ std::string RunPagePasses(std::string text, PageCall& call) {
   // (ColdFusion's) wait behind stand-ins until its blocks go back.
   text = isSeparated ? FinishPage(ChangeOutsideServerPageStrings(std::move(text), pagePasses), call)
                      : pagePasses(std::move(text));
+  text = RestoreColdFusionComments(std::move(text), call.coldFusionComments);
   return RepairPHPOpeners(RestoreLineEnds(std::move(text), call), call);
 }
 

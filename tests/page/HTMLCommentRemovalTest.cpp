@@ -1,9 +1,12 @@
 // HTML comment removal: comments judged in their context.
 #include "page/HTMLCommentRemoval.h"
 
+#include "page/ColdFusionComments.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -60,6 +63,46 @@ TEST(HTMLCommentRemoval, CommentsInsideAKeptOneStayWithIt) {
       {"an inner comment of a removed one goes with it", "<p> <!-- a <!-- b --><b>x</b>", "<p> <b>x</b>"},
   };
   for (const Case& c : cases) EXPECT_EQ(OptimizeModule::StripHTMLComments(c.input, c.rules), c.expected) << c.name;
+}
+
+// A ColdFusion page as the page road hands it to the pass: its comments
+// behind their stand-ins, given back afterwards.
+std::string StripColdFusionPage(const std::string& page, HTMLCommentRules rules) {
+  std::vector<std::string> comments;
+  std::string hidden = OptimizeModule::HideColdFusionComments(page, comments);
+  rules.coldFusionComments = &comments;
+  return OptimizeModule::RestoreColdFusionComments(OptimizeModule::StripHTMLComments(std::move(hidden), rules),
+                                                   comments);
+}
+
+// The server counts "<!---" and "--->": what lies between goes as one
+// comment, or stays byte for byte when the table keeps it, and nothing in
+// it ends a comment.
+TEST(HTMLCommentRemoval, AColdFusionCommentGoesOrStaysWhole) {
+  const HTMLCommentRules includesGo{.removeIncludes = true};
+  const std::string oldCart =
+      "<!---  <section class=\"old-cart\">\r  <!-- / Cart header-->\r  <h2>Old cart</h2>\r"
+      "  <!--- <button>Remove all</button> --->\r</section> --->";
+  const std::string threeDeep =
+      "<!--- one <!-- a --> <!--- two <p>x</p> <!--- three <script>f()</script> ---> two --> ---> one --->";
+  const std::string shown = "<section class=\"cart\"> <!-- b --> </section>";
+  const Case cases[] = {
+      {"an old section with comments in it", oldCart + "\r" + shown, "\r<section class=\"cart\">  </section>"},
+      {"three deep", "<p>a</p> " + threeDeep + " " + shown, "<p>a</p>  <section class=\"cart\">  </section>"},
+      {"a variable counts as #", " <!--- <cfoutput>#name#</cfoutput> <!-- a --> ---> <!-- b -->",
+       " <!--- <cfoutput>#name#</cfoutput> <!-- a --> ---> "},
+      {"a variable, includes may go", " <!--- <cfoutput>#name#</cfoutput> <!-- a --> --->", " ", includesGo},
+      {"a style rule inside", " <!--- <!--- <style>p { color: red }</style> ---> --->",
+       " <!--- <!--- <style>p { color: red }</style> ---> --->"},
+      {"glued to a word", "word<!--- <!--- a ---> <!-- b --> --->", "word<!--- <!--- a ---> <!-- b --> --->"},
+      {"no end: it runs over the rest", " <!--- a <!--- b ---> <p>x</p> <!-- c -->",
+       " <!--- a <!--- b ---> <p>x</p> <!-- c -->"},
+      {"an HTML comment running into one stays", " <!-- a <!--- b ---> c --> <!-- d -->",
+       " <!-- a <!--- b ---> c --> "},
+      {"an HTML comment beside one", "<p><!-- a --><!--- b ---><!-- c --></p>", "<p></p>"},
+      {"a comment of four dashes opens one", " <!----> <p>x</p> --->", " "},
+  };
+  for (const Case& c : cases) EXPECT_EQ(StripColdFusionPage(c.input, c.rules), c.expected) << c.name;
 }
 
 }  // namespace

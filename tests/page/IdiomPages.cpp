@@ -247,7 +247,52 @@ std::string BodyItem(IdiomContext& c) {
   }
 }
 
-std::string Page(IdiomContext& c) {
+// What a ColdFusion page switches off: a stretch of markup with HTML
+// comments, scripts and style sheets in it, and comments of the server's
+// own nested, now and then three deep. A variable the server writes
+// ("#name#"), a style rule's "{" or a script's ";" at a line end make the
+// comment pass keep one whole.
+std::string ColdFusionComment(IdiomContext& c, std::size_t depth) {
+  constexpr std::size_t kDeepest = 3;
+  const auto separator = [&c] { return c.random.Pick(Texts{" ", c.Eol(), c.Eol() + c.Indent()}); };
+  std::string inside = separator();
+  for (std::size_t count = c.random.Between(1, 3); count > 0; --count) {
+    switch (c.random.Below(depth < kDeepest ? 6 : 5)) {
+      case 0:
+        inside += "<!-- / " + c.Words(1, 2) + "-->";
+        break;
+      case 1:
+        inside += "<cfoutput>#" + c.Word() + "#</cfoutput>";
+        break;
+      case 2:
+        inside += c.random.Chance(50) ? JavaScriptElement(c) : StyleElement(c);
+        break;
+      case 3:
+      case 4:
+        inside += BodyItem(c);
+        break;
+      default:
+        inside += ColdFusionComment(c, depth + 1);
+    }
+    inside += separator();
+  }
+  return "<!---" + inside + "--->";
+}
+
+// A switched-off stretch as a body item, between words, or glued to a word,
+// where it stays.
+std::string SwitchedOff(IdiomContext& c) {
+  switch (c.random.Below(4)) {
+    case 0:
+      return Concat({c.Word(), ColdFusionComment(c, 1)});
+    case 1:
+      return Concat({"<p>", c.Words(1, 3), " ", ColdFusionComment(c, 1), " ", c.Words(1, 3), "</p>"});
+    default:
+      return ColdFusionComment(c, 1);
+  }
+}
+
+std::string Page(IdiomContext& c, bool coldFusion) {
   const std::string& eol = c.Eol();
   const bool xhtml = c.random.Chance(30);
   std::string page = xhtml ? "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
@@ -261,7 +306,8 @@ std::string Page(IdiomContext& c) {
   for (std::size_t count = c.random.Between(0, 3); count > 0; --count) page += eol + HeadItem(c);
   page += eol + "</head>" + eol + "<body>";
   for (std::size_t count = c.random.Between(3, 12); count > 0; --count)
-    page += Concat({eol, c.random.Chance(20) ? eol : "", c.Indent(), BodyItem(c)});
+    page += Concat({eol, c.random.Chance(20) ? eol : "", c.Indent(),
+                    coldFusion && c.random.Chance(35) ? SwitchedOff(c) : BodyItem(c)});
   return page + eol + "</body>" + eol + "</html>" + eol;
 }
 
@@ -320,12 +366,14 @@ IdiomFile MakeIdiomFile(std::uint32_t seed, std::uint32_t index) {
   IdiomContext context(seed, index);
   const std::string stem = "idiom-" + std::to_string(index);
   switch (index % 8) {
+    case 5:
+      return {stem + ".cfm", Page(context, true)};
     case 6:
       return {stem + ".js", ScriptFile(context)};
     case 7:
       return {stem + ".css", StyleSheetFile(context)};
     default:
-      return {stem + ".html", Page(context)};
+      return {stem + ".html", Page(context, false)};
   }
 }
 

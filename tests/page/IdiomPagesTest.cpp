@@ -1,9 +1,10 @@
 // Pages, scripts and style sheets built from the idioms real sites use
 // around code (IdiomPages.h), driven through the page optimizer as the run
 // drives them, come out the same: each page the same page to a browser
-// (SamePageCheck.js), each script still parsing and holding every literal
-// it held (ScriptLiteralCheck.js), each style sheet read alike by css-tree
-// (CssParseCheck.js). Each generated file is first held to what it claims
+// (SamePageCheck.js; a ColdFusion page as its server sends it, each comment
+// of the server's own removed or kept whole), each script still parsing and
+// holding every literal it held (ScriptLiteralCheck.js), each style sheet
+// read alike by css-tree (CssParseCheck.js). Each generated file is first held to what it claims
 // to be (PageCodeParseCheck.js, "node --check", css-tree without errors),
 // so that a fault of the generator is never taken for one of the optimizer.
 //
@@ -186,7 +187,7 @@ void IdiomPageCheck::ExpectEveryFileComesOutTheSame() {
     for (Driven& driven : batch) {
       Optimize(driven.file.name);
       ASSERT_FALSE(Main().SaveOptFileError) << driven.file.name;
-      if (HasExtension(driven.file, ".html"))
+      if (HasExtension(driven.file, ".html") || HasExtension(driven.file, ".cfm"))
         pages.push_back(&driven);
       else if (HasExtension(driven.file, ".js"))
         scripts.push_back(&driven);

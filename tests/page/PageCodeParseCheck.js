@@ -5,16 +5,16 @@
 // and the style elements and style attributes in which css-tree finds an
 // error; [] when none. A page is checked with it before it is optimized:
 // SamePageCheck.js takes two scripts that do not parse for the same, so a
-// broken script in the original would hide whatever became of it.
+// broken script in the original would hide whatever became of it. A
+// ColdFusion page is read as its server sends it, without its own comments.
 //
 // Usage: node PageCodeParseCheck.js page [page ...]
 'use strict';
-const fs = require('fs');
 const path = require('path');
 const parse5 = require('parse5');
 const acorn = require('acorn');
 const csstree = require('css-tree');
-const { kJavaScriptType, kJsonType } = require(path.join(__dirname, 'SamePageCheck.js'));
+const { kJavaScriptType, kJsonType, kColdFusionName, pageText } = require(path.join(__dirname, 'SamePageCheck.js'));
 
 const excerpt = (text) => JSON.stringify(text.slice(0, 200));
 
@@ -62,7 +62,8 @@ function problems(node, found) {
 for (const file of process.argv.slice(2)) {
   let found;
   try {
-    found = problems(parse5.parse(fs.readFileSync(file, 'utf8'), { scriptingEnabled: false }), []);
+    const { page } = pageText(file, kColdFusionName.test(file));
+    found = problems(parse5.parse(page, { scriptingEnabled: false }), []);
   } catch (error) {
     found = [`not read: ${error && error.stack ? error.stack : error}`];
   }

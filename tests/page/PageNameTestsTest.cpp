@@ -44,5 +44,11 @@ TEST(PageNameHolds, AnswersForTheUsualPartsFollowTheCurrentName) {
   GlobalThings::PageName.clear();
 }
 
+TEST(PageNameEnds, InAColdFusionExtensionOnlyAtTheEnd) {
+  for (const char* name : {"a.cfm", "A.CFML", "lib/Cart.cfc"}) EXPECT_TRUE(EndsInColdFusionExtension(name)) << name;
+  for (const char* name : {"a.html", "a.cfm.bak", "a.cf", "a.cfg", "cfm"})
+    EXPECT_FALSE(EndsInColdFusionExtension(name)) << name;
+}
+
 }  // namespace
 }  // namespace OptimizeModule

@@ -28,8 +28,15 @@
 //   comment joins it (its blanks count in the words as shown).
 // Comments and the doctype do not count.
 //
+// A ColdFusion page (.cfm, .cfml, .cfc, by the original's name) is read as
+// its server sends it: its own comments, "<!---" ... "--->", nest, the
+// server counting "<!---" and "--->", and go whole, whatever they hold (one
+// that does not close runs to the end). Each such comment of the optimized
+// page must be one of the original's, in order and byte for byte: a
+// comment is removed whole or kept whole.
+//
 // Each difference begins with its kind: element, attribute, script, style,
-// json, pre, text or shown text.
+// json, pre, text, shown text or coldfusion comment.
 //
 // Usage: node SamePageCheck.js original optimized [original optimized ...]
 'use strict';
@@ -215,10 +222,60 @@ function shown(words) {
     .replace(/ +/g, ' ');
 }
 
-function read(file) {
+const kColdFusionName = /\.(cfml?|cfc)$/i;
+
+// The page as the server sends it, and its outermost comments as written.
+function withoutColdFusionComments(text) {
+  const comments = [];
+  let page = '';
+  let depth = 0;
+  let start = 0;
+  let copied = 0;
+  let i = 0;
+  while (i < text.length) {
+    if (text.startsWith('<!---', i)) {
+      if (depth === 0) start = i;
+      depth += 1;
+      i += 5;
+    } else if (depth > 0 && text.startsWith('--->', i)) {
+      depth -= 1;
+      i += 4;
+      if (depth === 0) {
+        page += text.slice(copied, start);
+        comments.push(text.slice(start, i));
+        copied = i;
+      }
+    } else {
+      i += 1;
+    }
+  }
+  if (depth > 0) return { page: page + text.slice(copied, start), comments: [...comments, text.slice(start)] };
+  return { page: page + text.slice(copied), comments };
+}
+
+// The text a browser receives, and the server's comments it had.
+function pageText(file, coldFusion) {
+  const text = fs.readFileSync(file, 'utf8');
+  return coldFusion ? withoutColdFusionComments(text) : { page: text, comments: [] };
+}
+
+function read(file, coldFusion) {
   const words = [];
-  const items = flatten(parse5.parse(fs.readFileSync(file, 'utf8'), { scriptingEnabled: false }), [], 'html', words);
-  return { items, shown: shown(words) };
+  const { page, comments } = pageText(file, coldFusion);
+  const items = flatten(parse5.parse(page, { scriptingEnabled: false }), [], 'html', words);
+  return { items, shown: shown(words), comments };
+}
+
+// The first comment of the optimized page that is none of the original's
+// left after the one before it, or undefined.
+function commentNotKeptWhole(originalComments, optimizedComments) {
+  let k = 0;
+  for (const comment of optimizedComments) {
+    while (k < originalComments.length && originalComments[k] !== comment) k += 1;
+    if (k === originalComments.length) return comment;
+    k += 1;
+  }
+  return undefined;
 }
 
 function kindOf(before, after) {
@@ -231,9 +288,12 @@ function kindOf(before, after) {
 const excerpt = (text) => JSON.stringify(text === undefined ? '(nothing)' : text.slice(0, 200));
 
 function differences(originalFile, optimizedFile) {
-  const original = read(originalFile);
-  const optimized = read(optimizedFile);
+  const coldFusion = kColdFusionName.test(originalFile);
+  const original = read(originalFile, coldFusion);
+  const optimized = read(optimizedFile, coldFusion);
   const found = [];
+  const notWhole = commentNotKeptWhole(original.comments, optimized.comments);
+  if (notWhole !== undefined) found.push(`coldfusion comment ${excerpt(notWhole)} is none of the original's`);
   const count = Math.max(original.items.length, optimized.items.length);
   for (let i = 0; i < count; i += 1) {
     const before = original.items[i];
@@ -251,8 +311,8 @@ function differences(originalFile, optimizedFile) {
   return found;
 }
 
-// PageCodeParseCheck.js reads script types as this comparison does.
-module.exports = { kJavaScriptType, kJsonType };
+// PageCodeParseCheck.js reads script types and pages as this comparison does.
+module.exports = { kJavaScriptType, kJsonType, kColdFusionName, pageText };
 
 if (require.main === module) {
   const files = process.argv.slice(2);

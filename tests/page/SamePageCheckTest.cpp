@@ -1,7 +1,8 @@
 // SamePageCheck.js, which the idiom check and the corpus check trust to
 // tell a page that changed for a browser: JSON scripts are read as the
-// values they hold, a text parted only by a comment as one text, and what
-// a browser reads otherwise still counts.
+// values they hold, a text parted only by a comment as one text, a
+// ColdFusion page as its server sends it, and what a browser reads
+// otherwise still counts.
 #include "NodeChecks.h"
 #include "TemporaryTree.h"
 
@@ -10,7 +11,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,26 @@ struct Pair {
   std::string original, optimized;
   bool same;
 };
+
+// Each pair written as two files whose names end in `extension`, and
+// compared.
+void ExpectAnswers(std::span<const Pair> pairs, const std::string& extension) {
+  const TestSupport::TemporaryTree tree;
+  std::vector<std::filesystem::path> files;
+  for (const Pair& pair : pairs) {
+    for (const auto& [side, page] : {std::pair{".original", pair.original}, {".optimized", pair.optimized}}) {
+      const std::string name = pair.name + std::string(side) + extension;
+      tree.MakeFile(name, page);
+      files.emplace_back(tree.PathOf(name));
+    }
+  }
+  const std::vector<QJsonValue> answers = PageTesting::NodeAnswers("page/SamePageCheck.js", files);
+  ASSERT_EQ(answers.size(), pairs.size());
+  for (std::size_t index = 0; index < answers.size(); ++index) {
+    const QJsonArray differences = answers[index].toObject()["differences"].toArray();
+    EXPECT_EQ(differences.isEmpty(), pairs[index].same) << pairs[index].name << ": " << PageTesting::Text(differences);
+  }
+}
 
 TEST(SamePageCheck, ReadsJsonScriptsAsTheirValuesAndTextAroundARemovedCommentAsOneText) {
   if (!PageTesting::HasNodeTools())
@@ -42,20 +63,23 @@ TEST(SamePageCheck, ReadsJsonScriptsAsTheirValuesAndTextAroundARemovedCommentAsO
       {"comment-and-changed-word", "<p>a <!-- note --> b</p>", "<p>a c</p>", false},
       {"comment-and-lost-blank", "<p><b>a</b> <!-- note --> b</p>", "<p><b>a</b>b</p>", false},
   };
-  const TestSupport::TemporaryTree tree;
-  std::vector<std::filesystem::path> files;
-  for (const Pair& pair : pairs) {
-    for (const auto& [side, page] : {std::pair{".original.html", pair.original}, {".optimized.html", pair.optimized}}) {
-      tree.MakeFile(pair.name + std::string(side), page);
-      files.emplace_back(tree.PathOf(pair.name + std::string(side)));
-    }
-  }
-  const std::vector<QJsonValue> answers = PageTesting::NodeAnswers("page/SamePageCheck.js", files);
-  ASSERT_EQ(answers.size(), std::size(pairs));
-  for (std::size_t index = 0; index < answers.size(); ++index) {
-    const QJsonArray differences = answers[index].toObject()["differences"].toArray();
-    EXPECT_EQ(differences.isEmpty(), pairs[index].same) << pairs[index].name << ": " << PageTesting::Text(differences);
-  }
+  ExpectAnswers(pairs, ".html");
+}
+
+// A ColdFusion page is read as its server sends it, without its own nested
+// comments, each of which must go whole or stay byte for byte.
+TEST(SamePageCheck, ReadsAColdFusionPageWithoutItsOwnCommentsAndHoldsThemWhole) {
+  if (!PageTesting::HasNodeTools())
+    GTEST_SKIP() << "Node.js or its packages are missing: scripts/install-deps installs them";
+  const std::string nested = "<!--- a <!-- b --> <!--- <p>c</p> ---> <p>d</p> --->";
+  const Pair pairs[] = {
+      {"removed-whole", "<p>x</p> " + nested + " <p>y</p>", "<p>x</p><p>y</p>", true},
+      {"kept-whole", "<p>x</p>" + nested + "<p>y</p><!--- z --->", "<p>x</p>" + nested + "<p>y</p>", true},
+      {"ended-at-the-first-end", "<p>x</p> " + nested + " <p>y</p>", "<p>x</p> <p>d</p> ---> <p>y</p>", false},
+      {"kept-but-changed", "<p>x</p>" + nested, "<p>x</p><!--- a <!-- b --> <!--- <p>c</p> ---> <p>d</p>  --->", false},
+      {"not-closed", "<p>x</p> <!--- a <!--- b ---> <p>c</p>", "<p>x</p> <!--- a <!--- b ---> <p>c</p>", true},
+  };
+  ExpectAnswers(pairs, ".cfm");
 }
 
 }  // namespace
