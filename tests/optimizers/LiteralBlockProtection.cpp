@@ -118,7 +118,8 @@ void CutTagKind(int k, std::string& page, Blocks& blocks, const std::string& nam
     return;
   }
   page = HideTagsIn(page, tag, text);
-  if (InStr(page, "<" + tag) > 0 || InStr(page, "</" + tag) > 0) MarkAndCutTags(k, page, blocks);
+  const std::string lead = k == kScript ? CR : "";
+  if (InStr(page, lead + "<" + tag) > 0 || InStr(page, "</" + tag) > 0) MarkAndCutTags(k, page, blocks);
   page = ReplaceAllB(page, kHiddenAngle, "<");
   blocks.stores[k] = ReplaceAllB(blocks.stores[k], kHiddenAngle, "<");
 }
