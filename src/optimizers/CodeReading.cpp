@@ -165,10 +165,12 @@ Region Shifted(Region region, std::size_t offset) {
 }  // namespace
 
 bool NamesLanguageOtherThanVBScript(std::string_view text) {
-  static const Platform::TextFinder directive("%@", Platform::CaseMode::Exact);
+  // In the store, the first block's mark stands between "%" and "@".
+  static const Platform::TextFinder directive("%@", Platform::CaseMode::Exact),
+      storeDirective(std::string("%") + PrepareHandling::kAspMark + "@", Platform::CaseMode::Exact);
   static const Platform::TextFinder language("language", Platform::CaseMode::IgnoreCase);
   static const Platform::TextFinder vb("vb", Platform::CaseMode::IgnoreCase);
-  const std::size_t at = directive.FindIn(text);
+  const std::size_t at = std::min(directive.FindIn(text), storeDirective.FindIn(text));
   if (at == npos) return false;
   const std::size_t end = text.find("%>", at);
   const std::string_view head = text.substr(at, end == npos ? npos : end - at);

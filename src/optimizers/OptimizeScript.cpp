@@ -111,7 +111,9 @@ std::string OptimizeScript(std::string_view code, std::string_view name) {
 }
 
 std::string OptimizeCFScriptBlocks(std::string_view store, std::string_view name) {
-  return Squeeze(store, name, ProtectBlocksApart(store, FindCfscriptStrings));
+  return Squeeze(store, name, ProtectBlocksApart(store, [](std::string_view block) {
+                   return FindElementLiterals(block, FindCfscriptStrings);
+                 }));
 }
 
 std::string OptimizeScriptBlocks(std::string_view store, std::string_view name) {

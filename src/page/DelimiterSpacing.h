@@ -17,8 +17,8 @@ namespace OptimizeModule {
 // the literals and comments of a file named as a script or a style sheet,
 // which is code whatever it holds; else the literals of the scripts and the
 // text of the data scripts of a page, the strings and comments of its PHP
-// code, which is cut out after its scripts, and the strings of its ASP or
-// JSP code (ServerPageStrings.h).
+// code, which is cut out after its scripts, and the strings of its ASP,
+// JSP or ColdFusion code (ServerPageStrings.h).
 SqueezerPasses::ProtectedCode HideCodeData(std::string_view text, std::string_view name);
 
 // `name` is the file's name; a name holding ".js" keeps the blank before a
