@@ -133,15 +133,18 @@ class PageScan {
 
 }  // namespace
 
-std::vector<LiteralDelimiters> FindCfscriptStrings(std::string_view code) {
+std::vector<LiteralDelimiters> FindCfscriptStrings(std::string_view code) { return FindCfscriptStrings(code, nullptr); }
+
+std::vector<LiteralDelimiters> FindCfscriptStrings(std::string_view code, std::vector<CommentSpan>* comments) {
   std::vector<LiteralDelimiters> found;
   for (std::size_t at = 0; (at = NextOf(code, at, '"', '\'', '/')) < code.size();) {
     const std::string_view rest = code.substr(at);
-    if (rest.starts_with("//")) {
-      at = NextOf(code, at, '\r', '\n');
-    } else if (rest.starts_with("/*")) {
-      const std::size_t close = code.find("*/", at + 2);
-      at = close == std::string_view::npos ? code.size() : close + 2;
+    if (rest.starts_with("//") || rest.starts_with("/*")) {
+      const bool line = rest[1] == '/';
+      const std::size_t close = line ? NextOf(code, at, '\r', '\n') : code.find("*/", at + 2);
+      const std::size_t end = line ? close : close == std::string_view::npos ? code.size() : close + 2;
+      if (comments != nullptr) comments->push_back(CommentAt(code, at, end, 2));
+      at = end;
     } else if (code[at] == '/') {
       ++at;
     } else {

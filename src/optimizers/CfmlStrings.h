@@ -17,8 +17,10 @@
 
 namespace SqueezerPasses {
 
-// The strings of cfscript code; comments ("//", "/* */") hold none.
+// The strings of cfscript code; comments ("//", "/* */") hold none, and
+// are listed in `comments` when it is given.
 std::vector<LiteralDelimiters> FindCfscriptStrings(std::string_view code);
+std::vector<LiteralDelimiters> FindCfscriptStrings(std::string_view code, std::vector<CommentSpan>* comments);
 
 // The strings of the code a ColdFusion page holds, and each "#...#"
 // expression of its cfoutput text whole, delimited by its two "#".

@@ -5,6 +5,7 @@
 #include "optimizers/BlockKinds.h"
 #include "optimizers/BlockLiterals.h"
 #include "optimizers/ByteSearch.h"
+#include "optimizers/CfmlStrings.h"
 #include "optimizers/ServerCodeStrings.h"
 #include "optimizers/VBScriptLiterals.h"
 #include "platform/text/TextFinder.h"
@@ -130,6 +131,12 @@ Region ScriptRegion(std::string_view code) {
   return region;
 }
 
+Region CfscriptRegion(std::string_view code) {
+  Region region{0, code.size(), {.slash = true, .block = true}, {}, {}};
+  region.literals = FindCfscriptStrings(code, &region.comments);
+  return region;
+}
+
 Region PhpCodeRegion(std::string_view code, ServerCodeStart start) {
   ServerCodeLayout layout = ScanServerCode(code, start);
   return {0,
@@ -187,6 +194,8 @@ CommentForms& CommentForms::operator|=(const CommentForms& other) {
 }
 
 CodeReading ReadScript(std::string_view code) { return Finish(code, {ScriptRegion(code)}); }
+
+CodeReading ReadCfscript(std::string_view code) { return Finish(code, {CfscriptRegion(code)}); }
 
 CodeReading ReadStyleSheet(std::string_view code) {
   Region region{0, code.size(), {.block = true}, {}, {}};

@@ -38,6 +38,8 @@ using CodeReader = CodeReading (*)(std::string_view code);
 // JavaScript and its kin (the server languages written in its syntax).
 CodeReading ReadScript(std::string_view code);
 CodeReading ReadStyleSheet(std::string_view code);
+// ColdFusion's script: "" for a quote in a string, no backslash escapes.
+CodeReading ReadCfscript(std::string_view code);
 // PHP code from its first byte, and a PHP file: markup with code blocks.
 CodeReading ReadPhpCode(std::string_view code);
 CodeReading ReadPhpFile(std::string_view text);

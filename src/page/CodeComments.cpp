@@ -42,7 +42,7 @@ std::string StripCodeComments(std::string text, const PageCall& call) {
       {&phpStr, ReadEachBlock<ReadPhpCode>},
       {&styStr, ReadEachBlock<ReadStyleSheet, StoreBlocks::Elements>},
       {&aspStr, asp},
-      {&CFscrStr, kScriptElements},
+      {&CFscrStr, ReadEachBlock<ReadCfscript, StoreBlocks::Elements>},
   }};
   for (const auto& [store, reader] : stores) {
     if (store->empty()) continue;
