@@ -2,6 +2,7 @@
 
 #include "optimizers/ServerCodeStrings.h"
 #include "optimizers/ServerPageStrings.h"
+#include "optimizers/VBScriptLiterals.h"
 #include "page/ElementStretches.h"
 #include "page/PageNameTests.h"
 #include "platform/text/AnyTextFinder.h"
@@ -194,7 +195,6 @@ std::vector<SqueezerPasses::LiteralDelimiters> WithCommentTexts(
 
 SqueezerPasses::ProtectedCode HideCodeData(std::string_view text, std::string_view name) {
   using namespace SqueezerPasses;
-  constexpr std::string_view kStyleSheet = ".css";
   const bool phpFile = IsPhpFile(name);
   if (phpFile || !EndsInCodeExtension(name)) {
     std::vector<LiteralDelimiters> pageData;
@@ -206,10 +206,15 @@ SqueezerPasses::ProtectedCode HideCodeData(std::string_view text, std::string_vi
     std::vector<LiteralDelimiters> serverData = WithCommentTexts(std::move(server.strings), server.comments);
     return ProtectLiterals(text, phpFile ? serverData : JoinLiterals(std::move(serverData), pageData));
   }
-  const bool styleSheet = Platform::SameText(name.substr(name.size() - kStyleSheet.size()), kStyleSheet);
+  const auto endsIn = [name](std::string_view extension) {
+    return name.size() >= extension.size() &&
+           Platform::SameText(name.substr(name.size() - extension.size()), extension);
+  };
+  const bool styleSheet = endsIn(".css"), vbScript = endsIn(".vbs");
   std::vector<CommentSpan> comments;
-  std::vector<LiteralDelimiters> literals =
-      styleSheet ? FindStyleSheetStrings(text, &comments) : FindScriptLiterals(text, &comments);
+  std::vector<LiteralDelimiters> literals = styleSheet ? FindStyleSheetStrings(text, &comments)
+                                            : vbScript ? FindVBScriptStrings(text, &comments)
+                                                       : FindScriptLiterals(text, &comments);
   return ProtectLiterals(text, WithCommentTexts(std::move(literals), comments));
 }
 

@@ -10,6 +10,7 @@
 
 #include "optimizers/CodeLiterals.h"
 #include "optimizers/ServerCodeStrings.h"
+#include "optimizers/VBScriptLiterals.h"
 
 namespace {
 
@@ -203,6 +204,11 @@ TEST(CommentTexts, AreWhatEachLanguageReadsAsItsComments) {
     SqueezerPasses::FindStyleSheetStrings(code, &comments);
     return comments;
   };
+  const Comments vbScript = [](std::string_view code) {
+    std::vector<CommentSpan> comments;
+    SqueezerPasses::FindVBScriptStrings(code, &comments);
+    return comments;
+  };
   const Comments php = [](std::string_view code) {
     return SqueezerPasses::ScanServerCode(code, SqueezerPasses::ServerCodeStart::InMarkup).comments;
   };
@@ -216,6 +222,7 @@ TEST(CommentTexts, AreWhatEachLanguageReadsAsItsComments) {
       {"a script's HTML-like comment", script, "<!-- a\rb", {" a"}},
       {"script block comments, one never closed", script, "/* a\r b */c/**/d /* e", {" a\r b ", "", " e"}},
       {"no comment in a script's literals", script, "'// a' + /\\/*b/ + `/* c */`", {}},
+      {"VBScript comments", vbScript, "a = \"'b\" ' <c>\rd", {" <c>"}},
       {"style sheet comments", styleSheet, "a { b: 'c /* d */'; } /* <e> */ /* f", {" <e> ", " f"}},
       {"PHP comments, a line comment ending at ?>",
        php,
