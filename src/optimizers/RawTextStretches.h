@@ -4,8 +4,9 @@
 // inside of an HTML comment and of a script element. A tag written there,
 // a text area's in a script's string say, is the comment's or the script's
 // text and opens nothing. What a text area holds is its text as well, so a
-// comment or a script tag inside one opens nothing either. Internal to the
-// optimizers.
+// comment or a script tag inside one opens nothing either. Block
+// protection cuts text areas by this reading, and the page passes' element
+// walks (ElementStretches.h) find them by it.
 
 #include <cstddef>
 #include <string_view>

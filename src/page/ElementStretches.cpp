@@ -1,12 +1,15 @@
 #include "page/ElementStretches.h"
 
 #include "optimizers/CodeLiterals.h"
+#include "optimizers/RawTextStretches.h"
 #include "page/DataScripts.h"
 #include "platform/text/GrowingResult.h"
+#include "platform/text/Strings.h"
 #include "platform/text/TextFinder.h"
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace OptimizeModule {
@@ -45,7 +48,8 @@ const ElementSearches* KnownSearches(std::string_view name) {
 // for again only when the walk has passed it, so the page is read once.
 class OpeningSearch {
  public:
-  explicit OpeningSearch(std::string_view name) : searches_(KnownSearches(name)) {
+  explicit OpeningSearch(std::string_view name)
+      : searches_(KnownSearches(name)), readsTagsAsText_(Platform::SameText(name, "textarea")) {
     if (searches_ != nullptr) return;
     own_ = std::make_unique<const ElementSearches>(name);
     searches_ = own_.get();
@@ -55,7 +59,8 @@ class OpeningSearch {
     if (searched_ && (next_ == TextFinder::npos || next_ >= from)) return next_;
     searched_ = true;
     next_ = searches_->opening.FindIn(text, from);
-    while (next_ != TextFinder::npos && !EndsTagName(text, next_ + 1 + searches_->nameLength))
+    while (next_ != TextFinder::npos &&
+           (!EndsTagName(text, next_ + 1 + searches_->nameLength) || IsCommentOrScriptText(text, next_)))
       next_ = searches_->opening.FindIn(text, next_ + 1);
     return next_;
   }
@@ -69,8 +74,23 @@ class OpeningSearch {
   }
 
  private:
+  // A text area's tag inside a comment or a script is the comment's or the
+  // script's text (RawTextStretches.h), as block protection reads it: the
+  // walks must not take what follows it for a text area that the cut never
+  // took, and leave a script in it unbroken and uncut.
+  bool IsCommentOrScriptText(std::string_view text, std::size_t opening) {
+    if (!readsTagsAsText_) return false;
+    if (!commentsAndScripts_) commentsAndScripts_ = PrepareHandling::CommentsAndScripts(text);
+    const auto stretch = std::upper_bound(
+        commentsAndScripts_->begin(), commentsAndScripts_->end(), opening,
+        [](std::size_t at, const PrepareHandling::TextStretch& candidate) { return at < candidate.end; });
+    return stretch != commentsAndScripts_->end() && stretch->begin <= opening;
+  }
+
   const ElementSearches* searches_;
   std::unique_ptr<const ElementSearches> own_;
+  bool readsTagsAsText_;
+  std::optional<std::vector<PrepareHandling::TextStretch>> commentsAndScripts_;
   bool searched_ = false;
   std::size_t next_ = TextFinder::npos;
 };

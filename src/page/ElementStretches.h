@@ -2,7 +2,9 @@
 // textarea, whose text a browser shows as written, and script and style,
 // whose code a stray CR can break. An element runs from the "<" of its
 // opening tag to the ">" of its first closing tag, names found ignoring
-// letter case; one that is never closed runs to the end of the page.
+// letter case; one that is never closed runs to the end of the page. A
+// text area's tag inside an HTML comment or a script opens none, as block
+// protection reads it (RawTextStretches.h).
 #pragma once
 
 #include "optimizers/CodeLiterals.h"

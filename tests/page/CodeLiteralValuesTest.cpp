@@ -54,6 +54,10 @@ const LiteralCase kCases[] = {
     {"a text area's closing in a page script's string", "textarea-closing.html",
      "<html><body><script>\nvar text = escape( \"<TEXTAREA\" );\ntext += '</TEXTAREA>';\n</script></body></html>\n",
      "'</TEXTAREA>'"},
+    {"a string after a text area's tags in a script of a damaged page", "textarea-damaged.html",
+     "<html><body><p>x</p>\n  <script>// fills the <textarea name=\"a\"> below\nvar c = '</TEXTAREA>';\n"
+     "var s = \"<p>a  <b>b</b></p>\";\n</script>\n<p>y</p> <Script type=\"text/x-custom\">z</Script></body></html>\n",
+     "\"<p>a  <b>b</b></p>\""},
     {"a script tag in a script file's string", "write.js", "document.write(\"<p><script src=a.js><\\/script>\");\n",
      "\"<p><script src=a.js><\\/script>\""},
     {"a script tag in a PHP string", "link.php",
