@@ -35,6 +35,10 @@ inline std::size_t NextOf(std::string_view code, std::size_t at, char first, Oth
   return code.size();
 }
 
+// The offset of the next line end, CR or LF, at or after `at`, or the
+// code's size: code written as read keeps its own line ends.
+inline std::size_t LineEndFrom(std::string_view code, std::size_t at) { return NextOf(code, at, '\r', '\n'); }
+
 // The offset of the last `byte` of `code`, or npos: the C library's
 // backward search, which reads a long line many bytes at a time.
 inline std::size_t LastOf(std::string_view code, char byte) {

@@ -141,7 +141,7 @@ std::vector<LiteralDelimiters> FindCfscriptStrings(std::string_view code, std::v
     const std::string_view rest = code.substr(at);
     if (rest.starts_with("//") || rest.starts_with("/*")) {
       const bool line = rest[1] == '/';
-      const std::size_t close = line ? NextOf(code, at, '\r', '\n') : code.find("*/", at + 2);
+      const std::size_t close = line ? LineEndFrom(code, at) : code.find("*/", at + 2);
       const std::size_t end = line ? close : close == std::string_view::npos ? code.size() : close + 2;
       if (comments != nullptr) comments->push_back(CommentAt(code, at, end, 2));
       at = end;

@@ -374,11 +374,6 @@ bool OpensRegexAt(std::string_view code, std::size_t from, std::size_t at, bool 
   }
 }
 
-std::size_t LineEnd(std::string_view code, std::size_t from) {
-  const std::size_t end = code.find_first_of("\r\n", from);
-  return end == npos ? code.size() : end;
-}
-
 std::size_t BlockCommentEnd(std::string_view code, std::size_t opening) {
   const std::size_t close = code.find("*/", opening + 2);
   return close == npos ? code.size() : close + 2;
@@ -412,7 +407,7 @@ std::vector<LiteralDelimiters> FindScriptLiterals(std::string_view code, std::ve
     const bool lineComment = (c == '/' && next == '/') || (c == '<' && code.substr(at, 4) == "<!--");
     if (lineComment || (c == '/' && next == '*')) {
       openedBefore = OpensRegexAt(code, plainFrom, at, openedBefore);
-      const std::size_t end = lineComment ? LineEnd(code, at) : BlockCommentEnd(code, at);
+      const std::size_t end = lineComment ? LineEndFrom(code, at) : BlockCommentEnd(code, at);
       if (comments != nullptr) comments->push_back(CommentAt(code, at, end, c == '<' ? 4 : 2));
       at = plainFrom = end;
       continue;

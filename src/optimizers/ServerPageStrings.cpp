@@ -15,8 +15,6 @@ constexpr std::size_t npos = std::string_view::npos;
 constexpr std::string_view kBlockOpening = "<%", kBlockClosing = "%>";
 constexpr std::string_view kCommentOpening = "<%--", kCommentClosing = "--%>";
 
-std::size_t LineEndFrom(std::string_view code, std::size_t at) { return NextOf(code, at, '\r', '\n'); }
-
 std::size_t BlockCommentEndFrom(std::string_view code, std::size_t at) {
   const std::size_t close = code.find("*/", at);
   return close == npos ? code.size() : close + 2;

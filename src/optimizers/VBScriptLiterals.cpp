@@ -3,15 +3,6 @@
 #include "optimizers/ByteSearch.h"
 
 namespace SqueezerPasses {
-namespace {
-
-std::size_t LineEndFrom(std::string_view code, std::size_t from) {
-  const std::size_t end = code.find_first_of("\r\n", from);
-  return end == std::string_view::npos ? code.size() : end;
-}
-
-}  // namespace
-
 std::vector<LiteralDelimiters> FindVBScriptStrings(std::string_view code, std::vector<CommentSpan>* comments) {
   std::vector<LiteralDelimiters> found;
   for (std::size_t at = 0; (at = NextOf(code, at, '"', '\'')) < code.size();) {
