@@ -6,6 +6,7 @@
 #include "page/ColdFusionComments.h"
 #include "page/ElementStretches.h"
 #include "page/PageNameTests.h"
+#include "page/PhpFileBlocks.h"
 #include "page/StatusLine.h"
 #include "page/WhiteSpaceRounds.h"
 #include "platform/text/AnyTextFinder.h"
@@ -13,6 +14,7 @@
 #include "settings/PrefsSettings.h"
 
 #include <array>
+#include <optional>
 
 namespace OptimizeModule {
 
@@ -34,7 +36,9 @@ bool IsSeparablePage(std::string_view name, std::string_view text) {
   if (!codeExtensions.FoundIn(name)) return true;
   // A script or a style sheet stays code even when a string of it holds a
   // page: joined as markup, a "//" line would swallow the code after it.
-  if (php.FoundIn(name) || EndsInCodeExtension(name)) return false;
+  if (EndsInCodeExtension(name)) return false;
+  // A PHP file's markup is a page; its blocks wait apart meanwhile.
+  if (php.FoundIn(name)) return true;
   if (htmlMarker.FoundIn(text.substr(0, kHtmlMarkerReach))) return true;
   return endTagsBeforeReturns.FoundIn(text);
 }
@@ -72,6 +76,12 @@ std::string CompactDamagedPage(std::string_view text, const PageCall& call) {
     const SqueezerPasses::ProtectedCode hidden = SqueezerPasses::ProtectLiterals(page, strings);
     return SqueezerPasses::RestoreLiterals(compact(hidden.code), hidden.literals);
   };
+  if (IsPhpFile()) {
+    // A PHP file's blocks are code, which the compaction leaves as read.
+    std::vector<PhpBlock> blocks;
+    std::optional<std::string> restored = RestorePhpBlocks(compact(HidePhpBlocks(text, blocks)), blocks);
+    return restored ? std::move(*restored) : std::string(text);
+  }
   if (!EndsInColdFusionExtension(GlobalThings::PageName)) return compactOutsideStrings(text);
   // The server's comments keep their bytes, as the passes keep them.
   std::vector<std::string> comments;

@@ -16,8 +16,10 @@ namespace OptimizeModule {
 extern bool isSeparated;
 
 // A name holding none of ".js", ".vbs", ".css", ".php", ".asp", ".las"
-// is a page; any other name that does not hold ".php" and does not end in
-// ".js", ".vbs" or ".css" is one when its text has "<HTML" in its first
+// is a page; so is a PHP file (a name holding ".php" that does not end in
+// ".js", ".vbs" or ".css"), whose markup is read apart from its blocks; any
+// other name that does not end in ".js", ".vbs" or ".css" is one when its
+// text has "<HTML" in its first
 // 3000 bytes, or "</TABLE>", "</DIV>" or "</SPAN>" right before a CR. Names
 // and markers are compared ignoring case.
 bool IsSeparablePage(std::string_view name, std::string_view text);
@@ -30,8 +32,8 @@ std::string SeparatePage(std::string text, PageCall& call);
 
 // With "Remove waste white space and tabs" on: runs of TABs and of CRs
 // squeezed (ten halving rounds), a TAB before a CR dropped, and runs of
-// blanks before a tag squeezed. Pre and textarea elements, and the
-// comments of a ColdFusion page's own, stay as written.
+// blanks before a tag squeezed. Pre and textarea elements, the comments
+// of a ColdFusion page's own and the blocks of a PHP file stay as written.
 // The text is read where it lies: it is the text as read, which the call
 // keeps beside the page.
 std::string CompactDamagedPage(std::string_view text, const PageCall& call);

@@ -22,11 +22,22 @@ namespace {
 constexpr std::array<NamePart, 6> kCodeFileExtensions = {NamePart::JS,  NamePart::VBS, NamePart::PHP,
                                                          NamePart::LAS, NamePart::ASP, NamePart::CSS};
 
+bool RemovesComments() {
+  static const PrefsSettings::Switch removeCommentsJS("RemoveCommentsJS");
+  return removeCommentsJS.IsOn();
+}
+
+std::string RemoveCodeFileComments(std::string text) {
+  if (std::any_of(kCodeFileExtensions.begin(), kCodeFileExtensions.end(),
+                  [](NamePart extension) { return PageNameHolds(extension); }))
+    text = RemoveScriptComments(std::move(text), GlobalThings::PageName, CodeFileReader());
+  return text;
+}
+
 }  // namespace
 
 std::string StripCodeComments(std::string text, const PageCall& call) {
-  static const PrefsSettings::Switch removeCommentsJS("RemoveCommentsJS");
-  if (!removeCommentsJS.IsOn()) return text;
+  if (!RemovesComments()) return text;
   ShowStepStatus(call, "Removing script comments");
   using namespace PrepareHandling;
   using namespace SqueezerPasses;
@@ -56,10 +67,13 @@ std::string StripCodeComments(std::string text, const PageCall& call) {
   // A separated page's text is markup: only a code file's whole text is
   // code, and its name is asked only then.
   if (isSeparated || text.empty()) return text;
-  if (std::any_of(kCodeFileExtensions.begin(), kCodeFileExtensions.end(),
-                  [](NamePart extension) { return PageNameHolds(extension); }))
-    text = RemoveScriptComments(std::move(text), GlobalThings::PageName, CodeFileReader());
-  return text;
+  return RemoveCodeFileComments(std::move(text));
+}
+
+std::string StripCodeFileComments(std::string text, const PageCall& call) {
+  if (text.empty() || !RemovesComments()) return text;
+  ShowStepStatus(call, "Removing script comments");
+  return RemoveCodeFileComments(std::move(text));
 }
 
 }  // namespace OptimizeModule

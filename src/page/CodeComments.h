@@ -17,4 +17,8 @@ namespace OptimizeModule {
 // ".css". A separated page's own text keeps its comments.
 std::string StripCodeComments(std::string text, const PageCall& call);
 
+// The same step for the whole text of a code file alone, whatever the
+// page's separation: the blocks of a PHP file, read by the file's name.
+std::string StripCodeFileComments(std::string text, const PageCall& call);
+
 }  // namespace OptimizeModule

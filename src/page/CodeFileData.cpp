@@ -3,9 +3,9 @@
 #include "core/GlobalThings.h"
 #include "optimizers/CodeLiterals.h"
 #include "optimizers/CodeReading.h"
-#include "optimizers/ServerCodeStrings.h"
 #include "optimizers/ServerPageStrings.h"
 #include "page/PageNameTests.h"
+#include "page/PhpFileBlocks.h"
 #include "platform/text/TextFinder.h"
 
 #include <optional>
@@ -15,23 +15,6 @@ namespace OptimizeModule {
 namespace {
 
 using namespace SqueezerPasses;
-
-// Each block keeps its "<?" and its "?>" in sight, so the markup passes see
-// the same neighbours as before.
-ProtectedCode ProtectPhpBlocks(std::string_view text) {
-  constexpr std::size_t kDelimiter = 2;
-  std::vector<LiteralDelimiters> blocks;
-  for (const Stretch& block : ScanServerCode(text, ServerCodeStart::InMarkup).blocks) {
-    const bool closed =
-        block.end - block.begin >= 2 * kDelimiter && text.substr(block.end - kDelimiter, kDelimiter) == "?>";
-    blocks.push_back({block.begin + 1, closed ? block.end - kDelimiter : text.size()});
-  }
-  return ProtectLiterals(text, blocks);
-}
-
-ProtectedCode ProtectPhpFileStrings(std::string_view text) {
-  return ProtectServerCodeStrings(text, ServerCodeStart::InMarkup);
-}
 
 // What hides the data of a text that is not a PHP file: the literals of a
 // script or a style sheet as its name tells, and the strings of the ASP
@@ -51,13 +34,6 @@ std::optional<ProtectedCode> HideScriptAndServerPageData(std::string_view text) 
 
 }  // namespace
 
-LiteralScan CodeFileLiteralScan() {
-  if (PageNameHolds(NamePart::PHP)) return ProtectPhpFileStrings;
-  if (PageNameHolds(NamePart::CSS)) return ProtectStyleSheetStrings;
-  if (PageNameHolds(NamePart::JS) || PageNameHolds(NamePart::VBS)) return ProtectScriptLiterals;
-  return nullptr;
-}
-
 CodeReader CodeFileReader() {
   static const Platform::TextFinder jsp(".jsp", Platform::CaseMode::IgnoreCase);
   if (PageNameHolds(NamePart::PHP)) return ReadPhpFile;
@@ -70,9 +46,8 @@ CodeReader CodeFileReader() {
 }
 
 std::string ChangeOutsideCodeData(const std::string& text, const std::function<std::string(std::string)>& change) {
-  // The markup of a PHP file goes through the passes, its code does not.
-  std::optional<ProtectedCode> hidden =
-      PageNameHolds(NamePart::PHP) ? ProtectPhpBlocks(text) : HideScriptAndServerPageData(text);
+  // A PHP file's blocks wait behind stand-ins already (PhpFileBlocks.h).
+  std::optional<ProtectedCode> hidden = IsPhpFile() ? std::nullopt : HideScriptAndServerPageData(text);
   if (!hidden) return change(text);
   return RestoreLiterals(change(std::move(hidden->code)), hidden->literals);
 }

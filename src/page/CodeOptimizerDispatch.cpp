@@ -48,11 +48,22 @@ Squeezer SqueezerForName() {
   return chosen;
 }
 
+bool OptimizesCode() {
+  static const PrefsSettings::Switch optimizeJS("OptimizeJS");
+  return optimizeJS.IsOn();
+}
+
+// Only the winning kind is worked out: the squeezers have no effect but
+// their result, so the dropped results would change nothing.
+std::string SqueezeByName(std::string text) {
+  if (const Squeezer squeeze = SqueezerForName()) text = squeeze(text, GlobalThings::PageName);
+  return text;
+}
+
 }  // namespace
 
 std::string OptimizeCodeBlocks(std::string text, const PageCall& call) {
-  static const PrefsSettings::Switch optimizeJS("OptimizeJS");
-  if (!optimizeJS.IsOn()) return text;
+  if (!OptimizesCode()) return text;
   ShowStepStatus(call, "Optimizing script code");
   using namespace PrepareHandling;
   const std::string& name = GlobalThings::PageName;
@@ -77,10 +88,13 @@ std::string OptimizeCodeBlocks(std::string text, const PageCall& call) {
         entry.store == &scrStr ? ChangeScriptStoreCode(std::move(*entry.store), squeeze) : squeeze(*entry.store);
   }
   if (isSeparated || text.empty()) return text;
-  // Only the winning kind is worked out: the squeezers have no effect but
-  // their result, so the dropped results would change nothing.
-  if (const Squeezer squeeze = SqueezerForName()) text = squeeze(text, name);
-  return text;
+  return SqueezeByName(std::move(text));
+}
+
+std::string SqueezeCodeFile(std::string text, const PageCall& call) {
+  if (text.empty() || !OptimizesCode()) return text;
+  ShowStepStatus(call, "Optimizing script code");
+  return SqueezeByName(std::move(text));
 }
 
 std::string ReplaceEntityNames(std::string text) {

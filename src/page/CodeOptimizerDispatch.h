@@ -19,6 +19,10 @@ namespace OptimizeModule {
 // last one in the order ".js", ".vbs", ".php", ".asp", ".las", ".css".
 std::string OptimizeCodeBlocks(std::string text, const PageCall& call);
 
+// The same step for the whole text of a code file alone, whatever the
+// page's separation: the blocks of a PHP file, squeezed by the file's name.
+std::string SqueezeCodeFile(std::string text, const PageCall& call);
+
 // On the page text only, whatever the settings: "&endash;" and "&emdash;"
 // become "&#8211;" and "&#8212;", matched ignoring letter case, and on a
 // page holding "<X-CLARIS" "&Yacute;" and "&yacute;" become "&#221;" and

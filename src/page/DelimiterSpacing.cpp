@@ -160,11 +160,6 @@ bool HoldsServerCode(std::string_view text) {
   return serverCode.FoundIn(text);
 }
 
-bool IsPhpFile(std::string_view name) {
-  static const Platform::TextFinder php(".php", Platform::CaseMode::IgnoreCase);
-  return php.FoundIn(name);
-}
-
 // Whether a row could change what the code says: only where one of the
 // rows' texts or a script tag stands in the code. Most pages hold neither
 // in their scripts, which a walk over the scripts tells without reading
@@ -173,7 +168,7 @@ bool RowsMayReachCodeData(std::string_view text, std::string_view name, bool isS
   static const Platform::TextFinder scriptTag("<script", Platform::CaseMode::IgnoreCase),
       varTab("var\t", Platform::CaseMode::Exact);
   if (traits.mayHoldRowText || (isScriptFile && varTab.FoundIn(text))) return true;
-  if (IsPhpFile(name) || EndsInCodeExtension(name)) return scriptTag.FoundIn(text);
+  if (EndsInCodeExtension(name)) return scriptTag.FoundIn(text);
   return HoldsServerCode(text) || !SqueezerPasses::FindServerPageStrings(text, name).empty() ||
          ScriptElementsHold(text, scriptTag);
 }
@@ -195,16 +190,14 @@ std::vector<SqueezerPasses::LiteralDelimiters> WithCommentTexts(
 
 SqueezerPasses::ProtectedCode HideCodeData(std::string_view text, std::string_view name) {
   using namespace SqueezerPasses;
-  const bool phpFile = IsPhpFile(name);
-  if (phpFile || !EndsInCodeExtension(name)) {
-    std::vector<LiteralDelimiters> pageData;
-    if (!phpFile) {
-      pageData = WithServerPageStrings(FindScriptData(text), text, name);
-      if (!HoldsServerCode(text)) return ProtectLiterals(text, pageData);
-    }
+  // A PHP file's markup holds its blocks' stand-ins alone (PhpFileBlocks.h):
+  // it is read as any page.
+  if (!EndsInCodeExtension(name)) {
+    std::vector<LiteralDelimiters> pageData = WithServerPageStrings(FindScriptData(text), text, name);
+    if (!HoldsServerCode(text)) return ProtectLiterals(text, pageData);
     ServerCodeLayout server = ScanServerCode(text, ServerCodeStart::InMarkup);
     std::vector<LiteralDelimiters> serverData = WithCommentTexts(std::move(server.strings), server.comments);
-    return ProtectLiterals(text, phpFile ? serverData : JoinLiterals(std::move(serverData), pageData));
+    return ProtectLiterals(text, JoinLiterals(std::move(serverData), pageData));
   }
   const auto endsIn = [name](std::string_view extension) {
     return name.size() >= extension.size() &&

@@ -22,6 +22,14 @@ enum class OutputOutcome {
   NameClash,   // the output's or its folder's name is another item's ignoring case, on a disk that ignores case
 };
 
+// A PHP block of a PHP file, from its "<?" through its "?>" (or to the end
+// of the text), and the line end that PHP takes right after its "?>", as
+// it stood ("" where none follows).
+struct PhpBlock {
+  std::string code;
+  std::string takenLineEnd;
+};
+
 struct PageCall {
   // What the caller hands in.
   Platform::FolderItemPtr sourceFile{};
@@ -91,6 +99,10 @@ struct PageCall {
   // On a ColdFusion page, the insides of its comments, which wait behind
   // stand-ins while the passes run (ColdFusionComments.h).
   std::vector<std::string> coldFusionComments{};
+  // On a PHP file, its blocks, which wait behind stand-ins while the page
+  // passes read its markup (PhpFileBlocks.h).
+  std::vector<PhpBlock> phpBlocks{};
+  bool phpBlocksHidden = false;
 };
 
 }  // namespace OptimizeModule

@@ -17,6 +17,7 @@
 #include "page/FinalPasses.h"
 #include "page/FrameSteps.h"
 #include "page/HTMLCommentRemoval.h"
+#include "page/PhpFileBlocks.h"
 #include "page/RecombinedPageFixes.h"
 #include "page/ReturnRemoval.h"
 #include "page/StyleAttributeSpacing.h"
@@ -76,6 +77,7 @@ std::string StripCodeCommentsKeepingAspBlockEnd(std::string text, const PageCall
 
 std::string RunPagePasses(std::string text, PageCall& call) {
   text = RunColdFusionCommentHiding(std::move(text), call);
+  text = RunPhpBlockHiding(std::move(text), call);
   text = PrepareCodeDelimiters(std::move(text), GlobalThings::PageName);
   text = RunURLQualification(std::move(text), call);
   text = RunAmpersandReplacement(std::move(text));
@@ -97,6 +99,7 @@ std::string RunPagePasses(std::string text, PageCall& call) {
   text = isSeparated ? FinishPage(ChangeOutsideServerPageStrings(std::move(text), pagePasses), call)
                      : pagePasses(std::move(text));
   text = RestoreColdFusionComments(std::move(text), call.coldFusionComments);
+  text = RunPhpBlockRestoring(std::move(text), call);
   return RepairPHPOpeners(RestoreLineEnds(std::move(text), call), call);
 }
 

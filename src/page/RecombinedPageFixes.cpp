@@ -137,8 +137,6 @@ std::string FixRecombinedPage(std::string text) {
     text = std::move(fixed);
   }
   if (!text.empty() && text.front() == '\r') text.erase(0, 1);
-  if (PageNameHolds(NamePart::PHP) && PrefsSettings::IsOn("RemoveCommentsJS"))
-    text = ReplaceAllB(std::move(text), "#\r#\r", "");
   if (HoldsObjectRow(text) && !PageNameHolds(NamePart::JS) && !PageNameHolds(NamePart::VBS) &&
       !PageNameHolds(NamePart::ASP) && !PageNameHolds(NamePart::PHP)) {
     // Each row adds one CR: a little room beyond the page's size keeps the

@@ -197,7 +197,8 @@ TEST_F(CodeLiteralValues, MarkupOfAPhpFileIsStillOptimized) {
   EXPECT_NE(output.find("echo '<!-- kept -->  ';"), std::string::npos) << output;
 }
 
-// Small PHP programs whose output must not change.
+// Small PHP programs whose output must not change (those that write a page
+// are held to the same page, PhpFileBlocksTest.cpp).
 const std::pair<const char*, const char*> kPrograms[] = {
     {"no-closing.php",
      "<?php\n$patterns = array(\n\t'content' => '<!-- wp:paragraph --><p>One   two</p><!-- /wp:paragraph -->',\n"
@@ -209,9 +210,6 @@ const std::pair<const char*, const char*> kPrograms[] = {
     {"comment-tags.php",
      "<?php\n// prints <p><script src=\"a.js\"></script><script src=\"b.js\"></script>\n$a = 'x';\n"
      "# <b><script src=\"c.js\"></script>\necho $a, \"\\n\";\n"},
-    {"comment-string.php",
-     "<html>\n<body>\n<?php\n\t$c  =  \"<!-- not a comment -->\"; // a comment\n?>\n"
-     "<p><?php echo $c . '  and  ' . \"<!--  #x  -->\"; ?></p>\n</body>\n</html>\n"},
 };
 
 class PhpProgramOutput : public CodeLiteralValues {

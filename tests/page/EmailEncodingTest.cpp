@@ -86,7 +86,7 @@ TEST_F(EmailEncodingStep, RunsOnSeparatedPagesWithTheBoxCheckedAndEnabled) {
   EXPECT_EQ(Status(), "");
 }
 
-TEST_F(EmailEncodingStep, AddressesInScriptsAndUnseparatedFilesStayPlain) {
+TEST_F(EmailEncodingStep, AddressesInScriptsAndPhpCodeStayPlain) {
   Prefs().EncodeEmail.SetValue(true);
   const std::string page =
       "<html>\r<body>\r<p>jo@ab.de</p>\r<script>\rvar a = 'jo@ab.de';\r</script>\r</body>\r</html>";
@@ -95,8 +95,10 @@ TEST_F(EmailEncodingStep, AddressesInScriptsAndUnseparatedFilesStayPlain) {
   EXPECT_NE(result.find("<p>" + Encoded("jo@ab.de") + "</p>"), std::string::npos) << result;
   EXPECT_NE(result.find("'jo@ab.de'"), std::string::npos) << result;
 
-  const std::string php = "<?php $a = 1; ?><p>jo@ab.de</p>";
-  EXPECT_NE(OptimizePageText(php, "page.php").find("jo@ab.de"), std::string::npos);
+  // A PHP file's markup is a page; its code is not.
+  const std::string php = OptimizePageText("<?php $a = 'jo@ab.de'; ?><p>jo@ab.de</p>", "page.php");
+  EXPECT_NE(php.find("<?php $a = 'jo@ab.de'; ?>"), std::string::npos) << php;
+  EXPECT_NE(php.find("<p>" + Encoded("jo@ab.de") + "</p>"), std::string::npos) << php;
 }
 
 }  // namespace

@@ -81,7 +81,6 @@ TEST_F(RecombinedPage, IsMendedAndTidied) {
       {"a line of one blank", "a.html", "a\r \rb\r  \rc", "a\rb\r  \rc"},
       {"two leading CRs", "a.html", "\r\rab", "ab"},
       {"three leading CRs", "a.html", "\r\r\rab", "\rab"},
-      {"hash lines of PHP", "a.php", "#\r#\rx", "x"},
       {"object and param", "a.html", "<p><OBJECT><param></param></OBJECT>",
        "<p>\r<OBJECT>\r<param>\r</param>\r</OBJECT>"},
       {"object in mixed case", "a.html", "<p><Object>", "<p><Object>"},

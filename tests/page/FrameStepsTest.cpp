@@ -116,7 +116,7 @@ TEST(OutputText, OfAnEmptyPageStaysEmpty) {
 using PagePasses = PageTesting::PageSite;
 
 TEST_F(PagePasses, RunOverATextAndANameAlone) {
-  EXPECT_EQ(OptimizeModule::OptimizePageText("<p>8?php echo 1; ?>\r", " page.php "), "<p><?php echo 1; ?>\r");
+  EXPECT_EQ(OptimizeModule::OptimizePageText("<p>8?php echo 1; ?>\r", " page.php "), "<p>8?php echo 1; ?>\r");
   EXPECT_EQ(GlobalThings::PageName, "page.php");
 }
 

@@ -24,9 +24,10 @@ TEST(PageKind, IsTestedByNameAndThenByMarkers) {
   } cases[] = {
       {"index.html", "no markers at all", true},
       {"page.phtml", "", true},
-      {"page.php", "<html>", false},
-      {"page.php3", "<html>", false},
-      {"old.php.html", "<html>", false},
+      // A PHP file's markup is a page, its blocks set apart.
+      {"page.php", "<html>", true},
+      {"page.php3", "", true},
+      {"old.php.html", "<html>", true},
       {"page.jsp", HtmlMarkerEndingAt(3000), true},
       {"page.jsp", HtmlMarkerEndingAt(3001), false},
       {"page.jsp", "x<HtMl", true},
@@ -37,7 +38,6 @@ TEST(PageKind, IsTestedByNameAndThenByMarkers) {
       {"style.css.txt", "a</div>\r", true},
       {"style.css.txt", "a</DIV><p>", false},
       {"style.css.txt", "a</span>\r", true},
-      {"page.php", "</div>\r", false},
       // A script or a style sheet by its name is code, whatever its text.
       {"editor.js", "var page = '<html><body></body></html>';", false},
       {"EDITOR.JS", "x<HtMl", false},

@@ -1,0 +1,147 @@
+#include "page/PhpFileBlocks.h"
+
+#include "core/GlobalThings.h"
+#include "optimizers/ServerCodeStrings.h"
+#include "page/CodeComments.h"
+#include "page/CodeOptimizerDispatch.h"
+#include "page/PageNameTests.h"
+#include "platform/text/Strings.h"
+#include "settings/PrefsSettings.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+#include <utility>
+
+namespace OptimizeModule {
+namespace {
+
+constexpr std::string_view kOpener = "<?", kCloser = "?>";
+constexpr std::size_t npos = std::string_view::npos;
+
+bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// The line end that stands at `at`, as PHP reads one: CR LF, LF or CR.
+std::string_view LineEndAt(std::string_view text, std::size_t at) {
+  if (at >= text.size() || !IsLineEnd(text[at])) return {};
+  return text.substr(at, text.compare(at, 2, "\r\n") == 0 ? 2 : 1);
+}
+
+bool IsClosed(std::string_view code) {
+  return code.size() >= kOpener.size() + kCloser.size() && code.ends_with(kCloser);
+}
+
+// Where the stand-in at `at` ends and which block it names; nothing when no
+// stand-in of the next block stands there. The comment remover may have
+// ended the code a stand-in holds with a line end, in the store of a
+// page's PHP blocks.
+std::optional<std::size_t> StandInEnd(std::string_view text, std::size_t at, std::size_t expected) {
+  const char* const first = text.data() + at + kOpener.size();
+  std::size_t index = 0;
+  const auto [last, error] = std::from_chars(first, text.data() + text.size(), index);
+  if (error != std::errc() || index != expected) return std::nullopt;
+  std::size_t end = static_cast<std::size_t>(last - text.data());
+  while (end < text.size() && (text[end] == ' ' || text[end] == '\t' || IsLineEnd(text[end]))) ++end;
+  if (text.compare(end, kCloser.size(), kCloser) != 0) return std::nullopt;
+  return end + kCloser.size();
+}
+
+// The code passes that a page's PHP store gets, over each block's code.
+// The blocks go over joined, Chr(2) apart, which no pass reads or writes
+// and which stands between them as markup; only a block that holds one of
+// its own, or blocks that a pass left joined otherwise, go over one by one.
+void RunCodePasses(std::vector<PhpBlock>& blocks, const PageCall& call) {
+  const auto passes = [&call](std::string code) {
+    const bool endedInLineEnd = !code.empty() && IsLineEnd(code.back());
+    code = StripCodeFileComments(std::move(code), call);
+    // What the "#" comments' removal can leave of a run of them.
+    if (PrefsSettings::IsOn("RemoveCommentsJS")) code = Platform::ReplaceAllB(std::move(code), "#\r#\r", "");
+    code = SqueezeCodeFile(std::move(code), call);
+    // The comment remover ends the code it is given with a line end, which
+    // would come back behind the last "?>".
+    if (!endedInLineEnd && !code.empty() && code.back() == '\r') code.pop_back();
+    return code;
+  };
+  constexpr char kApart = '\x02';
+  const bool joinable = std::none_of(
+      blocks.begin(), blocks.end(), [](const PhpBlock& block) { return block.code.find(kApart) != std::string::npos; });
+  if (joinable) {
+    std::string joined;
+    for (const PhpBlock& block : blocks) joined.append(&block == &blocks.front() ? "" : "\x02").append(block.code);
+    const std::string worked = passes(std::move(joined));
+    std::vector<std::string_view> parts;
+    for (std::size_t start = 0;;) {
+      const std::size_t apart = worked.find(kApart, start);
+      parts.push_back(std::string_view(worked).substr(start, apart == npos ? npos : apart - start));
+      if (apart == npos) break;
+      start = apart + 1;
+    }
+    if (parts.size() == blocks.size()) {
+      for (std::size_t k = 0; k < blocks.size(); ++k) blocks[k].code = parts[k];
+      return;
+    }
+  }
+  for (PhpBlock& block : blocks) block.code = passes(std::move(block.code));
+}
+
+}  // namespace
+
+bool IsPhpFile() { return PageNameHolds(NamePart::PHP) && !EndsInCodeExtension(GlobalThings::PageName); }
+
+std::string HidePhpBlocks(std::string_view text, std::vector<PhpBlock>& blocks) {
+  const std::vector<SqueezerPasses::Stretch> found =
+      SqueezerPasses::ScanServerCode(text, SqueezerPasses::ServerCodeStart::InMarkup).blocks;
+  if (found.empty()) return std::string(text);
+  std::string hidden;
+  hidden.reserve(text.size());
+  std::size_t copied = 0;
+  for (const SqueezerPasses::Stretch& block : found) {
+    const std::string_view code = text.substr(block.begin, block.end - block.begin);
+    const std::string_view taken = IsClosed(code) ? LineEndAt(text, block.end) : std::string_view();
+    hidden.append(text, copied, block.begin - copied)
+        .append(kOpener)
+        .append(std::to_string(blocks.size()))
+        .append(kCloser);
+    blocks.push_back({std::string(code), std::string(taken)});
+    copied = block.end + taken.size();
+  }
+  return hidden.append(text, copied);
+}
+
+std::optional<std::string> RestorePhpBlocks(std::string_view text, const std::vector<PhpBlock>& blocks) {
+  std::string restored;
+  restored.reserve(text.size() + text.size() / 2);
+  std::size_t copied = 0, next = 0;
+  for (std::size_t at = text.find(kOpener); at != npos; at = text.find(kOpener, copied)) {
+    const std::optional<std::size_t> end = next < blocks.size() ? StandInEnd(text, at, next) : std::nullopt;
+    if (!end) return std::nullopt;
+    const PhpBlock& block = blocks[next++];
+    restored.append(text, copied, at - copied).append(block.code).append(block.takenLineEnd);
+    // A line end right behind a block where PHP took none would be taken
+    // now: a second one keeps it for the browser.
+    if (block.takenLineEnd.empty() && IsClosed(block.code)) restored.append(LineEndAt(text, *end));
+    copied = *end;
+  }
+  if (next != blocks.size()) return std::nullopt;
+  return restored.append(text, copied);
+}
+
+std::string RunPhpBlockHiding(std::string text, PageCall& call) {
+  if (!IsPhpFile()) return text;
+  call.phpBlocksHidden = true;
+  return HidePhpBlocks(text, call.phpBlocks);
+}
+
+std::string RunPhpBlockRestoring(std::string text, PageCall& call) {
+  // A damaged page is written as its compacted copy, which holds its blocks.
+  if (!call.phpBlocksHidden || call.damagedPageText) return text;
+  if (!call.phpBlocks.empty()) RunCodePasses(call.phpBlocks, call);
+  std::optional<std::string> restored = RestorePhpBlocks(text, call.phpBlocks);
+  if (!restored) {
+    GlobalThings::isCorrupt = true;
+    return text;
+  }
+  return std::move(*restored);
+}
+
+}  // namespace OptimizeModule

@@ -1,0 +1,53 @@
+// A PHP file is markup with PHP blocks in it. The server runs the blocks
+// and sends the markup with what they write; the browser reads that
+// markup as a page. So the page road reads a PHP file the same way: from
+// the first pass on, each block waits behind a stand-in, "<?", its number
+// and "?>", and the markup around the stand-ins goes through every pass of
+// a page (separation, the code of its scripts and style elements, the
+// markup passes) as an .html page holding PHP blocks does. A stand-in in
+// the markup is cut out as a block of PHP code; one inside a script, a
+// style element or an attribute value stays there as a word. The blocks go
+// through the PHP code passes on their own, and each comes back in place of
+// its stand-in once the page is put together again.
+//
+// PHP takes the one line end right after a "?>" as part of the block: the
+// browser never sees it. It waits with the block, so the passes read the
+// markup as the browser gets it; a line end that the passes leave right
+// behind a stand-in, where none was swallowed, gets a second one for PHP to
+// take, so the browser still sees it.
+#pragma once
+
+#include "page/PageCall.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace OptimizeModule {
+
+// Whether the current file is read as a PHP file: its name holds ".php"
+// and does not end in a script's or style sheet's extension.
+bool IsPhpFile();
+
+// The text with each PHP block, from its "<?" through its "?>" and the line
+// end PHP takes after it (or to the end of the text, for a last block
+// without "?>"), behind its stand-in; the blocks appended to `blocks`, a
+// stand-in's number being the index there.
+std::string HidePhpBlocks(std::string_view text, std::vector<PhpBlock>& blocks);
+
+// The text with each stand-in given its block back; nothing when the
+// stand-ins do not stand once each, in order, as hidden.
+std::optional<std::string> RestorePhpBlocks(std::string_view text, const std::vector<PhpBlock>& blocks);
+
+// The page road's first step on a PHP file: its blocks hidden, kept in the
+// call.
+std::string RunPhpBlockHiding(std::string text, PageCall& call);
+
+// The page road's step once the page is put together: the blocks through
+// the comment remover and the PHP squeezer (as the settings ask), then put
+// back. A page whose stand-ins a pass did not leave as they were is
+// flagged as damaged, and written as read.
+std::string RunPhpBlockRestoring(std::string text, PageCall& call);
+
+}  // namespace OptimizeModule
