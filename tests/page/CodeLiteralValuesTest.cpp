@@ -5,11 +5,9 @@
 // file, and no page pass reads a PHP file's code as markup. PHP files of our own print the same with php-cli before and
 // after.
 #include "PageSite.h"
+#include "PhpCli.h"
 #include "TestFiles.h"
 #include "platform/text/Strings.h"
-
-#include <QProcess>
-#include <QStandardPaths>
 
 namespace {
 
@@ -214,20 +212,13 @@ const std::pair<const char*, const char*> kPrograms[] = {
 
 class PhpProgramOutput : public CodeLiteralValues {
  protected:
-  static std::string Run(const QString& php, const std::string& path) {
-    QProcess process;
-    process.start(php, {"-n", "-f", QString::fromStdString(path)});
-    EXPECT_TRUE(process.waitForFinished(20000)) << path;
-    EXPECT_EQ(process.exitCode(), 0) << path << ": " << process.readAllStandardError().toStdString();
-    return process.readAllStandardOutput().toStdString();
-  }
   void ExpectSameOutput() {
-    const QString php = QStandardPaths::findExecutable("php");
+    const QString php = PageTesting::PhpCli();
     if (php.isEmpty()) GTEST_SKIP() << "php-cli is missing: scripts/install-deps installs it";
     for (const auto& [file, source] : kPrograms) {
       const std::string output = Optimized(file, source);
       EXPECT_NE(output, source) << file << ": the file is optimized";
-      EXPECT_EQ(Run(php, DuplicatePath(file)), Run(php, WebPath(file))) << file;
+      EXPECT_EQ(PageTesting::RunPhp(php, DuplicatePath(file)), PageTesting::RunPhp(php, WebPath(file))) << file;
     }
   }
 };

@@ -5,13 +5,12 @@
 // and after, is the same page (SamePageCheck.js).
 #include "NodeChecks.h"
 #include "PageSite.h"
+#include "PhpCli.h"
 #include "TestFiles.h"
 #include "page/PhpFileBlocks.h"
 
 #include <QJsonArray>
 #include <QJsonObject>
-#include <QProcess>
-#include <QStandardPaths>
 
 #include <filesystem>
 #include <fstream>
@@ -109,16 +108,8 @@ const std::pair<const char*, const char*> kPages[] = {
 
 class PhpFilePages : public PageTesting::PageSite {
  protected:
-  // What php-cli writes for the file at `path`.
-  static std::string Run(const QString& php, const std::string& path) {
-    QProcess process;
-    process.start(php, {"-n", "-f", QString::fromStdString(path)});
-    EXPECT_TRUE(process.waitForFinished(20000)) << path;
-    EXPECT_EQ(process.exitCode(), 0) << path << ": " << process.readAllStandardError().toStdString();
-    return process.readAllStandardOutput().toStdString();
-  }
   void ExpectTheSamePages() {
-    const QString php = QStandardPaths::findExecutable("php");
+    const QString php = PageTesting::PhpCli();
     if (php.isEmpty() || !PageTesting::HasNodeTools()) GTEST_SKIP() << "php-cli or the Node tools are missing";
     std::vector<fs::path> pairs;
     for (const auto& [file, source] : kPages) {
@@ -127,7 +118,7 @@ class PhpFilePages : public PageTesting::PageSite {
       EXPECT_NE(ReadFile(DuplicatePath(file)), source) << file << ": the file is optimized";
       for (const std::string& path : {WebPath(file), DuplicatePath(file)}) {
         pairs.push_back(OutsidePath(fs::path(path).filename().string() + std::to_string(pairs.size()) + ".html"));
-        std::ofstream(pairs.back(), std::ios::binary) << Run(php, path);
+        std::ofstream(pairs.back(), std::ios::binary) << PageTesting::RunPhp(php, path);
       }
     }
     const std::vector<QJsonValue> answers = PageTesting::NodeAnswers("page/SamePageCheck.js", pairs);
