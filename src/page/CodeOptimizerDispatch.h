@@ -1,5 +1,4 @@
-// The code squeezers run over the code of the current file, and three named
-// character references become numeric ones.
+// The code squeezers run over the code of the current file.
 #pragma once
 
 #include "page/PageCall.h"
@@ -18,11 +17,5 @@ namespace OptimizeModule {
 // name holding extensions of several kinds is squeezed as the kind of the
 // last one in the order ".js", ".vbs", ".php", ".asp", ".las", ".css".
 std::string OptimizeCodeBlocks(std::string text, const PageCall& call);
-
-// On the page text only, whatever the settings: "&endash;" and "&emdash;"
-// become "&#8211;" and "&#8212;", matched ignoring letter case, and on a
-// page holding "<X-CLARIS" "&Yacute;" and "&yacute;" become "&#221;" and
-// "&#253;", the same letters.
-std::string ReplaceEntityNames(std::string text);
 
 }  // namespace OptimizeModule
