@@ -88,10 +88,12 @@ const Case kCases[] = {
      "<?php $m = 'ph@ab.de'; $u = 'http://x.com/p?b=1&amp;c=2'; ?>\n" + kHead +
          "<p><a href=\"http://x.com/a?b=1&amp;c=2\">jo@ab.de</a></p>\n"
          "<script>\nvar m = 'sc@ab.de', u = 'http://x.com/s?b=1&amp;c=2';\n</script>\n"
-         "<xmp>xm@ab.de <a href=\"http://x.com/x?b=1&amp;c=2\"></xmp>\n" +
+         "<xmp>xm@ab.de <a href=\"http://x.com/x?b=1&amp;c=2\"></xmp>\n"
+         "<?php if ($n > 0) { echo '<a href=\"http://x.com/q?b=1&amp;c=2\">q@ab.de</a>'; } ?>\n" +
          kTail,
      {"'ph@ab.de'", "'http://x.com/p?b=1&amp;c=2'", "'sc@ab.de'", "'http://x.com/s?b=1&amp;c=2'",
-      "<xmp>xm@ab.de <a href=\"http://x.com/x?b=1&amp;c=2\"></xmp>"},
+      "<xmp>xm@ab.de <a href=\"http://x.com/x?b=1&amp;c=2\"></xmp>",
+      "'<a href=\"http://x.com/q?b=1&amp;c=2\">q@ab.de</a>'"},
      {}},
 };
 
