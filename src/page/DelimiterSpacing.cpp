@@ -192,6 +192,15 @@ bool HoldsServerCode(std::string_view text) {
   return serverCode.FoundIn(text);
 }
 
+// Whether `name` ends in `extension`, letter case ignored.
+bool EndsIn(std::string_view name, std::string_view extension) {
+  return name.size() >= extension.size() && Platform::SameText(name.substr(name.size() - extension.size()), extension);
+}
+
+// A file of code alone, without markup: a script or a style sheet by its
+// name, or JSON, whose strings are a script's.
+bool IsCodeFile(std::string_view name) { return EndsInCodeExtension(name) || EndsIn(name, ".json"); }
+
 bool IsPhpFile(std::string_view name) {
   static const Platform::TextFinder php(".php", Platform::CaseMode::IgnoreCase);
   return php.FoundIn(name);
@@ -205,7 +214,7 @@ bool RowsMayReachCodeData(std::string_view text, std::string_view name, bool isS
   static const Platform::TextFinder scriptTag("<script", Platform::CaseMode::IgnoreCase),
       varTab("var\t", Platform::CaseMode::Exact);
   if (traits.mayHoldRowText || (isScriptFile && varTab.FoundIn(text))) return true;
-  if (IsPhpFile(name) || EndsInCodeExtension(name)) return scriptTag.FoundIn(text);
+  if (IsPhpFile(name) || IsCodeFile(name)) return scriptTag.FoundIn(text);
   return HoldsServerCode(text) || !SqueezerPasses::FindServerPageStrings(text, name).empty() ||
          ElementsHold(text, kCodeElements[0], scriptTag) || ElementsHold(text, kCodeElements[1], scriptTag);
 }
@@ -271,7 +280,7 @@ bool ScriptTagMayStandInValue(std::string_view text) {
 std::vector<SqueezerPasses::LiteralDelimiters> ValuesHoldingRowTexts(std::string_view text, std::string_view name,
                                                                      const TextTraits& traits) {
   std::vector<SqueezerPasses::LiteralDelimiters> values;
-  if (EndsInCodeExtension(name) || (!traits.mayHoldRowText && !ScriptTagMayStandInValue(text))) return values;
+  if (IsCodeFile(name) || (!traits.mayHoldRowText && !ScriptTagMayStandInValue(text))) return values;
   for (const ValueStretch& value : PickedAttributeValues(text, HoldsRowOrScriptTag))
     values.push_back({value.begin - 1, value.end});
   return values;
@@ -300,7 +309,7 @@ std::string_view WithScriptTagsBlanked(std::string_view reading,
 std::vector<SqueezerPasses::LiteralDelimiters> CodeData(std::string_view text, std::string_view name,
                                                         std::vector<SqueezerPasses::LiteralDelimiters> values) {
   using namespace SqueezerPasses;
-  if (!EndsInCodeExtension(name)) {
+  if (!IsCodeFile(name)) {
     std::string valuesBlanked, stringsBlanked;
     std::string_view reading = WithScriptTagsBlanked(text, values, valuesBlanked);
     std::vector<LiteralDelimiters> styleStrings = FindStyleElementStrings(reading);
@@ -311,11 +320,7 @@ std::vector<SqueezerPasses::LiteralDelimiters> CodeData(std::string_view text, s
     ServerCodeLayout server = ScanServerCode(reading, ServerCodeStart::InMarkup);
     return JoinLiterals(WithCommentTexts(std::move(server.strings), server.comments), pageData);
   }
-  const auto endsIn = [name](std::string_view extension) {
-    return name.size() >= extension.size() &&
-           Platform::SameText(name.substr(name.size() - extension.size()), extension);
-  };
-  const bool styleSheet = endsIn(".css"), vbScript = endsIn(".vbs");
+  const bool styleSheet = EndsIn(name, ".css"), vbScript = EndsIn(name, ".vbs");
   std::vector<CommentSpan> comments;
   std::vector<LiteralDelimiters> literals = styleSheet ? FindStyleSheetStrings(text, &comments)
                                             : vbScript ? FindVBScriptStrings(text, &comments)

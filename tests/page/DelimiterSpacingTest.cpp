@@ -44,6 +44,8 @@ TEST(DelimiterSpacing, Table) {
       {"text beginning <Script", "a.html", "<Script>x\r<SCRIPT>", "<Script>x\r\r<SCRIPT>"},
       {"var and TAB in a .js name", "data.json", "var\tx", "var x"},
       {"var and TAB in a page", "a.html", "var\tx", "var\tx"},
+      {"a JSON file's strings are data", "data.json", "{\"a\": \"var\tx //\ty <script>\"}",
+       "{\"a\": \"var\tx //\ty <script>\"}"},
       {"characters 11 and 12 stay", "a.html",
        "a\x0B"
        "b\x0C"
