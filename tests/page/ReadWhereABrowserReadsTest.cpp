@@ -85,15 +85,16 @@ const Case kCases[] = {
      {}},
     {"addresses and ampersands in code and raw text",
      {"addresses.html", "addresses.php"},
-     "<?php $m = 'ph@ab.de'; $u = 'http://x.com/p?b=1&amp;c=2'; ?>\n" + kHead +
-         "<p><a href=\"http://x.com/a?b=1&amp;c=2\">jo@ab.de</a></p>\n"
-         "<script>\nvar m = 'sc@ab.de', u = 'http://x.com/s?b=1&amp;c=2';\n</script>\n"
-         "<xmp>xm@ab.de <a href=\"http://x.com/x?b=1&amp;c=2\"></xmp>\n"
-         "<?php if ($n > 0) { echo '<a href=\"http://x.com/q?b=1&amp;c=2\">q@ab.de</a>'; } ?>\n" +
+     "<?php $m = 'ph@ab.de'; $u = 'http://x.com/p?b=1&amp;c=2'; ?>\n<!DOCTYPE html>\n<html>\n<head>\n"
+     "<title>See <a href=\"http://x.com/t?b=1&amp;copy=2\"></title>\n</head>\n<body>\n"
+     "<p><a href=\"http://x.com/a?b=1&amp;c=2\">jo@ab.de</a></p>\n"
+     "<script>\nvar m = 'sc@ab.de', u = 'http://x.com/s?b=1&amp;c=2';\n</script>\n"
+     "<xmp>xm@ab.de <a href=\"http://x.com/x?b=1&amp;c=2\"></xmp>\n"
+     "<?php if ($n > 0) { echo '<a href=\"http://x.com/q?b=1&amp;c=2\">q@ab.de</a>'; } ?>\n" +
          kTail,
      {"'ph@ab.de'", "'http://x.com/p?b=1&amp;c=2'", "'sc@ab.de'", "'http://x.com/s?b=1&amp;c=2'",
       "<xmp>xm@ab.de <a href=\"http://x.com/x?b=1&amp;c=2\"></xmp>",
-      "'<a href=\"http://x.com/q?b=1&amp;c=2\">q@ab.de</a>'"},
+      "'<a href=\"http://x.com/q?b=1&amp;c=2\">q@ab.de</a>'", "http://x.com/t?b=1&amp;copy=2"},
      {}},
 };
 
