@@ -41,6 +41,7 @@
 #include "page/EditorTagRemoval.h"
 #include "page/EmailEncoding.h"
 #include "page/EndTagRemoval.h"
+#include "page/EntityNames.h"
 #include "page/FinalPasses.h"
 #include "page/HTMLCommentRemoval.h"
 #include "page/OptimizeFile.h"
@@ -261,7 +262,7 @@ void BM_DelimiterAndEntityPasses(benchmark::State& state) {
   for (auto _ : state) {
     for (const Page& page : Pages())
       benchmark::DoNotOptimize(
-          OptimizeModule::ReplaceEntityNames(OptimizeModule::PrepareCodeDelimiters(page.text, page.name)));
+          OptimizeModule::ReplaceEntityNames(OptimizeModule::PrepareCodeDelimiters(page.text, page.name), page.name));
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TotalBytes(Pages()));
 }

@@ -101,11 +101,15 @@ std::string OptimizeCSS(std::string_view code, std::string_view name) {
   return Squeeze(code, name, ProtectStyleSheetStrings(code));
 }
 
-std::string OptimizeCSSBlocks(std::string_view store, std::string_view name) {
+ProtectedCode ProtectStyleStoreStrings(std::string_view store, std::string_view name) {
   // An ASP or JSP block written in a style element keeps its strings too.
-  return Squeeze(store, name, ProtectBlocksApart(store, [name](std::string_view block) {
-                   return WithServerPageStrings(FindElementLiterals(block, FindStyleSheetStrings), block, name);
-                 }));
+  return ProtectBlocksApart(store, [name](std::string_view block) {
+    return WithServerPageStrings(FindElementLiterals(block, FindStyleSheetStrings), block, name);
+  });
+}
+
+std::string OptimizeCSSBlocks(std::string_view store, std::string_view name) {
+  return Squeeze(store, name, ProtectStyleStoreStrings(store, name));
 }
 
 }  // namespace OptimizeModule

@@ -9,6 +9,8 @@
 // missing Preferences control throws Platform::NilObjectException to the
 // caller.
 
+#include "optimizers/CodeLiterals.h"
+
 #include <string>
 #include <string_view>
 
@@ -26,6 +28,10 @@ std::string OptimizeCFScriptBlocks(std::string_view store, std::string_view name
 std::string OptimizeCSS(std::string_view code, std::string_view name);
 // The same for the style store, read block by block.
 std::string OptimizeCSSBlocks(std::string_view store, std::string_view name);
+// The style store with its strings hidden as OptimizeCSSBlocks hides them
+// (the values of each element's tag, the strings of its style sheet and of
+// ASP or JSP code in it), for a pass that must leave them as written.
+SqueezerPasses::ProtectedCode ProtectStyleStoreStrings(std::string_view store, std::string_view name);
 // Server code: the server and applet stores and .php, .asp and Lasso
 // files. The strings of a .php file's code blocks, and of the ASP or JSP
 // blocks a text holds, keep their values.

@@ -85,9 +85,10 @@ std::string RunAmpersandReplacement(std::string text) {
   // reference, so only attribute values are cleaned, each up to its own
   // closing quote.
   // Inside script and style, and in a PHP file's code, what looks like a
-  // value is code; inside pre and textarea it is text shown as written.
+  // value is code; inside pre it is text shown as written, and in a title,
+  // a text area or raw text (xmp) a browser reads no tag.
   return ChangeOutsideCodeData(text, [](const std::string& markup) {
-    return ChangeOutsideElements(markup, kTextAndCodeElements, [](std::string_view stretch, char /*next*/) {
+    return ChangeOutsideElements(markup, kWithoutTags, [](std::string_view stretch, char /*next*/) {
       return ChangeAttributeValues(stretch, [](std::string_view value, char quote) {
         std::string cleaned = ReplaceAmpInURLs(std::string(value) + quote);
         cleaned.pop_back();

@@ -17,9 +17,10 @@ namespace OptimizeModule {
 std::string ReplaceAmpInURLs(std::string text);
 
 // The pipeline's step: with "Replace &amp; in URLs with &" on, on each
-// quoted attribute value of a page's tags outside scripts, style sheets
-// and text areas, up to the value's closing quote; text, code files and
-// code stay as written. It shows no status text.
+// quoted attribute value of a page's tags outside scripts, style sheets,
+// pre, and the elements whose text a browser reads without tags (text
+// areas, titles, raw text such as xmp), up to the value's closing quote;
+// text, code files and code stay as written. It shows no status text.
 std::string RunAmpersandReplacement(std::string text);
 
 }  // namespace OptimizeModule

@@ -21,8 +21,9 @@ SqueezerPasses::CodeReader CodeFileReader();
 
 // `change` applied to the text of the current file with its code's data
 // hidden, chosen by the file's name: none for a PHP file (its blocks are
-// hidden already), else ".css", then ".js" and ".vbs"; the strings of an ASP or JSP page's blocks as well (its name
-// holding ".asp" or ".jsp"); any other text is changed as it stands.
+// hidden already), else ".css", then ".js" and ".vbs"; the strings of an
+// ASP or JSP page's blocks as well (its name holding ".asp" or ".jsp"), and
+// the PHP blocks of any other page; any other text is changed as it stands.
 std::string ChangeOutsideCodeData(const std::string& text, const std::function<std::string(std::string)>& change);
 
 // `change` applied to a page's text with the strings of the server code it

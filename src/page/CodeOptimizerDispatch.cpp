@@ -7,7 +7,6 @@
 #include "page/DataScripts.h"
 #include "page/PageNameTests.h"
 #include "page/StatusLine.h"
-#include "platform/text/Strings.h"
 #include "platform/text/TextFinder.h"
 #include "settings/PrefsSettings.h"
 
@@ -95,22 +94,6 @@ std::string SqueezeCodeFile(std::string text, const PageCall& call) {
   if (text.empty() || !OptimizesCode()) return text;
   ShowStepStatus(call, "Optimizing script code");
   return SqueezeByName(std::move(text));
-}
-
-std::string ReplaceEntityNames(std::string text) {
-  // On the editor's pages the Y-acute names become references to the same
-  // letters; the names are case-sensitive, so "&YACUTE;" is text and stays.
-  static const Platform::TextFinder editorTag("<X-CLARIS", Platform::CaseMode::IgnoreCase),
-      dashNameEnd("dash;", Platform::CaseMode::IgnoreCase);
-  if (editorTag.FoundIn(text)) {
-    text = Platform::ReplaceAllB(std::move(text), "&Yacute;", "&#221;");
-    text = Platform::ReplaceAllB(std::move(text), "&yacute;", "&#253;");
-  }
-  // Both dash names end in "dash;", which neither replacement holds.
-  if (!dashNameEnd.FoundIn(text)) return text;
-  // Numeric references count in Unicode: 8211 and 8212 are the dashes.
-  text = Platform::ReplaceAll(std::move(text), "&endash;", "&#8211;");
-  return Platform::ReplaceAll(std::move(text), "&emdash;", "&#8212;");
 }
 
 }  // namespace OptimizeModule

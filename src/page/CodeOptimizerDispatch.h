@@ -1,5 +1,4 @@
-// The code squeezers run over the code of the current file, and three named
-// character references become numeric ones.
+// The code squeezers run over the code of the current file.
 #pragma once
 
 #include "page/PageCall.h"
@@ -22,11 +21,5 @@ std::string OptimizeCodeBlocks(std::string text, const PageCall& call);
 // The same step for the whole text of a code file alone, whatever the
 // page's separation: the blocks of a PHP file, squeezed by the file's name.
 std::string SqueezeCodeFile(std::string text, const PageCall& call);
-
-// On the page text only, whatever the settings: "&endash;" and "&emdash;"
-// become "&#8211;" and "&#8212;", matched ignoring letter case, and on a
-// page holding "<X-CLARIS" "&Yacute;" and "&yacute;" become "&#221;" and
-// "&#253;", the same letters.
-std::string ReplaceEntityNames(std::string text);
 
 }  // namespace OptimizeModule

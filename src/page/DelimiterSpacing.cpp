@@ -4,13 +4,16 @@
 #include "optimizers/ServerPageStrings.h"
 #include "optimizers/VBScriptLiterals.h"
 #include "page/ElementStretches.h"
+#include "page/HtmlBytes.h"
 #include "page/PageNameTests.h"
+#include "page/TagReading.h"
 #include "platform/text/AnyTextFinder.h"
 #include "platform/text/Strings.h"
 #include "platform/text/TextFinder.h"
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,12 +27,39 @@ struct Row {
 };
 
 constexpr std::string_view kPhpOpener = "<?php";
+constexpr std::string_view kInstructionEndRow = "?> \r";
+
+// Whether the "?>" at `end` closes PHP code: the "<?" before it opens PHP
+// ("<?php", "<?=", or "<?" and white space, the short form) rather than an
+// XML declaration or another processing instruction. PHP swallows the line
+// end right after its "?>", so there the blank before it is output, and
+// taking it away would join what PHP writes to the next line.
+bool ClosesPhpCode(std::string_view text, std::size_t end) {
+  const std::size_t open = text.rfind("<?", end);
+  if (open == std::string_view::npos) return false;
+  const std::string_view after = text.substr(open + 2, 3);
+  return Platform::SameText(after, "php") || after.starts_with('=') || (!after.empty() && IsHtmlWhiteSpace(after[0]));
+}
+
+// "?> " + CR becomes "?>" + CR where the "?>" closes no PHP code.
+std::string SettleInstructionEnds(std::string text) {
+  std::string result;
+  std::size_t done = 0;
+  for (std::size_t at = text.find(kInstructionEndRow); at != std::string::npos;
+       at = text.find(kInstructionEndRow, at + kInstructionEndRow.size())) {
+    if (ClosesPhpCode(text, at)) continue;
+    result.append(text, done, at + 2 - done);
+    done = at + 3;
+  }
+  if (done == 0) return text;
+  return result.append(text, done);
+}
 
 // Each row is its own scan, in this order, before the script tag rows: a
 // later row may match what an earlier one wrote ("//" + TAB + "<script"
 // becomes "// <script", and then a line break before the tag).
 constexpr std::array<Row, 4> kServerAndCommentRows = {{
-    {"?> \r", "?>\r"},
+    {kInstructionEndRow, "?>\r"},
     {"//\t", "// "},
     {"#\t", "# "},
     {"%> \r", "%>\r"},
@@ -60,7 +90,9 @@ std::string ReplacePhpServerAndCommentRows(std::string text) {
     text = Platform::ReplaceAll(std::move(text), "<?php\t", "<?php\r");
     text = Platform::ReplaceAll(std::move(text), "<?php \r", "<?php\r");
   }
-  for (const Row& row : kServerAndCommentRows) text = Platform::ReplaceAllB(std::move(text), row.find, row.replacement);
+  for (const Row& row : kServerAndCommentRows)
+    text = row.find == kInstructionEndRow ? SettleInstructionEnds(std::move(text))
+                                          : Platform::ReplaceAllB(std::move(text), row.find, row.replacement);
   return text;
 }
 
@@ -160,6 +192,15 @@ bool HoldsServerCode(std::string_view text) {
   return serverCode.FoundIn(text);
 }
 
+// Whether `name` ends in `extension`, letter case ignored.
+bool EndsIn(std::string_view name, std::string_view extension) {
+  return name.size() >= extension.size() && Platform::SameText(name.substr(name.size() - extension.size()), extension);
+}
+
+// A file of code alone, without markup: a script or a style sheet by its
+// name, or JSON, whose strings are a script's.
+bool IsCodeFile(std::string_view name) { return EndsInCodeExtension(name) || EndsIn(name, ".json"); }
+
 // Whether a row could change what the code says: only where one of the
 // rows' texts or a script tag stands in the code. Most pages hold neither
 // in their scripts, which a walk over the scripts tells without reading
@@ -168,9 +209,11 @@ bool RowsMayReachCodeData(std::string_view text, std::string_view name, bool isS
   static const Platform::TextFinder scriptTag("<script", Platform::CaseMode::IgnoreCase),
       varTab("var\t", Platform::CaseMode::Exact);
   if (traits.mayHoldRowText || (isScriptFile && varTab.FoundIn(text))) return true;
-  if (EndsInCodeExtension(name)) return scriptTag.FoundIn(text);
+  // A PHP file's markup holds its blocks' stand-ins (PhpFileBlocks.h): it is
+  // read as any page's.
+  if (IsCodeFile(name)) return scriptTag.FoundIn(text);
   return HoldsServerCode(text) || !SqueezerPasses::FindServerPageStrings(text, name).empty() ||
-         ScriptElementsHold(text, scriptTag);
+         ElementsHold(text, kCodeElements[0], scriptTag) || ElementsHold(text, kCodeElements[1], scriptTag);
 }
 
 // A comment's text is data to the rows as a literal's is: a line break
@@ -186,41 +229,119 @@ std::vector<SqueezerPasses::LiteralDelimiters> WithCommentTexts(
   return SqueezerPasses::JoinLiterals(std::move(literals), texts);
 }
 
-}  // namespace
+// Whether a quoted attribute value holds a text that a row would change:
+// such a value is data and stays as written, as a browser reads no tag and
+// a script no line break there ("alert('a <script> tag')").
+bool HoldsRowOrScriptTag(std::string_view value) {
+  static const Platform::AnyTextFinder texts = [] {
+    std::vector<std::string> found = RowTexts();
+    found.emplace_back("<script");
+    return AnyTextOf(found);
+  }();
+  return texts.FoundIn(value);
+}
 
-SqueezerPasses::ProtectedCode HideCodeData(std::string_view text, std::string_view name) {
-  using namespace SqueezerPasses;
-  // A PHP file's markup holds its blocks' stand-ins alone (PhpFileBlocks.h):
-  // it is read as any page.
-  if (!EndsInCodeExtension(name)) {
-    std::vector<LiteralDelimiters> pageData = WithServerPageStrings(FindScriptData(text), text, name);
-    if (!HoldsServerCode(text)) return ProtectLiterals(text, pageData);
-    ServerCodeLayout server = ScanServerCode(text, ServerCodeStart::InMarkup);
-    std::vector<LiteralDelimiters> serverData = WithCommentTexts(std::move(server.strings), server.comments);
-    return ProtectLiterals(text, JoinLiterals(std::move(serverData), pageData));
+// Whether the quote at `quote` may open a value: an "=" stands before it,
+// white space aside.
+bool FollowsEquals(std::string_view text, std::size_t quote) {
+  while (quote > 0 && IsHtmlWhiteSpace(text[quote - 1])) --quote;
+  return quote > 0 && text[quote - 1] == '=';
+}
+
+// Whether a "<script" may stand in a quoted attribute value. A value holds
+// no quote of its own kind, so its opening quote is the last quote of that
+// kind before the tag, and it follows an "=". Most pages' script tags have
+// neither kind's last quote so placed. The quotes are looked for back to
+// the tag before only, so the page is read once.
+bool ScriptTagMayStandInValue(std::string_view text) {
+  static const Platform::TextFinder scriptTag("<script", Platform::CaseMode::IgnoreCase);
+  std::size_t read = 0, lastDouble = std::string_view::npos, lastSingle = std::string_view::npos;
+  for (std::size_t at = scriptTag.FindIn(text); at != Platform::TextFinder::npos; at = scriptTag.FindIn(text, at + 1)) {
+    const auto lastIn = [&](char quote, std::size_t last) {
+      const void* found = memrchr(text.data() + read, quote, at - read);
+      return found == nullptr ? last : static_cast<std::size_t>(static_cast<const char*>(found) - text.data());
+    };
+    lastDouble = lastIn('"', lastDouble);
+    lastSingle = lastIn('\'', lastSingle);
+    read = at;
+    if ((lastDouble != std::string_view::npos && FollowsEquals(text, lastDouble)) ||
+        (lastSingle != std::string_view::npos && FollowsEquals(text, lastSingle)))
+      return true;
   }
-  const auto endsIn = [name](std::string_view extension) {
-    return name.size() >= extension.size() &&
-           Platform::SameText(name.substr(name.size() - extension.size()), extension);
-  };
-  const bool styleSheet = endsIn(".css"), vbScript = endsIn(".vbs");
+  return false;
+}
+
+// The quoted attribute values of a page's tags that hold a row's text, each
+// from its opening quote to its closing one (or the text's end). A code
+// file has no markup.
+std::vector<SqueezerPasses::LiteralDelimiters> ValuesHoldingRowTexts(std::string_view text, std::string_view name,
+                                                                     const TextTraits& traits) {
+  std::vector<SqueezerPasses::LiteralDelimiters> values;
+  if (IsCodeFile(name) || (!traits.mayHoldRowText && !ScriptTagMayStandInValue(text))) return values;
+  for (const ValueStretch& value : PickedAttributeValues(text, HoldsRowOrScriptTag))
+    values.push_back({value.begin - 1, value.end});
+  return values;
+}
+
+// `reading` with the insides of those of `stretches` that hold a "<script"
+// blanked out, at the same offsets: such a tag, in an attribute value or a
+// style sheet's string, opens no element to the readings that follow.
+// `blanked` holds the text when one is blanked.
+std::string_view WithScriptTagsBlanked(std::string_view reading,
+                                       const std::vector<SqueezerPasses::LiteralDelimiters>& stretches,
+                                       std::string& blanked) {
+  static const Platform::TextFinder scriptTag("<script", Platform::CaseMode::IgnoreCase);
+  for (const auto& stretch : stretches) {
+    const std::size_t begin = stretch.opening + 1;
+    if (!scriptTag.FoundIn(reading.substr(begin, stretch.closing - begin))) continue;
+    if (blanked.empty()) blanked.assign(reading);
+    std::fill(blanked.begin() + static_cast<std::ptrdiff_t>(begin),
+              blanked.begin() + static_cast<std::ptrdiff_t>(stretch.closing), 'x');
+  }
+  return blanked.empty() ? reading : std::string_view(blanked);
+}
+
+// What HideCodeData hides, `values` the attribute values to keep. A PHP
+// file's markup is read as a page's is, around its code blocks.
+std::vector<SqueezerPasses::LiteralDelimiters> CodeData(std::string_view text, std::string_view name,
+                                                        std::vector<SqueezerPasses::LiteralDelimiters> values) {
+  using namespace SqueezerPasses;
+  if (!IsCodeFile(name)) {
+    std::string valuesBlanked, stringsBlanked;
+    std::string_view reading = WithScriptTagsBlanked(text, values, valuesBlanked);
+    std::vector<LiteralDelimiters> styleStrings = FindStyleElementStrings(reading);
+    reading = WithScriptTagsBlanked(reading, styleStrings, stringsBlanked);
+    std::vector<LiteralDelimiters> pageData =
+        JoinLiterals(WithServerPageStrings(JoinLiterals(FindScriptData(reading), styleStrings), reading, name), values);
+    if (!HoldsServerCode(reading)) return pageData;
+    ServerCodeLayout server = ScanServerCode(reading, ServerCodeStart::InMarkup);
+    return JoinLiterals(WithCommentTexts(std::move(server.strings), server.comments), pageData);
+  }
+  const bool styleSheet = EndsIn(name, ".css"), vbScript = EndsIn(name, ".vbs");
   std::vector<CommentSpan> comments;
   std::vector<LiteralDelimiters> literals = styleSheet ? FindStyleSheetStrings(text, &comments)
                                             : vbScript ? FindVBScriptStrings(text, &comments)
                                                        : FindScriptLiterals(text, &comments);
-  return ProtectLiterals(text, WithCommentTexts(std::move(literals), comments));
+  return WithCommentTexts(std::move(literals), comments);
+}
+
+}  // namespace
+
+SqueezerPasses::ProtectedCode HideCodeData(std::string_view text, std::string_view name) {
+  return SqueezerPasses::ProtectLiterals(text, CodeData(text, name, ValuesHoldingRowTexts(text, name, TraitsOf(text))));
 }
 
 std::string PrepareCodeDelimiters(std::string text, std::string_view name) {
   static const Platform::TextFinder scriptExtension(".js", Platform::CaseMode::IgnoreCase);
   const bool isScriptFile = Platform::InStr(name, scriptExtension) != 0;
-  // A literal of the code and the text of a data script keep their bytes:
-  // in a string, "//" + TAB is the string's own, and a line break before a
-  // "<script" there would end the string.
+  // A literal of the code, the text of a data script and an attribute value
+  // keep their bytes: in a string, "//" + TAB is the string's own, and a
+  // line break before a "<script" there would end the string.
   const TextTraits traits = TraitsOf(text);
-  if (!RowsMayReachCodeData(text, name, isScriptFile, traits))
+  std::vector<SqueezerPasses::LiteralDelimiters> values = ValuesHoldingRowTexts(text, name, traits);
+  if (values.empty() && !RowsMayReachCodeData(text, name, isScriptFile, traits))
     return PrepareText(std::move(text), isScriptFile, traits);
-  SqueezerPasses::ProtectedCode hidden = HideCodeData(text, name);
+  SqueezerPasses::ProtectedCode hidden = SqueezerPasses::ProtectLiterals(text, CodeData(text, name, std::move(values)));
   if (hidden.literals.empty()) return PrepareText(std::move(text), isScriptFile, traits);
   // Hiding takes bytes away, never a row's text or an element.
   std::string prepared = PrepareText(std::move(hidden.code), isScriptFile, traits);

@@ -13,12 +13,14 @@
 namespace OptimizeModule {
 
 // What the pass must not change waits behind stand-ins while its rows run:
-// the strings and comments of a PHP file, which is never cut into blocks;
-// the literals and comments of a file named as a script or a style sheet,
-// which is code whatever it holds; else the literals of the scripts and the
-// text of the data scripts of a page, the strings and comments of its PHP
-// code, which is cut out after its scripts, and the strings of its ASP,
-// JSP or ColdFusion code (ServerPageStrings.h).
+// the literals and comments of a file named as a script, a style sheet or
+// JSON, which is code whatever it holds; else, a PHP file's markup
+// included, the literals of the scripts and the text of the data scripts
+// of a page, the strings of its style elements, the strings and comments
+// of its PHP code, which is cut out after its scripts, the strings of its
+// ASP, JSP or ColdFusion code (ServerPageStrings.h), and the quoted
+// attribute values of its tags that hold a row's text or a script tag,
+// where a browser reads no tag.
 SqueezerPasses::ProtectedCode HideCodeData(std::string_view text, std::string_view name);
 
 // `name` is the file's name; a name holding ".js" keeps the blank before a

@@ -1,5 +1,6 @@
 #include "page/ElementStretches.h"
 
+#include "optimizers/BlockLiterals.h"
 #include "optimizers/CodeLiterals.h"
 #include "optimizers/RawTextStretches.h"
 #include "page/DataScripts.h"
@@ -204,11 +205,24 @@ std::vector<SqueezerPasses::LiteralDelimiters> FindScriptData(std::string_view t
   return data;
 }
 
-bool ScriptElementsHold(std::string_view text, const TextFinder& find) {
-  OpeningSearch scripts(kScriptElements[0]);
-  for (std::size_t opening, done = 0; (opening = scripts.NextOpening(text, done)) != TextFinder::npos;) {
-    done = scripts.ElementEnd(text, opening);
-    if (find.FoundIn(text.substr(opening + kTagNameEnd, done - opening - kTagNameEnd))) return true;
+std::vector<SqueezerPasses::LiteralDelimiters> FindStyleElementStrings(std::string_view text) {
+  std::vector<SqueezerPasses::LiteralDelimiters> strings;
+  OpeningSearch styles(kCodeElements[1]);
+  for (std::size_t opening, done = 0; (opening = styles.NextOpening(text, done)) != TextFinder::npos;) {
+    done = styles.ElementEnd(text, opening);
+    for (const auto& found : SqueezerPasses::FindElementLiterals(text.substr(opening, done - opening),
+                                                                 SqueezerPasses::FindStyleSheetStrings))
+      strings.push_back({opening + found.opening, opening + found.closing});
+  }
+  return strings;
+}
+
+bool ElementsHold(std::string_view text, std::string_view element, const TextFinder& find) {
+  OpeningSearch elements(element);
+  const std::size_t nameEnd = 1 + element.size();
+  for (std::size_t opening, done = 0; (opening = elements.NextOpening(text, done)) != TextFinder::npos;) {
+    done = elements.ElementEnd(text, opening);
+    if (find.FoundIn(text.substr(opening + nameEnd, done - opening - nameEnd))) return true;
   }
   return false;
 }

@@ -22,8 +22,19 @@ namespace OptimizeModule {
 inline constexpr std::array<std::string_view, 2> kShownAsWritten = {"pre", "textarea"};
 inline constexpr std::array<std::string_view, 2> kCodeElements = {"script", "style"};
 inline constexpr std::array<std::string_view, 1> kScriptElements = {"script"};
-// Both kinds together: what the URL passes leave as written.
+// Both kinds together: what URL qualification leaves as written.
 inline constexpr std::array<std::string_view, 4> kTextAndCodeElements = {"pre", "textarea", "script", "style"};
+// Where a browser reads neither a tag nor a character reference, besides
+// script and style: raw text, shown as it stands.
+inline constexpr std::array<std::string_view, 5> kRawTextElements = {"xmp", "iframe", "noembed", "noframes",
+                                                                     "plaintext"};
+// Where a browser decodes no character reference, and pre and textarea.
+inline constexpr std::array<std::string_view, 9> kWithoutReferences = {
+    "pre", "textarea", "script", "style", "xmp", "iframe", "noembed", "noframes", "plaintext"};
+// Where a browser reads no tag (code, raw text, and a title's or a text
+// area's text), and pre.
+inline constexpr std::array<std::string_view, 10> kWithoutTags = {
+    "pre", "textarea", "title", "script", "style", "xmp", "iframe", "noembed", "noframes", "plaintext"};
 
 // Gets a stretch of the page that lies outside the elements and the byte
 // that follows it in the page ("<", or 0 at the page's end); gives what
@@ -72,7 +83,11 @@ void WriteOutsideScriptLiterals(std::string_view text, const ElementStretchWrite
 // and the text of its data scripts, left to right and apart.
 std::vector<SqueezerPasses::LiteralDelimiters> FindScriptData(std::string_view text);
 
-// Whether what stands between a script element's tags holds `find`.
-bool ScriptElementsHold(std::string_view text, const Platform::TextFinder& find);
+// Where the strings of `text`'s style elements lie, and the quoted values
+// of their tags, left to right and apart.
+std::vector<SqueezerPasses::LiteralDelimiters> FindStyleElementStrings(std::string_view text);
+
+// Whether what stands between the tags of an `element` holds `find`.
+bool ElementsHold(std::string_view text, std::string_view element, const Platform::TextFinder& find);
 
 }  // namespace OptimizeModule

@@ -3,6 +3,7 @@
 #include "optimizers/EmailEntities.h"
 #include "page/AddressStretch.h"
 #include "page/BlockSeparation.h"
+#include "page/ElementStretches.h"
 #include "page/NumberedStringSlots.h"
 #include "page/StatusLine.h"
 #include "platform/text/CharacterClasses.h"
@@ -237,7 +238,12 @@ std::string RunEmailEncoding(std::string text, const PageCall& call) {
   static const PrefsSettings::Switch encodeEmail("EncodeEmail");
   if (!isSeparated || !encodeEmail.IsOn() || !encodeEmail.IsEnabled()) return text;
   ShowStepStatus(call, "Encoding email addresses");
-  return EncodeEmailAddresses(text, ASCIIChars64to122());
+  const std::string entities = ASCIIChars64to122();
+  // Raw text (xmp) shows a reference as written, not the letter it stands for.
+  if (!HoldsElement(text, kRawTextElements)) return EncodeEmailAddresses(text, entities);
+  return ChangeOutsideElements(text, kRawTextElements, [&entities](std::string_view stretch, char /*next*/) {
+    return EncodeEmailAddresses(std::string(stretch), entities);
+  });
 }
 
 }  // namespace OptimizeModule

@@ -17,7 +17,8 @@ namespace OptimizeModule {
 std::string EncodeEmailAddresses(const std::string& text, const std::string& entityList);
 
 // The pipeline's step: on a page cut into blocks, with "Encode email
-// addresses" checked and enabled.
+// addresses" checked and enabled, outside raw text (xmp and the like),
+// where a browser shows a reference as written.
 std::string RunEmailEncoding(std::string text, const PageCall& call);
 
 }  // namespace OptimizeModule

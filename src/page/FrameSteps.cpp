@@ -39,9 +39,6 @@ std::string RestoreLineEnds(std::string text, const PageCall& call) {
 }
 
 std::string RepairPHPOpeners(std::string text, PageCall& call) {
-  // Both search texts hold a "?": a text without one has neither.
-  if (text.find('?') != std::string::npos)
-    text = Platform::ReplaceAll(Platform::ReplaceAll(std::move(text), "8?php", "<?php"), "TT<?list", "TT8?list");
   call.newLength = Platform::Len(text);
   return text;
 }

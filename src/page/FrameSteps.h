@@ -22,8 +22,9 @@ void LetGoOfTextAsRead(PageCall& call);
 // Gives the worked text its file's own line ends again: CR LF, or LF.
 std::string RestoreLineEnds(std::string text, const PageCall& call);
 
-// Mends two PHP openers that the passes can leave behind ("8?php", and
-// "TT8?list" broken into "TT<?list"), and takes the length of the result.
+// Takes the length of the worked text, which it leaves as it is: no pass
+// writes a PHP opener in a broken form ("8?php", "TT<?list"), so such bytes
+// are the page's own ("Needs PHP 8?php 7 works too.") and stay.
 std::string RepairPHPOpeners(std::string text, PageCall& call);
 
 // The text to write: the input as it came for a damaged, excluded, encoded

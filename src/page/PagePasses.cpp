@@ -14,6 +14,7 @@
 #include "page/EditorTagRemoval.h"
 #include "page/EmailEncoding.h"
 #include "page/EndTagRemoval.h"
+#include "page/EntityNames.h"
 #include "page/FinalPasses.h"
 #include "page/FrameSteps.h"
 #include "page/HTMLCommentRemoval.h"
@@ -35,7 +36,7 @@ namespace {
 // The passes after the code optimizers, which know only markup; a
 // separated page's blocks are still cut out when they end.
 std::string RunMarkupPasses(std::string text, PageCall& call) {
-  text = ReplaceEntityNames(std::move(text));
+  text = ReplaceEntityNames(std::move(text), GlobalThings::PageName);
   text = RunEditorTagRemoval(std::move(text), call);
   text = RunHTMLCommentRemoval(std::move(text), call);
   text = RunStyleAttributeSpacing(std::move(text), call);

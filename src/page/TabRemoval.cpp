@@ -1,6 +1,8 @@
 #include "page/TabRemoval.h"
 
+#include "core/GlobalThings.h"
 #include "optimizers/PrepareHandling.h"
+#include "optimizers/Squeezers.h"
 #include "optimizers/TokenJoins.h"
 #include "page/BlockSeparation.h"
 #include "page/HtmlBytes.h"
@@ -42,6 +44,16 @@ std::string OutsideValues(std::string_view text, std::string (*change)(std::stri
 // A text without a TAB is left as it is.
 bool HoldsTab(std::string_view text) { return text.find('\t') != std::string_view::npos; }
 
+// A store changed by `change`; the style store's strings are data
+// ("font-family: "My<TAB>Font"" names another font), as they are to the
+// style-sheet squeezer.
+std::string ChangeStore(const std::string* store, std::string (*change)(std::string_view)) {
+  if (store != &PrepareHandling::styStr) return change(*store);
+  const SqueezerPasses::ProtectedCode hidden = ProtectStyleStoreStrings(*store, GlobalThings::PageName);
+  if (hidden.literals.empty()) return change(*store);
+  return SqueezerPasses::RestoreLiterals(change(hidden.code), hidden.literals);
+}
+
 }  // namespace
 
 std::string RunTabRemoval(std::string text, const PageCall& call) {
@@ -52,13 +64,13 @@ std::string RunTabRemoval(std::string text, const PageCall& call) {
     ShowStepStatus(call, "Removing all tabs", StepLength::Long);
     if (HoldsTab(text)) text = isSeparated ? OutsideValues(text, DeletePageTabs) : SqueezerPasses::DeleteTabs(text);
     for (std::string* store : TabStores())
-      if (HoldsTab(*store)) *store = SqueezerPasses::DeleteTabs(*store);
+      if (HoldsTab(*store)) *store = ChangeStore(store, SqueezerPasses::DeleteTabs);
     return text;
   }
   ShowStepStatus(call, "Removing waste tabs");
   if (HoldsTab(text)) text = isSeparated ? OutsideValues(text, SqueezeTabRuns) : SqueezeTabRuns(text);
   for (std::string* store : TabStores())
-    if (HoldsTab(*store)) *store = SqueezeTabRuns(*store);
+    if (HoldsTab(*store)) *store = ChangeStore(store, SqueezeTabRuns);
   return text;
 }
 

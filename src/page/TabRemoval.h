@@ -21,7 +21,8 @@ std::string SqueezeTabRuns(std::string_view text);
 // The pipeline's step, with "Remove waste white space and tabs" on, on any
 // text. With "All tabs" a text that was not cut into blocks, and the
 // stores, which hold code, keep a TAB as a blank only where it alone keeps
-// two tokens apart.
+// two tokens apart. The strings of the style store keep their TABs, as
+// the style-sheet squeezer keeps them.
 std::string RunTabRemoval(std::string text, const PageCall& call);
 
 }  // namespace OptimizeModule

@@ -181,6 +181,17 @@ void WriteOutsideKeptValues(std::string_view text, std::size_t pickedFrom,
 
 }  // namespace
 
+std::vector<ValueStretch> PickedAttributeValues(std::string_view text,
+                                                const std::function<bool(std::string_view value)>& keeps) {
+  std::vector<ValueStretch> picked;
+  const std::size_t pickedFrom = FirstStretchPickedAfterEquals(text, keeps);
+  if (pickedFrom == std::string_view::npos) return picked;
+  VisitQuotedAttributeValues(text, [&](ValueStretch value) {
+    if (value.begin >= pickedFrom && keeps(text.substr(value.begin, value.end - value.begin))) picked.push_back(value);
+  });
+  return picked;
+}
+
 void WriteOutsideAttributeValues(std::string_view text, const std::function<bool(std::string_view value)>& keeps,
                                  const StretchWriter& write, std::string& out) {
   WriteOutsideKeptValues(text, FirstStretchPickedAfterEquals(text, keeps), keeps, write, out);

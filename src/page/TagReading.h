@@ -35,6 +35,11 @@ struct ValueStretch {
 // whose closing quote never comes runs to the end of the text.
 std::vector<ValueStretch> QuotedAttributeValues(std::string_view text);
 
+// The quoted attribute values that `keeps` picks (asked as below), in page
+// order. A page without any is not walked tag by tag.
+std::vector<ValueStretch> PickedAttributeValues(std::string_view text,
+                                                const std::function<bool(std::string_view value)>& keeps);
+
 // `text` with the quoted attribute values that `keeps` picks byte for byte
 // as they were, and the stretches between them changed. Each stretch keeps
 // the quotes beside it, so a change sees what a value stands next to. A

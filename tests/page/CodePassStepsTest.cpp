@@ -9,6 +9,7 @@
 #include "page/BlockSeparation.h"
 #include "page/CodeComments.h"
 #include "page/CodeOptimizerDispatch.h"
+#include "page/EntityNames.h"
 
 #include <algorithm>
 
@@ -154,6 +155,7 @@ TEST(EntityNames, Table) {
     const char* what;
     std::string input;
     std::string expected;
+    const char* name = "page.html";
   };
   const Case cases[] = {
       {"dashes", "a&endash;b&emdash;c", "a&#8211;b&#8212;c"},
@@ -163,8 +165,25 @@ TEST(EntityNames, Table) {
       {"the tag anywhere", "a&Yacute; b <X-CLARIS-WINDOW>", "a&#221; b <X-CLARIS-WINDOW>"},
       {"a name in other letter case is no reference and stays", "&YACUTE;<X-CLARIS>", "&YACUTE;<X-CLARIS>"},
       {"nothing to do", "&ndash;", "&ndash;"},
+      // A browser decodes references in text, attribute values and a title.
+      {"an attribute value and a title", "<title>&emdash;</title><a title=\"a &endash; b\">",
+       "<title>&#8212;</title><a title=\"a &#8211; b\">"},
+      // Code, raw text and comments read none; pre and textarea are kept.
+      {"a script's string", "<script>var d = \"&emdash;\";</script>&emdash;",
+       "<script>var d = \"&emdash;\";</script>&#8212;"},
+      {"a style element", "<STYLE>a::after{content:\"&emdash;\"}</STYLE>",
+       "<STYLE>a::after{content:\"&emdash;\"}</STYLE>"},
+      {"raw text", "<xmp>&emdash;</xmp><noembed>&endash;</noembed>", "<xmp>&emdash;</xmp><noembed>&endash;</noembed>"},
+      {"pre and textarea", "<pre>&emdash;</pre><textarea>&endash;</textarea>",
+       "<pre>&emdash;</pre><textarea>&endash;</textarea>"},
+      {"comments", "<!-- &emdash; -->&emdash;<!--->&emdash;<!-- &endash;",
+       "<!-- &emdash; -->&#8212;<!--->&#8212;<!-- &endash;"},
+      {"the editor's names in a script", "<x-claris><script>s = '&Yacute;';</script>",
+       "<x-claris><script>s = '&Yacute;';</script>"},
+      {"a script file", "var d = '&emdash;'; // &endash;", "var d = '&emdash;'; // &endash;", "app.js"},
+      {"a style sheet", "a::after { content: '&emdash;' }", "a::after { content: '&emdash;' }", "site.css"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ReplaceEntityNames(c.input), c.expected) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(ReplaceEntityNames(c.input, c.name), c.expected) << c.what;
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ TEST(DelimiterSpacing, Table) {
       {"text beginning <Script", "a.html", "<Script>x\r<SCRIPT>", "<Script>x\r\r<SCRIPT>"},
       {"var and TAB in a .js name", "data.json", "var\tx", "var x"},
       {"var and TAB in a page", "a.html", "var\tx", "var\tx"},
+      {"a JSON file's strings are data", "data.json", "{\"a\": \"var\tx //\ty <script>\"}",
+       "{\"a\": \"var\tx //\ty <script>\"}"},
       {"characters 11 and 12 stay", "a.html",
        "a\x0B"
        "b\x0C"
@@ -64,6 +66,31 @@ TEST(DelimiterSpacing, Table) {
        "<!-- <TEXTAREA> --><p>\r<script>"},
       {"a text beginning with pre", "a.html", "<pre><script></pre>", "<pre><script></pre>"},
       {"a tag that only begins like pre keeps nothing", "a.html", "<prefix>//\tx", "<prefix>// x"},
+      // PHP swallows the line end right after its "?>": the blank before it
+      // is what the block's output is followed by.
+      {"a PHP block's closer keeps its blank", "a.php", "<?php echo 1 ?> \rb<?= 2 ?> \rc<? 3 ?> \r",
+       "<?php echo 1 ?> \rb<?= 2 ?> \rc<? 3 ?> \r"},
+      {"an XML declaration's closer loses it", "a.php", "<?xml version=\"1.0\"?> \r<p>",
+       "<?xml version=\"1.0\"?>\r<p>"},
+      // An attribute value is data: no tag is read and no row writes there.
+      {"a script tag in a handler's string", "a.html", "<p onclick=\"alert('Put a <script> tag here')\">x <script>",
+       "<p onclick=\"alert('Put a <script> tag here')\">x\r<script>"},
+      {"a script tag in a value over lines, single-quoted", "a.php", "<p title='a\r\t<SCRIPT>'>",
+       "<p title='a\r\t<SCRIPT>'>"},
+      {"rows' texts in values", "a.html", "<a title=\"//\tx #\ty\" data-x=\"?> \r%> \r\">//\tz",
+       "<a title=\"//\tx #\ty\" data-x=\"?> \r%> \r\">// z"},
+      {"a value never closed", "a.html", "<a title=\"x <script>", "<a title=\"x <script>"},
+      {"text between quotes is no value", "a.html", "<p>\"a <script>\"</p>", "<p>\"a\r<script>\"</p>"},
+      // A style element's strings are data; its comments are not.
+      {"a script tag in a style element's string", "a.html",
+       "<style>.a::after{content: \"avoid <script> tags\"}</style> <script>",
+       "<style>.a::after{content: \"avoid <script> tags\"}</style>\r<script>"},
+      {"a TAB after slashes in a style element's string", "a.php", "<style>a{background:url(\"//\tx\")}</style>",
+       "<style>a{background:url(\"//\tx\")}</style>"},
+      // Block separation cuts the scripts that an HTML comment holds, as
+      // it cuts those that a conditional comment holds for old browsers.
+      {"a script in an HTML comment", "a.html", "<!-- <script src=x.js></script> -->",
+       "<!--\r<script src=x.js></script> -->"},
       {"nothing to do", "a.html", "plain <p>text</p>", "plain <p>text</p>"},
       {"empty text", "a.html", "", ""},
   };

@@ -45,10 +45,12 @@ TEST(LineEnds, ImagesOnlyModeSetsTheFlagsButLeavesTheText) {
   EXPECT_FALSE(call.hadLF);
 }
 
-TEST(PhpOpeners, AreMendedIgnoringCaseAndTheLengthTaken) {
+// No pass writes these marks, so in a page they are the page's own text.
+TEST(PhpOpeners, ThePagesOwnMarksStayAndTheLengthIsTaken) {
   PageCall call;
-  EXPECT_EQ(OptimizeModule::RepairPHPOpeners("8?php 8?PHP TT<?list tt<?LIST", call), "<?php <?php TT8?list TT8?list");
-  EXPECT_EQ(call.newLength, 29);
+  const std::string text = "Needs PHP 8?php 7 works too. 8?PHP TT<?list tt<?LIST";
+  EXPECT_EQ(OptimizeModule::RepairPHPOpeners(text, call), text);
+  EXPECT_EQ(call.newLength, 52);
 }
 
 TEST(OutputText, IsTheInputAsItCameWhenThePageIsNotWorked) {
@@ -116,7 +118,8 @@ TEST(OutputText, OfAnEmptyPageStaysEmpty) {
 using PagePasses = PageTesting::PageSite;
 
 TEST_F(PagePasses, RunOverATextAndANameAlone) {
-  EXPECT_EQ(OptimizeModule::OptimizePageText("<p>8?php echo 1; ?>\r", " page.php "), "<p>8?php echo 1; ?>\r");
+  EXPECT_EQ(OptimizeModule::OptimizePageText("<p>&emdash; <?php echo 1; ?>\r", " page.php "),
+            "<p>&#8212; <?php echo 1; ?>\r");
   EXPECT_EQ(GlobalThings::PageName, "page.php");
 }
 

@@ -228,13 +228,27 @@ std::string RemoveTemplateComments(std::string text, bool removeComments) {
   return ReplaceAllB(ReplaceAllB(text, "{ ", "{"), " }", "}");
 }
 
+// "?> " + CR becomes "?>" + CR, but not where the last "<?" before it opens
+// PHP code ("<?php" in any letter case, "<?=", "<?" and white space).
+std::string SettleInstructionEnds(std::string text) {
+  for (std::int64_t at = InStrB(text, "?> \r"); at != 0; at = InStrB(at + 1, text, "?> \r")) {
+    const std::size_t open = Left(text, at).rfind("<?");
+    const std::string after = open == std::string::npos ? "" : text.substr(open + 2, 3);
+    const bool closesPhp = open != std::string::npos &&
+                           (Platform::SameText(after, "php") || Left(after, 1) == "=" ||
+                            (!after.empty() && std::string_view(" \t\r\n\f").find(after[0]) != std::string_view::npos));
+    if (!closesPhp) text = Left(text, at + 1) + Mid(text, at + 3);
+  }
+  return text;
+}
+
 std::string PrepareCodeDelimiters(const std::string& textAsPassed, const std::string& name) {
   // What code says waits behind stand-ins as the pass hides it.
   const SqueezerPasses::ProtectedCode hidden = OptimizeModule::HideCodeData(textAsPassed, name);
   std::string text = hidden.code;
   const bool scriptFile = InStr(name, ".js") != 0;
   if (InStr(text, "<?php") != 0) text = ReplaceAll(ReplaceAll(text, "<?php\t", "<?php\r"), "<?php \r", "<?php\r");
-  text = ReplaceAllB(text, "?> \r", "?>\r");
+  text = SettleInstructionEnds(text);
   text = ReplaceAllB(text, "//\t", "// ");
   text = ReplaceAllB(text, "#\t", "# ");
   text = ReplaceAllB(text, "%> \r", "%>\r");

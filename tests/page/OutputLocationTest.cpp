@@ -72,9 +72,9 @@ TEST_F(OutputLocation, AnUpperCasedDuplicateIsReached) {
 }
 
 TEST_F(OutputLocation, AMissingFolderIsMadeAndTheFileHandledOnceMoreFromItsOwnText) {
-  AddFile("new/deeper/a.html", "8?php\r\n", false);
+  AddFile("new/deeper/a.html", "//\tx\r\n", false);
   Optimize("new/deeper/a.html");
-  EXPECT_EQ(ReadFile(DuplicatePath("new/deeper/a.html")), "<?php\r\n");
+  EXPECT_EQ(ReadFile(DuplicatePath("new/deeper/a.html")), "// x\r\n");
   EXPECT_EQ(Rows(), (std::vector<LogRow>{{"site/new/deeper/a.html", "     0", " 0"}}));
   EXPECT_EQ(Main().Timer11.Mode(), Platform::TimerMode::Single);
 }

@@ -41,11 +41,11 @@ OutputFillers Failing(int failures, bool copyFails, int& writes) {
 }
 
 TEST_F(OutputWriting, ALockedOutputIsReplacedByteForByte) {
-  AddFile("a.html", "8?php no line end");
+  AddFile("a.html", "//\tno line end");
   tree.MakeFile("out/site/a.html", "old output");
   ASSERT_TRUE(tree.Item("out/site/a.html")->SetLocked(true));
   Optimize("a.html");
-  EXPECT_EQ(ReadFile(DuplicatePath("a.html")), "<?php no line end");
+  EXPECT_EQ(ReadFile(DuplicatePath("a.html")), "// no line end");
   EXPECT_FALSE(tree.Item("out/site/a.html")->Locked());
 }
 
@@ -59,11 +59,11 @@ TEST_F(OutputWriting, FailuresTakeTheRetryThenTheSourceCopyThenNothing) {
     int writes;
   };
   const Case cases[] = {
-      {"fails once", 1, false, "<?php\n", {"site/a.html", "     0", " 0"}, 2},
-      {"fails always", 99, false, "8?php\n", {"site/a.html", "     0", " 0"}, 2},
+      {"fails once", 1, false, "// x\n", {"site/a.html", "     0", " 0"}, 2},
+      {"fails always", 99, false, "//\tx\n", {"site/a.html", "     0", " 0"}, 2},
       {"fails always, copy too", 99, true, "old output", {"site/a.html", "(not saved)", " 0"}, 2},
   };
-  AddFile("a.html", "8?php\n");
+  AddFile("a.html", "//\tx\n");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Main().LogList.DeleteAllRows();
@@ -87,11 +87,11 @@ TEST_F(OutputWriting, ALargePagesOutputAndItsSourceCopyAreWrittenWhole) {
     std::string output;
   };
   const Case cases[] = {
-      {"written", 0, "<?php\n" + body},
-      {"written on the retry", 1, "<?php\n" + body},
-      {"the source copied", 99, "8?php\n" + body},
+      {"written", 0, "// x\n" + body},
+      {"written on the retry", 1, "// x\n" + body},
+      {"the source copied", 99, "//\tx\n" + body},
   };
-  AddFile("a.html", "8?php\n" + body);
+  AddFile("a.html", "//\tx\n" + body);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Main().LogList.DeleteAllRows();
@@ -235,9 +235,9 @@ TEST_F(OutputWriting, AnOutputFoundIgnoringCaseIsJudgedAsTheOneTheFileOwns) {
     fs::remove_all(WebPath(""));
     fs::remove_all(DuplicatePath(""));
     fs::create_directories(DuplicatePath(""));
-    AddFile("case.html", "8?php lower");
+    AddFile("case.html", "//\tlower");
     ASSERT_TRUE(tree.Item("site/case.html")->SetModificationDate(sourceDate));
-    if (c.otherPage) AddFile("Case.html", "8?php upper");
+    if (c.otherPage) AddFile("Case.html", "//\tupper");
     if (c.stands == Stands::Folder) {
       tree.MakeFile("out/site/Case.html/inside.txt", "kept");
     } else {
@@ -246,7 +246,7 @@ TEST_F(OutputWriting, AnOutputFoundIgnoringCaseIsJudgedAsTheOneTheFileOwns) {
     }
     Optimize("case.html");
     EXPECT_EQ(tree.Names("out/site"), c.outputs);
-    EXPECT_EQ(ReadFile(DuplicatePath("case.html")), "<?php lower");
+    EXPECT_EQ(ReadFile(DuplicatePath("case.html")), "// lower");
     EXPECT_EQ(tree.Item("out/site/case.html")->ModificationDate(), sourceDate);
     EXPECT_FALSE(tree.Item("out/site/case.html")->Locked());
     if (c.stands == Stands::Folder) {

@@ -31,9 +31,9 @@ const std::string kWideStyleSheet("\xFF\xFEp\0 \0{\0}\0\n\0", 12);
 const std::string kWideScript("\xFF\xFEx\0=\0\x31\0;\0\n\0", 12);
 
 TEST_F(Roads, EachRoadWritesItsTextAndItsRow) {
-  const std::string page = "<p>8?php echo 1;</p>\r\n";
+  const std::string page = "<p>//\techo 1234;</p>\r\n";
   // The return after the paragraph goes, and with it the line end.
-  const std::string worked = "<p><?php echo 1;</p>";
+  const std::string worked = "<p>// echo 1234;</p>";
   const std::string compacted = "Removing waste white space";
   const std::string encoded = "<?php $__FILE__=__FILE__; 8?php\n";
   const RoadCase cases[] = {
