@@ -170,6 +170,15 @@ std::vector<LiteralDelimiters> ElementInsides(std::string_view text) {
   return insides;
 }
 
+// How many stand-ins of hidden insides `text` holds.
+std::size_t StandInCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(SqueezerPasses::kStandInEscape); at != std::string_view::npos;
+       at = text.find(SqueezerPasses::kStandInEscape, at + 2))
+    if (at + 1 < text.size() && text[at + 1] == SqueezerPasses::kLiteralDigit) ++count;
+  return count;
+}
+
 }  // namespace
 
 std::string ChangeOutsideShownText(std::string text, const std::function<std::string(std::string)>& change) {
@@ -177,7 +186,14 @@ std::string ChangeOutsideShownText(std::string text, const std::function<std::st
   const std::vector<LiteralDelimiters> insides = ElementInsides(text);
   if (insides.empty()) return change(std::move(text));
   SqueezerPasses::ProtectedCode hidden = SqueezerPasses::ProtectLiterals(text, insides);
-  return SqueezerPasses::RestoreLiterals(change(std::move(hidden.code)), hidden.literals);
+  std::string changed = change(std::move(hidden.code));
+  // The insides go back in order. A pass that took a stand-in away with
+  // what it read as one item (a comment it read on further than a browser
+  // does, say) would hand the insides after it to the wrong elements: such
+  // a page is written as it was read. An empty text (a damaged page's,
+  // whose compacted copy is written) has nothing to give back.
+  if (!changed.empty() && StandInCount(changed) != hidden.literals.size()) return text;
+  return SqueezerPasses::RestoreLiterals(changed, hidden.literals);
 }
 
 }  // namespace OptimizeModule

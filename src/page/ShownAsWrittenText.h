@@ -22,7 +22,8 @@ inline constexpr std::array<std::string_view, 5> kTextShownAsWritten = {"pre", "
 
 // `change` applied to the current page (GlobalThings::PageName) with the
 // inside of each element shown as written behind a stand-in, and the
-// insides given back after.
+// insides given back after; the page as it is given when `change` lost a
+// stand-in.
 std::string ChangeOutsideShownText(std::string text, const std::function<std::string(std::string)>& change);
 
 }  // namespace OptimizeModule

@@ -57,6 +57,16 @@ TEST(ShownAsWrittenText, HidesTheInsidesAsABrowserAndAServerReadThePage) {
   }
 }
 
+// A change that drops a stand-in would give the insides after it to the
+// wrong elements: the page comes back as it was given.
+TEST(ShownAsWrittenText, APageWhoseChangeLostAStandInComesBackAsGiven) {
+  GlobalThings::PageName = "a.html";
+  const std::string page = "<!-- a --!><title>b</title>--><pre>c</pre>";
+  const auto dropFirstComment = [](std::string text) { return text.erase(0, text.find("-->") + 3); };
+  EXPECT_EQ(ChangeOutsideShownText(page, dropFirstComment), page);
+  EXPECT_EQ(ChangeOutsideShownText(page, [](std::string) { return std::string(); }), "");
+}
+
 class ShownAsWrittenPages : public PageTesting::PageSite {
  protected:
   // The page optimized at the factory settings and with every optional
