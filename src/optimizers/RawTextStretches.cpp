@@ -1,6 +1,7 @@
 #include "optimizers/RawTextStretches.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 #include "optimizers/RareByteFinder.h"
@@ -47,14 +48,32 @@ class NextOccurrence {
 };
 
 constexpr std::string_view kCommentOpening = "<!--", kScriptOpening = "<script", kScriptClosing = "</script",
-                           kTextareaOpening = "<textarea", kTextareaClosing = "</textarea";
+                           kStyleOpening = "<style", kStyleClosing = "</style";
+
+// The elements whose inside is text to a browser's tokenizer up to their
+// closing tag, so a comment or script tag there opens nothing; the text
+// area first.
+constexpr std::array<std::string_view, 3> kTextElements = {"textarea", "title", "xmp"};
+
+// The searches for one text element's tags.
+struct TextElementFinders {
+  explicit TextElementFinders(std::string_view name)
+      : nameLength(name.size() + 1),
+        opening("<" + std::string(name), CaseMode::IgnoreCase),
+        closing("</" + std::string(name), CaseMode::IgnoreCase) {}
+
+  std::size_t nameLength;  // with the "<"
+  TextFinder opening, closing;
+};
 
 // The walk's searches, built once.
 struct WalkFinders {
   RareByteFinder commentOpening{kCommentOpening, 1};
   TextFinder scriptOpening{kScriptOpening, CaseMode::IgnoreCase}, scriptClosing{kScriptClosing, CaseMode::IgnoreCase},
-      textareaOpening{kTextareaOpening, CaseMode::IgnoreCase}, textareaClosing{kTextareaClosing, CaseMode::IgnoreCase},
+      styleOpening{kStyleOpening, CaseMode::IgnoreCase}, styleClosing{kStyleClosing, CaseMode::IgnoreCase},
       arrow{"-->", CaseMode::Exact}, bangArrow{"--!>", CaseMode::Exact};
+  std::array<TextElementFinders, kTextElements.size()> textElements{
+      TextElementFinders(kTextElements[0]), TextElementFinders(kTextElements[1]), TextElementFinders(kTextElements[2])};
 };
 
 const WalkFinders& Finders() {
@@ -62,22 +81,34 @@ const WalkFinders& Finders() {
   return finders;
 }
 
+// Which raw text a walk reads: a text area's alone (what block protection
+// asks), or a title's, an xmp's and a style element's as well.
+enum class RawText { TextAreas, All };
+
 class Walk {
  public:
-  explicit Walk(std::string_view page) : page_(page) {}
+  Walk(std::string_view page, RawText read) : page_(page), read_(read) {}
 
   std::vector<TextStretch> Run() {
     std::vector<TextStretch> stretches;
+    const std::size_t textElementCount = read_ == RawText::All ? textElements_.size() : 1;
     for (std::size_t at = 0; at < page_.size();) {
       const std::size_t comment = commentOpening_.From(at), script = scriptOpening_.From(at),
-                        textarea = textareaOpening_.From(at);
-      const std::size_t first = std::min({comment, script, textarea});
+                        style = read_ == RawText::All ? styleOpening_.From(at) : npos;
+      std::size_t first = std::min({comment, script, style});
+      TextElement* textElement = nullptr;
+      for (std::size_t k = 0; k < textElementCount; ++k) {
+        const std::size_t opening = textElements_[k].opening.From(at);
+        if (opening < first) first = opening, textElement = &textElements_[k];
+      }
       if (first == npos) break;
-      if (first == textarea) {
-        at = std::min(textareaClosing_.From(first + kTextareaOpening.size()), page_.size());
+      if (textElement != nullptr) {
+        at = std::min(textElement->closing.From(first + textElement->nameLength), page_.size());
         continue;
       }
-      at = first == comment ? CommentEnd(first) : ScriptTextEnd(first);
+      at = first == comment  ? CommentEnd(first)
+           : first == script ? ScriptTextEnd(first)
+                             : std::min(styleClosing_.From(first + kStyleOpening.size()), page_.size());
       stretches.push_back({first, at});
     }
     return stretches;
@@ -134,11 +165,25 @@ class Walk {
   }
 
   std::string_view page_;
+  RawText read_;
   NextOccurrence<RareByteFinder> commentOpening_{page_, Finders().commentOpening};
   NextOccurrence<TextFinder> scriptOpening_{page_, Finders().scriptOpening, kScriptOpening.size()};
   NextOccurrence<TextFinder> scriptClosing_{page_, Finders().scriptClosing, kScriptClosing.size()};
-  NextOccurrence<TextFinder> textareaOpening_{page_, Finders().textareaOpening, kTextareaOpening.size()};
-  NextOccurrence<TextFinder> textareaClosing_{page_, Finders().textareaClosing, kTextareaClosing.size()};
+  NextOccurrence<TextFinder> styleOpening_{page_, Finders().styleOpening, kStyleOpening.size()};
+  NextOccurrence<TextFinder> styleClosing_{page_, Finders().styleClosing, kStyleClosing.size()};
+  // One text element's next tags.
+  struct TextElement {
+    TextElement(std::string_view page, const TextElementFinders& finders)
+        : nameLength(finders.nameLength),
+          opening(page, finders.opening, finders.nameLength),
+          closing(page, finders.closing, finders.nameLength + 1) {}
+
+    std::size_t nameLength;
+    NextOccurrence<TextFinder> opening, closing;
+  };
+  std::array<TextElement, kTextElements.size()> textElements_{TextElement(page_, Finders().textElements[0]),
+                                                              TextElement(page_, Finders().textElements[1]),
+                                                              TextElement(page_, Finders().textElements[2])};
   NextOccurrence<TextFinder> arrow_{page_, Finders().arrow};
   NextOccurrence<TextFinder> bangArrow_{page_, Finders().bangArrow};
 };
@@ -155,7 +200,9 @@ void DropInside(std::vector<std::size_t>& offsets, const std::vector<TextStretch
 
 }  // namespace
 
-std::vector<TextStretch> CommentsAndScripts(std::string_view page) { return Walk(page).Run(); }
+std::vector<TextStretch> CommentsAndScripts(std::string_view page) { return Walk(page, RawText::TextAreas).Run(); }
+
+std::vector<TextStretch> RawTextStretches(std::string_view page) { return Walk(page, RawText::All).Run(); }
 
 void DropMarksInside(BlockMarks& marks, const std::vector<TextStretch>& stretches) {
   DropInside(marks.openings, stretches);

@@ -6,7 +6,8 @@
 // text and opens nothing. What a text area holds is its text as well, so a
 // comment or a script tag inside one opens nothing either. Block
 // protection cuts text areas by this reading, and the page passes' element
-// walks (ElementStretches.h) find them by it.
+// walks (ElementStretches.h) find them by it. The elements shown as
+// written are found by the fuller reading (ShownAsWrittenText.h).
 
 #include <cstddef>
 #include <string_view>
@@ -28,6 +29,11 @@ struct TextStretch {
 // markup a document.write puts in), up to its "-->". One scan, linear in
 // the page.
 std::vector<TextStretch> CommentsAndScripts(std::string_view page);
+
+// The same with each style element as well, from its "<style" to the "<"
+// of its end tag, and the text of a title or an xmp, like a text area's,
+// read as no tag or comment. Also one scan.
+std::vector<TextStretch> RawTextStretches(std::string_view page);
 
 // Drops the openings and closings that begin inside one of `stretches`,
 // which are in page order and apart.

@@ -7,6 +7,7 @@
 #include "page/ElementStretches.h"
 #include "page/PageNameTests.h"
 #include "page/PhpFileBlocks.h"
+#include "page/ShownAsWrittenText.h"
 #include "page/StatusLine.h"
 #include "page/WhiteSpaceRounds.h"
 #include "platform/text/AnyTextFinder.h"
@@ -58,14 +59,12 @@ std::string CompactDamagedPage(std::string_view text, const PageCall& call) {
   if (!removeSpace.IsOn()) return std::string(text);
   ShowStepStatus(call, "Removing waste white space", StepLength::Long);
   const auto compact = [](std::string_view page) {
-    return ChangeOutsideElements(page, kShownAsWritten, [](std::string_view stretch, char next) {
-      const auto squeeze = [](std::string_view part, char partNext) {
-        const std::string squeezed = Platform::ReplaceAllB(HalveTabAndReturnRuns(part), "\t\r", "\r");
-        return SqueezeBlanksBeforeTags(squeezed, partNext);
-      };
-      // A script's literals are its data, also on a damaged page.
-      return ChangeOutsideScriptLiterals(stretch, squeeze, next);
-    });
+    const auto squeeze = [](std::string_view part, char partNext) {
+      const std::string squeezed = Platform::ReplaceAllB(HalveTabAndReturnRuns(part), "\t\r", "\r");
+      return SqueezeBlanksBeforeTags(squeezed, partNext);
+    };
+    // A script's literals are its data, also on a damaged page.
+    return ChangeOutsideScriptLiterals(page, squeeze);
   };
   // So are the strings of its ASP or JSP code, and a tag written in one is
   // no element of the page.
@@ -76,16 +75,22 @@ std::string CompactDamagedPage(std::string_view text, const PageCall& call) {
     const SqueezerPasses::ProtectedCode hidden = SqueezerPasses::ProtectLiterals(page, strings);
     return SqueezerPasses::RestoreLiterals(compact(hidden.code), hidden.literals);
   };
+  // The text of the elements shown as written keeps its bytes, as the
+  // passes keep it.
+  const auto compactOutsideShownText = [&compactOutsideStrings](std::string_view page) {
+    return ChangeOutsideShownText(std::string(page), compactOutsideStrings);
+  };
   if (IsPhpFile()) {
     // A PHP file's blocks are code, which the compaction leaves as read.
     std::vector<PhpBlock> blocks;
-    std::optional<std::string> restored = RestorePhpBlocks(compact(HidePhpBlocks(text, blocks)), blocks);
+    std::optional<std::string> restored =
+        RestorePhpBlocks(compactOutsideShownText(HidePhpBlocks(text, blocks)), blocks);
     return restored ? std::move(*restored) : std::string(text);
   }
-  if (!EndsInColdFusionExtension(GlobalThings::PageName)) return compactOutsideStrings(text);
+  if (!EndsInColdFusionExtension(GlobalThings::PageName)) return compactOutsideShownText(text);
   // The server's comments keep their bytes, as the passes keep them.
   std::vector<std::string> comments;
-  return RestoreColdFusionComments(compactOutsideStrings(HideColdFusionComments(text, comments)), comments);
+  return RestoreColdFusionComments(compactOutsideShownText(HideColdFusionComments(text, comments)), comments);
 }
 
 void SqueezeObjectStore() {

@@ -32,8 +32,9 @@ std::string SeparatePage(std::string text, PageCall& call);
 
 // With "Remove waste white space and tabs" on: runs of TABs and of CRs
 // squeezed (ten halving rounds), a TAB before a CR dropped, and runs of
-// blanks before a tag squeezed. Pre and textarea elements, the comments
-// of a ColdFusion page's own and the blocks of a PHP file stay as written.
+// blanks before a tag squeezed. The elements shown as written
+// (ShownAsWrittenText.h), the comments of a ColdFusion page's own and the
+// blocks of a PHP file stay as written.
 // The text is read where it lies: it is the text as read, which the call
 // keeps beside the page.
 std::string CompactDamagedPage(std::string_view text, const PageCall& call);

@@ -21,6 +21,7 @@
 #include "page/PhpFileBlocks.h"
 #include "page/RecombinedPageFixes.h"
 #include "page/ReturnRemoval.h"
+#include "page/ShownAsWrittenText.h"
 #include "page/StyleAttributeSpacing.h"
 #include "page/TabRemoval.h"
 #include "page/TagSpacing.h"
@@ -76,9 +77,10 @@ std::string StripCodeCommentsKeepingAspBlockEnd(std::string text, const PageCall
 
 }  // namespace
 
-std::string RunPagePasses(std::string text, PageCall& call) {
-  text = RunColdFusionCommentHiding(std::move(text), call);
-  text = RunPhpBlockHiding(std::move(text), call);
+namespace {
+
+// Every pass from the first to the fixes after recombination.
+std::string RunTextPasses(std::string text, PageCall& call) {
   text = PrepareCodeDelimiters(std::move(text), GlobalThings::PageName);
   text = RunURLQualification(std::move(text), call);
   text = RunAmpersandReplacement(std::move(text));
@@ -97,8 +99,19 @@ std::string RunPagePasses(std::string text, PageCall& call) {
   };
   // The strings of the server code that a separated page still holds
   // (ColdFusion's) wait behind stand-ins until its blocks go back.
-  text = isSeparated ? FinishPage(ChangeOutsideServerPageStrings(std::move(text), pagePasses), call)
+  return isSeparated ? FinishPage(ChangeOutsideServerPageStrings(std::move(text), pagePasses), call)
                      : pagePasses(std::move(text));
+}
+
+}  // namespace
+
+std::string RunPagePasses(std::string text, PageCall& call) {
+  text = RunColdFusionCommentHiding(std::move(text), call);
+  text = RunPhpBlockHiding(std::move(text), call);
+  // What the elements shown as written hold waits behind stand-ins
+  // meanwhile.
+  text = ChangeOutsideShownText(std::move(text),
+                                [&call](std::string page) { return RunTextPasses(std::move(page), call); });
   text = RestoreColdFusionComments(std::move(text), call.coldFusionComments);
   text = RunPhpBlockRestoring(std::move(text), call);
   return RepairPHPOpeners(RestoreLineEnds(std::move(text), call), call);

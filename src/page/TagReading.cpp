@@ -3,6 +3,7 @@
 #include "optimizers/ByteSearch.h"
 #include "page/HtmlBytes.h"
 #include "platform/text/GrowingResult.h"
+#include "platform/text/Strings.h"
 
 #include <array>
 #include <cstring>
@@ -44,6 +45,11 @@ std::size_t ReadTag(std::string_view text, std::size_t open, Visit& visit) {
 }
 
 }  // namespace
+
+std::size_t TagEnd(std::string_view text, std::size_t open) {
+  const auto ignore = [](ValueStretch) {};
+  return ReadTag(text, open, ignore);
+}
 
 std::size_t SkipNonTag(std::string_view text, std::size_t open) {
   const std::string_view rest = text.substr(open);
@@ -239,6 +245,28 @@ std::string ChangeOutsideAttributeValuesOfOwnText(std::string text,
   return ChangeOutsideKeptValues(
       text, FirstStretchPickedAfterEquals(text, keeps), keeps, [&] { return change(std::move(text)); },
       [&](std::string_view stretch) { return change(std::string(stretch)); });
+}
+
+std::string ChangeStartTagsNamed(std::string_view text, std::string_view namePrefix,
+                                 const std::function<std::string(std::string_view tag)>& change) {
+  std::string result;
+  std::size_t done = 0;
+  for (std::size_t open = NextOf(text, 0, '<'); open < text.size();) {
+    if (!OpensTag(text, open)) {
+      open = NextOf(text, SkipNonTag(text, open), '<');
+      continue;
+    }
+    const std::size_t end = TagEnd(text, open);
+    if (text[open + 1] != '/' && Platform::SameText(text.substr(open + 1, namePrefix.size()), namePrefix)) {
+      Platform::AppendToResult(result, text.substr(done, open - done), text.size());
+      Platform::AppendToResult(result, change(text.substr(open, end - open)), text.size());
+      done = end;
+    }
+    open = NextOf(text, end, '<');
+  }
+  if (done == 0) return std::string(text);
+  Platform::AppendToResult(result, text.substr(done), text.size());
+  return result;
 }
 
 std::string ChangeAttributeValues(std::string_view text,

@@ -26,6 +26,11 @@ inline bool OpensTag(std::string_view text, std::size_t open) {
 // "<" itself.
 std::size_t SkipNonTag(std::string_view text, std::size_t open);
 
+// Just behind the ">" of the tag that opens at `open`, its quoted values
+// read as a browser reads them (a ">" in one ends nothing), or the text's
+// end when the tag does not close.
+std::size_t TagEnd(std::string_view text, std::size_t open);
+
 // The bytes between the quotes of one quoted attribute value.
 struct ValueStretch {
   std::size_t begin, end;
@@ -66,6 +71,12 @@ using StretchWriter = std::function<void(std::string_view stretch, std::string& 
 // another walk's writer, it adds to one result instead of building its own.
 void WriteOutsideAttributeValues(std::string_view text, const std::function<bool(std::string_view value)>& keeps,
                                  const StretchWriter& write, std::string& out);
+
+// `text` with every start tag whose name begins with `namePrefix`, letter
+// case ignored, changed: `change` gets the tag from its "<" to just behind
+// its ">". What reads as no tag (a comment, a declaration) stays.
+std::string ChangeStartTagsNamed(std::string_view text, std::string_view namePrefix,
+                                 const std::function<std::string(std::string_view tag)>& change);
 
 // `text` with every quoted attribute value changed, given with its quote.
 std::string ChangeAttributeValues(std::string_view text,

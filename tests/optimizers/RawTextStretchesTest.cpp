@@ -16,9 +16,10 @@ namespace {
 
 using namespace BlockProtectionTesting;
 
-std::vector<std::string> StretchTexts(const std::string& page) {
+std::vector<std::string> StretchTexts(const std::string& page,
+                                      std::vector<TextStretch> (*read)(std::string_view) = CommentsAndScripts) {
   std::vector<std::string> texts;
-  for (const TextStretch& stretch : CommentsAndScripts(page))
+  for (const TextStretch& stretch : read(page))
     texts.push_back(page.substr(stretch.begin, stretch.end - stretch.begin));
   return texts;
 }
@@ -46,6 +47,24 @@ TEST(CommentsAndScripts, AreReadAsABrowsersTokenizerReadsThem) {
       {"a text area tag in a script's string", "<script>\"<textarea>\"</script><textarea>", {"<script>\"<textarea>\""}},
   };
   for (const auto& c : cases) EXPECT_EQ(StretchTexts(c.page), c.stretches) << c.what;
+}
+
+// The fuller reading: a style element's text is no markup either, and a
+// title's or an xmp's is its text as a text area's is.
+TEST(RawTextStretches, AddStylesAndReadTitlesAndXmpsAsText) {
+  const struct {
+    const char* what;
+    std::string page;
+    std::vector<std::string> stretches;
+  } cases[] = {
+      {"a title's and an xmp's text hold neither", "<title>a <!-- b</title><XMP><script></xmp ><!--c-->", {"<!--c-->"}},
+      {"a style up to its end tag",
+       "<style>/* <textarea> */</STYLE>a<!--b-->",
+       {"<style>/* <textarea> */", "<!--b-->"}},
+      {"a tag whose name only begins with title's", "<titles><!--a-->", {"<!--a-->"}},
+      {"a script still", "<script>'<title>'</script>", {"<script>'<title>'"}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(StretchTexts(c.page, RawTextStretches), c.stretches) << c.what;
 }
 
 using TextareaCut = BlockProtection;

@@ -21,7 +21,9 @@ TEST(CompactBlankRuns, EveryRunOfBlanksBecomesOne) {
   EXPECT_EQ(CompactBlankRuns(Blanks(7), true), " ");
 }
 
-TEST(CompactBlankRuns, ColdFusionPagesLoseTheBlanksBeforeAQuotedValue) {
+// The server reads the blanks around the "=" of its own tags only: in the
+// page's text or another tag's value they are what the reader sees.
+TEST(CompactBlankRuns, ColdFusionPagesLoseTheBlanksBeforeAQuotedValueInTheirTags) {
   const struct {
     const char* name;
     std::string text;
@@ -34,6 +36,11 @@ TEST(CompactBlankRuns, ColdFusionPagesLoseTheBlanksBeforeAQuotedValue) {
       {"no quote", "<cfset a = x>", true, "<cfset a = x>"},
       {"two blanks squeezed first", "<cfset a  =   \"x\">", true, "<cfset a=\"x\">"},
       {"another page", "<input a = \"x\">", false, "<input a = \"x\">"},
+      {"any letter case", "<CFIF x = \"y\">", true, "<CFIF x=\"y\">"},
+      {"a tag that is not the server's", "<input a = \"x\">", true, "<input a = \"x\">"},
+      {"shown text", "<code>name = \"value\"</code>", true, "<code>name = \"value\"</code>"},
+      {"another tag's value", "<a title='b = \"c\"'>", true, "<a title='b = \"c\"'>"},
+      {"the tag's own value that holds one", "<cfset a = 'b = \"c\"'>", true, "<cfset a = 'b = \"c\"'>"},
   };
   for (const auto& c : cases) EXPECT_EQ(CompactBlankRuns(c.text, c.coldFusion), c.expected) << c.name;
 }
@@ -109,15 +116,15 @@ TEST_F(BlankAndTabSteps, TheCspPageKeepsItsRunsButLosesItsTabs) {
 }
 
 TEST_F(BlankAndTabSteps, BlankCompactionOnSeparatedPagesOnlyAndByName) {
-  const std::string text = "a  = \"b\"";
+  const std::string text = "<cfset a  = \"b\">";
   PageCall call = Call("page.CFM", false);
   EXPECT_EQ(RunBlankRunCompaction(text, call), text);
   EXPECT_EQ(Status(), "");
   call = Call("page.CFM", true);
-  EXPECT_EQ(RunBlankRunCompaction(text, call), "a=\"b\"");
+  EXPECT_EQ(RunBlankRunCompaction(text, call), "<cfset a=\"b\">");
   EXPECT_EQ(Status(), "Removing waste white space");
   call = Call("page.html", true);
-  EXPECT_EQ(RunBlankRunCompaction(text, call), "a = \"b\"");
+  EXPECT_EQ(RunBlankRunCompaction(text, call), "<cfset a = \"b\">");
 }
 
 TEST_F(BlankAndTabSteps, RemoveSpaceOffChangesNothing) {

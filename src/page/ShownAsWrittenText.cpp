@@ -1,0 +1,199 @@
+#include "page/ShownAsWrittenText.h"
+
+#include "core/GlobalThings.h"
+#include "optimizers/ByteSearch.h"
+#include "optimizers/CodeLiterals.h"
+#include "optimizers/RawTextStretches.h"
+#include "optimizers/ServerCodeStrings.h"
+#include "optimizers/ServerPageStrings.h"
+#include "page/PageNameTests.h"
+#include "page/TagReading.h"
+#include "platform/text/TextFinder.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace OptimizeModule {
+namespace {
+
+using Platform::CaseMode;
+using Platform::TextFinder;
+using PrepareHandling::TextStretch;
+using SqueezerPasses::LiteralDelimiters;
+
+constexpr std::size_t npos = TextFinder::npos;
+
+bool EndsTagName(std::string_view text, std::size_t at) {
+  return at >= text.size() || std::string_view("\t\n\f\r />").find(text[at]) != std::string_view::npos;
+}
+
+// Where the closing tag of element `element` begins at or after `from`, or
+// the text's end: "</" and the name, then what ends a name ("</pre>" ends
+// a pre element, "</prefix>" does not).
+std::size_t ClosingFrom(std::string_view text, std::size_t from, std::size_t element) {
+  static const std::vector<TextFinder> closings = [] {
+    std::vector<TextFinder> built;
+    for (const std::string_view name : kTextShownAsWritten)
+      built.emplace_back("</" + std::string(name), CaseMode::IgnoreCase);
+    return built;
+  }();
+  const TextFinder& closing = closings[element];
+  for (std::size_t at = closing.FindIn(text, from); at != npos; at = closing.FindIn(text, at + 1))
+    if (EndsTagName(text, at + closing.Length())) return at;
+  return text.size();
+}
+
+// An element's tag found in the page, and which element it opens.
+struct Opening {
+  std::size_t at, element;
+};
+
+// Which element the tag whose name begins at `nameStart` opens, if it is
+// one of them. Element names are small ASCII letters, which a byte
+// matches in either case exactly when it equals them with bit 0x20 set.
+std::optional<std::size_t> ElementNamed(std::string_view text, std::size_t nameStart) {
+  for (std::size_t k = 0; k < kTextShownAsWritten.size(); ++k) {
+    const std::string_view name = kTextShownAsWritten[k];
+    if (nameStart + name.size() > text.size()) continue;
+    if (std::equal(name.begin(), name.end(), text.begin() + static_cast<std::ptrdiff_t>(nameStart),
+                   [](char letter, char byte) { return (byte | 0x20) == letter; }) &&
+        EndsTagName(text, nameStart + name.size()))
+      return k;
+  }
+  return std::nullopt;
+}
+
+// Whether a "<" and the two bytes after it may begin one of the elements'
+// tags: "<pr", "<te", "<ti", "<xm" or "<li", letter case ignored. Asked at
+// every "<" of the page; most are no such tag by these bytes.
+bool MayOpenElement(char first, char second) {
+  switch (first | 0x20) {
+    case 'p':
+      return (second | 0x20) == 'r';
+    case 't':
+      return (second | 0x20) == 'e' || (second | 0x20) == 'i';
+    case 'x':
+      return (second | 0x20) == 'm';
+    case 'l':
+      return (second | 0x20) == 'i';
+    default:
+      return false;
+  }
+}
+
+// Every opening tag of the elements, wherever it stands.
+std::vector<Opening> OpeningTags(std::string_view text) {
+  std::vector<Opening> tags;
+  // Tags stand a few bytes apart: the search for the next one is inline.
+  const std::size_t last = text.size() < 3 ? 0 : text.size() - 3;
+  for (std::size_t at = SqueezerPasses::NextOf(text, 0, '<'); at < last;
+       at = SqueezerPasses::NextOf(text, at + 1, '<')) {
+    if (!MayOpenElement(text[at + 1], text[at + 2])) continue;
+    if (const std::optional<std::size_t> element = ElementNamed(text, at + 1)) tags.push_back({at, *element});
+  }
+  return tags;
+}
+
+// Whether a tag in `text` may open what the reading below looks for: a
+// comment, a script, style, text area, title or xmp element, PHP, ASP or
+// JSP code, a ColdFusion tag. The text before a page's title seldom holds
+// one.
+bool MayHoldNoMarkup(std::string_view text) {
+  for (std::size_t at = SqueezerPasses::NextOf(text, 0, '<'); at < text.size();
+       at = SqueezerPasses::NextOf(text, at + 1, '<')) {
+    const std::string_view next = text.substr(at + 1, 2);
+    if (next.starts_with("!-") || (!next.empty() && std::string_view("?%sStTxXcC").find(next[0]) != npos)) return true;
+  }
+  return false;
+}
+
+// Where the page up to `end` holds what no browser reads as markup (an
+// HTML comment, a script or style element's text, a text area's, a
+// title's or an xmp's) or what its server reads as code (PHP code, a
+// string of ASP, JSP or ColdFusion code), in page order and apart. Read
+// only as far as the last tag asked about: most pages hold their title
+// near the top.
+std::vector<TextStretch> NoMarkupBefore(std::string_view text, std::size_t end) {
+  const std::string_view read = text.substr(0, end);
+  if (!MayHoldNoMarkup(read)) return {};
+  std::vector<TextStretch> stretches = PrepareHandling::RawTextStretches(read);
+  static const TextFinder phpOpener("<?", CaseMode::Exact);
+  const bool holdsPhp = phpOpener.FoundIn(read);
+  std::vector<LiteralDelimiters> strings = SqueezerPasses::FindServerPageStrings(read, GlobalThings::PageName);
+  if (!holdsPhp && strings.empty()) return stretches;
+  if (holdsPhp)
+    for (const SqueezerPasses::Stretch& block :
+         SqueezerPasses::ScanServerCode(read, SqueezerPasses::ServerCodeStart::InMarkup).blocks)
+      stretches.push_back({block.begin, block.end});
+  for (const LiteralDelimiters& string : strings) stretches.push_back({string.opening, string.closing + 1});
+  // A string stands inside PHP code or a comment at times: overlapping
+  // stretches are taken as one.
+  std::sort(stretches.begin(), stretches.end(),
+            [](const TextStretch& a, const TextStretch& b) { return a.begin < b.begin; });
+  std::vector<TextStretch> joined;
+  for (const TextStretch& stretch : stretches) {
+    if (!joined.empty() && stretch.begin < joined.back().end)
+      joined.back().end = std::max(joined.back().end, stretch.end);
+    else
+      joined.push_back(stretch);
+  }
+  return joined;
+}
+
+// Whether one of `stretches`, in page order and apart, holds `at`.
+bool Inside(const std::vector<TextStretch>& stretches, std::size_t at) {
+  const auto after =
+      std::upper_bound(stretches.begin(), stretches.end(), at,
+                       [](std::size_t offset, const TextStretch& stretch) { return offset < stretch.begin; });
+  return after != stretches.begin() && at < std::prev(after)->end;
+}
+
+// The insides of the elements, each from the ">" of its opening tag to the
+// "<" of its closing one (or the page's end), left to right and apart.
+std::vector<LiteralDelimiters> ElementInsides(std::string_view text) {
+  const std::vector<Opening> tags = OpeningTags(text);
+  if (tags.empty()) return {};
+  const std::vector<TextStretch> noMarkup = NoMarkupBefore(text, tags.back().at + 1);
+  std::vector<LiteralDelimiters> insides;
+  std::size_t done = 0;
+  for (const Opening& tag : tags) {
+    if (tag.at < done || Inside(noMarkup, tag.at)) continue;
+    const std::size_t tagEnd = TagEnd(text, tag.at);
+    if (tagEnd == text.size()) break;
+    const std::size_t closing = ClosingFrom(text, tagEnd, tag.element);
+    insides.push_back({tagEnd - 1, closing});
+    done = closing;
+  }
+  return insides;
+}
+
+// How many stand-ins of hidden insides `text` holds.
+std::size_t StandInCount(std::string_view text) {
+  std::size_t count = 0;
+  for (std::size_t at = text.find(SqueezerPasses::kStandInEscape); at != std::string_view::npos;
+       at = text.find(SqueezerPasses::kStandInEscape, at + 2))
+    if (at + 1 < text.size() && text[at + 1] == SqueezerPasses::kLiteralDigit) ++count;
+  return count;
+}
+
+}  // namespace
+
+std::string ChangeOutsideShownText(std::string text, const std::function<std::string(std::string)>& change) {
+  if (EndsInCodeExtension(GlobalThings::PageName)) return change(std::move(text));
+  const std::vector<LiteralDelimiters> insides = ElementInsides(text);
+  if (insides.empty()) return change(std::move(text));
+  SqueezerPasses::ProtectedCode hidden = SqueezerPasses::ProtectLiterals(text, insides);
+  std::string changed = change(std::move(hidden.code));
+  // The insides go back in order. A pass that took a stand-in away with
+  // what it read as one item (a comment it read on further than a browser
+  // does, say) would hand the insides after it to the wrong elements: such
+  // a page is written as it was read. An empty text (a damaged page's,
+  // whose compacted copy is written) has nothing to give back.
+  if (!changed.empty() && StandInCount(changed) != hidden.literals.size()) return text;
+  return SqueezerPasses::RestoreLiterals(changed, hidden.literals);
+}
+
+}  // namespace OptimizeModule
