@@ -125,7 +125,8 @@ class EditorReading : public MarkupVisitor {
     if (stretch.kind == NonMarkupKind::Value && RemovedFromTag(stretch.begin)) return;
     if (stretch.kind == NonMarkupKind::Comment && text.substr(stretch.open).starts_with("<!-- Instance")) return;
     const std::string_view inside = text.substr(stretch.begin, stretch.end - stretch.begin);
-    const bool emptyLine = stretch.kind == NonMarkupKind::Value && inside.find("\r\r") != inside.npos;
+    const bool keepsLines = stretch.kind == NonMarkupKind::Value || stretch.kind == NonMarkupKind::ElementText;
+    const bool emptyLine = keepsLines && inside.find("\r\r") != inside.npos;
     if (emptyLine || HoldsEditorTraces(inside)) otherText_.push_back(stretch);
   }
 
@@ -169,6 +170,13 @@ class EditorReading : public MarkupVisitor {
 };
 
 }  // namespace
+
+bool HoldsLinesOfElements(std::string_view text) {
+  static constexpr std::array<std::string_view, 7> kOpenings{"<script", "<style",   "<textarea", "<pre",
+                                                             "<xmp",    "<listing", "<plaintext"};
+  static const Platform::AnyTextFinder openings(kOpenings, CaseMode::IgnoreCase);
+  return openings.FoundIn(text);
+}
 
 bool HoldsEditorTraces(std::string_view text) {
   static const Platform::AnyTextFinder traces(kEditorTraces, CaseMode::IgnoreCase);

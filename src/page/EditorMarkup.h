@@ -18,13 +18,19 @@ namespace OptimizeModule {
 // ignored: a text without any holds no leftover.
 bool HoldsEditorTraces(std::string_view text);
 
+// Whether an element whose lines are its text or code (a script, a style
+// sheet, a text area, a preformatted text) opens in `text`: a page cut
+// into blocks holds none.
+bool HoldsLinesOfElements(std::string_view text);
+
 struct EditorMarkup {
   // The text without the leftover attributes.
   std::string text;
   // In `text`, the stretches (between these delimiters) that are no
-  // editor's markup and hold an editor's trace or an empty line: attribute
-  // values, comments but the editor's "<!-- Instance" comments, server
-  // code blocks and the text of elements that show or run it as written.
+  // editor's markup and hold an editor's trace: attribute values, comments
+  // but the editor's "<!-- Instance" comments, server code blocks and the
+  // text of elements that show or run it as written; and the values and
+  // element texts that hold an empty line.
   std::vector<SqueezerPasses::LiteralDelimiters> otherText;
 };
 

@@ -92,9 +92,12 @@ std::string RemoveEditorElements(std::string text) {
 namespace {
 
 std::string RemoveEditorTags(std::string text, bool holdsTraces) {
-  // A value's empty lines are the reader's text.
+  // A value's empty lines are the reader's text, and so are those of a
+  // text area or a pre, a script's or a style sheet's on a page that was
+  // not cut into blocks.
   const auto keepsEmptyLines = [](std::string_view value) { return value.find("\r\r") != std::string_view::npos; };
-  if (!holdsTraces) return ChangeOutsideAttributeValuesOfOwnText(std::move(text), keepsEmptyLines, DropDoubledReturns);
+  if (!holdsTraces && !HoldsLinesOfElements(text))
+    return ChangeOutsideAttributeValuesOfOwnText(std::move(text), keepsEmptyLines, DropDoubledReturns);
   const EditorMarkup markup = ReadEditorMarkup(text);
   SqueezerPasses::ProtectedCode apart = SqueezerPasses::ProtectLiterals(markup.text, markup.otherText);
   return SqueezerPasses::RestoreLiterals(RemoveEditorElements(std::move(apart.code)), apart.literals);

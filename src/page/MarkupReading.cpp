@@ -6,7 +6,9 @@
 #include "platform/text/Strings.h"
 #include "platform/text/TextFinder.h"
 
+#include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace OptimizeModule {
@@ -164,5 +166,30 @@ class Reader {
 }  // namespace
 
 void ReadMarkup(std::string_view text, MarkupVisitor& visitor) { Reader(text, visitor).Read(); }
+
+const TagPlace* MarkupLayout::TagAt(std::size_t open) const {
+  const auto found = std::lower_bound(tags.begin(), tags.end(), open,
+                                      [](const TagPlace& tag, std::size_t at) { return tag.open < at; });
+  return found != tags.end() && found->open == open ? &*found : nullptr;
+}
+
+MarkupLayout ReadMarkupLayout(std::string_view text) {
+  class Collector : public MarkupVisitor {
+   public:
+    void Tag(std::string_view, const MarkupTag& tag) override {
+      layout.tags.push_back({tag.open, tag.nameBegin, tag.nameEnd, tag.end, tag.isEndTag});
+    }
+    void NonMarkup(std::string_view, const NonMarkupStretch& stretch) override {
+      if (stretch.kind == NonMarkupKind::ServerBlock) layout.serverBlocks.push_back(stretch);
+    }
+    MarkupLayout layout;
+  } collector;
+  ReadMarkup(text, collector);
+  return std::move(collector.layout);
+}
+
+bool TagIsNamed(std::string_view text, const TagPlace& tag, std::string_view name) {
+  return Platform::SameText(text.substr(tag.nameBegin, tag.nameEnd - tag.nameBegin), name);
+}
 
 }  // namespace OptimizeModule

@@ -15,6 +15,7 @@
 #include <cstddef>
 #include <span>
 #include <string_view>
+#include <vector>
 
 namespace OptimizeModule {
 
@@ -57,5 +58,25 @@ class MarkupVisitor {
 
 // Reads `text` from its start, outside any element.
 void ReadMarkup(std::string_view text, MarkupVisitor& visitor);
+
+// Where a tag stands, for passes that look at tags one beside the other.
+struct TagPlace {
+  std::size_t open, nameBegin, nameEnd, end;
+  bool isEndTag;
+};
+
+// The tags of the markup and the server code blocks, in page order.
+struct MarkupLayout {
+  std::vector<TagPlace> tags;
+  std::vector<NonMarkupStretch> serverBlocks;
+
+  // The tag that opens at `open`, or null where no tag of the markup does.
+  const TagPlace* TagAt(std::size_t open) const;
+};
+
+MarkupLayout ReadMarkupLayout(std::string_view text);
+
+// Whether the tag's name is `name`, letter case ignored.
+bool TagIsNamed(std::string_view text, const TagPlace& tag, std::string_view name);
 
 }  // namespace OptimizeModule

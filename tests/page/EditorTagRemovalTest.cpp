@@ -47,7 +47,13 @@ TEST(EditorTagRemoval, ScriptDictionaryAndSequencer) {
 }
 
 TEST(EditorTagRemoval, DoubledReturns) {
-  ExpectAll({{"three CRs", "a\r\r\rb", "a\r\rb"}, {"two CRs", "a\r\rb", "a\rb"}});
+  ExpectAll({
+      {"three CRs", "a\r\r\rb", "a\r\rb"},
+      {"two CRs", "a\r\rb", "a\rb"},
+      {"a value's, a pre's and a script's lines on a page read as one text",
+       "<p title=\"a\r\rb\">\r\r<pre>a\r\rb</pre>\r\r<script>x=`\r\r`</script>",
+       "<p title=\"a\r\rb\">\r<pre>a\r\rb</pre>\r<script>x=`\r\r`</script>"},
+  });
 }
 
 TEST(EditorTagRemoval, ClarisTags) {
