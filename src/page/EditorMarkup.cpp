@@ -103,6 +103,10 @@ std::optional<Removal> LeftoverRemoval(std::string_view text, const MarkupTag& t
   return std::nullopt;
 }
 
+bool HoldsServerCodeOpener(std::string_view text) {
+  return text.find("<?") != std::string_view::npos || text.find("<%") != std::string_view::npos;
+}
+
 class EditorReading : public MarkupVisitor {
  public:
   void Tag(std::string_view text, const MarkupTag& tag) override {
@@ -127,7 +131,10 @@ class EditorReading : public MarkupVisitor {
     const std::string_view inside = text.substr(stretch.begin, stretch.end - stretch.begin);
     const bool keepsLines = stretch.kind == NonMarkupKind::Value || stretch.kind == NonMarkupKind::ElementText;
     const bool emptyLine = keepsLines && inside.find("\r\r") != inside.npos;
-    if (emptyLine || HoldsEditorTraces(inside)) otherText_.push_back(stretch);
+    // A value that holds server code (a PHP block's stand-in) keeps the
+    // element around it, which would take the code with it.
+    const bool serverCode = stretch.kind == NonMarkupKind::Value && HoldsServerCodeOpener(inside);
+    if (emptyLine || serverCode || HoldsEditorTraces(inside)) otherText_.push_back(stretch);
   }
 
   // The text without the removals; the other text's delimiters moved with

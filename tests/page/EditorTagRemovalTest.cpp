@@ -144,6 +144,8 @@ TEST(EditorTagRemoval, ElementsGoFromTheMarkupAroundKeptText) {
       {"an empty line of a value", "a\r\r<p title=\"b\r\rc\">\r\r<csactions>", "a\r<p title=\"b\r\rc\">\r"},
       {"an instance comment beside another comment", "<!-- <csactions> --><!-- InstanceEnd -->",
        "<!-- <csactions> -->"},
+      {"an action holding a PHP block in a value", "<csaction a=\"<?0?>\">x/csaction>y",
+       "<csaction a=\"<?0?>\">x/csaction>y"},
       {"an instance comment holding hidden code",
        "<!-- InstanceBegin <\x01"
        "4?> -->",
