@@ -91,12 +91,14 @@ std::string RemoveEditorElements(std::string text) {
 
 namespace {
 
-std::string RemoveEditorTags(std::string text, bool holdsTraces) {
+// `mayHoldLines`: whether the text may hold an element whose lines are its
+// text or code; a page cut into blocks holds none.
+std::string RemoveEditorTags(std::string text, bool holdsTraces, bool mayHoldLines) {
   // A value's empty lines are the reader's text, and so are those of a
   // text area or a pre, a script's or a style sheet's on a page that was
   // not cut into blocks.
   const auto keepsEmptyLines = [](std::string_view value) { return value.find("\r\r") != std::string_view::npos; };
-  if (!holdsTraces && !HoldsLinesOfElements(text))
+  if (!holdsTraces && !(mayHoldLines && HoldsLinesOfElements(text)))
     return ChangeOutsideAttributeValuesOfOwnText(std::move(text), keepsEmptyLines, DropDoubledReturns);
   const EditorMarkup markup = ReadEditorMarkup(text);
   SqueezerPasses::ProtectedCode apart = SqueezerPasses::ProtectLiterals(markup.text, markup.otherText);
@@ -107,7 +109,7 @@ std::string RemoveEditorTags(std::string text, bool holdsTraces) {
 
 std::string RemoveRedundantEditorTags(std::string text) {
   const bool holdsTraces = HoldsEditorTraces(text);
-  return RemoveEditorTags(std::move(text), holdsTraces);
+  return RemoveEditorTags(std::move(text), holdsTraces, true);
 }
 
 std::string RunEditorTagRemoval(std::string text, const PageCall& call) {
@@ -117,7 +119,7 @@ std::string RunEditorTagRemoval(std::string text, const PageCall& call) {
   // Without an editor's trace the page loses only its doubled returns.
   const bool holdsTraces = HoldsEditorTraces(text);
   if (!holdsTraces && !DoubledReturn().FoundIn(text)) return text;
-  return RemoveEditorTags(std::move(text), holdsTraces);
+  return RemoveEditorTags(std::move(text), holdsTraces, !isSeparated);
 }
 
 }  // namespace OptimizeModule
