@@ -32,6 +32,9 @@ TEST_F(FinalPasses, CompactFinalBlanksWithAndWithoutCsp) {
       {"div ends and starts alike", "</div> <div></DIV> <DIV></div> <DIV>", "</div><div></DIV><DIV></div> <DIV>"},
       {"a value's blank run stays", "<i title=\"a  \">  x", "<i title=\"a  \"> x"},
       {"a value's blank after a tag stays", "<i title=\"/div> <div\">  x", "<i title=\"/div> <div\"> x"},
+      {"div tags in a title are its text", "<title>a</div> <div>b</title></div> <div>",
+       "<title>a</div> <div>b</title></div><div>"},
+      {"a div tag's spelling in a comment", "<!-- </div> <div> -->", "<!-- </div> <div> -->"},
       {"a value's line break stays", "<i title=\"<b>\r <i>\">  x", "<i title=\"<b>\r <i>\"> x"},
       {"a value's single blanks go along", "<i title=\" a b\">  x", "<i title=\" a b\"> x"},
       {"csp: blanks beside a block go", "<csp:x><p>  <i>a  b", "<csp:x><p><i>a  b"},
@@ -56,6 +59,10 @@ TEST_F(FinalPasses, RemoveEmptyTagPairsUnlessAScriptMayFillThem) {
       {"once", "<b><b></b></b>", "<b></b>"},
       {"an empty paragraph, whose margins show", "a<P></p><p></p>b", "a<P></p><p></p>b"},
       {"an opening script left in the page", "<b></b><script>", "<b></b><script>"},
+      {"a title's text", "<title>Use <b></b> tags</title>", "<title>Use <b></b> tags</title>"},
+      {"a value", "<p title=\"<b></b>\">", "<p title=\"<b></b>\">"},
+      {"a comment", "<!-- <B></B> -->x<B></b>", "<!-- <B></B> -->x"},
+      {"tags with attributes", "<b class=a></b>", "<b class=a></b>"},
   };
   for (const TextCase& c : cases) EXPECT_EQ(RemoveEmptyTagPairs(c.text), c.result) << c.name;
 
@@ -107,6 +114,39 @@ TEST_F(RecombinedPage, IsMendedAndTidied) {
   Prefs().RemoveCommentsJS.SetValue(false);
   GlobalThings::PageName = "a.php";
   EXPECT_EQ(FixRecombinedPage("#\r#\rx"), "#\r#\rx");
+}
+
+// The fixes find their marks in the markup's tags and in server code, where
+// they are meant; the same bytes in a title, a value, a text area, a
+// preformatted text or a script's string are what the page shows or uses.
+TEST_F(RecombinedPage, LeavesTextValuesAndCodeAsWritten) {
+  const std::string nbsp = "\xC2\xA0";
+  const struct {
+    const char* name;
+    std::string pageName, text, result;
+  } cases[] = {
+      {"NOOP named in a title, a value, a script and a pre", "a.html",
+       "<title>The <NOOP> tag</title><p title=\"<NOOP>\"><script>s='</NOOP>'</script><pre><noop></pre><noop>x</noop>",
+       "<title>The <NOOP> tag</title><p title=\"<NOOP>\"><script>s='</NOOP>'</script><pre><noop></pre>x"},
+      {"an implode's line end in a pre and a value", "a.html",
+       "<?php echo implode($a) \r?><pre>a \r?></pre><i title=\"b \r?>\">",
+       "<?php echo implode($a) ?><pre>a \r?></pre><i title=\"b \r?>\">"},
+      {"a heredoc's empty line", "a.html", "<?php $x = <<<EOT\ra\r\rb\rEOT;\r?>\r\rc",
+       "<?php $x = <<<EOT\ra\r\rb\rEOT;\r?>\rc"},
+      {"an ASP block's empty line", "a.asp", "<%\r\rx = 1 %>\r\rc", "<%\r\rx = 1 %>\rc"},
+      {"object tags in a pre, a value and a text area", "a.html",
+       "<pre><b><object></pre><i title=\"<b><object>\"><textarea>x><param</textarea><b><object>",
+       "<pre><b><object></pre><i title=\"<b><object>\"><textarea>x><param</textarea><b>\r<object>"},
+      {"a bumper in a script's string", "a.html",
+       "<script>s='class=\"bumper\">" + nbsp + "</div><div';</script><p class=\"bumper\">" + nbsp + "</div><div>",
+       "<script>s='class=\"bumper\">" + nbsp + "</div><div';</script><p class=\"bumper\">" + nbsp + "</div> <div>"},
+      {"a nav_layer in a pre", "a.html", "<pre>id=\"nav_layer\"><div style</pre>",
+       "<pre>id=\"nav_layer\"><div style</pre>"},
+  };
+  for (const auto& c : cases) {
+    GlobalThings::PageName = c.pageName;
+    EXPECT_EQ(FixRecombinedPage(c.text), c.result) << c.name;
+  }
 }
 
 }  // namespace

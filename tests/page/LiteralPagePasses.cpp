@@ -59,12 +59,15 @@ std::string RunScan(std::string text, const Scan& scan) {
   return ReplaceAllB(text, VT, scan.mark.substr(0, 1));
 }
 
-bool NoKeepWord(const std::string& item, int) { return !Has(item, "script ") && !Has(item, "<^7@q3"); }
+// What stands for text set apart from the markup, or for hidden code.
+const std::string kStandIn = "\x01";
+
+bool NoKeptText(const std::string& item, int) { return !Has(item, "<^7@q3") && !Has(item, kStandIn); }
+bool NoKeepWord(const std::string& item, int before) { return !Has(item, "script ") && NoKeptText(item, before); }
 
 }  // namespace
 
-std::string RemoveRedundantEditorTags(std::string text) {
-  text = ReplaceAllB(text, " NOSAVE", "");
+std::string RemoveEditorElements(std::string text) {
   text = ReplaceAllB(text, "<csactions>", "");
   text = ReplaceAllB(text, "</csactions>", "");
   text = RunScan(text, {"<csactionitem", true, "/csactionitem>", 0, true, "<csactionitem", NoKeepWord, ""});
@@ -75,29 +78,11 @@ std::string RemoveRedundantEditorTags(std::string text) {
   text =
       RunScan(text, {"<cssequencer ", true, "</cssequencer>", 0, true, "<cssequencer", NoKeepWord, "</cssequencer>"});
   text = ReplaceAllB(text, CR + CR, CR);
-  text = RunScan(text, {"<X-CLARIS", false, ">", 1, true, "<X-CLARIS",
-                        [](const std::string& item, int) { return !Has(item, CR) && Len(item) < 400; }, ""});
-  for (const auto& [attribute, limit] :
-       {std::pair<std::string, int>{"gridx=", 15}, {"gridy=", 15}, {"naturalsizeflag=", 25}}) {
-    const int shorter = limit;
-    text = RunScan(text, {attribute, false, ">", 0, false, attribute,
-                          [shorter](const std::string& item, int) {
-                            return !Has(item, CR) && !Has(item, " ") && Len(item) < shorter;
-                          },
-                          ""});
-    text = RunScan(text, {attribute, false, " ", 0, false, attribute,
-                          [shorter](const std::string& item, int) {
-                            return !Has(item, CR) && !Has(item, ">") && Len(item) < shorter;
-                          },
-                          ""});
-  }
-  text = RunScan(text, {"<!-- Instance", true, "-->", 0, true, "<!-- Instance",
-                        [](const std::string& item, int) { return !Has(item, "<^7@q3"); }, ""});
-  text = ReplaceAll(text, "X-CLARIS-USEIMAGEWIDTH X-CLARIS-USEIMAGEHEIGHT", "");
-  text = ReplaceAll(text, "<table cool", "<table");
-  text = ReplaceAll(text, "cntrlrow>", ">");
-  for (const char* word : {"showgridx", "showgridy", "usegridx", "usegridy"}) text = ReplaceAll(text, word, "");
-  return text;
+  text = RunScan(
+      text,
+      {"<X-CLARIS", false, ">", 1, true, "<X-CLARIS",
+       [](const std::string& item, int) { return !Has(item, CR) && !Has(item, kStandIn) && Len(item) < 400; }, ""});
+  return RunScan(text, {"<!-- Instance", true, "-->", 0, true, "<!-- Instance", NoKeptText, ""});
 }
 
 std::string StripHTMLComments(std::string text, bool templatePage, bool removeIncludes) {

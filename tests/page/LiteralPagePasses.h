@@ -11,7 +11,9 @@
 
 namespace LiteralPagePasses {
 
-std::string RemoveRedundantEditorTags(std::string text);
+// Editor tag removal's elements and comments, wherever their words stand:
+// the pass runs them on its text with all but markup set apart.
+std::string RemoveEditorElements(std::string text);
 std::string StripHTMLComments(std::string text, bool templatePage, bool removeIncludes);
 std::string CompactStyleAttributes(std::string text);
 std::string RemoveUnneededQuotes(std::string text);

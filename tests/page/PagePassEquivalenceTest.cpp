@@ -36,7 +36,6 @@ const Pieces kEditorPieces{"<csactionitem",
                            "<CSSEQUENCER ",
                            "</cssequencer>",
                            "<csactions>",
-                           " NOSAVE",
                            "script ",
                            "<^7@q3",
                            "<",
@@ -51,27 +50,19 @@ const Pieces kEditorPieces{"<csactionitem",
                            "x",
                            "<X-CLARIS",
                            "<x-claris ",
-                           "X-CLARIS-USEIMAGEWIDTH X-CLARIS-USEIMAGEHEIGHT",
-                           "gridx=",
-                           "GRIDY=",
-                           "gridy=1",
-                           "naturalsizeflag=",
+                           "\x01",
                            "12345678",
-                           "g",
-                           "ridx=",
                            "<!-- Instance",
                            "<!-- INSTANCE",
                            "-->",
                            "--",
-                           "<!--",
-                           "<table cool",
-                           "cntrlrow>",
-                           "showgridx",
-                           "usegridy"};
+                           "<!--"};
 
+// The attributes are read from tags, as no loop over the whole text reads
+// them (EditorTagRemovalTest.cpp): the loops hold the element scans.
 TEST(EditorTagRemoval, OneScanGivesWhatTheLoopsGive) {
-  ExpectSameOnRandomTexts(kEditorPieces, OptimizeModule::RemoveRedundantEditorTags,
-                          LiteralPagePasses::RemoveRedundantEditorTags, 110);
+  ExpectSameOnRandomTexts(kEditorPieces, OptimizeModule::RemoveEditorElements, LiteralPagePasses::RemoveEditorElements,
+                          110);
 }
 
 const Pieces kCommentPieces{"<!--", "-->",     "<!-->",       "<!---",    "--->",   "<!",       "--",
@@ -209,7 +200,7 @@ TEST(MarkupPasses, OneScanGivesWhatTheLoopsGiveOnEveryCorpusPage) {
   ASSERT_FALSE(pages.empty());
   for (const auto& page : pages) {
     const std::string& text = page.text;
-    EXPECT_EQ(OptimizeModule::RemoveRedundantEditorTags(text), LiteralPagePasses::RemoveRedundantEditorTags(text))
+    EXPECT_EQ(OptimizeModule::RemoveEditorElements(text), LiteralPagePasses::RemoveEditorElements(text))
         << page.relativePath;
     EXPECT_EQ(OptimizeModule::StripHTMLComments(text, {}), LiteralPagePasses::StripHTMLComments(text, false, false))
         << page.relativePath;

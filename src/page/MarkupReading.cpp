@@ -1,0 +1,195 @@
+#include "page/MarkupReading.h"
+
+#include "optimizers/ByteSearch.h"
+#include "page/HtmlBytes.h"
+#include "page/TagReading.h"
+#include "platform/text/Strings.h"
+#include "platform/text/TextFinder.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace OptimizeModule {
+namespace {
+
+using Platform::CaseMode;
+using Platform::TextFinder;
+using SqueezerPasses::NextOf;
+
+bool EndsName(char c) { return IsHtmlWhiteSpace(c) || c == '/' || c == '>'; }
+
+std::size_t SkipWhiteSpace(std::string_view text, std::size_t at) {
+  while (at < text.size() && IsHtmlWhiteSpace(text[at])) ++at;
+  return at;
+}
+
+// The elements whose text the reading passes over, with the search for
+// the opening of their closing tags.
+struct PassedElement {
+  std::string_view name;
+  TextFinder closing;
+};
+
+const std::array<PassedElement, 8>& PassedElements() {
+  static const std::array<PassedElement, 8> elements{{
+      {"script", TextFinder("</script", CaseMode::IgnoreCase)},
+      {"style", TextFinder("</style", CaseMode::IgnoreCase)},
+      {"title", TextFinder("</title", CaseMode::IgnoreCase)},
+      {"textarea", TextFinder("</textarea", CaseMode::IgnoreCase)},
+      {"xmp", TextFinder("</xmp", CaseMode::IgnoreCase)},
+      {"plaintext", TextFinder("</plaintext", CaseMode::IgnoreCase)},
+      {"pre", TextFinder("</pre", CaseMode::IgnoreCase)},
+      {"listing", TextFinder("</listing", CaseMode::IgnoreCase)},
+  }};
+  return elements;
+}
+
+// Where the closing tag of a passed element opens, from `from` on: its
+// name followed by white space, "/" or ">"; the text's end when none does.
+std::size_t ClosingTagOf(std::string_view text, std::size_t from, const PassedElement& element) {
+  for (std::size_t at = element.closing.FindIn(text, from); at != TextFinder::npos;
+       at = element.closing.FindIn(text, at + 1)) {
+    const std::size_t after = at + element.closing.Length();
+    if (after == text.size() || EndsName(text[after])) return at;
+  }
+  return text.size();
+}
+
+class Reader {
+ public:
+  Reader(std::string_view text, MarkupVisitor& visitor) : text_(text), visitor_(visitor) {}
+
+  void Read() {
+    for (std::size_t open = NextOf(text_, 0, '<'); open < text_.size();)
+      open = NextOf(text_, OpensTag(text_, open) ? ReadTagAt(open) : PassNonTag(open), '<');
+  }
+
+ private:
+  // Reads the tag at `open` and, for an element whose text is passed over,
+  // that text; answers where the reading goes on.
+  std::size_t ReadTagAt(std::size_t open) {
+    MarkupTag tag{};
+    tag.open = open;
+    tag.isEndTag = text_[open + 1] == '/';
+    tag.nameBegin = open + (tag.isEndTag ? 2 : 1);
+    tag.nameEnd = tag.nameBegin;
+    while (tag.nameEnd < text_.size() && !EndsName(text_[tag.nameEnd])) ++tag.nameEnd;
+    tag.end = ReadAttributes(tag.nameEnd);
+    tag.attributes = attributes_;
+    visitor_.Tag(text_, tag);
+    for (const TagAttribute& attribute : attributes_)
+      if (attribute.hasValue && attribute.valueEnd > attribute.valueBegin)
+        visitor_.NonMarkup(text_, {open, attribute.valueBegin, attribute.valueEnd, NonMarkupKind::Value});
+    if (tag.isEndTag) return tag.end;
+    const std::string_view name = text_.substr(tag.nameBegin, tag.nameEnd - tag.nameBegin);
+    for (const PassedElement& element : PassedElements()) {
+      if (!Platform::SameText(name, element.name)) continue;
+      const std::size_t closing = ClosingTagOf(text_, tag.end, element);
+      if (closing > tag.end) visitor_.NonMarkup(text_, {open, tag.end, closing, NonMarkupKind::ElementText});
+      return closing;
+    }
+    return tag.end;
+  }
+
+  // The attributes from `at` to the tag's ">" into attributes_; answers
+  // the offset past the ">", or the text's end.
+  std::size_t ReadAttributes(std::size_t at) {
+    attributes_.clear();
+    for (;;) {
+      while (at < text_.size() && (IsHtmlWhiteSpace(text_[at]) || text_[at] == '/')) ++at;
+      if (at == text_.size()) return at;
+      if (text_[at] == '>') return at + 1;
+      TagAttribute attribute{};
+      attribute.nameBegin = at;
+      // A name may begin with "=".
+      for (++at; at < text_.size() && !EndsName(text_[at]) && text_[at] != '='; ++at) {
+      }
+      attribute.nameEnd = attribute.end = attribute.valueBegin = attribute.valueEnd = at;
+      const std::size_t equals = SkipWhiteSpace(text_, at);
+      if (equals < text_.size() && text_[equals] == '=') {
+        attribute.hasValue = true;
+        ReadValue(SkipWhiteSpace(text_, equals + 1), attribute);
+        at = attribute.end;
+      }
+      attributes_.push_back(attribute);
+    }
+  }
+
+  void ReadValue(std::size_t at, TagAttribute& attribute) const {
+    if (at < text_.size() && (text_[at] == '"' || text_[at] == '\'')) {
+      attribute.quote = text_[at];
+      attribute.valueBegin = at + 1;
+      attribute.valueEnd = NextOf(text_, at + 1, attribute.quote);
+      attribute.end = attribute.valueEnd == text_.size() ? text_.size() : attribute.valueEnd + 1;
+      return;
+    }
+    attribute.valueBegin = attribute.valueEnd = at;
+    while (attribute.valueEnd < text_.size() && !IsHtmlWhiteSpace(text_[attribute.valueEnd]) &&
+           text_[attribute.valueEnd] != '>')
+      ++attribute.valueEnd;
+    attribute.end = attribute.valueEnd;
+  }
+
+  // What opens at `open` and is no tag; answers where the reading goes on.
+  std::size_t PassNonTag(std::size_t open) {
+    const std::string_view rest = text_.substr(open);
+    if (rest.starts_with("<?") || rest.starts_with("<%")) {
+      const char mark[] = {rest[1], '>'};
+      const std::size_t close = text_.find(std::string_view(mark, 2), open + 2);
+      const std::size_t end = close == std::string_view::npos ? text_.size() : close;
+      Stretch(open, open + 2, end, NonMarkupKind::ServerBlock);
+      return end == text_.size() ? end : end + 2;
+    }
+    const std::size_t next = SkipNonTag(text_, open);
+    const std::string_view passed = text_.substr(open, next - open);
+    if (passed.starts_with("<!--")) {
+      // Its text lies between "<!--" and the "-->" that SkipNonTag passed
+      // ("<!-->" and "<!--->" hold none), which an unclosed comment lacks.
+      Stretch(open, open + 4, passed.ends_with("-->") ? next - 3 : next, NonMarkupKind::Comment);
+    } else if (passed.starts_with("<!")) {
+      Stretch(open, open + 2, passed.ends_with('>') ? next - 1 : next, NonMarkupKind::Declaration);
+    }
+    return next;
+  }
+
+  void Stretch(std::size_t open, std::size_t begin, std::size_t end, NonMarkupKind kind) {
+    if (end > begin) visitor_.NonMarkup(text_, {open, begin, end, kind});
+  }
+
+  std::string_view text_;
+  MarkupVisitor& visitor_;
+  std::vector<TagAttribute> attributes_;
+};
+
+}  // namespace
+
+void ReadMarkup(std::string_view text, MarkupVisitor& visitor) { Reader(text, visitor).Read(); }
+
+const TagPlace* MarkupLayout::TagAt(std::size_t open) const {
+  const auto found = std::lower_bound(tags.begin(), tags.end(), open,
+                                      [](const TagPlace& tag, std::size_t at) { return tag.open < at; });
+  return found != tags.end() && found->open == open ? &*found : nullptr;
+}
+
+MarkupLayout ReadMarkupLayout(std::string_view text) {
+  class Collector : public MarkupVisitor {
+   public:
+    void Tag(std::string_view, const MarkupTag& tag) override {
+      layout.tags.push_back({tag.open, tag.nameBegin, tag.nameEnd, tag.end, tag.isEndTag});
+    }
+    void NonMarkup(std::string_view, const NonMarkupStretch& stretch) override {
+      if (stretch.kind == NonMarkupKind::ServerBlock) layout.serverBlocks.push_back(stretch);
+    }
+    MarkupLayout layout;
+  } collector;
+  ReadMarkup(text, collector);
+  return std::move(collector.layout);
+}
+
+bool TagIsNamed(std::string_view text, const TagPlace& tag, std::string_view name) {
+  return Platform::SameText(text.substr(tag.nameBegin, tag.nameEnd - tag.nameBegin), name);
+}
+
+}  // namespace OptimizeModule
