@@ -12,8 +12,8 @@ namespace OptimizeModule {
 // page holding "<X-CLARIS" "&Yacute;" and "&yacute;" become "&#221;" and
 // "&#253;", the same letters. Only the markup's text and attribute values
 // change, where a browser decodes references: a script or style element,
-// raw text (xmp, iframe, noembed, noframes, plaintext), a comment, a pre
-// or textarea element (shown as written) and a file named as a script or
+// raw text (xmp, iframe, noembed, noframes, plaintext), a comment, a pre,
+// textarea or title element (shown as written) and a file named as a script or
 // a style sheet (`name`) keep them as written, as does server code, which
 // waits in the block stores or behind stand-ins while this runs.
 std::string ReplaceEntityNames(std::string text, std::string_view name);

@@ -58,6 +58,7 @@ const Case kCases[] = {
      "<?php $version = 8; ?>\n" + kHead + "<p>Needs PHP 8?php 7 works too.</p>\n" + kTail,
      {"<p>Needs PHP 8?php 7 works too.</p>"},
      {}},
+    // A title keeps its text as written, as a text area does.
     {"dash names where references are decoded, and nowhere else",
      {"dashes.html", "dashes.php"},
      "<?php $title = 'Docs'; ?>\n<!DOCTYPE html>\n<html>\n<head>\n<title>A &emdash; B</title>\n"
@@ -66,9 +67,9 @@ const Case kCases[] = {
      "<pre>p&emdash;</pre>\n<textarea name=\"t\">t&endash;</textarea>\n<xmp>x&emdash;</xmp>\n"
      "<?php echo \"e&emdash;\"; ?>\n" +
          kTail,
-     {"\"c&emdash;\"", "\"s&emdash;\"", "<pre>p&emdash;</pre>", ">t&endash;</textarea>", "<xmp>x&emdash;</xmp>",
-      "\"e&emdash;\""},
-     {{"A &emdash; B", "A &#8212; B"}, {"x &endash; y", "x &#8211; y"}, {"a &emdash; b", "a &#8212; b"}}},
+     {"<title>A &emdash; B</title>", "\"c&emdash;\"", "\"s&emdash;\"", "<pre>p&emdash;</pre>",
+      ">t&endash;</textarea>", "<xmp>x&emdash;</xmp>", "\"e&emdash;\""},
+     {{"x &endash; y", "x &#8211; y"}, {"a &emdash; b", "a &#8212; b"}}},
     {"script tags in a handler's string and a style sheet's string",
      {"tags.html", "tags.php"},
      "<?php $n = 1; ?>\n" + kHead +
