@@ -112,23 +112,35 @@ bool MayHoldNoMarkup(std::string_view text) {
 
 // Where the page up to `end` holds what no browser reads as markup (an
 // HTML comment, a script or style element's text, a text area's, a
-// title's or an xmp's) or what its server reads as code (PHP code, a
-// string of ASP, JSP or ColdFusion code), in page order and apart. Read
-// only as far as the last tag asked about: most pages hold their title
-// near the top.
+// title's or an xmp's, an attribute value that holds a "<") or what its
+// server reads as code (PHP code, a string of ASP, JSP or ColdFusion
+// code), in page order and apart. Read only as far as the last tag asked
+// about: most pages hold their title near the top.
 std::vector<TextStretch> NoMarkupBefore(std::string_view text, std::size_t end) {
   const std::string_view read = text.substr(0, end);
-  if (!MayHoldNoMarkup(read)) return {};
-  std::vector<TextStretch> stretches = PrepareHandling::RawTextStretches(read);
+  // A tag written in a value ("alert('Put a <script> tag here')") is the
+  // value's: it opens nothing, to the reading below as to a browser.
+  const std::vector<ValueStretch> values =
+      PickedAttributeValues(read, [](std::string_view value) { return value.find('<') != npos; });
+  std::string blanked;
+  std::string_view reading = read;
+  if (!values.empty()) {
+    blanked = read;
+    for (const ValueStretch& value : values)
+      std::fill(blanked.begin() + static_cast<std::ptrdiff_t>(value.begin),
+                blanked.begin() + static_cast<std::ptrdiff_t>(value.end), ' ');
+    reading = blanked;
+  }
+  std::vector<TextStretch> stretches;
+  if (MayHoldNoMarkup(reading)) stretches = PrepareHandling::RawTextStretches(reading);
+  for (const ValueStretch& value : values) stretches.push_back({value.begin, value.end});
   static const TextFinder phpOpener("<?", CaseMode::Exact);
-  const bool holdsPhp = phpOpener.FoundIn(read);
-  std::vector<LiteralDelimiters> strings = SqueezerPasses::FindServerPageStrings(read, GlobalThings::PageName);
-  if (!holdsPhp && strings.empty()) return stretches;
-  if (holdsPhp)
+  if (phpOpener.FoundIn(read))
     for (const SqueezerPasses::Stretch& block :
          SqueezerPasses::ScanServerCode(read, SqueezerPasses::ServerCodeStart::InMarkup).blocks)
       stretches.push_back({block.begin, block.end});
-  for (const LiteralDelimiters& string : strings) stretches.push_back({string.opening, string.closing + 1});
+  for (const LiteralDelimiters& string : SqueezerPasses::FindServerPageStrings(read, GlobalThings::PageName))
+    stretches.push_back({string.opening, string.closing + 1});
   // A string stands inside PHP code or a comment at times: overlapping
   // stretches are taken as one.
   std::sort(stretches.begin(), stretches.end(),
