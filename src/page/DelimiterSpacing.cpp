@@ -96,18 +96,6 @@ std::string ReplacePhpServerAndCommentRows(std::string text) {
   return text;
 }
 
-// Whether the text may open a pre or textarea element or hold a row's
-// text: a text that does neither is one stretch that only the script tag
-// rows can change, which one walk tells.
-bool MayHoldElementOrRowText(std::string_view text) {
-  static const Platform::AnyTextFinder elementOrRowTexts = [] {
-    std::vector<std::string> texts = RowTexts();
-    for (const std::string_view element : kShownAsWritten) texts.push_back("<" + std::string(element));
-    return AnyTextOf(texts);
-  }();
-  return elementOrRowTexts.FoundIn(text);
-}
-
 bool IsScriptTagSpelling(std::string_view text, std::size_t at) {
   const std::string_view tag = text.substr(at, 7);
   return tag == "<script" || tag == "<SCRIPT";
@@ -118,12 +106,10 @@ bool IsScriptTagSpelling(std::string_view text, std::size_t at) {
 // CR + tag (not in a script file), ">" + tag to ">" + CR + tag. Each row
 // looks only at the byte right before such a tag, and none writes a byte
 // that another row looks for there, so one walk over the tags does what
-// the six replace-alls do. `followsTag` says that a ">" stands right
-// before the text.
-std::string BreakBeforeScriptTags(std::string text, bool keepBlank, bool followsTag) {
+// the six replace-alls do.
+std::string BreakBeforeScriptTags(std::string text, bool keepBlank) {
   static const Platform::TextFinder tags("<script", Platform::CaseMode::IgnoreCase);
   std::string result;
-  if (followsTag && IsScriptTagSpelling(text, 0)) result.push_back('\r');
   std::size_t copied = 0;
   for (std::size_t at = tags.FindIn(text, 1); at != Platform::TextFinder::npos; at = tags.FindIn(text, at + 7)) {
     if (!IsScriptTagSpelling(text, at)) continue;
@@ -146,45 +132,28 @@ std::string BreakBeforeLeadingScript(std::string text, std::string_view spelling
   return Platform::ReplaceB(text, spelling, "\r" + std::string(spelling));
 }
 
-// The rows over one stretch of the text outside pre and textarea elements;
-// without `mayHoldRowTexts` the stretch is known to hold none of the rows'
-// texts.
-std::string PrepareStretch(std::string text, bool isScriptFile, bool followsTag, bool mayHoldRowTexts = true) {
-  if (mayHoldRowTexts) text = ReplacePhpServerAndCommentRows(std::move(text));
-  text = BreakBeforeScriptTags(std::move(text), isScriptFile, followsTag);
-  if (!followsTag) {
-    text = BreakBeforeLeadingScript(std::move(text), "<script");
-    text = BreakBeforeLeadingScript(std::move(text), "<SCRIPT");
-  }
-  if (isScriptFile) text = Platform::ReplaceAllB(std::move(text), "var\t", "var ");
-  return text;
-}
-
-// What one walk told of the text: whether it may hold a pre or textarea
-// element, or a row's text besides the script tags.
+// What one walk told of the text: whether it may hold a row's text
+// besides the script tags.
 struct TextTraits {
-  bool mayHoldElementOrRowText, mayHoldRowText;
+  bool mayHoldRowText;
 };
 
 TextTraits TraitsOf(std::string_view text) {
   static const Platform::AnyTextFinder rowTexts = AnyTextOf(RowTexts());
-  const bool mayHoldElementOrRowText = MayHoldElementOrRowText(text);
-  return {mayHoldElementOrRowText, mayHoldElementOrRowText && rowTexts.FoundIn(text)};
+  return {rowTexts.FoundIn(text)};
 }
 
-// The rows over the whole text: over the stretches outside pre and textarea
-// elements, whose text keeps every byte. The stretches come in text order,
-// and each after the first follows an element's closing ">". A page
-// without such elements is one stretch, changed where it lies.
+// The rows over the whole text. The text of pre and textarea elements (and
+// of the other elements shown as written) waits behind stand-ins meanwhile
+// (ShownAsWrittenText.h), so it keeps every byte; a script or style-sheet
+// file holds none.
 std::string PrepareText(std::string text, bool isScriptFile, const TextTraits& traits) {
-  if (!traits.mayHoldElementOrRowText || !HoldsElement(text, kShownAsWritten))
-    return PrepareStretch(std::move(text), isScriptFile, false, traits.mayHoldElementOrRowText);
-  bool firstStretch = true;
-  return ChangeOutsideElements(text, kShownAsWritten, [&](std::string_view stretch, char /*next*/) {
-    const bool followsTag = !firstStretch;
-    firstStretch = false;
-    return PrepareStretch(std::string(stretch), isScriptFile, followsTag);
-  });
+  if (traits.mayHoldRowText) text = ReplacePhpServerAndCommentRows(std::move(text));
+  text = BreakBeforeScriptTags(std::move(text), isScriptFile);
+  text = BreakBeforeLeadingScript(std::move(text), "<script");
+  text = BreakBeforeLeadingScript(std::move(text), "<SCRIPT");
+  if (isScriptFile) text = Platform::ReplaceAllB(std::move(text), "var\t", "var ");
+  return text;
 }
 
 bool HoldsServerCode(std::string_view text) {

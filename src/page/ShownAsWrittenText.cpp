@@ -163,10 +163,27 @@ bool Inside(const std::vector<TextStretch>& stretches, std::size_t at) {
   return after != stretches.begin() && at < std::prev(after)->end;
 }
 
+constexpr std::size_t kTitle = 2;
+static_assert(kTextShownAsWritten[kTitle] == "title");
+
+// Whether no pass could change the text of the title that opens at `at`:
+// words with single blanks between them, no line end, TAB, markup,
+// reference, quote or address. Most pages' only such element is a title
+// like that, which then needs no stand-in.
+bool IsPlainTitle(std::string_view text, std::size_t at) {
+  const std::size_t tagEnd = TagEnd(text, at);
+  const std::string_view inside = text.substr(tagEnd, ClosingFrom(text, tagEnd, kTitle) - tagEnd);
+  if (inside.empty() || inside.front() == ' ' || inside.back() == ' ' || inside.find("  ") != npos) return false;
+  return std::none_of(inside.begin(), inside.end(), [](char c) {
+    return static_cast<unsigned char>(c) < 0x20 || std::string_view("<>&\"'@").find(c) != npos;
+  });
+}
+
 // The insides of the elements, each from the ">" of its opening tag to the
 // "<" of its closing one (or the page's end), left to right and apart.
 std::vector<LiteralDelimiters> ElementInsides(std::string_view text) {
-  const std::vector<Opening> tags = OpeningTags(text);
+  std::vector<Opening> tags = OpeningTags(text);
+  std::erase_if(tags, [text](const Opening& tag) { return tag.element == kTitle && IsPlainTitle(text, tag.at); });
   if (tags.empty()) return {};
   const std::vector<TextStretch> noMarkup = NoMarkupBefore(text, tags.back().at + 1);
   std::vector<LiteralDelimiters> insides;

@@ -1,5 +1,7 @@
 // The delimiter spacing pass that runs first over every text file.
+#include "core/GlobalThings.h"
 #include "page/DelimiterSpacing.h"
+#include "page/ShownAsWrittenText.h"
 
 #include <gtest/gtest.h>
 
@@ -94,7 +96,15 @@ TEST(DelimiterSpacing, Table) {
       {"nothing to do", "a.html", "plain <p>text</p>", "plain <p>text</p>"},
       {"empty text", "a.html", "", ""},
   };
-  for (const Case& c : cases) EXPECT_EQ(OptimizeModule::PrepareCodeDelimiters(c.input, c.name), c.expected) << c.what;
+  // The first pass as the page road runs it: the text of pre and textarea
+  // elements waits behind stand-ins meanwhile.
+  for (const Case& c : cases) {
+    GlobalThings::PageName = c.name;
+    const auto firstPass = [&c](std::string text) {
+      return OptimizeModule::PrepareCodeDelimiters(std::move(text), c.name);
+    };
+    EXPECT_EQ(OptimizeModule::ChangeOutsideShownText(c.input, firstPass), c.expected) << c.what;
+  }
 }
 
 }  // namespace

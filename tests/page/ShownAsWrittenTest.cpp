@@ -32,13 +32,15 @@ TEST(ShownAsWrittenText, HidesTheInsidesAsABrowserAndAServerReadThePage) {
       {"every kind, any letter case", "a.html",
        "<pre>a</pre><TEXTAREA x=y>b</TEXTAREA><xmp>c</xmp><Listing>d</listing>",
        "<PRE>a</PRE><TEXTAREA X=Y>b</TEXTAREA><XMP>c</XMP><LISTING>d</LISTING>"},
-      {"a > in a value of the opening tag", "a.html", "<title lang=\"a>b\">c</title>", "<TITLE LANG=\"A>B\">c</TITLE>"},
+      {"a > in a value of the opening tag", "a.html", "<title lang=\"a>b\">c\td</title>", "<TITLE LANG=\"A>B\">c\td</TITLE>"},
       {"an element in a title is the title's text", "a.html", "<title><xmp>a</title>b</xmp>",
        "<TITLE><xmp>a</TITLE>B</XMP>"},
       {"never closed: to the end", "a.html", "a<xmp>b</p>", "A<XMP>b</p>"},
       {"a longer tag name", "a.html", "<prefix>a</pre>", "<PREFIX>A</PRE>"},
       {"a longer closing tag name ends nothing", "a.html", "<xmp>a</xmps>b</xmp>c", "<XMP>a</xmps>b</XMP>C"},
       {"in a comment", "a.html", "<!-- <title> -->a</title>", "<!-- <TITLE> -->A</TITLE>"},
+      {"a title's plain words need no stand-in", "a.html", "<title>a b</title><title> c</title>",
+       "<TITLE>A B</TITLE><TITLE> c</TITLE>"},
       {"a script tag in a value opens nothing", "a.html",
        "<b onclick=\"w('<script>')\">a</b><title>c <!-- d --></title>",
        "<B ONCLICK=\"W('<SCRIPT>')\">A</B><TITLE>c <!-- d --></TITLE>"},
@@ -65,7 +67,7 @@ TEST(ShownAsWrittenText, HidesTheInsidesAsABrowserAndAServerReadThePage) {
 // wrong elements: the page comes back as it was given.
 TEST(ShownAsWrittenText, APageWhoseChangeLostAStandInComesBackAsGiven) {
   GlobalThings::PageName = "a.html";
-  const std::string page = "<!-- a --!><title>b</title>--><pre>c</pre>";
+  const std::string page = "<!-- a --!><title>b\tc</title>--><pre>c</pre>";
   const auto dropFirstComment = [](std::string text) { return text.erase(0, text.find("-->") + 3); };
   EXPECT_EQ(ChangeOutsideShownText(page, dropFirstComment), page);
   EXPECT_EQ(ChangeOutsideShownText(page, [](std::string) { return std::string(); }), "");
