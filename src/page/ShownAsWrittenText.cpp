@@ -143,15 +143,12 @@ std::vector<TextStretch> NoMarkupBefore(std::string_view text, std::size_t end) 
     stretches.push_back({string.opening, string.closing + 1});
   // A string stands inside PHP code or a comment at times: overlapping
   // stretches are taken as one.
-  std::sort(stretches.begin(), stretches.end(),
-            [](const TextStretch& a, const TextStretch& b) { return a.begin < b.begin; });
+  std::vector<LiteralDelimiters> bounds;
+  bounds.reserve(stretches.size());
+  for (const TextStretch& stretch : stretches) bounds.push_back({stretch.begin, stretch.end});
   std::vector<TextStretch> joined;
-  for (const TextStretch& stretch : stretches) {
-    if (!joined.empty() && stretch.begin < joined.back().end)
-      joined.back().end = std::max(joined.back().end, stretch.end);
-    else
-      joined.push_back(stretch);
-  }
+  for (const LiteralDelimiters& bound : SqueezerPasses::JoinLiterals(std::move(bounds), {}))
+    joined.push_back({bound.opening, bound.closing});
   return joined;
 }
 
