@@ -330,6 +330,7 @@ Json Array() {
 
 // Strings that hold what a code squeezer would take for code.
 Json JsonString(IdiomContext& c) {
+  if (c.php && c.random.Chance(15)) return Quoted("<?= $word ?>");
   const Texts strings = {c.Word(),
                          Concat({c.Word(), "  ", c.Word()}),
                          Concat({c.Word(), " // ", c.Word(), " /* ", c.Word(), " */"}),

@@ -157,7 +157,8 @@ std::string Paragraph(IdiomContext& c) {
       c.php && c.random.Chance(25)
           ? Concat({c.random.Pick(Texts{" class=\"", " title=\"", " data-value=\""}), PhpInAttribute(c), "\""})
           : "";
-  return Concat({"<", TagName(c, "p"), style, written, ">", InlineText(c), "</p>"});
+  const std::string among = c.php && c.random.Chance(15) ? PhpAmongAttributes(c) : "";
+  return Concat({"<", TagName(c, "p"), style, written, among, ">", InlineText(c), "</p>"});
 }
 
 std::string StyledDivision(IdiomContext& c) {

@@ -71,10 +71,15 @@ std::string PhpInAttribute(IdiomContext& c) {
                              "<?= $x ? 'on' : 'off' ?>", "<?php echo htmlspecialchars($s); ?>"});
 }
 
+std::string PhpAmongAttributes(IdiomContext& c) {
+  return c.random.Pick(Texts{" <?php if ($x) echo 'data-on'; ?>", " <?= $x ? 'data-on' : '' ?>",
+                             " <?php echo 'data-n=\"' . $n . '\"'; ?>"});
+}
+
 std::string PhpInScript(IdiomContext& c) {
   const std::string& eol = c.Eol();
   const std::string name = c.Name();
-  switch (c.random.Below(8)) {
+  switch (c.random.Below(9)) {
     case 0:
       return "var " + name + " = <?php echo $n; ?>;";
     case 1:
@@ -93,6 +98,8 @@ std::string PhpInScript(IdiomContext& c) {
       // The blank keeps the line end for the browser, which ends the
       // statement there.
       return "var " + name + " = <?php echo $n; ?> ";
+    case 7:
+      return "var " + name + " = 1; // <?= $n ?> items";
     default:
       return Concat({"var ", name, " = `", c.Word(), "<?= $word ?>", eol, eol, "\t<?php echo $n; ?> ", c.Word(), "`;"});
   }
@@ -111,7 +118,7 @@ std::string PhpInShownCode(IdiomContext& c) {
 
 std::string PhpBodyItem(IdiomContext& c) {
   const std::string& eol = c.Eol();
-  switch (c.random.Below(4)) {
+  switch (c.random.Below(6)) {
     case 0: {
       std::string block = "<?php";
       if (c.random.Chance(60)) block += eol + PhpComment(c);
@@ -125,6 +132,10 @@ std::string PhpBodyItem(IdiomContext& c) {
     case 2:
       return Concat({"<ul>", eol, "<?php foreach ($items as $i): ?>", eol, "<li><?= $i ?>  ", c.Word(), "</li>", eol,
                      "<?php endforeach; ?>", eol, "</ul>"});
+    case 3:
+      return Concat({"<h<?= $n ?>>", c.Words(1, 3), "</h<?= $n ?>>"});
+    case 4:
+      return Concat({"<!-- ", c.Word(), " <?php echo $n; ?> -->"});
     default:
       // Text a comment remover would take for code, in a heredoc or a
       // nowdoc.
