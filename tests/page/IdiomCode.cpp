@@ -1,5 +1,7 @@
 #include "IdiomCode.h"
 
+#include "PhpIdioms.h"
+
 #include <utility>
 #include <vector>
 
@@ -50,8 +52,8 @@ std::string SpacedString(IdiomContext& c) {
 }
 
 std::string CommentMarkersInString(IdiomContext& c) {
-  return Concat({"var ", c.Name(), " = '", c.Word(), " // ", c.Word(), " /* ", c.Word(), "', ", c.Name(), " = \"*/ ",
-                 c.Word(), "\";"});
+  return Concat({"var ", c.Name(), " = '", c.Word(), " // ", c.Word(), " /* ", c.Word(), " # ", c.Word(), "', ",
+                 c.Name(), " = \"*/ ", c.Word(), "\";"});
 }
 
 std::string AddressString(IdiomContext& c) {
@@ -197,7 +199,8 @@ std::string ScriptStatements(IdiomContext& c, std::size_t count, const std::stri
   std::string code;
   for (std::size_t statement = 0; statement < count; ++statement) {
     if (statement > 0) code += c.Eol() + indent;
-    code += c.random.Pick(kStatements)(c);
+    const Idiom idiom = c.php && c.random.Chance(20) ? PhpInScript : c.random.Pick(kStatements);
+    code += idiom(c);
   }
   return code;
 }
@@ -231,6 +234,7 @@ std::string Selector(IdiomContext& c) {
 // Strings are quoted with "'", which a style attribute quoted with '"'
 // holds too.
 std::string Declaration(IdiomContext& c) {
+  if (c.php && c.random.Chance(10)) return PhpInStyle(c);
   const Texts declarations = {
       "margin: 0 auto",
       "padding: 2px 4px 0",
@@ -326,6 +330,7 @@ Json Array() {
 
 // Strings that hold what a code squeezer would take for code.
 Json JsonString(IdiomContext& c) {
+  if (c.php && c.random.Chance(15)) return Quoted("<?= $word ?>");
   const Texts strings = {c.Word(),
                          Concat({c.Word(), "  ", c.Word()}),
                          Concat({c.Word(), " // ", c.Word(), " /* ", c.Word(), " */"}),

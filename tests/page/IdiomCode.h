@@ -28,6 +28,9 @@ class IdiomContext {
   std::string Indent();
 
   IdiomRandom random;
+  // The file is a PHP page: the builders put PHP blocks into its text,
+  // attribute values, scripts and style sheets now and then.
+  bool php = false;
 
  private:
   std::string eol_;

@@ -1,6 +1,7 @@
 #include "IdiomPages.h"
 
 #include "IdiomCode.h"
+#include "PhpIdioms.h"
 
 #include <cctype>
 #include <vector>
@@ -115,9 +116,10 @@ std::string EditorComment(IdiomContext& c) {
 }
 
 std::string Link(IdiomContext& c) {
-  const Texts targets = {"http://example.com", "http://example.com/",      "/" + c.Word() + ".html",
-                         "page.php?a=1&b=2",   "page.php?id=3&amp;page=2", "mailto:jo.smith@example.com",
-                         "#" + c.Word()};
+  Texts targets = {"http://example.com", "http://example.com/",      "/" + c.Word() + ".html",
+                   "page.php?a=1&b=2",   "page.php?id=3&amp;page=2", "mailto:jo.smith@example.com",
+                   "#" + c.Word()};
+  if (c.php) targets.push_back("page.php?id=" + PhpInAttribute(c));
   return Concat({"<a href=\"", c.random.Pick(targets), "\">", c.Words(1, 2), "</a>"});
 }
 
@@ -128,19 +130,22 @@ std::string InlineText(IdiomContext& c) {
   for (std::size_t count = c.random.Between(2, 8); count > 0; --count) {
     const Texts separators = {"", " ", " ", "  ", c.Eol() + c.Indent(), "\t"};
     const std::string word = c.Word();
-    const Texts inlines = {c.Words(1, 4),
-                           "<b>" + word + "</b>",
-                           "<i>" + word + "</i><em>" + c.Word() + "</em>",
-                           "<strong>" + word + " </strong>",
-                           "<span> " + word + "</span>",
-                           "<span style=\"" + StyleDeclarations(c) + "\">" + word + "</span>",
-                           Link(c),
-                           "<code>" + word + "  +  1</code>",
-                           "<img src=\"/img/" + word + ".png\" alt=\"" + c.Word() + "\">",
-                           word + "&nbsp;&nbsp;" + c.Word(),
-                           Concat({word, " <!-- ", c.Word(), " --> ", c.Word()}),
-                           "jo.smith@example.com",
-                           "<small>" + word + "</small>"};
+    Texts inlines = {c.Words(1, 4),
+                     "<b>" + word + "</b>",
+                     "<i>" + word + "</i><em>" + c.Word() + "</em>",
+                     "<strong>" + word + " </strong>",
+                     "<span> " + word + "</span>",
+                     "<span style=\"" + StyleDeclarations(c) + "\">" + word + "</span>",
+                     Link(c),
+                     "<code>" + word + "  +  1</code>",
+                     "<img src=\"/img/" + word + ".png\" alt=\"" + c.Word() + "\">",
+                     word + "&nbsp;&nbsp;" + c.Word(),
+                     Concat({word, " <!-- ", c.Word(), " --> ", c.Word()}),
+                     "jo.smith@example.com",
+                     "<small>" + word + "</small>",
+                     "start with // and in shell with #, blocks use /* and */.",
+                     "3 items /* per box */ max. # end"};
+    if (c.php) inlines.push_back(PhpInText(c));
     text += Concat({c.random.Pick(separators), c.random.Pick(inlines)});
   }
   return text;
@@ -148,7 +153,12 @@ std::string InlineText(IdiomContext& c) {
 
 std::string Paragraph(IdiomContext& c) {
   const std::string style = c.random.Chance(20) ? " style=\"" + StyleDeclarations(c) + "\"" : "";
-  return Concat({"<", TagName(c, "p"), style, ">", InlineText(c), "</p>"});
+  const std::string written =
+      c.php && c.random.Chance(25)
+          ? Concat({c.random.Pick(Texts{" class=\"", " title=\"", " data-value=\""}), PhpInAttribute(c), "\""})
+          : "";
+  const std::string among = c.php && c.random.Chance(15) ? PhpAmongAttributes(c) : "";
+  return Concat({"<", TagName(c, "p"), style, written, among, ">", InlineText(c), "</p>"});
 }
 
 std::string StyledDivision(IdiomContext& c) {
@@ -169,16 +179,18 @@ std::string ShownCode(IdiomContext& c, bool raw) {
   const std::string open = raw ? "<" : "&lt;";
   std::string code = c.random.Chance(50) ? c.Eol() : "";
   for (std::size_t count = c.random.Between(1, 7); count > 0; --count) {
-    const Texts lines = {"function " + c.Word() + "() {",
-                         "\treturn a  + b; // " + c.Word(),
-                         "  if (a " + open + " b) { a++; }",
-                         "",
-                         "/* " + c.Words(1, 3) + " */",
-                         open + "script>var " + c.Word() + " = 1;" + open + "/script>",
-                         Concat({"\t\t", c.Word(), "\t", c.Word()}),
-                         "x  =  \"a  b\";  // " + c.Word(),
-                         Concat({"* ", c.Word(), ControlCharacter(c), " ", c.Word()}),
-                         "}"};
+    Texts lines = {"function " + c.Word() + "() {",
+                   "\treturn a  + b; // " + c.Word(),
+                   "  if (a " + open + " b) { a++; }",
+                   "",
+                   "/* " + c.Words(1, 3) + " */",
+                   open + "script>var " + c.Word() + " = 1;" + open + "/script>",
+                   Concat({"\t\t", c.Word(), "\t", c.Word()}),
+                   "x  =  \"a  b\";  // " + c.Word(),
+                   Concat({"* ", c.Word(), ControlCharacter(c), " ", c.Word()}),
+                   "# " + c.Words(1, 3),
+                   "}"};
+    if (c.php) lines.push_back(PhpInShownCode(c));
     code += c.random.Pick(lines);
     if (count > 1 || c.random.Chance(50)) code += c.Eol();
   }
@@ -215,6 +227,7 @@ std::string HeadItem(IdiomContext& c) {
 }
 
 std::string BodyItem(IdiomContext& c) {
+  if (c.php && c.random.Chance(15)) return PhpBodyItem(c);
   switch (c.random.Below(16)) {
     case 0:
     case 1:
@@ -295,20 +308,24 @@ std::string SwitchedOff(IdiomContext& c) {
 std::string Page(IdiomContext& c, bool coldFusion) {
   const std::string& eol = c.Eol();
   const bool xhtml = c.random.Chance(30);
-  std::string page = xhtml ? "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
-                             "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">" +
-                                 eol + "<html xmlns=\"http://www.w3.org/1999/xhtml\">"
-                           : "<!DOCTYPE html>" + eol + "<html lang=\"en\">";
+  std::string page = c.php ? PhpValues(c) + eol : "";
+  page += xhtml ? "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Transitional//EN\" "
+                  "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">" +
+                      eol + "<html xmlns=\"http://www.w3.org/1999/xhtml\">"
+                : "<!DOCTYPE html>" + eol + "<html lang=\"en\">";
   page += eol + "<head>" + eol +
           (xhtml ? "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />"
                  : "<meta charset=\"utf-8\">") +
-          eol + "<title>" + c.Words(1, 3) + "</title>";
+          eol;
+  const std::string written = c.php && c.random.Chance(40) ? PhpInText(c) + " - " : "";
+  page += Concat({"<title>", written, c.Words(1, 3), "</title>"});
   for (std::size_t count = c.random.Between(0, 3); count > 0; --count) page += eol + HeadItem(c);
   page += eol + "</head>" + eol + "<body>";
   for (std::size_t count = c.random.Between(3, 12); count > 0; --count)
     page += Concat({eol, c.random.Chance(20) ? eol : "", c.Indent(),
                     coldFusion && c.random.Chance(35) ? SwitchedOff(c) : BodyItem(c)});
-  return page + eol + "</body>" + eol + "</html>" + eol;
+  page += eol + "</body>" + eol + "</html>" + eol;
+  return c.php && c.random.Chance(30) ? page + PhpLastBlock(c) : page;
 }
 
 // How a library tells a page to load it: script tags in its comments,
@@ -366,6 +383,9 @@ IdiomFile MakeIdiomFile(std::uint32_t seed, std::uint32_t index) {
   IdiomContext context(seed, index);
   const std::string stem = "idiom-" + std::to_string(index);
   switch (index % 8) {
+    case 4:
+      context.php = true;
+      return {stem + ".php", Page(context, false)};
     case 5:
       return {stem + ".cfm", Page(context, true)};
     case 6:

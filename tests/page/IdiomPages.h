@@ -5,8 +5,9 @@
 // conditional comments, pre and textarea holding code, control
 // characters in them and in strings, a text area's tags in a script's
 // string or comment, script tags in a script file's comments, text whose
-// blanks show, and ColdFusion pages that switch stretches off with nested
-// comments of the server's own. A file depends on the seed and its index alone, so a
+// blanks show, ColdFusion pages that switch stretches off with nested
+// comments of the server's own, and PHP pages with blocks in their text,
+// attribute values, scripts and style sheets (PhpIdioms.h). A file depends on the seed and its index alone, so a
 // file that fails is made again from the two numbers.
 #pragma once
 
@@ -16,12 +17,12 @@
 namespace PageTesting {
 
 struct IdiomFile {
-  std::string name;  // "idiom-<index>" and ".html", ".cfm", ".js" or ".css"
+  std::string name;  // "idiom-<index>" and ".html", ".php", ".cfm", ".js" or ".css"
   std::string text;
 };
 
-// Of every eight indexes, five are HTML pages, one a ColdFusion page, one a
-// script, one a style sheet.
+// Of every eight indexes, four are HTML pages, one a PHP page, one a
+// ColdFusion page, one a script, one a style sheet.
 IdiomFile MakeIdiomFile(std::uint32_t seed, std::uint32_t index);
 
 }  // namespace PageTesting

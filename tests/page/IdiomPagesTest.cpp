@@ -4,9 +4,13 @@
 // (SamePageCheck.js; a ColdFusion page as its server sends it, each comment
 // of the server's own removed or kept whole), each script still parsing and
 // holding every literal it held (ScriptLiteralCheck.js), each style sheet
-// read alike by css-tree (CssParseCheck.js). Each generated file is first held to what it claims
-// to be (PageCodeParseCheck.js, "node --check", css-tree without errors),
-// so that a fault of the generator is never taken for one of the optimizer.
+// read alike by css-tree (CssParseCheck.js). A PHP page and its copy are
+// run by php-cli (PhpPagesCheck.php): the copy must parse, hold the page's
+// PHP tokens and write the same page (SamePageCheck.js). Each generated
+// file is first held to what it claims to be (PageCodeParseCheck.js, on
+// what a PHP page writes; a PHP page that parses, runs without a notice
+// and writes the same twice; "node --check"; css-tree without errors), so
+// that a fault of the generator is never taken for one of the optimizer.
 //
 // The suite drives a fixed seed. QUILLMERE_IDIOM_SEED and
 // QUILLMERE_IDIOM_COUNT drive another seed and as many files
@@ -17,6 +21,7 @@
 #include "NodeChecks.h"
 #include "NodeParseCheck.h"
 #include "PageSite.h"
+#include "PhpPageRuns.h"
 #include "TestFiles.h"
 
 #include <QJsonArray>
@@ -68,6 +73,7 @@ class IdiomPageCheck : public PageTesting::PageSite {
 
  private:
   void CheckPages(const std::vector<Driven*>& pages);
+  void CheckPhpPages(const std::vector<Driven*>& pages);
   void CheckScripts(const std::vector<Driven*>& scripts);
   void CheckStyleSheets(const std::vector<Driven*>& sheets);
   void Report(const Driven& driven);
@@ -98,6 +104,41 @@ void IdiomPageCheck::CheckPages(const std::vector<Driven*>& pages) {
     if (!problems.isEmpty()) pages[page]->notAsClaimed = Text(problems);
     if (!differences.isEmpty()) pages[page]->difference = "is not the same page: " + Text(differences);
   }
+}
+
+// What each PHP page and its copy write goes to "written/" beside the web
+// folder, where the comparisons of pages read it.
+void IdiomPageCheck::CheckPhpPages(const std::vector<Driven*>& pages) {
+  std::vector<fs::path> runs, pagesWritten, pairsWritten;
+  fs::create_directories(OutsidePath("written"));
+  for (const Driven* driven : pages) {
+    const fs::path pageWritten = OutsidePath("written/" + driven->file.name + ".html");
+    const fs::path copyWritten = OutsidePath("written/" + driven->file.name + ".optimized.html");
+    runs.insert(runs.end(), {WebPath(driven->file.name), DuplicatePath(driven->file.name), pageWritten, copyWritten});
+    pagesWritten.push_back(pageWritten);
+    pairsWritten.insert(pairsWritten.end(), {pageWritten, copyWritten});
+  }
+  const std::vector<QJsonValue> runsAnswers = PageTesting::PhpPageAnswers(runs);
+  const std::vector<QJsonValue> claims = NodeAnswers("page/PageCodeParseCheck.js", pagesWritten);
+  const std::vector<QJsonValue> comparisons = NodeAnswers("page/SamePageCheck.js", pairsWritten);
+  ASSERT_EQ(runsAnswers.size(), pages.size());
+  ASSERT_EQ(claims.size(), pages.size());
+  ASSERT_EQ(comparisons.size(), pages.size());
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    const QJsonArray runProblems = runsAnswers[page].toObject()["problems"].toArray();
+    const QJsonArray runDifferences = runsAnswers[page].toObject()["differences"].toArray();
+    const QJsonArray problems = claims[page].toObject()["problems"].toArray();
+    const QJsonArray differences = comparisons[page].toObject()["differences"].toArray();
+    if (!runProblems.isEmpty())
+      pages[page]->notAsClaimed = "as PHP: " + Text(runProblems);
+    else if (!problems.isEmpty())
+      pages[page]->notAsClaimed = "writes " + Text(problems);
+    if (!runDifferences.isEmpty())
+      pages[page]->difference = "is not the same PHP: " + Text(runDifferences);
+    else if (!differences.isEmpty())
+      pages[page]->difference = "does not write the same page: " + Text(differences);
+  }
+  for (const fs::path& written : pairsWritten) fs::remove(written);
 }
 
 void IdiomPageCheck::CheckScripts(const std::vector<Driven*>& scripts) {
@@ -175,6 +216,7 @@ void IdiomPageCheck::Report(const Driven& driven) {
 void IdiomPageCheck::ExpectEveryFileComesOutTheSame() {
   if (!PageTesting::HasNodeTools())
     GTEST_SKIP() << "Node.js or its packages are missing: scripts/install-deps installs them";
+  if (!PageTesting::HasPhp()) GTEST_SKIP() << "php-cli is missing: scripts/install-deps installs it";
   seed_ = FromEnvironment("QUILLMERE_IDIOM_SEED", kSuiteSeed);
   const std::uint32_t count = FromEnvironment("QUILLMERE_IDIOM_COUNT", kSuiteCount);
   for (std::uint32_t first = 0; first < count; first += kBatch) {
@@ -183,12 +225,14 @@ void IdiomPageCheck::ExpectEveryFileComesOutTheSame() {
       batch.push_back({index, PageTesting::MakeIdiomFile(seed_, index), "", ""});
       AddFile(batch.back().file.name, batch.back().file.text);
     }
-    std::vector<Driven*> pages, scripts, sheets;
+    std::vector<Driven*> pages, phpPages, scripts, sheets;
     for (Driven& driven : batch) {
       Optimize(driven.file.name);
       ASSERT_FALSE(Main().SaveOptFileError) << driven.file.name;
       if (HasExtension(driven.file, ".html") || HasExtension(driven.file, ".cfm"))
         pages.push_back(&driven);
+      else if (HasExtension(driven.file, ".php"))
+        phpPages.push_back(&driven);
       else if (HasExtension(driven.file, ".js"))
         scripts.push_back(&driven);
       else
@@ -196,6 +240,7 @@ void IdiomPageCheck::ExpectEveryFileComesOutTheSame() {
     }
     ASSERT_EQ(Rows().size(), first + batch.size());
     CheckPages(pages);
+    CheckPhpPages(phpPages);
     CheckScripts(scripts);
     CheckStyleSheets(sheets);
     for (const Driven& driven : batch) {

@@ -31,8 +31,12 @@ std::vector<QJsonValue> NodeAnswers(const std::string& tool, const std::vector<s
   node.start("node", arguments);
   EXPECT_TRUE(node.waitForFinished(600000)) << tool;
   EXPECT_EQ(node.exitCode(), 0) << tool << ": " << node.readAllStandardError().toStdString();
+  return AnswerLines(node.readAllStandardOutput());
+}
+
+std::vector<QJsonValue> AnswerLines(const QByteArray& output) {
   std::vector<QJsonValue> answers;
-  for (const QByteArray& line : node.readAllStandardOutput().split('\n'))
+  for (const QByteArray& line : output.split('\n'))
     if (!line.isEmpty()) answers.push_back(QJsonDocument::fromJson("[" + line + "]").array().at(0));
   return answers;
 }

@@ -3,6 +3,7 @@
 // packages that scripts/install-deps puts in build/node-tools.
 #pragma once
 
+#include <QByteArray>
 #include <QJsonValue>
 
 #include <filesystem>
@@ -17,6 +18,9 @@ bool HasNodeTools();
 // The value on each line that the checker `tool` (a path below tests/)
 // printed for `files`.
 std::vector<QJsonValue> NodeAnswers(const std::string& tool, const std::vector<std::filesystem::path>& files);
+
+// The value on each line of a checker's output.
+std::vector<QJsonValue> AnswerLines(const QByteArray& output);
 
 // A value as the failure messages show it: a string as it stands, an array
 // or object as compact JSON.

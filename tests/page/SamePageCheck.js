@@ -20,12 +20,14 @@
 //   application/json and the other application/...+json types) as the
 //   JSON values they hold: blanks between its tokens do not count; a body
 //   that is not JSON byte for byte;
-// - pre, textarea and the bodies of other scripts byte for byte;
+// - pre, textarea, xmp, listing, plaintext and the bodies of other
+//   scripts byte for byte;
 // - the words as shown: white space between two inline things (text or
 //   inline elements) is one visible blank, beside an element that starts a
 //   line box it is nothing; inside math, blanks between elements do not
 //   show; a text split only by a comment is one text, since removing the
-//   comment joins it (its blanks count in the words as shown).
+//   comment joins it (its blanks count in the words as shown); a title's
+//   text, in which "<!--" opens no comment, counts among them.
 // Comments and the doctype do not count.
 //
 // A ColdFusion page (.cfm, .cfml, .cfc, by the original's name) is read as
@@ -146,6 +148,9 @@ const kBox = '\u25a1';
 const kJavaScriptType = /^(|module|(text|application)\/(x-)?(java|ecma)script(;.*)?)$/i;
 const kJsonType = /^(importmap|speculationrules|application\/([a-z.+-]+\+)?json)$/i;
 
+// Elements whose text is shown as written.
+const kShownAsWritten = new Set(['pre', 'textarea', 'xmp', 'listing', 'plaintext']);
+
 // How the inside of an element is read.
 function modeInside(element, mode) {
   const attribute = (name) => (element.attrs || []).find((a) => a.name === name);
@@ -156,7 +161,7 @@ function modeInside(element, mode) {
     return kJsonType.test(type) ? 'json' : 'pre';
   }
   if (element.tagName === 'style') return 'style';
-  if (element.tagName === 'pre' || element.tagName === 'textarea') return 'pre';
+  if (kShownAsWritten.has(element.tagName)) return 'pre';
   if (element.tagName === 'math') return 'math';
   return mode;
 }

@@ -82,4 +82,21 @@ TEST(SamePageCheck, ReadsAColdFusionPageWithoutItsOwnCommentsAndHoldsThemWhole) 
   ExpectAnswers(pairs, ".cfm");
 }
 
+// xmp, listing and plaintext are shown as written, as pre is; a title's
+// "<!--" opens no comment, so it is text the browser shows.
+TEST(SamePageCheck, ReadsTheOlderPreformattedElementsByteForByteAndATitleAsItsText) {
+  if (!PageTesting::HasNodeTools())
+    GTEST_SKIP() << "Node.js or its packages are missing: scripts/install-deps installs them";
+  const Pair pairs[] = {
+      {"xmp-blanks", "<xmp>a  b\n\tc</xmp>", "<xmp>a b c</xmp>", false},
+      {"xmp-comment", "<xmp>a <!-- b --> c</xmp>", "<xmp>a  c</xmp>", false},
+      {"listing-line-ends", "<listing>\na\n\nb</listing>", "<listing>\na\nb</listing>", false},
+      {"plaintext-blanks", "<plaintext>a  b", "<plaintext>a b", false},
+      {"xmp-as-written", "<p>x</p>\n<xmp>a  b</xmp>", "<p>x</p><xmp>a  b</xmp>", true},
+      {"title-comment", "<title>Results - <!-- NAME --> page</title>", "<title>Results - page</title>", false},
+      {"title-blanks", "<title>Results  -\n page</title>", "<title>Results - page</title>", true},
+  };
+  ExpectAnswers(pairs, ".html");
+}
+
 }  // namespace

@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -27,6 +28,9 @@ namespace fs = std::filesystem;
 
 constexpr std::uint32_t kSuiteSeed = 1;
 constexpr std::uint32_t kSuiteCount = 200;
+// Pages are driven and compared this many at a time, which keeps a long
+// run's command lines, checker runs and temporary folder small.
+constexpr std::uint32_t kBatch = 500;
 
 std::uint32_t FromEnvironment(const char* name, std::uint32_t otherwise) {
   const char* value = std::getenv(name);
@@ -40,24 +44,30 @@ class ServerIdiomPageCheck : public PageTesting::PageSite {
       GTEST_SKIP() << "Node.js or its packages are missing: scripts/install-deps installs them";
     const std::uint32_t seed = FromEnvironment("QUILLMERE_IDIOM_SEED", kSuiteSeed);
     const std::uint32_t count = FromEnvironment("QUILLMERE_IDIOM_COUNT", kSuiteCount);
-    std::vector<PageTesting::IdiomFile> files;
-    std::vector<fs::path> pairs;
-    for (std::uint32_t index = 0; index < count; ++index) {
-      files.push_back(PageTesting::MakeServerIdiomFile(seed, index));
-      AddFile(files.back().name, files.back().text);
-      Optimize(files.back().name);
-      ASSERT_FALSE(Main().SaveOptFileError) << files.back().name;
-      pairs.emplace_back(WebPath(files.back().name));
-      pairs.emplace_back(DuplicatePath(files.back().name));
-    }
-    const std::vector<QJsonValue> answers = PageTesting::NodeAnswers("page/ServerStringsCheck.js", pairs);
-    ASSERT_EQ(answers.size(), files.size());
-    for (std::uint32_t index = 0; index < count; ++index) {
-      const QJsonArray differences = answers[index].toObject()["differences"].toArray();
-      if (differences.isEmpty()) continue;
-      ADD_FAILURE() << files[index].name << " (seed " << seed << ", index " << index
-                    << ") lost a server string: " << PageTesting::Text(differences);
-      Keep(files[index].name);
+    for (std::uint32_t first = 0; first < count; first += kBatch) {
+      const std::uint32_t last = std::min(count, first + kBatch);
+      std::vector<PageTesting::IdiomFile> files;
+      std::vector<fs::path> pairs;
+      for (std::uint32_t index = first; index < last; ++index) {
+        files.push_back(PageTesting::MakeServerIdiomFile(seed, index));
+        AddFile(files.back().name, files.back().text);
+        Optimize(files.back().name);
+        ASSERT_FALSE(Main().SaveOptFileError) << files.back().name;
+        pairs.emplace_back(WebPath(files.back().name));
+        pairs.emplace_back(DuplicatePath(files.back().name));
+      }
+      const std::vector<QJsonValue> answers = PageTesting::NodeAnswers("page/ServerStringsCheck.js", pairs);
+      ASSERT_EQ(answers.size(), files.size());
+      for (std::size_t k = 0; k < files.size(); ++k) {
+        const QJsonArray differences = answers[k].toObject()["differences"].toArray();
+        if (!differences.isEmpty()) {
+          ADD_FAILURE() << files[k].name << " (seed " << seed << ", index " << first + k
+                        << ") lost a server string: " << PageTesting::Text(differences);
+          Keep(files[k].name);
+        }
+        fs::remove(WebPath(files[k].name));
+        fs::remove(DuplicatePath(files[k].name));
+      }
     }
   }
 
