@@ -1,5 +1,6 @@
 #include "IdiomCode.h"
 
+#include "MarkIdioms.h"
 #include "PhpIdioms.h"
 
 #include <utility>
@@ -155,6 +156,13 @@ std::string TextAreaTagsInCode(IdiomContext& c) {
   return Concat({"var ", name, " = escape( \"<TEXTAREA\" );", c.Eol(), name, " += '</TEXTAREA>';"});
 }
 
+// The words old page editors wrote into tags, as a script's variables and
+// in its strings.
+std::string MarksInCode(IdiomContext& c) {
+  if (c.random.Chance(30)) return "var gridx=0, gridy=1;";
+  return Concat({"var ", c.Name(), " = \"", StrayMark(c, MarkPlace::Raw), "\";"});
+}
+
 std::string TrailingComment(IdiomContext& c) { return Concat({"var ", c.Name(), " = 1; // ", c.Words(1, 3)}); }
 
 std::string Loop(IdiomContext& c) {
@@ -195,7 +203,8 @@ std::string ScriptStatements(IdiomContext& c, std::size_t count, const std::stri
                                                  ColourCodes,
                                                  CommentToggle,
                                                  CommentInComment,
-                                                 TextAreaTagsInCode};
+                                                 TextAreaTagsInCode,
+                                                 MarksInCode};
   std::string code;
   for (std::size_t statement = 0; statement < count; ++statement) {
     if (statement > 0) code += c.Eol() + indent;
@@ -232,8 +241,9 @@ std::string Selector(IdiomContext& c) {
 }
 
 // Strings are quoted with "'", which a style attribute quoted with '"'
-// holds too.
-std::string Declaration(IdiomContext& c) {
+// holds too. A string's TAB is its value; a browser decodes entities in
+// an attribute, not in a style element.
+std::string Declaration(IdiomContext& c, bool inAttribute) {
   if (c.php && c.random.Chance(10)) return PhpInStyle(c);
   const Texts declarations = {
       "margin: 0 auto",
@@ -251,7 +261,11 @@ std::string Declaration(IdiomContext& c) {
       "font-family: 'Quill Sans', Arial, sans-serif",
       Concat({"content: '", c.Word(), "  ", c.Word(), " /* ", c.Word(), " */ {", c.Word(), "}'"}),
       Concat({"content: '", ControlCharacter(c, false), c.Word(), "'"}),
-      "border: 1px solid #ccc"};
+      "border: 1px solid #ccc",
+      Concat({"content: '", c.Word(), "\t", c.Word(), "'"}),
+      "font-family: 'My\tFont', serif",
+      "content: 'avoid <script> tags'",
+      Concat({"content: '", StrayMark(c, inAttribute ? MarkPlace::Decoded : MarkPlace::Raw), "'"})};
   return c.random.Pick(declarations);
 }
 
@@ -267,7 +281,7 @@ std::string Rule(IdiomContext& c, const std::string& indent) {
   const std::string between = oneLine ? " " : c.Eol() + indent + "  ";
   std::string rule = Selector(c) + " {";
   for (std::size_t count = c.random.Between(1, 4); count > 0; --count) {
-    rule += between + Declaration(c);
+    rule += between + Declaration(c, false);
     if (count > 1 || c.random.Chance(70)) rule += ";";
     if (c.random.Chance(15)) rule += " " + CssComment(c);
   }
@@ -290,11 +304,11 @@ std::string StyleRules(IdiomContext& c, std::size_t count) {
 }
 
 std::string StyleDeclarations(IdiomContext& c) {
-  std::string declarations = Declaration(c);
+  std::string declarations = Declaration(c, true);
   for (std::size_t count = c.random.Below(3); count > 0; --count) {
     declarations += c.random.Chance(50) ? "; " : ";";
     if (c.random.Chance(20)) declarations += CssComment(c) + " ";
-    declarations += Declaration(c);
+    declarations += Declaration(c, true);
   }
   if (c.random.Chance(40)) declarations += ";";
   return declarations;

@@ -1,6 +1,7 @@
 #include "IdiomPages.h"
 
 #include "IdiomCode.h"
+#include "MarkIdioms.h"
 #include "PhpIdioms.h"
 
 #include <cctype>
@@ -112,7 +113,8 @@ std::string ConditionalComment(IdiomContext& c, bool inHead) {
 std::string EditorComment(IdiomContext& c) {
   return c.random.Pick(Texts{"<!-- InstanceBeginEditable name=\"" + c.Word() + "\" -->", "<!-- InstanceEndEditable -->",
                              "<!-- #BeginLibraryItem \"/Library/" + c.Word() + ".lbi\" -->",
-                             "<!--#include virtual=\"/" + c.Word() + ".html\" -->", "<!-- " + c.Words(1, 4) + " -->"});
+                             "<!--#include virtual=\"/" + c.Word() + ".html\" -->", "<!-- " + c.Words(1, 4) + " -->",
+                             "<!-- " + StrayMark(c, MarkPlace::Raw) + " -->"});
 }
 
 std::string Link(IdiomContext& c) {
@@ -144,11 +146,24 @@ std::string InlineText(IdiomContext& c) {
                      "jo.smith@example.com",
                      "<small>" + word + "</small>",
                      "start with // and in shell with #, blocks use /* and */.",
-                     "3 items /* per box */ max. # end"};
+                     "3 items /* per box */ max. # end",
+                     Concat({"Grid at ", StrayMark(c, MarkPlace::Shown), " and ", StrayMark(c, MarkPlace::Shown), "."}),
+                     Concat({"<code>", StrayMark(c, MarkPlace::Shown), "</code>. The leading edge"}),
+                     "<code>name = \"value\"</code>"};
     if (c.php) inlines.push_back(PhpInText(c));
     text += Concat({c.random.Pick(separators), c.random.Pick(inlines)});
   }
   return text;
+}
+
+// Handlers and values that hold the words old page editors wrote into
+// tags, and a script tag named in a handler's string.
+std::string MarkedAttribute(IdiomContext& c) {
+  Texts attributes = {" onclick=\"gridx=0; gridy=1; redraw()\"",
+                      Concat({" data-editor=\"", StrayMark(c, MarkPlace::Decoded), "\""}),
+                      " onclick=\"alert('Put a <script> tag here')\""};
+  if (c.php) attributes.push_back(" onclick=\"gridx=<?php echo $gridx; ?>; go()\"");
+  return c.random.Pick(attributes);
 }
 
 std::string Paragraph(IdiomContext& c) {
@@ -158,7 +173,8 @@ std::string Paragraph(IdiomContext& c) {
           ? Concat({c.random.Pick(Texts{" class=\"", " title=\"", " data-value=\""}), PhpInAttribute(c), "\""})
           : "";
   const std::string among = c.php && c.random.Chance(15) ? PhpAmongAttributes(c) : "";
-  return Concat({"<", TagName(c, "p"), style, written, among, ">", InlineText(c), "</p>"});
+  const std::string marked = c.random.Chance(15) ? MarkedAttribute(c) : "";
+  return Concat({"<", TagName(c, "p"), style, written, among, marked, ">", InlineText(c), "</p>"});
 }
 
 std::string StyledDivision(IdiomContext& c) {
@@ -189,6 +205,7 @@ std::string ShownCode(IdiomContext& c, bool raw) {
                    "x  =  \"a  b\";  // " + c.Word(),
                    Concat({"* ", c.Word(), ControlCharacter(c), " ", c.Word()}),
                    "# " + c.Words(1, 3),
+                   StrayMark(c, raw ? MarkPlace::Decoded : MarkPlace::Shown),
                    "}"};
     if (c.php) lines.push_back(PhpInShownCode(c));
     code += c.random.Pick(lines);
@@ -205,6 +222,33 @@ std::string Preformatted(IdiomContext& c) {
 std::string TextArea(IdiomContext& c) {
   return Concat({"<", TagName(c, "textarea"), " name=\"", c.Word(), "\" rows=\"5\" cols=\"40\">", ShownCode(c, true),
                  "</textarea>"});
+}
+
+// xmp's text is raw, so a comment in it is shown; listing's is markup.
+// Both show their blanks and line ends as written.
+std::string OlderPreformatted(IdiomContext& c) {
+  const std::string& eol = c.Eol();
+  if (c.random.Chance(50))
+    return Concat({"<", TagName(c, "xmp"), ">", eol, c.Word(), "  ", c.Word(), eol, eol, "\t<!-- ", c.Word(),
+                   " -->  <b>", c.Word(), "</b> ", StrayMark(c, MarkPlace::Raw), "</xmp>"});
+  return Concat({"<", TagName(c, "listing"), ">", eol, c.Word(), "  ", c.Word(), eol, eol, "\t", c.Word(), "   ",
+                 StrayMark(c, MarkPlace::Shown), "</listing>"});
+}
+
+// A title is text: a comment, tags and blanks in it are shown as written.
+std::string Title(IdiomContext& c) {
+  std::string text;
+  if (c.random.Chance(75)) {
+    const std::string written = c.php && c.random.Chance(40) ? PhpInText(c) + " - " : "";
+    text = written + c.Words(1, 3);
+  } else {
+    Texts titles = {"Results - <!-- NAME --> test  page",
+                    "Line <br> break, <a href=\"x.html\">, </hr> and <div style=\"color: red\">",
+                    Concat({c.Word(), "  ", StrayMark(c, MarkPlace::Decoded)})};
+    if (c.php) titles.push_back("<?php echo \"Grid\"; ?> - <!-- NAME -->");
+    text = c.random.Pick(titles);
+  }
+  return "<title>" + text + "</title>";
 }
 
 std::string HeadItem(IdiomContext& c) {
@@ -228,7 +272,7 @@ std::string HeadItem(IdiomContext& c) {
 
 std::string BodyItem(IdiomContext& c) {
   if (c.php && c.random.Chance(15)) return PhpBodyItem(c);
-  switch (c.random.Below(16)) {
+  switch (c.random.Below(17)) {
     case 0:
     case 1:
     case 2:
@@ -255,6 +299,8 @@ std::string BodyItem(IdiomContext& c) {
       return Preformatted(c);
     case 14:
       return TextArea(c);
+    case 15:
+      return OlderPreformatted(c);
     default:
       return "<h2>" + InlineText(c) + "</h2>";
   }
@@ -317,8 +363,7 @@ std::string Page(IdiomContext& c, bool coldFusion) {
           (xhtml ? "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=utf-8\" />"
                  : "<meta charset=\"utf-8\">") +
           eol;
-  const std::string written = c.php && c.random.Chance(40) ? PhpInText(c) + " - " : "";
-  page += Concat({"<title>", written, c.Words(1, 3), "</title>"});
+  page += Title(c);
   for (std::size_t count = c.random.Between(0, 3); count > 0; --count) page += eol + HeadItem(c);
   page += eol + "</head>" + eol + "<body>";
   for (std::size_t count = c.random.Between(3, 12); count > 0; --count)

@@ -7,7 +7,9 @@
 // string or comment, script tags in a script file's comments, text whose
 // blanks show, ColdFusion pages that switch stretches off with nested
 // comments of the server's own, and PHP pages with blocks in their text,
-// attribute values, scripts and style sheets (PhpIdioms.h). A file depends on the seed and its index alone, so a
+// attribute values, scripts and style sheets (PhpIdioms.h); in all of
+// them, the words and marks of MarkIdioms.h where they are data, titles
+// holding markup, and xmp and listing elements. A file depends on the seed and its index alone, so a
 // file that fails is made again from the two numbers.
 #pragma once
 

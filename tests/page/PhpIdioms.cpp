@@ -1,5 +1,7 @@
 #include "PhpIdioms.h"
 
+#include "MarkIdioms.h"
+
 #include <vector>
 
 namespace PageTesting {
@@ -52,17 +54,19 @@ std::string PhpValues(IdiomContext& c) {
 }
 
 std::string PhpInText(IdiomContext& c) {
-  const Texts blocks = {"<?php echo $n; ?>",
-                        "<?= $title ?>",
-                        "<?= $word ?>",
-                        "<?php echo '<b>  ' . $word . '</b>'; ?>",
-                        "<?php echo \"a\\tb  c\"; ?>",
-                        "<?php echo $s; ?>",
-                        Concat({"<?php /* ", c.Words(1, 2), " */ echo $n; # count ?>"}),
-                        Concat({"<?php if ($x): ?>", c.Words(1, 2), "<?php endif; ?>"}),
-                        "<?php echo htmlspecialchars('<a & b>'); ?>",
-                        "<?php echo 'it\\'s ?> here'; ?>",
-                        Concat({"<?php echo $x ? '", c.Word(), "' : ''; // shown ?>"})};
+  const Texts blocks = {
+      "<?php echo $n; ?>",
+      "<?= $title ?>",
+      "<?= $word ?>",
+      "<?php echo '<b>  ' . $word . '</b>'; ?>",
+      "<?php echo \"a\\tb  c\"; ?>",
+      "<?php echo $s; ?>",
+      Concat({"<?php /* ", c.Words(1, 2), " */ echo $n; # count ?>"}),
+      Concat({"<?php if ($x): ?>", c.Words(1, 2), "<?php endif; ?>"}),
+      "<?php echo htmlspecialchars('<a & b>'); ?>",
+      "<?php echo 'it\\'s ?> here'; ?>",
+      Concat({"<?php echo $x ? '", c.Word(), "' : ''; // shown ?>"}),
+      Concat({"<?php $m = '", StrayMark(c, MarkPlace::ServerString), "'; echo htmlspecialchars($m); ?>"})};
   return c.random.Pick(blocks);
 }
 

@@ -1,6 +1,7 @@
 #include "ServerIdiomPages.h"
 
 #include "IdiomCode.h"
+#include "MarkIdioms.h"
 
 #include <vector>
 
@@ -20,7 +21,8 @@ std::string WrittenMarkup(IdiomContext& c) {
                              Concat({"<textarea name='", c.Word(), "'>  ", c.Word(), "  </textarea>"}),
                              Concat({"<p>  ", c.Word(), "  <b>", c.Word(), "</b></p>"}), "<pre>  a  </pre>",
                              Concat({"<a href='http://example.com'>", c.Word(), "</a>"}),
-                             "<a href='/?a=1&amp;b=2'>x</a>", "jo.smith@example.com"});
+                             "<a href='/?a=1&amp;b=2'>x</a>", "jo.smith@example.com",
+                             StrayMark(c, MarkPlace::ServerString)});
 }
 
 // Texts whose bytes the passes would change outside a string. Slashes
@@ -136,7 +138,9 @@ std::string Page(IdiomContext& c, Language language) {
   }
   for (std::size_t count = c.random.Between(2, 7); count > 0; --count) {
     page += eol + c.Indent();
-    page += c.random.Chance(25) ? Concat({"<p>", c.Words(1, 4), "  ", c.Word(), "</p>"}) : Block(c, language);
+    page += c.random.Chance(25)
+                ? Concat({"<p>", c.Words(1, 4), "  ", c.Word(), " ", StrayMark(c, MarkPlace::Shown), "</p>"})
+                : Block(c, language);
   }
   if (whole) page += Concat({eol, "</body>", eol, "</html>"});
   if (language == Language::Java && c.random.Chance(40)) page += Concat({eol, "<%-- ", c.Words(1, 3), " --%>"});
