@@ -4,6 +4,7 @@
 #include "optimizers/CodeLiterals.h"
 #include "optimizers/RawTextStretches.h"
 #include "page/DataScripts.h"
+#include "page/TagReading.h"
 #include "platform/text/GrowingResult.h"
 #include "platform/text/Strings.h"
 #include "platform/text/TextFinder.h"
@@ -50,7 +51,9 @@ const ElementSearches* KnownSearches(std::string_view name) {
 class OpeningSearch {
  public:
   explicit OpeningSearch(std::string_view name)
-      : searches_(KnownSearches(name)), readsTagsAsText_(Platform::SameText(name, "textarea")) {
+      : searches_(KnownSearches(name)),
+        readsTagsAsText_(Platform::SameText(name, "textarea")),
+        isStyle_(Platform::SameText(name, "style")) {
     if (searches_ != nullptr) return;
     own_ = std::make_unique<const ElementSearches>(name);
     searches_ = own_.get();
@@ -60,8 +63,8 @@ class OpeningSearch {
     if (searched_ && (next_ == TextFinder::npos || next_ >= from)) return next_;
     searched_ = true;
     next_ = searches_->opening.FindIn(text, from);
-    while (next_ != TextFinder::npos &&
-           (!EndsTagName(text, next_ + 1 + searches_->nameLength) || IsCommentOrScriptText(text, next_)))
+    while (next_ != TextFinder::npos && (!EndsTagName(text, next_ + 1 + searches_->nameLength) ||
+                                         IsCommentOrScriptText(text, next_) || IsValueOrStyleText(text, next_)))
       next_ = searches_->opening.FindIn(text, next_ + 1);
     return next_;
   }
@@ -88,9 +91,36 @@ class OpeningSearch {
     return stretch != commentsAndScripts_->end() && stretch->begin <= opening;
   }
 
+  // A tag written in a quoted attribute value ("alert('a <script> tag')")
+  // or in a style element's string ("avoid <script> tags") opens nothing
+  // to a browser, nor to block protection, which the first pass gave no
+  // line break before it. Such a tag has a quote between it and the ">"
+  // before it, which most tags have not: only then are the values and
+  // strings read.
+  bool IsValueOrStyleText(std::string_view text, std::size_t opening) {
+    const std::size_t tagBefore = opening == 0 ? std::string_view::npos : text.rfind('>', opening - 1);
+    const std::size_t from = tagBefore == std::string_view::npos ? 0 : tagBefore + 1;
+    if (text.substr(from, opening - from).find_first_of("\"'") == std::string_view::npos) return false;
+    if (!valueAndStyleText_) {
+      std::vector<SqueezerPasses::LiteralDelimiters> stretches;
+      for (const ValueStretch& value : PickedAttributeValues(
+               text, [](std::string_view inside) { return inside.find('<') != std::string_view::npos; }))
+        stretches.push_back({value.begin, value.end});
+      // The style walk reads no style strings of its own.
+      valueAndStyleText_ =
+          SqueezerPasses::JoinLiterals(std::move(stretches), isStyle_ ? std::vector<SqueezerPasses::LiteralDelimiters>()
+                                                                      : FindStyleElementStrings(text));
+    }
+    const auto stretch = std::upper_bound(
+        valueAndStyleText_->begin(), valueAndStyleText_->end(), opening,
+        [](std::size_t at, const SqueezerPasses::LiteralDelimiters& candidate) { return at < candidate.closing; });
+    return stretch != valueAndStyleText_->end() && stretch->opening <= opening;
+  }
+
   const ElementSearches* searches_;
   std::unique_ptr<const ElementSearches> own_;
-  bool readsTagsAsText_;
+  bool readsTagsAsText_, isStyle_;
+  std::optional<std::vector<SqueezerPasses::LiteralDelimiters>> valueAndStyleText_;
   std::optional<std::vector<PrepareHandling::TextStretch>> commentsAndScripts_;
   bool searched_ = false;
   std::size_t next_ = TextFinder::npos;

@@ -8,6 +8,7 @@
 #include "optimizers/ServerPageStrings.h"
 #include "page/PageNameTests.h"
 #include "page/TagReading.h"
+#include "platform/text/Strings.h"
 #include "platform/text/TextFinder.h"
 
 #include <algorithm>
@@ -110,6 +111,16 @@ bool MayHoldNoMarkup(std::string_view text) {
   return false;
 }
 
+// Whether the "<?" at the start of `text` opens code a PHP server runs:
+// "<?php", "<?=" or "<?" and white space. A page's own "TT<?list" in an
+// xmp, or an XML declaration, opens none.
+bool OpensPhpCode(std::string_view text) {
+  if (text.size() < 3) return false;
+  const char next = text[2];
+  return next == '=' || next == ' ' || next == '\t' || next == '\r' || next == '\n' ||
+         Platform::SameText(text.substr(2, 3), "php");
+}
+
 // Where the page up to `end` holds what no browser reads as markup (an
 // HTML comment, a script or style element's text, a text area's, a
 // title's or an xmp's, an attribute value that holds a "<") or what its
@@ -138,7 +149,7 @@ std::vector<TextStretch> NoMarkupBefore(std::string_view text, std::size_t end) 
   if (phpOpener.FoundIn(read))
     for (const SqueezerPasses::Stretch& block :
          SqueezerPasses::ScanServerCode(read, SqueezerPasses::ServerCodeStart::InMarkup).blocks)
-      stretches.push_back({block.begin, block.end});
+      if (OpensPhpCode(read.substr(block.begin))) stretches.push_back({block.begin, block.end});
   for (const LiteralDelimiters& string : SqueezerPasses::FindServerPageStrings(read, GlobalThings::PageName))
     stretches.push_back({string.opening, string.closing + 1});
   // A string stands inside PHP code or a comment at times: overlapping
