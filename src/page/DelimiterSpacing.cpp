@@ -6,6 +6,7 @@
 #include "page/ElementStretches.h"
 #include "page/HtmlBytes.h"
 #include "page/PageNameTests.h"
+#include "page/PhpFileBlocks.h"
 #include "page/TagReading.h"
 #include "platform/text/AnyTextFinder.h"
 #include "platform/text/Strings.h"
@@ -36,9 +37,7 @@ constexpr std::string_view kInstructionEndRow = "?> \r";
 // taking it away would join what PHP writes to the next line.
 bool ClosesPhpCode(std::string_view text, std::size_t end) {
   const std::size_t open = text.rfind("<?", end);
-  if (open == std::string_view::npos) return false;
-  const std::string_view after = text.substr(open + 2, 3);
-  return Platform::SameText(after, "php") || after.starts_with('=') || (!after.empty() && IsHtmlWhiteSpace(after[0]));
+  return open != std::string_view::npos && OpensPhpCode(text.substr(open));
 }
 
 // "?> " + CR becomes "?>" + CR where the "?>" closes no PHP code.
@@ -161,14 +160,9 @@ bool HoldsServerCode(std::string_view text) {
   return serverCode.FoundIn(text);
 }
 
-// Whether `name` ends in `extension`, letter case ignored.
-bool EndsIn(std::string_view name, std::string_view extension) {
-  return name.size() >= extension.size() && Platform::SameText(name.substr(name.size() - extension.size()), extension);
-}
-
 // A file of code alone, without markup: a script or a style sheet by its
 // name, or JSON, whose strings are a script's.
-bool IsCodeFile(std::string_view name) { return EndsInCodeExtension(name) || EndsIn(name, ".json"); }
+bool IsCodeFile(std::string_view name) { return EndsInCodeExtension(name) || EndsInExtension(name, ".json"); }
 
 // Whether a row could change what the code says: only where one of the
 // rows' texts or a script tag stands in the code. Most pages hold neither
@@ -286,7 +280,7 @@ std::vector<SqueezerPasses::LiteralDelimiters> CodeData(std::string_view text, s
     ServerCodeLayout server = ScanServerCode(reading, ServerCodeStart::InMarkup);
     return JoinLiterals(WithCommentTexts(std::move(server.strings), server.comments), pageData);
   }
-  const bool styleSheet = EndsIn(name, ".css"), vbScript = EndsIn(name, ".vbs");
+  const bool styleSheet = EndsInExtension(name, ".css"), vbScript = EndsInExtension(name, ".vbs");
   std::vector<CommentSpan> comments;
   std::vector<LiteralDelimiters> literals = styleSheet ? FindStyleSheetStrings(text, &comments)
                                             : vbScript ? FindVBScriptStrings(text, &comments)

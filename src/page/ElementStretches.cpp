@@ -4,6 +4,7 @@
 #include "optimizers/CodeLiterals.h"
 #include "optimizers/RawTextStretches.h"
 #include "page/DataScripts.h"
+#include "page/HtmlBytes.h"
 #include "page/TagReading.h"
 #include "platform/text/GrowingResult.h"
 #include "platform/text/Strings.h"
@@ -19,12 +20,6 @@ namespace {
 
 using Platform::CaseMode;
 using Platform::TextFinder;
-
-bool EndsTagName(std::string_view text, std::size_t at) {
-  if (at >= text.size()) return true;
-  const char c = text[at];
-  return c == '>' || c == '/' || c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
-}
 
 // The searches for one element name's opening and closing tags.
 struct ElementSearches {

@@ -24,10 +24,8 @@ constexpr std::array<std::string_view, 3> kCodeExtensions = {".js", ".vbs", ".cs
 constexpr std::array<std::string_view, 3> kColdFusionExtensions = {".cfm", ".cfml", ".cfc"};
 
 bool EndsInOneOf(std::string_view name, std::span<const std::string_view> extensions) {
-  return std::any_of(extensions.begin(), extensions.end(), [name](std::string_view extension) {
-    return name.size() >= extension.size() &&
-           Platform::SameText(name.substr(name.size() - extension.size()), extension);
-  });
+  return std::any_of(extensions.begin(), extensions.end(),
+                     [name](std::string_view extension) { return EndsInExtension(name, extension); });
 }
 
 // The page's name and which NameParts it holds, worked out again only when
@@ -63,6 +61,10 @@ bool PageNameHolds(NamePart part) { return CurrentNameFacts().Holds(part); }
 bool PageNameIsCode() {
   const NameFacts& facts = CurrentNameFacts();
   return facts.Holds(NamePart::JS) || facts.Holds(NamePart::VBS) || facts.Holds(NamePart::CSS);
+}
+
+bool EndsInExtension(std::string_view name, std::string_view extension) {
+  return name.size() >= extension.size() && Platform::SameText(name.substr(name.size() - extension.size()), extension);
 }
 
 bool EndsInCodeExtension(std::string_view name) { return EndsInOneOf(name, kCodeExtensions); }

@@ -20,6 +20,9 @@ bool PageNameIsCode();
 // them (".jsp", ".json", ".js.bak") says less.
 bool EndsInCodeExtension(std::string_view name);
 
+// Whether `name` ends in `extension`, letter case ignored.
+bool EndsInExtension(std::string_view name, std::string_view extension);
+
 // `name` ends in ".cfm", ".cfml" or ".cfc", letter case ignored: a page its
 // ColdFusion server works on before it is sent.
 bool EndsInColdFusionExtension(std::string_view name);

@@ -4,6 +4,7 @@
 #include "optimizers/ServerCodeStrings.h"
 #include "page/CodeComments.h"
 #include "page/CodeOptimizerDispatch.h"
+#include "page/HtmlBytes.h"
 #include "page/PageNameTests.h"
 #include "platform/text/Strings.h"
 #include "settings/PrefsSettings.h"
@@ -85,6 +86,12 @@ void RunCodePasses(std::vector<PhpBlock>& blocks, const PageCall& call) {
 }
 
 }  // namespace
+
+bool OpensPhpCode(std::string_view text) {
+  if (!text.starts_with(kOpener) || text.size() == kOpener.size()) return false;
+  const char next = text[kOpener.size()];
+  return next == '=' || IsHtmlWhiteSpace(next) || Platform::SameText(text.substr(kOpener.size(), 3), "php");
+}
 
 bool IsPhpFile() { return PageNameHolds(NamePart::PHP) && !EndsInCodeExtension(GlobalThings::PageName); }
 

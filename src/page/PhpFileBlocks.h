@@ -26,6 +26,11 @@
 
 namespace OptimizeModule {
 
+// Whether the "<?" at the start of `text` opens code a PHP server runs:
+// "<?php", "<?=" or "<?" and white space (the short form), not an XML
+// declaration or a page's own "TT<?list".
+bool OpensPhpCode(std::string_view text);
+
 // Whether the current file is read as a PHP file: its name holds ".php"
 // and does not end in a script's or style sheet's extension.
 bool IsPhpFile();

@@ -6,9 +6,10 @@
 #include "optimizers/RawTextStretches.h"
 #include "optimizers/ServerCodeStrings.h"
 #include "optimizers/ServerPageStrings.h"
+#include "page/HtmlBytes.h"
 #include "page/PageNameTests.h"
+#include "page/PhpFileBlocks.h"
 #include "page/TagReading.h"
-#include "platform/text/Strings.h"
 #include "platform/text/TextFinder.h"
 
 #include <algorithm>
@@ -26,10 +27,6 @@ using PrepareHandling::TextStretch;
 using SqueezerPasses::LiteralDelimiters;
 
 constexpr std::size_t npos = TextFinder::npos;
-
-bool EndsTagName(std::string_view text, std::size_t at) {
-  return at >= text.size() || std::string_view("\t\n\f\r />").find(text[at]) != std::string_view::npos;
-}
 
 // Where the closing tag of element `element` begins at or after `from`, or
 // the text's end: "</" and the name, then what ends a name ("</pre>" ends
@@ -109,16 +106,6 @@ bool MayHoldNoMarkup(std::string_view text) {
     if (next.starts_with("!-") || (!next.empty() && std::string_view("?%sStTxXcC").find(next[0]) != npos)) return true;
   }
   return false;
-}
-
-// Whether the "<?" at the start of `text` opens code a PHP server runs:
-// "<?php", "<?=" or "<?" and white space. A page's own "TT<?list" in an
-// xmp, or an XML declaration, opens none.
-bool OpensPhpCode(std::string_view text) {
-  if (text.size() < 3) return false;
-  const char next = text[2];
-  return next == '=' || next == ' ' || next == '\t' || next == '\r' || next == '\n' ||
-         Platform::SameText(text.substr(2, 3), "php");
 }
 
 // Where the page up to `end` holds what no browser reads as markup (an
