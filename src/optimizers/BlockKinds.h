@@ -81,6 +81,7 @@ struct BlockKind {
 inline constexpr std::size_t kCutKindCount = 10;
 const std::array<BlockKind, kCutKindCount>& CutKinds();
 inline constexpr std::size_t kTextareaKind = 0;
+inline constexpr std::size_t kScriptKind = 2;
 // The object kind: reset with the others and never cut.
 const BlockKind& ObjectKind();
 

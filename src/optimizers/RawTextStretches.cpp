@@ -188,6 +188,23 @@ class Walk {
   NextOccurrence<TextFinder> bangArrow_{page_, Finders().bangArrow};
 };
 
+// Whether some "<script" tag stands behind a "<!--" with no "-->" between
+// them. Each stretch between two tags is looked at once: a tag inside a
+// comment that opened before the tag in front of it makes that tag
+// answer already.
+bool MayHoldScriptTagInComment(std::string_view page) {
+  NextOccurrence<TextFinder> tags(page, Finders().scriptOpening, kScriptOpening.size());
+  std::size_t read = 0;
+  for (std::size_t at = tags.From(0); at != npos; read = at, at = tags.From(at + 1)) {
+    const std::string_view between = page.substr(read, at - read);
+    const std::size_t opening = between.rfind(kCommentOpening);
+    if (opening == npos) continue;
+    const std::size_t end = between.rfind("-->");
+    if (end == npos || end < opening) return true;
+  }
+  return false;
+}
+
 void DropInside(std::vector<std::size_t>& offsets, const std::vector<TextStretch>& stretches) {
   auto stretch = stretches.begin();
   std::vector<std::size_t> kept;
@@ -207,6 +224,25 @@ std::vector<TextStretch> RawTextStretches(std::string_view page) { return Walk(p
 void DropMarksInside(BlockMarks& marks, const std::vector<TextStretch>& stretches) {
   DropInside(marks.openings, stretches);
   DropInside(marks.closings, stretches);
+}
+
+std::vector<std::size_t> ScriptTagsInComments(std::string_view page) {
+  std::vector<std::size_t> tags;
+  if (!MayHoldScriptTagInComment(page)) return tags;
+  NextOccurrence<TextFinder> openings(page, Finders().scriptOpening, kScriptOpening.size()),
+      closings(page, Finders().scriptClosing, kScriptClosing.size());
+  for (const TextStretch& stretch : RawTextStretches(page)) {
+    if (!page.substr(stretch.begin).starts_with(kCommentOpening)) continue;
+    for (std::size_t at = openings.From(stretch.begin); at < stretch.end; at = openings.From(at + 1))
+      if (closings.From(at) >= stretch.end) tags.push_back(at);
+  }
+  return tags;
+}
+
+void DropOpeningsOfTags(BlockMarks& marks, const std::vector<std::size_t>& tags, std::size_t leadLength) {
+  std::erase_if(marks.openings, [&](std::size_t opening) {
+    return std::binary_search(tags.begin(), tags.end(), opening + leadLength);
+  });
 }
 
 }  // namespace PrepareHandling

@@ -35,8 +35,21 @@ std::vector<TextStretch> CommentsAndScripts(std::string_view page);
 // read as no tag or comment. Also one scan.
 std::vector<TextStretch> RawTextStretches(std::string_view page);
 
+// Where each "<script" tag stands that opens nothing since it is the text
+// of an HTML comment which ends before the next "</script" tag
+// ("<!-- <script> -->"): an element read from it would run out of the
+// comment, over the markup and into a later script. A comment that holds a
+// whole script ("<!-- <script>...</script> -->", an old browser's
+// conditional comment) keeps its reading. In page order; a page whose
+// script tags all stand outside comments, as most do, is read once.
+std::vector<std::size_t> ScriptTagsInComments(std::string_view page);
+
 // Drops the openings and closings that begin inside one of `stretches`,
 // which are in page order and apart.
 void DropMarksInside(BlockMarks& marks, const std::vector<TextStretch>& stretches);
+
+// Drops the openings whose tag, `leadLength` bytes behind the opening's
+// start, stands at one of `tags`, in page order.
+void DropOpeningsOfTags(BlockMarks& marks, const std::vector<std::size_t>& tags, std::size_t leadLength);
 
 }  // namespace PrepareHandling

@@ -238,6 +238,11 @@ std::string CutKind(const BlockKind& kind, const KindSearch& search, std::string
     DropMarksInside(marks, serverStrings);
     if (marks.openings.empty() && marks.closings.empty()) return page;
   }
+  // A script tag in a comment that ends before any script closes is the
+  // comment's text: a cut from it would take the markup up to a later
+  // script's end for code.
+  if (&kind == &CutKinds()[kScriptKind] && !marks.openings.empty())
+    DropOpeningsOfTags(marks, ScriptTagsInComments(page), delimiters.LeadLength());
   // Code often holds its closing delimiter in a string; the one that ends
   // a block usually ends its line.
   if (kind.tag == nullptr && !marks.openings.empty() && marks.openings.size() != marks.closings.size())

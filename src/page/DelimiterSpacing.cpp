@@ -1,5 +1,6 @@
 #include "page/DelimiterSpacing.h"
 
+#include "optimizers/RawTextStretches.h"
 #include "optimizers/ServerCodeStrings.h"
 #include "optimizers/ServerPageStrings.h"
 #include "optimizers/VBScriptLiterals.h"
@@ -246,6 +247,20 @@ std::vector<SqueezerPasses::LiteralDelimiters> ValuesHoldingRowTexts(std::string
   return values;
 }
 
+// What stays as written in a page's markup, where a browser reads no tag:
+// the quoted attribute values that hold a row's text or a script tag, and
+// each script tag that a comment holds (RawTextStretches.h), which gets no
+// line break to be cut from. A code file has no markup.
+std::vector<SqueezerPasses::LiteralDelimiters> MarkupKeptAsWritten(std::string_view text, std::string_view name,
+                                                                   const TextTraits& traits) {
+  std::vector<SqueezerPasses::LiteralDelimiters> kept = ValuesHoldingRowTexts(text, name, traits);
+  if (IsCodeFile(name)) return kept;
+  std::vector<SqueezerPasses::LiteralDelimiters> commentTags;
+  for (const std::size_t tag : PrepareHandling::ScriptTagsInComments(text))
+    commentTags.push_back({tag - 1, tag + std::string_view("<script").size()});
+  return commentTags.empty() ? kept : SqueezerPasses::JoinLiterals(std::move(kept), commentTags);
+}
+
 // `reading` with the insides of those of `stretches` that hold a "<script"
 // blanked out, at the same offsets: such a tag, in an attribute value or a
 // style sheet's string, opens no element to the readings that follow.
@@ -264,7 +279,7 @@ std::string_view WithScriptTagsBlanked(std::string_view reading,
   return blanked.empty() ? reading : std::string_view(blanked);
 }
 
-// What HideCodeData hides, `values` the attribute values to keep. A PHP
+// What HideCodeData hides, `values` the markup to keep as written. A PHP
 // file's markup is read as a page's is, around its code blocks.
 std::vector<SqueezerPasses::LiteralDelimiters> CodeData(std::string_view text, std::string_view name,
                                                         std::vector<SqueezerPasses::LiteralDelimiters> values) {
@@ -291,7 +306,7 @@ std::vector<SqueezerPasses::LiteralDelimiters> CodeData(std::string_view text, s
 }  // namespace
 
 SqueezerPasses::ProtectedCode HideCodeData(std::string_view text, std::string_view name) {
-  return SqueezerPasses::ProtectLiterals(text, CodeData(text, name, ValuesHoldingRowTexts(text, name, TraitsOf(text))));
+  return SqueezerPasses::ProtectLiterals(text, CodeData(text, name, MarkupKeptAsWritten(text, name, TraitsOf(text))));
 }
 
 std::string PrepareCodeDelimiters(std::string text, std::string_view name) {
@@ -301,10 +316,10 @@ std::string PrepareCodeDelimiters(std::string text, std::string_view name) {
   // keep their bytes: in a string, "//" + TAB is the string's own, and a
   // line break before a "<script" there would end the string.
   const TextTraits traits = TraitsOf(text);
-  std::vector<SqueezerPasses::LiteralDelimiters> values = ValuesHoldingRowTexts(text, name, traits);
-  if (values.empty() && !RowsMayReachCodeData(text, name, isScriptFile, traits))
+  std::vector<SqueezerPasses::LiteralDelimiters> kept = MarkupKeptAsWritten(text, name, traits);
+  if (kept.empty() && !RowsMayReachCodeData(text, name, isScriptFile, traits))
     return PrepareText(std::move(text), isScriptFile, traits);
-  SqueezerPasses::ProtectedCode hidden = SqueezerPasses::ProtectLiterals(text, CodeData(text, name, std::move(values)));
+  SqueezerPasses::ProtectedCode hidden = SqueezerPasses::ProtectLiterals(text, CodeData(text, name, std::move(kept)));
   if (hidden.literals.empty()) return PrepareText(std::move(text), isScriptFile, traits);
   // Hiding takes bytes away, never a row's text or an element.
   std::string prepared = PrepareText(std::move(hidden.code), isScriptFile, traits);

@@ -20,7 +20,8 @@ namespace OptimizeModule {
 // of its PHP code, which is cut out after its scripts, the strings of its
 // ASP, JSP or ColdFusion code (ServerPageStrings.h), and the quoted
 // attribute values of its tags that hold a row's text or a script tag,
-// where a browser reads no tag.
+// and the script tags that its comments hold, where a browser reads no
+// tag.
 SqueezerPasses::ProtectedCode HideCodeData(std::string_view text, std::string_view name);
 
 // `name` is the file's name; a name holding ".js" keeps the blank before a

@@ -48,6 +48,7 @@ class OpeningSearch {
   explicit OpeningSearch(std::string_view name)
       : searches_(KnownSearches(name)),
         readsTagsAsText_(Platform::SameText(name, "textarea")),
+        isScript_(Platform::SameText(name, "script")),
         isStyle_(Platform::SameText(name, "style")) {
     if (searches_ != nullptr) return;
     own_ = std::make_unique<const ElementSearches>(name);
@@ -58,8 +59,9 @@ class OpeningSearch {
     if (searched_ && (next_ == TextFinder::npos || next_ >= from)) return next_;
     searched_ = true;
     next_ = searches_->opening.FindIn(text, from);
-    while (next_ != TextFinder::npos && (!EndsTagName(text, next_ + 1 + searches_->nameLength) ||
-                                         IsCommentOrScriptText(text, next_) || IsValueOrStyleText(text, next_)))
+    while (next_ != TextFinder::npos &&
+           (!EndsTagName(text, next_ + 1 + searches_->nameLength) || IsCommentOrScriptText(text, next_) ||
+            IsCommentText(text, next_) || IsValueOrStyleText(text, next_)))
       next_ = searches_->opening.FindIn(text, next_ + 1);
     return next_;
   }
@@ -84,6 +86,14 @@ class OpeningSearch {
         commentsAndScripts_->begin(), commentsAndScripts_->end(), opening,
         [](std::size_t at, const PrepareHandling::TextStretch& candidate) { return at < candidate.end; });
     return stretch != commentsAndScripts_->end() && stretch->begin <= opening;
+  }
+
+  // A script tag in a comment that ends before any script closes is the
+  // comment's text (RawTextStretches.h), as block protection reads it.
+  bool IsCommentText(std::string_view text, std::size_t opening) {
+    if (!isScript_) return false;
+    if (!scriptTagsInComments_) scriptTagsInComments_ = PrepareHandling::ScriptTagsInComments(text);
+    return std::binary_search(scriptTagsInComments_->begin(), scriptTagsInComments_->end(), opening);
   }
 
   // A tag written in a quoted attribute value ("alert('a <script> tag')")
@@ -114,7 +124,8 @@ class OpeningSearch {
 
   const ElementSearches* searches_;
   std::unique_ptr<const ElementSearches> own_;
-  bool readsTagsAsText_, isStyle_;
+  bool readsTagsAsText_, isScript_, isStyle_;
+  std::optional<std::vector<std::size_t>> scriptTagsInComments_;
   std::optional<std::vector<SqueezerPasses::LiteralDelimiters>> valueAndStyleText_;
   std::optional<std::vector<PrepareHandling::TextStretch>> commentsAndScripts_;
   bool searched_ = false;

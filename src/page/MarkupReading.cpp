@@ -18,6 +18,8 @@ using Platform::CaseMode;
 using Platform::TextFinder;
 using SqueezerPasses::NextOf;
 
+constexpr std::size_t npos = std::string_view::npos;
+
 bool EndsName(char c) { return IsHtmlWhiteSpace(c) || c == '/' || c == '>'; }
 
 std::size_t SkipWhiteSpace(std::string_view text, std::size_t at) {
@@ -57,6 +59,17 @@ std::size_t ClosingTagOf(std::string_view text, std::size_t from, const PassedEl
   return text.size();
 }
 
+// Whether a server code block opens at `at`: "<?" or "<%".
+bool OpensServerBlock(std::string_view text, std::size_t at) {
+  return at + 1 < text.size() && text[at] == '<' && (text[at + 1] == '?' || text[at + 1] == '%');
+}
+
+// Where the "?>" or "%>" of the block that opens at `open` stands, or npos.
+std::size_t ServerBlockClose(std::string_view text, std::size_t open) {
+  const char mark[] = {text[open + 1], '>'};
+  return text.find(std::string_view(mark, 2), open + 2);
+}
+
 class Reader {
  public:
   Reader(std::string_view text, MarkupVisitor& visitor) : text_(text), visitor_(visitor) {}
@@ -79,9 +92,14 @@ class Reader {
     tag.end = ReadAttributes(tag.nameEnd);
     tag.attributes = attributes_;
     visitor_.Tag(text_, tag);
-    for (const TagAttribute& attribute : attributes_)
+    // The values and the blocks among the attributes, in page order.
+    auto block = tagBlocks_.begin();
+    for (const TagAttribute& attribute : attributes_) {
+      for (; block != tagBlocks_.end() && block->begin < attribute.nameBegin; ++block) visitor_.NonMarkup(text_, *block);
       if (attribute.hasValue && attribute.valueEnd > attribute.valueBegin)
         visitor_.NonMarkup(text_, {open, attribute.valueBegin, attribute.valueEnd, NonMarkupKind::Value});
+    }
+    for (; block != tagBlocks_.end(); ++block) visitor_.NonMarkup(text_, *block);
     if (tag.isEndTag) return tag.end;
     const std::string_view name = text_.substr(tag.nameBegin, tag.nameEnd - tag.nameBegin);
     for (const PassedElement& element : PassedElements()) {
@@ -93,14 +111,22 @@ class Reader {
     return tag.end;
   }
 
-  // The attributes from `at` to the tag's ">" into attributes_; answers
-  // the offset past the ">", or the text's end.
+  // The attributes from `at` to the tag's ">" into attributes_, and the
+  // server code blocks that stand among them, whose output the browser
+  // reads there ("<p <?php echo $attributes; ?>>"), into tagBlocks_;
+  // answers the offset past the ">", or the text's end.
   std::size_t ReadAttributes(std::size_t at) {
     attributes_.clear();
+    tagBlocks_.clear();
     for (;;) {
       while (at < text_.size() && (IsHtmlWhiteSpace(text_[at]) || text_[at] == '/')) ++at;
       if (at == text_.size()) return at;
       if (text_[at] == '>') return at + 1;
+      if (const std::size_t close = OpensServerBlock(text_, at) ? ServerBlockClose(text_, at) : npos; close != npos) {
+        tagBlocks_.push_back({at, at + 2, close, NonMarkupKind::ServerBlock});
+        at = close + 2;
+        continue;
+      }
       TagAttribute attribute{};
       attribute.nameBegin = at;
       // A name may begin with "=".
@@ -125,20 +151,23 @@ class Reader {
       attribute.end = attribute.valueEnd == text_.size() ? text_.size() : attribute.valueEnd + 1;
       return;
     }
+    // An unquoted value runs to white space or ">", over the server code
+    // whose output it holds ("value=<?php echo $n ?>").
     attribute.valueBegin = attribute.valueEnd = at;
     while (attribute.valueEnd < text_.size() && !IsHtmlWhiteSpace(text_[attribute.valueEnd]) &&
-           text_[attribute.valueEnd] != '>')
-      ++attribute.valueEnd;
+           text_[attribute.valueEnd] != '>') {
+      const std::size_t close =
+          OpensServerBlock(text_, attribute.valueEnd) ? ServerBlockClose(text_, attribute.valueEnd) : npos;
+      attribute.valueEnd = close == npos ? attribute.valueEnd + 1 : close + 2;
+    }
     attribute.end = attribute.valueEnd;
   }
 
   // What opens at `open` and is no tag; answers where the reading goes on.
   std::size_t PassNonTag(std::size_t open) {
-    const std::string_view rest = text_.substr(open);
-    if (rest.starts_with("<?") || rest.starts_with("<%")) {
-      const char mark[] = {rest[1], '>'};
-      const std::size_t close = text_.find(std::string_view(mark, 2), open + 2);
-      const std::size_t end = close == std::string_view::npos ? text_.size() : close;
+    if (OpensServerBlock(text_, open)) {
+      const std::size_t close = ServerBlockClose(text_, open);
+      const std::size_t end = close == npos ? text_.size() : close;
       Stretch(open, open + 2, end, NonMarkupKind::ServerBlock);
       return end == text_.size() ? end : end + 2;
     }
@@ -161,6 +190,7 @@ class Reader {
   std::string_view text_;
   MarkupVisitor& visitor_;
   std::vector<TagAttribute> attributes_;
+  std::vector<NonMarkupStretch> tagBlocks_;
 };
 
 }  // namespace

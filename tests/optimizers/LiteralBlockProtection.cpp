@@ -113,6 +113,8 @@ void CutTagKind(int k, std::string& page, Blocks& blocks, const std::string& nam
     const std::vector<PrepareHandling::TextStretch> commentsAndScripts = PrepareHandling::CommentsAndScripts(page);
     text.insert(text.end(), commentsAndScripts.begin(), commentsAndScripts.end());
   }
+  if (k == kScript)
+    for (const std::size_t at : PrepareHandling::ScriptTagsInComments(page)) text.push_back({at, at + 1});
   if (text.empty()) {
     MarkAndCutTags(k, page, blocks);
     return;

@@ -5,8 +5,9 @@
 // one by one with NthField, every placeholder replaced by searching the
 // page from its start. The tests hold the fast implementation to exactly
 // its results. Like the program, it does not cut a kind whose marks do not
-// alternate from an opening to a closing, and reads no tag written in a
-// string of ASP or JSP code.
+// alternate from an opening to a closing, reads no tag written in a
+// string of ASP or JSP code, and no script tag that a comment holds
+// without its end tag.
 
 #include <array>
 #include <string>

@@ -67,6 +67,30 @@ TEST(RawTextStretches, AddStylesAndReadTitlesAndXmpsAsText) {
   for (const auto& c : cases) EXPECT_EQ(StretchTexts(c.page, RawTextStretches), c.stretches) << c.what;
 }
 
+// A script tag that a comment holds opens nothing when the comment ends
+// before a script end tag: the script it would open runs out of the
+// comment. One whose end tag stands in the comment too keeps its reading.
+TEST(ScriptTagsInComments, AreThoseWhoseScriptWouldRunOutOfTheComment) {
+  const struct {
+    const char* what;
+    std::string page;
+    std::vector<std::size_t> tags;
+  } cases[] = {
+      {"a lone script tag in a comment", "<!-- <script> -->\r<script type=x>a</script>", {5}},
+      {"a comment never closed", "a<!--\r<SCRIPT>", {6}},
+      {"a whole script in a comment", "<!-- <script>a</script> --><script>b</script>", {}},
+      {"a conditional comment's script", "<!--[if IE]><script src=a.js></script><![endif]-->", {}},
+      {"a tag whose name only begins with script's", "<!-- <scripts> --><script>a</script>", {}},
+      {"a comment in a script", "<script>'<!--'; var a = '<script>';</script>", {}},
+      {"a comment marker in a style sheet's string", "<style>a{content:'<!--'}</style><script>b</script>", {}},
+      {"a comment in a title", "<title><!-- <script> --></title><script>b</script>", {}},
+      {"a comment after a style sheet's script tag",
+       "<style>a{content:'<script>'}</style><!-- <script> --><script>b</script>",
+       {41}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ScriptTagsInComments(c.page), c.tags) << c.what;
+}
+
 using TextareaCut = BlockProtection;
 
 // Each page comes back as it was (a text area's tag cut out is written back
@@ -95,6 +119,20 @@ TEST_F(TextareaCut, TakesNoTagInAScriptOrACommentForATextArea) {
     EXPECT_EQ(txaStr, c.textareas) << c.what;
     EXPECT_EQ(PrepareHandling::Recombination(separated), c.page) << c.what;
   }
+}
+
+using ScriptCut = BlockProtection;
+
+// A script tag that a comment holds on a line of its own is no script to
+// cut: the cut takes the real script that follows, and nothing between.
+TEST_F(ScriptCut, TakesNoScriptTagThatACommentHoldsForAScript) {
+  const std::string page = "<!--" + CR + "<script> -->" + CR + "<p>a  b</p>" + CR + "<script>c</script>";
+  GlobalThings::isCorrupt = false;
+  const std::string separated = PrepareHandling::Separation(page, "", "a.html");
+  EXPECT_FALSE(GlobalThings::isCorrupt);
+  EXPECT_EQ(scrStr, "script" + C6 + ">c");
+  EXPECT_NE(separated.find("<p>a  b</p>"), std::string::npos);
+  EXPECT_EQ(PrepareHandling::Recombination(separated), page);
 }
 
 }  // namespace

@@ -79,6 +79,22 @@ const Case kCases[] = {
          kTail,
      {"onclick=\"alert('Put a <script> tag here')\"", "\"avoid <script> tags\""},
      {}},
+    {"a script tag in a comment before a template script",
+     {"comment.html", "comment.php"},
+     "<?php $n = 1; ?>\n" + kHead +
+         "<!-- <script> -->\n\n\t<script type=\"text/x-template\" id=\"t\">\n  <% if (a) { %>\n"
+         "\t\t<b>x</b>  y\n</script>\n<p>a  b</p>\n<script>var c = 1;</script>\n" +
+         kTail,
+     {"\r  <% if (a) { %>\r\t\t<b>x</b>  y\r</script>"},
+     {}},
+    {"server code among a tag's attributes and in an unquoted value",
+     {"attributes.html", "attributes.php"},
+     "<?php $n = 1; ?>\n" + kHead +
+         "<p <?php echo 'data-n=\"' . $n . '\"'; ?> data-editor=\"<NOOP>\">a</p>\n"
+         "<p data-n=<?php echo $n ?> title=\"<NOOP>\">b</p>\n" +
+         kTail,
+     {"data-editor=\"<NOOP>\">a</p>", "title=\"<NOOP>\">b</p>"},
+     {}},
     {"TABs in a style element's strings",
      {"tabs.html"},
      kHead + "<style>.a::after{content:\"a\tb\"} .b{font-family:\"My\tFont\"}</style>\n<p>x</p>\n" + kTail,
