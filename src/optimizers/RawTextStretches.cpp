@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 #include "optimizers/RareByteFinder.h"
@@ -188,19 +189,37 @@ class Walk {
   NextOccurrence<TextFinder> bangArrow_{page_, Finders().bangArrow};
 };
 
-// Whether some "<script" tag stands behind a "<!--" with no "-->" between
-// them. Each stretch between two tags is looked at once: a tag inside a
-// comment that opened before the tag in front of it makes that tag
-// answer already.
+// Where the last "<!--" of `text` begins, or npos; found by its "!",
+// which few pages hold elsewhere.
+std::size_t LastCommentOpening(std::string_view text) {
+  for (std::size_t end = text.size();;) {
+    const void* bang = memrchr(text.data(), '!', end);
+    if (bang == nullptr) return npos;
+    const auto at = static_cast<std::size_t>(static_cast<const char*>(bang) - text.data());
+    if (at > 0 && text.substr(at - 1).starts_with(kCommentOpening)) return at - 1;
+    end = at;
+  }
+}
+
+// Whether `text` ends inside a comment that its last "<!--" opens: no
+// "-->" follows it ("<!-->" and "<!--->" end where they open).
+bool EndsInComment(std::string_view text) {
+  const std::size_t opening = LastCommentOpening(text);
+  return opening != npos && text.find("-->", opening + 2) == npos;
+}
+
+// Whether a "<script" stands between some "<!--" and the "-->" that
+// follows it. Only the comments are searched for the tag, which most
+// pages hold outside them. A "<!--" in a script's string that reads so
+// over a real comment reads it whole: the first "-->" behind either ends
+// both.
 bool MayHoldScriptTagInComment(std::string_view page) {
-  NextOccurrence<TextFinder> tags(page, Finders().scriptOpening, kScriptOpening.size());
-  std::size_t read = 0;
-  for (std::size_t at = tags.From(0); at != npos; read = at, at = tags.From(at + 1)) {
-    const std::string_view between = page.substr(read, at - read);
-    const std::size_t opening = between.rfind(kCommentOpening);
-    if (opening == npos) continue;
-    const std::size_t end = between.rfind("-->");
-    if (end == npos || end < opening) return true;
+  const WalkFinders& finders = Finders();
+  for (std::size_t opening = finders.commentOpening.FindIn(page); opening != npos;) {
+    const std::size_t end = finders.arrow.FindIn(page, opening + 2);
+    if (finders.scriptOpening.FoundIn(page.substr(opening, std::min(end, page.size()) - opening))) return true;
+    if (end == npos) return false;
+    opening = finders.commentOpening.FindIn(page, end + 3);
   }
   return false;
 }
@@ -238,6 +257,8 @@ std::vector<std::size_t> ScriptTagsInComments(std::string_view page) {
   }
   return tags;
 }
+
+bool MayStandInComment(std::string_view page, std::size_t tag) { return EndsInComment(page.substr(0, tag)); }
 
 void DropOpeningsOfTags(BlockMarks& marks, const std::vector<std::size_t>& tags, std::size_t leadLength) {
   std::erase_if(marks.openings, [&](std::size_t opening) {

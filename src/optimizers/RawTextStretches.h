@@ -44,6 +44,11 @@ std::vector<TextStretch> RawTextStretches(std::string_view page);
 // script tags all stand outside comments, as most do, is read once.
 std::vector<std::size_t> ScriptTagsInComments(std::string_view page);
 
+// Whether the "<script" tag at `tag` may be one of those: a "<!--" stands
+// before it with no "-->" between. Most tags have none, which a look back
+// to the last "!" tells without reading the page.
+bool MayStandInComment(std::string_view page, std::size_t tag);
+
 // Drops the openings and closings that begin inside one of `stretches`,
 // which are in page order and apart.
 void DropMarksInside(BlockMarks& marks, const std::vector<TextStretch>& stretches);

@@ -91,7 +91,7 @@ class OpeningSearch {
   // A script tag in a comment that ends before any script closes is the
   // comment's text (RawTextStretches.h), as block protection reads it.
   bool IsCommentText(std::string_view text, std::size_t opening) {
-    if (!isScript_) return false;
+    if (!isScript_ || !PrepareHandling::MayStandInComment(text, opening)) return false;
     if (!scriptTagsInComments_) scriptTagsInComments_ = PrepareHandling::ScriptTagsInComments(text);
     return std::binary_search(scriptTagsInComments_->begin(), scriptTagsInComments_->end(), opening);
   }
