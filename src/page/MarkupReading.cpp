@@ -59,17 +59,6 @@ std::size_t ClosingTagOf(std::string_view text, std::size_t from, const PassedEl
   return text.size();
 }
 
-// Whether a server code block opens at `at`: "<?" or "<%".
-bool OpensServerBlock(std::string_view text, std::size_t at) {
-  return at + 1 < text.size() && text[at] == '<' && (text[at + 1] == '?' || text[at + 1] == '%');
-}
-
-// Where the "?>" or "%>" of the block that opens at `open` stands, or npos.
-std::size_t ServerBlockClose(std::string_view text, std::size_t open) {
-  const char mark[] = {text[open + 1], '>'};
-  return text.find(std::string_view(mark, 2), open + 2);
-}
-
 class Reader {
  public:
   Reader(std::string_view text, MarkupVisitor& visitor) : text_(text), visitor_(visitor) {}
@@ -122,15 +111,17 @@ class Reader {
       while (at < text_.size() && (IsHtmlWhiteSpace(text_[at]) || text_[at] == '/')) ++at;
       if (at == text_.size()) return at;
       if (text_[at] == '>') return at + 1;
-      if (const std::size_t close = OpensServerBlock(text_, at) ? ServerBlockClose(text_, at) : npos; close != npos) {
+      if (const std::size_t close = ServerBlockClose(text_, at); close != npos) {
         tagBlocks_.push_back({at, at + 2, close, NonMarkupKind::ServerBlock});
         at = close + 2;
         continue;
       }
       TagAttribute attribute{};
       attribute.nameBegin = at;
-      // A name may begin with "=".
-      for (++at; at < text_.size() && !EndsName(text_[at]) && text_[at] != '='; ++at) {
+      // A name may begin with "=", and hold server code ("data-<?= $k ?>").
+      for (++at; at < text_.size() && !EndsName(text_[at]) && text_[at] != '=';) {
+        const std::size_t close = ServerBlockClose(text_, at);
+        at = close == npos ? at + 1 : close + 2;
       }
       attribute.nameEnd = attribute.end = attribute.valueBegin = attribute.valueEnd = at;
       const std::size_t equals = SkipWhiteSpace(text_, at);
@@ -147,7 +138,7 @@ class Reader {
     if (at < text_.size() && (text_[at] == '"' || text_[at] == '\'')) {
       attribute.quote = text_[at];
       attribute.valueBegin = at + 1;
-      attribute.valueEnd = NextOf(text_, at + 1, attribute.quote);
+      attribute.valueEnd = QuotedValueEnd(text_, at + 1, attribute.quote);
       attribute.end = attribute.valueEnd == text_.size() ? text_.size() : attribute.valueEnd + 1;
       return;
     }
@@ -156,8 +147,7 @@ class Reader {
     attribute.valueBegin = attribute.valueEnd = at;
     while (attribute.valueEnd < text_.size() && !IsHtmlWhiteSpace(text_[attribute.valueEnd]) &&
            text_[attribute.valueEnd] != '>') {
-      const std::size_t close =
-          OpensServerBlock(text_, attribute.valueEnd) ? ServerBlockClose(text_, attribute.valueEnd) : npos;
+      const std::size_t close = ServerBlockClose(text_, attribute.valueEnd);
       attribute.valueEnd = close == npos ? attribute.valueEnd + 1 : close + 2;
     }
     attribute.end = attribute.valueEnd;

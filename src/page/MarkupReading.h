@@ -10,8 +10,8 @@
 // A tag's attributes are read as a browser's tokenizer reads them: a name
 // up to white space, "/", ">" or "=", then an optional "=" and a value,
 // quoted (to its closing quote) or not (to white space or ">"). A server
-// code block among them or in an unquoted value is read whole, as the
-// server replaces it before the browser reads the tag.
+// code block among them or in a value is read whole, as the server
+// replaces it before the browser reads the tag.
 #pragma once
 
 #include <cstddef>

@@ -28,12 +28,17 @@ char LastCodeBefore(std::string_view text, std::size_t open, std::size_t at) {
 // and the quotes matter, so the walk goes from one of them to the next.
 template <typename Visit>
 std::size_t ReadTag(std::string_view text, std::size_t open, Visit& visit) {
-  for (std::size_t i = NextOf(text, open + 1, '>', '"', '\''); i < text.size();
-       i = NextOf(text, i + 1, '>', '"', '\'')) {
+  for (std::size_t i = NextOf(text, open + 1, '>', '"', '\'', '<'); i < text.size();
+       i = NextOf(text, i + 1, '>', '"', '\'', '<')) {
     const char c = text[i];
     if (c == '>') return i + 1;
+    if (c == '<') {
+      const std::size_t block = ServerBlockClose(text, i);
+      if (block != std::string_view::npos) i = block + 1;
+      continue;
+    }
     if (LastCodeBefore(text, open, i) != '=') continue;
-    const std::size_t close = NextOf(text, i + 1, c);
+    const std::size_t close = QuotedValueEnd(text, i + 1, c);
     if (close == text.size()) {
       visit(ValueStretch{i + 1, text.size()});
       return text.size();
@@ -45,6 +50,20 @@ std::size_t ReadTag(std::string_view text, std::size_t open, Visit& visit) {
 }
 
 }  // namespace
+
+std::size_t ServerBlockClose(std::string_view text, std::size_t open) {
+  if (!OpensServerBlock(text, open)) return std::string_view::npos;
+  const char mark[] = {text[open + 1], '>'};
+  return text.find(std::string_view(mark, 2), open + 2);
+}
+
+std::size_t QuotedValueEndFrom(std::string_view text, std::size_t at, char quote) {
+  for (; at < text.size() && text[at] == '<'; at = NextOf(text, at, quote, '<')) {
+    const std::size_t close = ServerBlockClose(text, at);
+    at = close == std::string_view::npos ? at + 1 : close + 2;
+  }
+  return at;
+}
 
 std::size_t TagEnd(std::string_view text, std::size_t open) {
   const auto ignore = [](ValueStretch) {};
@@ -160,7 +179,7 @@ std::size_t FirstStretchPickedAfterEquals(std::string_view text,
     std::size_t quote = equals + 1;
     while (quote < text.size() && IsHtmlWhiteSpace(text[quote])) ++quote;
     if (quote == text.size() || (text[quote] != '"' && text[quote] != '\'')) continue;
-    if (batch.AddPicked(quote + 1, NextOf(text, quote + 1, text[quote]))) return batch.PickedFrom();
+    if (batch.AddPicked(quote + 1, QuotedValueEnd(text, quote + 1, text[quote]))) return batch.PickedFrom();
   }
   return batch.Picked() ? batch.PickedFrom() : std::string_view::npos;
 }

@@ -5,6 +5,7 @@
 // value is data that a script or a form reads byte for byte.
 #pragma once
 
+#include "optimizers/ByteSearch.h"
 #include "page/HtmlBytes.h"
 
 #include <cstddef>
@@ -21,14 +22,38 @@ inline bool OpensTag(std::string_view text, std::size_t open) {
   return open + 2 < text.size() && text[open + 1] == '/' && IsAsciiLetter(text[open + 2]);
 }
 
+// Whether server code opens at `at`: "<?" or "<%". The server writes its
+// output in the block's place before a browser reads the page, so a tag's
+// reading goes over a whole block written in it ("<p <?php echo $a; ?>>",
+// "title=\"<?php echo "a"; ?>\"").
+inline bool OpensServerBlock(std::string_view text, std::size_t at) {
+  return at + 1 < text.size() && text[at] == '<' && (text[at + 1] == '?' || text[at + 1] == '%');
+}
+
+// Where the "?>" or "%>" of the block that opens at `open` stands; npos
+// where no block opens there or it never closes.
+std::size_t ServerBlockClose(std::string_view text, std::size_t open);
+
+// From a "<" in a quoted value on: where the value finds its closing
+// `quote`, over the server code blocks in it; the text's size when it
+// finds none.
+std::size_t QuotedValueEndFrom(std::string_view text, std::size_t at, char quote);
+
+// Where the quoted value that begins at `at` finds its closing `quote`, as
+// above. Most values hold no "<": they end at the first quote.
+inline std::size_t QuotedValueEnd(std::string_view text, std::size_t at, char quote) {
+  at = SqueezerPasses::NextOf(text, at, quote, '<');
+  return at < text.size() && text[at] == '<' ? QuotedValueEndFrom(text, at, quote) : at;
+}
+
 // Where what opens at `open` is no tag, the offset to go on from: past a
 // comment's end, a declaration's or processing instruction's ">", or the
 // "<" itself.
 std::size_t SkipNonTag(std::string_view text, std::size_t open);
 
 // Just behind the ">" of the tag that opens at `open`, its quoted values
-// read as a browser reads them (a ">" in one ends nothing), or the text's
-// end when the tag does not close.
+// and its server code read as a browser reads them (a ">" in one ends
+// nothing), or the text's end when the tag does not close.
 std::size_t TagEnd(std::string_view text, std::size_t open);
 
 // The bytes between the quotes of one quoted attribute value.

@@ -87,13 +87,17 @@ const Case kCases[] = {
          kTail,
      {"\r  <% if (a) { %>\r\t\t<b>x</b>  y\r</script>"},
      {}},
-    {"server code among a tag's attributes and in an unquoted value",
+    {"server code among a tag's attributes and in its values",
      {"attributes.html", "attributes.php"},
      "<?php $n = 1; ?>\n" + kHead +
          "<p <?php echo 'data-n=\"' . $n . '\"'; ?> data-editor=\"<NOOP>\">a</p>\n"
-         "<p data-n=<?php echo $n ?> title=\"<NOOP>\">b</p>\n" +
+         "<p data-n=<?php echo $n ?> title=\"<NOOP>\">b</p>\n"
+         "<p title=\"<?php echo \"a>b\"; ?>\" data-editor=\"<NOOP>\">c</p>\n"
+         "<p data-<?= 'n' ?>=\"1\" onclick=\"alert('Put a <script> tag here')\">d</p>\n"
+         "<p <?php echo 'data-on'; ?> onclick=\"alert('Put a <script> tag here')\">e</p>\n" +
          kTail,
-     {"data-editor=\"<NOOP>\">a</p>", "title=\"<NOOP>\">b</p>"},
+     {"data-editor=\"<NOOP>\">a</p>", "title=\"<NOOP>\">b</p>", "data-editor=\"<NOOP>\">c</p>",
+      "onclick=\"alert('Put a <script> tag here')\">d</p>", "onclick=\"alert('Put a <script> tag here')\">e</p>"},
      {}},
     {"TABs in a style element's strings",
      {"tabs.html"},
