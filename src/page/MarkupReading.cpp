@@ -119,10 +119,7 @@ class Reader {
       TagAttribute attribute{};
       attribute.nameBegin = at;
       // A name may begin with "=", and hold server code ("data-<?= $k ?>").
-      for (++at; at < text_.size() && !EndsName(text_[at]) && text_[at] != '=';) {
-        const std::size_t close = ServerBlockClose(text_, at);
-        at = close == npos ? at + 1 : close + 2;
-      }
+      for (++at; at < text_.size() && !EndsName(text_[at]) && text_[at] != '=';) at = StepOverServerBlock(text_, at);
       attribute.nameEnd = attribute.end = attribute.valueBegin = attribute.valueEnd = at;
       const std::size_t equals = SkipWhiteSpace(text_, at);
       if (equals < text_.size() && text_[equals] == '=') {
@@ -146,10 +143,8 @@ class Reader {
     // whose output it holds ("value=<?php echo $n ?>").
     attribute.valueBegin = attribute.valueEnd = at;
     while (attribute.valueEnd < text_.size() && !IsHtmlWhiteSpace(text_[attribute.valueEnd]) &&
-           text_[attribute.valueEnd] != '>') {
-      const std::size_t close = ServerBlockClose(text_, attribute.valueEnd);
-      attribute.valueEnd = close == npos ? attribute.valueEnd + 1 : close + 2;
-    }
+           text_[attribute.valueEnd] != '>')
+      attribute.valueEnd = StepOverServerBlock(text_, attribute.valueEnd);
     attribute.end = attribute.valueEnd;
   }
 

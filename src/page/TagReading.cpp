@@ -58,10 +58,7 @@ std::size_t ServerBlockClose(std::string_view text, std::size_t open) {
 }
 
 std::size_t QuotedValueEndFrom(std::string_view text, std::size_t at, char quote) {
-  for (; at < text.size() && text[at] == '<'; at = NextOf(text, at, quote, '<')) {
-    const std::size_t close = ServerBlockClose(text, at);
-    at = close == std::string_view::npos ? at + 1 : close + 2;
-  }
+  while (at < text.size() && text[at] == '<') at = NextOf(text, StepOverServerBlock(text, at), quote, '<');
   return at;
 }
 

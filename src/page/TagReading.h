@@ -34,6 +34,13 @@ inline bool OpensServerBlock(std::string_view text, std::size_t at) {
 // where no block opens there or it never closes.
 std::size_t ServerBlockClose(std::string_view text, std::size_t open);
 
+// Just behind the server code block that opens at `at` and closes, else
+// just behind the byte there: a reading steps over a block whole.
+inline std::size_t StepOverServerBlock(std::string_view text, std::size_t at) {
+  const std::size_t close = ServerBlockClose(text, at);
+  return close == std::string_view::npos ? at + 1 : close + 2;
+}
+
 // From a "<" in a quoted value on: where the value finds its closing
 // `quote`, over the server code blocks in it; the text's size when it
 // finds none.
