@@ -236,12 +236,10 @@ bool ScriptTagMayStandInValue(std::string_view text) {
 }
 
 // The quoted attribute values of a page's tags that hold a row's text, each
-// from its opening quote to its closing one (or the text's end). A code
-// file has no markup.
-std::vector<SqueezerPasses::LiteralDelimiters> ValuesHoldingRowTexts(std::string_view text, std::string_view name,
-                                                                     const TextTraits& traits) {
+// from its opening quote to its closing one (or the text's end).
+std::vector<SqueezerPasses::LiteralDelimiters> ValuesHoldingRowTexts(std::string_view text, const TextTraits& traits) {
   std::vector<SqueezerPasses::LiteralDelimiters> values;
-  if (IsCodeFile(name) || (!traits.mayHoldRowText && !ScriptTagMayStandInValue(text))) return values;
+  if (!traits.mayHoldRowText && !ScriptTagMayStandInValue(text)) return values;
   for (const ValueStretch& value : PickedAttributeValues(text, HoldsRowOrScriptTag))
     values.push_back({value.begin - 1, value.end});
   return values;
@@ -253,8 +251,8 @@ std::vector<SqueezerPasses::LiteralDelimiters> ValuesHoldingRowTexts(std::string
 // line break to be cut from. A code file has no markup.
 std::vector<SqueezerPasses::LiteralDelimiters> MarkupKeptAsWritten(std::string_view text, std::string_view name,
                                                                    const TextTraits& traits) {
-  std::vector<SqueezerPasses::LiteralDelimiters> kept = ValuesHoldingRowTexts(text, name, traits);
-  if (IsCodeFile(name)) return kept;
+  if (IsCodeFile(name)) return {};
+  std::vector<SqueezerPasses::LiteralDelimiters> kept = ValuesHoldingRowTexts(text, traits);
   std::vector<SqueezerPasses::LiteralDelimiters> commentTags;
   for (const std::size_t tag : PrepareHandling::ScriptTagsInComments(text))
     commentTags.push_back({tag - 1, tag + std::string_view("<script").size()});

@@ -20,8 +20,6 @@ using SqueezerPasses::NextOf;
 
 constexpr std::size_t npos = std::string_view::npos;
 
-bool EndsName(char c) { return IsHtmlWhiteSpace(c) || c == '/' || c == '>'; }
-
 std::size_t SkipWhiteSpace(std::string_view text, std::size_t at) {
   while (at < text.size() && IsHtmlWhiteSpace(text[at])) ++at;
   return at;
@@ -48,17 +46,6 @@ const std::array<PassedElement, 8>& PassedElements() {
   return elements;
 }
 
-// Where the closing tag of a passed element opens, from `from` on: its
-// name followed by white space, "/" or ">"; the text's end when none does.
-std::size_t ClosingTagOf(std::string_view text, std::size_t from, const PassedElement& element) {
-  for (std::size_t at = element.closing.FindIn(text, from); at != TextFinder::npos;
-       at = element.closing.FindIn(text, at + 1)) {
-    const std::size_t after = at + element.closing.Length();
-    if (after == text.size() || EndsName(text[after])) return at;
-  }
-  return text.size();
-}
-
 class Reader {
  public:
   Reader(std::string_view text, MarkupVisitor& visitor) : text_(text), visitor_(visitor) {}
@@ -77,7 +64,7 @@ class Reader {
     tag.isEndTag = text_[open + 1] == '/';
     tag.nameBegin = open + (tag.isEndTag ? 2 : 1);
     tag.nameEnd = tag.nameBegin;
-    while (tag.nameEnd < text_.size() && !EndsName(text_[tag.nameEnd])) ++tag.nameEnd;
+    while (!EndsTagName(text_, tag.nameEnd)) ++tag.nameEnd;
     tag.end = ReadAttributes(tag.nameEnd);
     tag.attributes = attributes_;
     visitor_.Tag(text_, tag);
@@ -93,7 +80,7 @@ class Reader {
     const std::string_view name = text_.substr(tag.nameBegin, tag.nameEnd - tag.nameBegin);
     for (const PassedElement& element : PassedElements()) {
       if (!Platform::SameText(name, element.name)) continue;
-      const std::size_t closing = ClosingTagOf(text_, tag.end, element);
+      const std::size_t closing = ClosingTagFrom(text_, tag.end, element.closing);
       if (closing > tag.end) visitor_.NonMarkup(text_, {open, tag.end, closing, NonMarkupKind::ElementText});
       return closing;
     }
@@ -119,7 +106,7 @@ class Reader {
       TagAttribute attribute{};
       attribute.nameBegin = at;
       // A name may begin with "=", and hold server code ("data-<?= $k ?>").
-      for (++at; at < text_.size() && !EndsName(text_[at]) && text_[at] != '=';) at = StepOverServerBlock(text_, at);
+      for (++at; !EndsTagName(text_, at) && text_[at] != '=';) at = StepOverServerBlock(text_, at);
       attribute.nameEnd = attribute.end = attribute.valueBegin = attribute.valueEnd = at;
       const std::size_t equals = SkipWhiteSpace(text_, at);
       if (equals < text_.size() && text_[equals] == '=') {

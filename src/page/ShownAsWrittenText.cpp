@@ -38,10 +38,7 @@ std::size_t ClosingFrom(std::string_view text, std::size_t from, std::size_t ele
       built.emplace_back("</" + std::string(name), CaseMode::IgnoreCase);
     return built;
   }();
-  const TextFinder& closing = closings[element];
-  for (std::size_t at = closing.FindIn(text, from); at != npos; at = closing.FindIn(text, at + 1))
-    if (EndsTagName(text, at + closing.Length())) return at;
-  return text.size();
+  return ClosingTagFrom(text, from, closings[element]);
 }
 
 // An element's tag found in the page, and which element it opens.

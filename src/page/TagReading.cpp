@@ -62,6 +62,12 @@ std::size_t QuotedValueEndFrom(std::string_view text, std::size_t at, char quote
   return at;
 }
 
+std::size_t ClosingTagFrom(std::string_view text, std::size_t from, const Platform::TextFinder& closing) {
+  for (std::size_t at = closing.FindIn(text, from); at != Platform::TextFinder::npos; at = closing.FindIn(text, at + 1))
+    if (EndsTagName(text, at + closing.Length())) return at;
+  return text.size();
+}
+
 std::size_t TagEnd(std::string_view text, std::size_t open) {
   const auto ignore = [](ValueStretch) {};
   return ReadTag(text, open, ignore);

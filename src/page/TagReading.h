@@ -7,6 +7,7 @@
 
 #include "optimizers/ByteSearch.h"
 #include "page/HtmlBytes.h"
+#include "platform/text/TextFinder.h"
 
 #include <cstddef>
 #include <functional>
@@ -52,6 +53,12 @@ inline std::size_t QuotedValueEnd(std::string_view text, std::size_t at, char qu
   at = SqueezerPasses::NextOf(text, at, quote, '<');
   return at < text.size() && text[at] == '<' ? QuotedValueEndFrom(text, at, quote) : at;
 }
+
+// Where the first closing tag that `closing` (a search for "</" and an
+// element's name) finds at or after `from` begins, the name ending right
+// behind it ("</pre>" ends a pre element, "</prefix>" does not); the
+// text's size when none does.
+std::size_t ClosingTagFrom(std::string_view text, std::size_t from, const Platform::TextFinder& closing);
 
 // Where what opens at `open` is no tag, the offset to go on from: past a
 // comment's end, a declaration's or processing instruction's ">", or the
