@@ -7,6 +7,7 @@
 #include "optimizers/ByteSearch.h"
 #include "optimizers/CfmlStrings.h"
 #include "optimizers/ServerCodeStrings.h"
+#include "optimizers/ServerPageStrings.h"
 #include "optimizers/VBScriptLiterals.h"
 #include "platform/text/TextFinder.h"
 
@@ -137,6 +138,12 @@ Region CfscriptRegion(std::string_view code) {
   return region;
 }
 
+Region JavaRegion(std::string_view code) {
+  Region region{0, code.size(), {.slash = true, .block = true}, {}, {}};
+  region.literals = FindJavaStrings(code, &region.comments);
+  return region;
+}
+
 Region PhpCodeRegion(std::string_view code, ServerCodeStart start) {
   ServerCodeLayout layout = ScanServerCode(code, start);
   return {0,
@@ -197,6 +204,8 @@ CodeReading ReadScript(std::string_view code) { return Finish(code, {ScriptRegio
 
 CodeReading ReadCfscript(std::string_view code) { return Finish(code, {CfscriptRegion(code)}); }
 
+CodeReading ReadJava(std::string_view code) { return Finish(code, {JavaRegion(code)}); }
+
 CodeReading ReadStyleSheet(std::string_view code) {
   Region region{0, code.size(), {.block = true}, {}, {}};
   region.literals = FindStyleSheetStrings(code, &region.comments);
@@ -215,9 +224,9 @@ CodeReading ReadVBScript(std::string_view code) { return Finish(code, {VBScriptR
 
 namespace {
 
-// Markup with "<% %>" blocks of code: the markup keeps the forms it always
-// had but the apostrophe, which is VBScript's alone.
-CodeReading ReadServerPage(std::string_view text, bool vbscript) {
+// Markup with "<% %>" blocks of code in `language`: the markup keeps the
+// forms it always had but the apostrophe, which is VBScript's alone.
+CodeReading ReadServerPage(std::string_view text, Region (*language)(std::string_view code)) {
   const CommentForms markup{.slash = true, .block = true, .hash = true};
   std::vector<Region> regions;
   std::size_t done = 0;
@@ -228,8 +237,7 @@ CodeReading ReadServerPage(std::string_view text, bool vbscript) {
     const std::size_t end = close == npos ? text.size() : close;
     const std::string_view code = text.substr(opening + 2, end - opening - 2);
     // "<%-- --%>" is a comment of the page, not code.
-    if (!code.starts_with("--"))
-      regions.push_back(Shifted(vbscript ? VBScriptRegion(code) : ScriptRegion(code), opening + 2));
+    if (!code.starts_with("--")) regions.push_back(Shifted(language(code), opening + 2));
     done = end;
   }
   regions.push_back({done, text.size(), markup, {}, {}});
@@ -238,9 +246,11 @@ CodeReading ReadServerPage(std::string_view text, bool vbscript) {
 
 }  // namespace
 
-CodeReading ReadAspFile(std::string_view text) { return ReadServerPage(text, !NamesLanguageOtherThanVBScript(text)); }
+CodeReading ReadAspFile(std::string_view text) {
+  return ReadServerPage(text, NamesLanguageOtherThanVBScript(text) ? ScriptRegion : VBScriptRegion);
+}
 
-CodeReading ReadJspFile(std::string_view text) { return ReadServerPage(text, false); }
+CodeReading ReadJspFile(std::string_view text) { return ReadServerPage(text, JavaRegion); }
 
 CodeReading ReadBlocksApart(std::string_view store, CodeReader read, StoreBlocks blocks) {
   CodeReading reading;

@@ -40,6 +40,8 @@ CodeReading ReadScript(std::string_view code);
 CodeReading ReadStyleSheet(std::string_view code);
 // ColdFusion's script: "" for a quote in a string, no backslash escapes.
 CodeReading ReadCfscript(std::string_view code);
+// Java, a JSP page's code: strings with backslash escapes and text blocks.
+CodeReading ReadJava(std::string_view code);
 // PHP code from its first byte, and a PHP file: markup with code blocks.
 CodeReading ReadPhpCode(std::string_view code);
 CodeReading ReadPhpFile(std::string_view text);

@@ -46,6 +46,7 @@ std::size_t TextBlockEnd(std::string_view code, std::size_t inside) {
 }
 
 std::vector<LiteralDelimiters> VBScriptStrings(std::string_view code) { return FindVBScriptStrings(code, nullptr); }
+std::vector<LiteralDelimiters> JavaStrings(std::string_view code) { return FindJavaStrings(code, nullptr); }
 
 // The strings of ASP code as the page's directive declares its language:
 // VBScript unless it names another, which is read as JScript.
@@ -54,7 +55,7 @@ LiteralFinder AspStringFinder(std::string_view directiveHolder) {
   return VBScriptStrings;
 }
 
-enum class ServerPage { None, Asp, Jsp, Cfml };
+}  // namespace
 
 ServerPage ServerPageOf(std::string_view name) {
   using Platform::CaseMode, Platform::TextFinder;
@@ -65,16 +66,14 @@ ServerPage ServerPageOf(std::string_view name) {
   return cfm.FoundIn(name) || cfc.FoundIn(name) ? ServerPage::Cfml : ServerPage::None;
 }
 
-}  // namespace
-
-std::vector<LiteralDelimiters> FindJavaStrings(std::string_view code) {
+std::vector<LiteralDelimiters> FindJavaStrings(std::string_view code, std::vector<CommentSpan>* comments) {
   std::vector<LiteralDelimiters> found;
   for (std::size_t at = NextOf(code, 0, '"', '\'', '/'); at < code.size(); at = NextOf(code, at, '"', '\'', '/')) {
     const std::string_view rest = code.substr(at);
-    if (rest.starts_with("//")) {
-      at = LineEndFrom(code, at);
-    } else if (rest.starts_with("/*")) {
-      at = BlockCommentEndFrom(code, at + 2);
+    if (rest.starts_with("//") || rest.starts_with("/*")) {
+      const std::size_t end = rest[1] == '/' ? LineEndFrom(code, at) : BlockCommentEndFrom(code, at + 2);
+      if (comments != nullptr) comments->push_back(CommentAt(code, at, end, 2));
+      at = end;
     } else if (code[at] == '/') {
       ++at;
     } else if (rest.starts_with(R"(""")")) {
@@ -96,7 +95,7 @@ std::vector<LiteralDelimiters> FindServerPageStrings(std::string_view text, std:
   if (page == ServerPage::Cfml) return FindCfmlPageStrings(text);
   std::size_t opening = text.find(kBlockOpening);
   if (opening == npos) return {};
-  const LiteralFinder find = page == ServerPage::Jsp ? FindJavaStrings : AspStringFinder(text);
+  const LiteralFinder find = page == ServerPage::Jsp ? JavaStrings : AspStringFinder(text);
   std::vector<LiteralDelimiters> strings;
   for (; opening != npos; opening = text.find(kBlockOpening, opening)) {
     if (page == ServerPage::Jsp && text.substr(opening).starts_with(kCommentOpening)) {
@@ -120,7 +119,7 @@ std::vector<LiteralDelimiters> WithServerPageStrings(std::vector<LiteralDelimite
 }
 
 ProtectedCode ProtectAspStoreStrings(std::string_view store, std::string_view name) {
-  if (ServerPageOf(name) == ServerPage::Jsp) return ProtectBlocksApart(store, FindJavaStrings);
+  if (ServerPageOf(name) == ServerPage::Jsp) return ProtectBlocksApart(store, JavaStrings);
   // The store's first block is the page's first, after its "%" and the
   // cut's mark: the directive, when it opens with "@". It is read as the
   // page wrote it.

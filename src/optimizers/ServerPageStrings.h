@@ -18,10 +18,15 @@
 
 namespace SqueezerPasses {
 
+enum class ServerPage { None, Asp, Jsp, Cfml };
+
+// The kind of server page the page named `name` is.
+ServerPage ServerPageOf(std::string_view name);
+
 // Strings and character literals with backslash escapes, ending at their
 // line's end at the latest, and text blocks in """; comments ("//", "/* */")
-// hold none.
-std::vector<LiteralDelimiters> FindJavaStrings(std::string_view code);
+// hold none, and are listed in `comments` when it is given.
+std::vector<LiteralDelimiters> FindJavaStrings(std::string_view code, std::vector<CommentSpan>* comments);
 
 // The strings of the server code that `text` holds, written as a page
 // holds it ("<%" ... "%>", ColdFusion tags), for the page named `name`;

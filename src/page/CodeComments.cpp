@@ -5,6 +5,7 @@
 #include "optimizers/CommentRemover.h"
 #include "optimizers/PrepareHandling.h"
 #include "optimizers/ServerCodeStrings.h"
+#include "optimizers/ServerPageStrings.h"
 #include "page/BlockSeparation.h"
 #include "page/CodeFileData.h"
 #include "page/DataScripts.h"
@@ -42,11 +43,11 @@ std::string StripCodeComments(std::string text, const PageCall& call) {
   using namespace PrepareHandling;
   using namespace SqueezerPasses;
   constexpr CodeReader kScriptElements = ReadEachBlock<ReadScript, StoreBlocks::Elements>;
-  // ASP pages are written in VBScript unless they name another language;
-  // a JSP page's code is Java, which reads as a script does.
-  const CodeReader asp = PageNameHolds(NamePart::ASP) && !NamesLanguageOtherThanVBScript(aspStr)
-                             ? ReadEachBlock<ReadVBScript>
-                             : ReadEachBlock<ReadScript>;
+  // ASP pages are written in VBScript unless they name another language,
+  // read as a script; a JSP page's code is Java.
+  const CodeReader asp = ServerPageOf(GlobalThings::PageName) == ServerPage::Jsp ? ReadEachBlock<ReadJava>
+                         : NamesLanguageOtherThanVBScript(aspStr)                ? ReadEachBlock<ReadScript>
+                                                                                 : ReadEachBlock<ReadVBScript>;
   const std::array<std::pair<std::string*, CodeReader>, 6> stores = {{
       {&serStr, kScriptElements},
       {&scrStr, kScriptElements},

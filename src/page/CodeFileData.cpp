@@ -52,10 +52,9 @@ std::optional<ProtectedCode> HideScriptAndServerPageData(std::string_view text) 
 }  // namespace
 
 CodeReader CodeFileReader() {
-  static const Platform::TextFinder jsp(".jsp", Platform::CaseMode::IgnoreCase);
   if (PageNameHolds(NamePart::PHP)) return ReadPhpFile;
   if (PageNameHolds(NamePart::CSS)) return ReadStyleSheet;
-  if (jsp.FoundIn(GlobalThings::PageName)) return ReadJspFile;
+  if (ServerPageOf(GlobalThings::PageName) == ServerPage::Jsp) return ReadJspFile;
   if (PageNameHolds(NamePart::JS)) return ReadScript;
   if (PageNameHolds(NamePart::VBS)) return ReadVBScript;
   if (PageNameHolds(NamePart::ASP)) return ReadAspFile;

@@ -1,7 +1,9 @@
 #include "page/RecombinedPageFixes.h"
 
+#include "core/GlobalThings.h"
 #include "optimizers/CodeLiterals.h"
 #include "optimizers/RareByteFinder.h"
+#include "optimizers/ServerPageStrings.h"
 #include "page/ElementStretches.h"
 #include "page/MarkupReading.h"
 #include "page/PageNameTests.h"
@@ -157,14 +159,17 @@ bool HoldsServerCode(std::string_view text) {
 }
 
 // `change` applied to the text with the inside of its server code blocks
-// hidden: a heredoc's empty line is its value.
+// and the strings of its ASP, JSP or ColdFusion code hidden: an empty line
+// in a heredoc, a text block or a string across lines is its value.
 std::string ChangeOutsideServerCode(std::string text, const std::function<std::string(std::string)>& change) {
-  if (!HoldsServerCode(text)) return change(std::move(text));
-  std::vector<SqueezerPasses::LiteralDelimiters> blocks;
-  for (const NonMarkupStretch& block : ReadMarkupLayout(text).serverBlocks)
-    blocks.push_back({block.begin - 1, block.end});
-  const SqueezerPasses::ProtectedCode hidden = SqueezerPasses::ProtectLiterals(text, blocks);
-  return SqueezerPasses::RestoreLiterals(change(hidden.code), hidden.literals);
+  std::vector<SqueezerPasses::LiteralDelimiters> hidden;
+  if (HoldsServerCode(text))
+    for (const NonMarkupStretch& block : ReadMarkupLayout(text).serverBlocks)
+      hidden.push_back({block.begin - 1, block.end});
+  hidden = SqueezerPasses::WithServerPageStrings(std::move(hidden), text, GlobalThings::PageName);
+  if (hidden.empty()) return change(std::move(text));
+  const SqueezerPasses::ProtectedCode protectedText = SqueezerPasses::ProtectLiterals(text, hidden);
+  return SqueezerPasses::RestoreLiterals(change(protectedText.code), protectedText.literals);
 }
 
 // `change` applied to the inside of each PHP or ASP block of the text.

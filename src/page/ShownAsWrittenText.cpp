@@ -9,12 +9,15 @@
 #include "page/HtmlBytes.h"
 #include "page/PageNameTests.h"
 #include "page/PhpFileBlocks.h"
+#include "page/ServerKeptText.h"
 #include "page/TagReading.h"
 #include "platform/text/TextFinder.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <iterator>
-#include <optional>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -28,66 +31,83 @@ using SqueezerPasses::LiteralDelimiters;
 
 constexpr std::size_t npos = TextFinder::npos;
 
-// Where the closing tag of element `element` begins at or after `from`, or
-// the text's end: "</" and the name, then what ends a name ("</pre>" ends
-// a pre element, "</prefix>" does not).
-std::size_t ClosingFrom(std::string_view text, std::size_t from, std::size_t element) {
-  static const std::vector<TextFinder> closings = [] {
-    std::vector<TextFinder> built;
-    for (const std::string_view name : kTextShownAsWritten)
-      built.emplace_back("</" + std::string(name), CaseMode::IgnoreCase);
-    return built;
-  }();
-  return ClosingTagFrom(text, from, closings[element]);
-}
+// An element whose inside may wait, and the search for its closing tag.
+struct Element {
+  std::string_view name;
+  TextFinder closing;  // "</" and the name
+
+  explicit Element(std::string_view elementName)
+      : name(elementName), closing("</" + std::string(elementName), CaseMode::IgnoreCase) {}
+};
+
+// The elements whose insides wait on the current page: those a browser
+// shows as written, and a ColdFusion or JSP page's that its server keeps
+// as written.
+class PageElements {
+ public:
+  PageElements() {
+    static const std::vector<Element> all = [] {
+      std::vector<Element> built;
+      for (const auto& names :
+           {std::span<const std::string_view>(kTextShownAsWritten),
+            std::span<const std::string_view>(kColdFusionKeptText), std::span<const std::string_view>(kJspKeptText)})
+        for (const std::string_view name : names) built.emplace_back(name);
+      return built;
+    }();
+    const auto named = [](std::string_view name) {
+      return &*std::find_if(all.begin(), all.end(), [name](const Element& element) { return element.name == name; });
+    };
+    for (const std::string_view name : kTextShownAsWritten) elements_.push_back(named(name));
+    for (const std::string_view name : ServerKeptElements()) elements_.push_back(named(name));
+    for (const Element* element : elements_)
+      secondLetters_[static_cast<unsigned char>(element->name[0])] |= 1U << (element->name[1] - 'a');
+  }
+
+  // Which element the tag whose name begins at `nameStart` opens, if it is
+  // one of them. Element names are small ASCII letters and ":", which a
+  // byte matches in either case exactly when it equals them with bit 0x20
+  // set.
+  const Element* Named(std::string_view text, std::size_t nameStart) const {
+    for (const Element* element : elements_) {
+      const std::string_view name = element->name;
+      if (nameStart + name.size() > text.size()) continue;
+      if (std::equal(name.begin(), name.end(), text.begin() + static_cast<std::ptrdiff_t>(nameStart),
+                     [](char letter, char byte) { return (byte | 0x20) == letter; }) &&
+          EndsTagName(text, nameStart + name.size()))
+        return element;
+    }
+    return nullptr;
+  }
+
+  // Whether a "<" and the two bytes after it may begin one of the
+  // elements' tags ("<pr", "<te", "<cf", ...), letter case ignored. Asked
+  // at every "<" of the page; most are no such tag by these bytes.
+  bool MayOpen(char first, char second) const {
+    const unsigned secondLetter = static_cast<unsigned char>(second | 0x20) - 'a';
+    return secondLetter < 26 && ((secondLetters_[static_cast<unsigned char>(first | 0x20)] >> secondLetter) & 1U) != 0;
+  }
+
+ private:
+  std::vector<const Element*> elements_;
+  // For each first letter of a name, a bit for each second letter.
+  std::array<std::uint32_t, 256> secondLetters_{};
+};
 
 // An element's tag found in the page, and which element it opens.
 struct Opening {
-  std::size_t at, element;
+  std::size_t at;
+  const Element* element;
 };
 
-// Which element the tag whose name begins at `nameStart` opens, if it is
-// one of them. Element names are small ASCII letters, which a byte
-// matches in either case exactly when it equals them with bit 0x20 set.
-std::optional<std::size_t> ElementNamed(std::string_view text, std::size_t nameStart) {
-  for (std::size_t k = 0; k < kTextShownAsWritten.size(); ++k) {
-    const std::string_view name = kTextShownAsWritten[k];
-    if (nameStart + name.size() > text.size()) continue;
-    if (std::equal(name.begin(), name.end(), text.begin() + static_cast<std::ptrdiff_t>(nameStart),
-                   [](char letter, char byte) { return (byte | 0x20) == letter; }) &&
-        EndsTagName(text, nameStart + name.size()))
-      return k;
-  }
-  return std::nullopt;
-}
-
-// Whether a "<" and the two bytes after it may begin one of the elements'
-// tags: "<pr", "<te", "<ti", "<xm" or "<li", letter case ignored. Asked at
-// every "<" of the page; most are no such tag by these bytes.
-bool MayOpenElement(char first, char second) {
-  switch (first | 0x20) {
-    case 'p':
-      return (second | 0x20) == 'r';
-    case 't':
-      return (second | 0x20) == 'e' || (second | 0x20) == 'i';
-    case 'x':
-      return (second | 0x20) == 'm';
-    case 'l':
-      return (second | 0x20) == 'i';
-    default:
-      return false;
-  }
-}
-
 // Every opening tag of the elements, wherever it stands.
-std::vector<Opening> OpeningTags(std::string_view text) {
+std::vector<Opening> OpeningTags(std::string_view text, const PageElements& elements) {
   std::vector<Opening> tags;
   // Tags stand a few bytes apart: the search for the next one is inline.
   const std::size_t last = text.size() < 3 ? 0 : text.size() - 3;
   for (std::size_t at = SqueezerPasses::NextOf(text, 0, '<'); at < last;
        at = SqueezerPasses::NextOf(text, at + 1, '<')) {
-    if (!MayOpenElement(text[at + 1], text[at + 2])) continue;
-    if (const std::optional<std::size_t> element = ElementNamed(text, at + 1)) tags.push_back({at, *element});
+    if (!elements.MayOpen(text[at + 1], text[at + 2])) continue;
+    if (const Element* element = elements.Named(text, at + 1)) tags.push_back({at, element});
   }
   return tags;
 }
@@ -155,16 +175,13 @@ bool Inside(const std::vector<TextStretch>& stretches, std::size_t at) {
   return after != stretches.begin() && at < std::prev(after)->end;
 }
 
-constexpr std::size_t kTitle = 2;
-static_assert(kTextShownAsWritten[kTitle] == "title");
-
 // Whether no pass could change the text of the title that opens at `at`:
 // words with single blanks between them, no line end, TAB, markup,
 // reference, quote or address. Most pages' only such element is a title
 // like that, which then needs no stand-in.
-bool IsPlainTitle(std::string_view text, std::size_t at) {
-  const std::size_t tagEnd = TagEnd(text, at);
-  const std::string_view inside = text.substr(tagEnd, ClosingFrom(text, tagEnd, kTitle) - tagEnd);
+bool IsPlainTitle(std::string_view text, const Opening& title) {
+  const std::size_t tagEnd = TagEnd(text, title.at);
+  const std::string_view inside = text.substr(tagEnd, ClosingTagFrom(text, tagEnd, title.element->closing) - tagEnd);
   if (inside.empty() || inside.front() == ' ' || inside.back() == ' ' || inside.find("  ") != npos) return false;
   return std::none_of(inside.begin(), inside.end(), [](char c) {
     return static_cast<unsigned char>(c) < 0x20 || std::string_view("<>&\"'@").find(c) != npos;
@@ -174,8 +191,8 @@ bool IsPlainTitle(std::string_view text, std::size_t at) {
 // The insides of the elements, each from the ">" of its opening tag to the
 // "<" of its closing one (or the page's end), left to right and apart.
 std::vector<LiteralDelimiters> ElementInsides(std::string_view text) {
-  std::vector<Opening> tags = OpeningTags(text);
-  std::erase_if(tags, [text](const Opening& tag) { return tag.element == kTitle && IsPlainTitle(text, tag.at); });
+  std::vector<Opening> tags = OpeningTags(text, PageElements());
+  std::erase_if(tags, [text](const Opening& tag) { return tag.element->name == "title" && IsPlainTitle(text, tag); });
   if (tags.empty()) return {};
   const std::vector<TextStretch> noMarkup = NoMarkupBefore(text, tags.back().at + 1);
   std::vector<LiteralDelimiters> insides;
@@ -184,7 +201,8 @@ std::vector<LiteralDelimiters> ElementInsides(std::string_view text) {
     if (tag.at < done || Inside(noMarkup, tag.at)) continue;
     const std::size_t tagEnd = TagEnd(text, tag.at);
     if (tagEnd == text.size()) break;
-    const std::size_t closing = ClosingFrom(text, tagEnd, tag.element);
+    if (!KeepsItsText(tag.element->name, text.substr(tag.at, tagEnd - tag.at))) continue;
+    const std::size_t closing = ClosingTagFrom(text, tagEnd, tag.element->closing);
     insides.push_back({tagEnd - 1, closing});
     done = closing;
   }

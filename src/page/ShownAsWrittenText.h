@@ -7,8 +7,10 @@
 // element waits behind a stand-in between its tags (CodeLiterals.h),
 // found as a browser and a server read the page: a tag written in an HTML
 // comment, a script or style element, another such element, PHP code or a
-// string of ASP, JSP or ColdFusion code opens none. A script, style-sheet
-// or VBScript file is no page and holds none.
+// string of ASP, JSP or ColdFusion code opens none. A ColdFusion or JSP
+// page's elements whose text its server reads as written (a query's SQL, a
+// plain-text mail, ServerKeptText.h) wait the same way. A script,
+// style-sheet or VBScript file is no page and holds none.
 #pragma once
 
 #include <array>
