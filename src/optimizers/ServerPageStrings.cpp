@@ -6,7 +6,7 @@
 #include "optimizers/CfmlStrings.h"
 #include "optimizers/CodeReading.h"
 #include "optimizers/VBScriptLiterals.h"
-#include "platform/text/TextFinder.h"
+#include "platform/text/Strings.h"
 
 namespace SqueezerPasses {
 namespace {
@@ -58,12 +58,16 @@ LiteralFinder AspStringFinder(std::string_view directiveHolder) {
 }  // namespace
 
 ServerPage ServerPageOf(std::string_view name) {
-  using Platform::CaseMode, Platform::TextFinder;
-  static const TextFinder asp(".asp", CaseMode::IgnoreCase), jsp(".jsp", CaseMode::IgnoreCase),
-      cfm(".cfm", CaseMode::IgnoreCase), cfc(".cfc", CaseMode::IgnoreCase);
-  if (jsp.FoundIn(name)) return ServerPage::Jsp;
-  if (asp.FoundIn(name)) return ServerPage::Asp;
-  return cfm.FoundIn(name) || cfc.FoundIn(name) ? ServerPage::Cfml : ServerPage::None;
+  // Asked about each page's name several times: its dots are few, and the
+  // kinds are read off the bytes behind them.
+  bool asp = false, coldFusion = false;
+  for (std::size_t dot = name.find('.'); dot != npos; dot = name.find('.', dot + 1)) {
+    const std::string_view extension = name.substr(dot + 1, 3);
+    if (Platform::SameText(extension, "jsp")) return ServerPage::Jsp;
+    asp = asp || Platform::SameText(extension, "asp");
+    coldFusion = coldFusion || Platform::SameText(extension, "cfm") || Platform::SameText(extension, "cfc");
+  }
+  return asp ? ServerPage::Asp : coldFusion ? ServerPage::Cfml : ServerPage::None;
 }
 
 std::vector<LiteralDelimiters> FindJavaStrings(std::string_view code, std::vector<CommentSpan>* comments) {

@@ -1,7 +1,5 @@
 #include "page/ServerKeptText.h"
 
-#include "core/GlobalThings.h"
-#include "optimizers/ServerPageStrings.h"
 #include "page/MarkupReading.h"
 #include "platform/text/Strings.h"
 
@@ -35,17 +33,6 @@ class TypeAttribute : public MarkupVisitor {
 };
 
 }  // namespace
-
-std::span<const std::string_view> ServerKeptElements() {
-  switch (SqueezerPasses::ServerPageOf(GlobalThings::PageName)) {
-    case SqueezerPasses::ServerPage::Cfml:
-      return kColdFusionKeptText;
-    case SqueezerPasses::ServerPage::Jsp:
-      return kJspKeptText;
-    default:
-      return {};
-  }
-}
 
 bool KeepsItsText(std::string_view element, std::string_view tag) {
   if (element != "cfmail" && element != "cfmailpart") return true;

@@ -11,7 +11,6 @@
 #pragma once
 
 #include <array>
-#include <span>
 #include <string_view>
 
 namespace OptimizeModule {
@@ -19,10 +18,6 @@ namespace OptimizeModule {
 inline constexpr std::array<std::string_view, 4> kColdFusionKeptText = {"cfquery", "cfmail", "cfmailpart",
                                                                         "cftextarea"};
 inline constexpr std::array<std::string_view, 2> kJspKeptText = {"sql:query", "sql:update"};
-
-// The elements above that the current page (GlobalThings::PageName) may
-// hold: a ColdFusion page's, a JSP page's, or none.
-std::span<const std::string_view> ServerKeptElements();
 
 // Whether the element named `element` (one of the above) whose start tag
 // is `tag` ("<" to ">") keeps its text: a mail or a mail's part unless its

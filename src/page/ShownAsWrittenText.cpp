@@ -40,27 +40,16 @@ struct Element {
       : name(elementName), closing("</" + std::string(elementName), CaseMode::IgnoreCase) {}
 };
 
-// The elements whose insides wait on the current page: those a browser
-// shows as written, and a ColdFusion or JSP page's that its server keeps
-// as written.
+// The elements whose insides wait on a page: those a browser shows as
+// written, and those its server keeps as written.
 class PageElements {
  public:
-  PageElements() {
-    static const std::vector<Element> all = [] {
-      std::vector<Element> built;
-      for (const auto& names :
-           {std::span<const std::string_view>(kTextShownAsWritten),
-            std::span<const std::string_view>(kColdFusionKeptText), std::span<const std::string_view>(kJspKeptText)})
-        for (const std::string_view name : names) built.emplace_back(name);
-      return built;
-    }();
-    const auto named = [](std::string_view name) {
-      return &*std::find_if(all.begin(), all.end(), [name](const Element& element) { return element.name == name; });
-    };
-    for (const std::string_view name : kTextShownAsWritten) elements_.push_back(named(name));
-    for (const std::string_view name : ServerKeptElements()) elements_.push_back(named(name));
-    for (const Element* element : elements_)
-      secondLetters_[static_cast<unsigned char>(element->name[0])] |= 1U << (element->name[1] - 'a');
+  explicit PageElements(std::span<const std::string_view> serverKept) {
+    for (const auto& names : {std::span<const std::string_view>(kTextShownAsWritten), serverKept})
+      for (const std::string_view name : names) {
+        elements_.emplace_back(name);
+        secondLetters_[static_cast<unsigned char>(name[0])] |= 1U << (name[1] - 'a');
+      }
   }
 
   // Which element the tag whose name begins at `nameStart` opens, if it is
@@ -68,13 +57,13 @@ class PageElements {
   // byte matches in either case exactly when it equals them with bit 0x20
   // set.
   const Element* Named(std::string_view text, std::size_t nameStart) const {
-    for (const Element* element : elements_) {
-      const std::string_view name = element->name;
+    for (const Element& element : elements_) {
+      const std::string_view name = element.name;
       if (nameStart + name.size() > text.size()) continue;
       if (std::equal(name.begin(), name.end(), text.begin() + static_cast<std::ptrdiff_t>(nameStart),
                      [](char letter, char byte) { return (byte | 0x20) == letter; }) &&
           EndsTagName(text, nameStart + name.size()))
-        return element;
+        return &element;
     }
     return nullptr;
   }
@@ -88,10 +77,24 @@ class PageElements {
   }
 
  private:
-  std::vector<const Element*> elements_;
+  std::vector<Element> elements_;
   // For each first letter of a name, a bit for each second letter.
   std::array<std::uint32_t, 256> secondLetters_{};
 };
+
+// The elements whose insides wait on the current page: a ColdFusion or
+// JSP page's server keeps some as written.
+const PageElements& CurrentPageElements() {
+  static const PageElements browserOnly({}), coldFusion(kColdFusionKeptText), jsp(kJspKeptText);
+  switch (SqueezerPasses::ServerPageOf(GlobalThings::PageName)) {
+    case SqueezerPasses::ServerPage::Cfml:
+      return coldFusion;
+    case SqueezerPasses::ServerPage::Jsp:
+      return jsp;
+    default:
+      return browserOnly;
+  }
+}
 
 // An element's tag found in the page, and which element it opens.
 struct Opening {
@@ -191,7 +194,7 @@ bool IsPlainTitle(std::string_view text, const Opening& title) {
 // The insides of the elements, each from the ">" of its opening tag to the
 // "<" of its closing one (or the page's end), left to right and apart.
 std::vector<LiteralDelimiters> ElementInsides(std::string_view text) {
-  std::vector<Opening> tags = OpeningTags(text, PageElements());
+  std::vector<Opening> tags = OpeningTags(text, CurrentPageElements());
   std::erase_if(tags, [text](const Opening& tag) { return tag.element->name == "title" && IsPlainTitle(text, tag); });
   if (tags.empty()) return {};
   const std::vector<TextStretch> noMarkup = NoMarkupBefore(text, tags.back().at + 1);
