@@ -55,6 +55,33 @@ LiteralFinder AspStringFinder(std::string_view directiveHolder) {
   return VBScriptStrings;
 }
 
+// Adds the strings of the expressions ("${...}", "#{...}") that a JSP
+// page's text holds from `from` to its end: the server writes an
+// expression's value in its place, and a string in it ("${x == 'a  b'}")
+// is data. A "\\" before the "$" or "#" makes it text. Strings are quoted
+// either way, with backslash escapes; braces nest ("${{1, 2}}").
+void AddExpressionStrings(std::string_view text, std::size_t from, std::vector<LiteralDelimiters>& strings) {
+  for (std::size_t at = NextOf(text, from, '$', '#'); at + 1 < text.size(); at = NextOf(text, at + 1, '$', '#')) {
+    if (text[at + 1] != '{' || (at > 0 && text[at - 1] == '\\')) continue;
+    int depth = 0;
+    for (at = NextOf(text, at + 1, '{', '}', '"', '\''); at < text.size();
+         at = NextOf(text, at + 1, '{', '}', '"', '\'')) {
+      const char c = text[at];
+      if (c == '{') {
+        ++depth;
+      } else if (c == '}') {
+        if (--depth == 0) break;
+      } else {
+        std::size_t end = NextOf(text, at + 1, c, '\\');
+        while (end < text.size() && text[end] == '\\') end = NextOf(text, end + 2, c, '\\');
+        end = std::min(end, text.size());
+        strings.push_back({at, end});
+        at = end;
+      }
+    }
+  }
+}
+
 }  // namespace
 
 ServerPage ServerPageOf(std::string_view name) {
@@ -97,21 +124,23 @@ std::vector<LiteralDelimiters> FindServerPageStrings(std::string_view text, std:
   const ServerPage page = ServerPageOf(name);
   if (page == ServerPage::None) return {};
   if (page == ServerPage::Cfml) return FindCfmlPageStrings(text);
-  std::size_t opening = text.find(kBlockOpening);
-  if (opening == npos) return {};
   const LiteralFinder find = page == ServerPage::Jsp ? JavaStrings : AspStringFinder(text);
   std::vector<LiteralDelimiters> strings;
-  for (; opening != npos; opening = text.find(kBlockOpening, opening)) {
+  // The page's own text runs from `done` to the next block.
+  std::size_t done = 0;
+  for (std::size_t opening = text.find(kBlockOpening);; opening = text.find(kBlockOpening, done)) {
+    if (page == ServerPage::Jsp) AddExpressionStrings(text.substr(0, std::min(opening, text.size())), done, strings);
+    if (opening == npos) break;
     if (page == ServerPage::Jsp && text.substr(opening).starts_with(kCommentOpening)) {
       const std::size_t closing = text.find(kCommentClosing, opening + kCommentOpening.size());
-      opening = closing == npos ? text.size() : closing + kCommentClosing.size();
+      done = closing == npos ? text.size() : closing + kCommentClosing.size();
       continue;
     }
     const std::size_t code = opening + kBlockOpening.size();
     const std::size_t closing = std::min(text.find(kBlockClosing, code), text.size());
     for (const LiteralDelimiters& string : find(text.substr(code, closing - code)))
       strings.push_back({code + string.opening, code + string.closing});
-    opening = std::min(closing + kBlockClosing.size(), text.size());
+    done = std::min(closing + kBlockClosing.size(), text.size());
   }
   return strings;
 }
