@@ -21,6 +21,7 @@
 #include "page/PhpFileBlocks.h"
 #include "page/RecombinedPageFixes.h"
 #include "page/ReturnRemoval.h"
+#include "page/ServerKeptText.h"
 #include "page/ShownAsWrittenText.h"
 #include "page/StyleAttributeSpacing.h"
 #include "page/TabRemoval.h"
@@ -106,14 +107,18 @@ std::string RunTextPasses(std::string text, PageCall& call) {
 }  // namespace
 
 std::string RunPagePasses(std::string text, PageCall& call) {
-  text = RunColdFusionCommentHiding(std::move(text), call);
-  text = RunPhpBlockHiding(std::move(text), call);
-  // What the elements shown as written hold waits behind stand-ins
-  // meanwhile.
-  text = ChangeOutsideShownText(std::move(text),
-                                [&call](std::string page) { return RunTextPasses(std::move(page), call); });
-  text = RestoreColdFusionComments(std::move(text), call.coldFusionComments);
-  text = RunPhpBlockRestoring(std::move(text), call);
+  // A page its server sends as plain text or data is no markup: it stays as
+  // it is.
+  if (!IsSentAsOtherText(text)) {
+    text = RunColdFusionCommentHiding(std::move(text), call);
+    text = RunPhpBlockHiding(std::move(text), call);
+    // What the elements shown as written hold waits behind stand-ins
+    // meanwhile.
+    text = ChangeOutsideShownText(std::move(text),
+                                  [&call](std::string page) { return RunTextPasses(std::move(page), call); });
+    text = RestoreColdFusionComments(std::move(text), call.coldFusionComments);
+    text = RunPhpBlockRestoring(std::move(text), call);
+  }
   return RepairPHPOpeners(RestoreLineEnds(std::move(text), call), call);
 }
 

@@ -24,4 +24,12 @@ inline constexpr std::array<std::string_view, 2> kJspKeptText = {"sql:query", "s
 // type is HTML; the others always.
 bool KeepsItsText(std::string_view element, std::string_view tag);
 
+// Whether the current page (GlobalThings::PageName) is a ColdFusion page
+// that its server sends as another kind of text than a page: plain text,
+// CSV, JSON, a script ("<cfcontent type=\"text/plain\">", also in one
+// branch of the page). No browser reads it as markup: its blanks and line
+// ends are data. A type given by an expression may name a page, the
+// server's default, and says nothing.
+bool IsSentAsOtherText(std::string_view page);
+
 }  // namespace OptimizeModule
