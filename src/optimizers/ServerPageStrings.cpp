@@ -20,13 +20,14 @@ std::size_t BlockCommentEndFrom(std::string_view code, std::size_t at) {
   return close == npos ? code.size() : close + 2;
 }
 
-// The offset of the quote that closes the Java string or character literal
-// opened at `opening`; the line end or the code's end where it does not
-// close.
-std::size_t QuotedEnd(std::string_view code, std::size_t opening) {
+// The offset of the quote that closes the string opened at `opening`,
+// backslash escapes read, or the code's end where it does not close; it
+// ends at the first of `ends` too (a Java string ends at its line's end).
+template <typename... Ends>
+std::size_t QuotedEnd(std::string_view code, std::size_t opening, Ends... ends) {
   const char quote = code[opening];
-  std::size_t at = NextOf(code, opening + 1, quote, '\\', '\r', '\n');
-  while (at < code.size() && code[at] == '\\') at = NextOf(code, at + 2, quote, '\\', '\r', '\n');
+  std::size_t at = NextOf(code, opening + 1, quote, '\\', ends...);
+  while (at < code.size() && code[at] == '\\') at = NextOf(code, at + 2, quote, '\\', ends...);
   return std::min(at, code.size());
 }
 
@@ -58,23 +59,20 @@ LiteralFinder AspStringFinder(std::string_view directiveHolder) {
 // Adds the strings of the expressions ("${...}", "#{...}") that a JSP
 // page's text holds from `from` to its end: the server writes an
 // expression's value in its place, and a string in it ("${x == 'a  b'}")
-// is data. A "\\" before the "$" or "#" makes it text. Strings are quoted
-// either way, with backslash escapes; braces nest ("${{1, 2}}").
+// is data. A backslash before the "$" or "#" makes it text. Strings are
+// quoted either way, with backslash escapes; braces nest ("${{1, 2}}").
 void AddExpressionStrings(std::string_view text, std::size_t from, std::vector<LiteralDelimiters>& strings) {
   for (std::size_t at = NextOf(text, from, '$', '#'); at + 1 < text.size(); at = NextOf(text, at + 1, '$', '#')) {
     if (text[at + 1] != '{' || (at > 0 && text[at - 1] == '\\')) continue;
     int depth = 0;
     for (at = NextOf(text, at + 1, '{', '}', '"', '\''); at < text.size();
          at = NextOf(text, at + 1, '{', '}', '"', '\'')) {
-      const char c = text[at];
-      if (c == '{') {
+      if (text[at] == '{') {
         ++depth;
-      } else if (c == '}') {
+      } else if (text[at] == '}') {
         if (--depth == 0) break;
       } else {
-        std::size_t end = NextOf(text, at + 1, c, '\\');
-        while (end < text.size() && text[end] == '\\') end = NextOf(text, end + 2, c, '\\');
-        end = std::min(end, text.size());
+        const std::size_t end = QuotedEnd(text, at);
         strings.push_back({at, end});
         at = end;
       }
@@ -112,7 +110,7 @@ std::vector<LiteralDelimiters> FindJavaStrings(std::string_view code, std::vecto
       found.push_back({at + 2, end});
       at = end + 3;
     } else {
-      const std::size_t end = QuotedEnd(code, at);
+      const std::size_t end = QuotedEnd(code, at, '\r', '\n');
       found.push_back({at, end});
       at = end + 1;
     }
