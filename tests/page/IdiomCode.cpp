@@ -3,6 +3,7 @@
 #include "MarkIdioms.h"
 #include "PhpIdioms.h"
 
+#include <cctype>
 #include <utility>
 #include <vector>
 
@@ -30,6 +31,19 @@ std::string IdiomContext::Words(std::size_t least, std::size_t most) {
 std::string IdiomContext::Name() { return "v" + std::to_string(++names_); }
 
 std::string IdiomContext::Indent() { return random.Pick(Texts{"", "  ", "    ", "\t", "\t\t"}); }
+
+std::string TagName(IdiomContext& c, std::string name) {
+  switch (c.random.Below(8)) {
+    case 0:
+      for (char& letter : name) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+      return name;
+    case 1:
+      name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+      return name;
+    default:
+      return name;
+  }
+}
 
 std::string ControlCharacter(IdiomContext& c, bool formFeed) {
   static const Texts kControls = {"\x05", "\x06", "\x07", "\x0B", "\x0C"};

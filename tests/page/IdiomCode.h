@@ -31,11 +31,18 @@ class IdiomContext {
   // The file is a PHP page: the builders put PHP blocks into its text,
   // attribute values, scripts and style sheets now and then.
   bool php = false;
+  // The file is a ColdFusion page: its body holds server code and the
+  // text its server reads as written now and then (ColdFusionIdioms.h).
+  bool coldFusion = false;
 
  private:
   std::string eol_;
   int names_ = 0;
 };
+
+// A tag's name mostly as pages write it now; now and then in capitals, as
+// older pages did.
+std::string TagName(IdiomContext& idioms, std::string name);
 
 // One of the control characters that chat scripts and old sources carry:
 // the 5, 6 or 7 of a colour code or a bell, a vertical tab, or, with

@@ -1,31 +1,16 @@
 #include "IdiomPages.h"
 
+#include "ColdFusionIdioms.h"
 #include "IdiomCode.h"
 #include "MarkIdioms.h"
 #include "PhpIdioms.h"
 
-#include <cctype>
 #include <vector>
 
 namespace PageTesting {
 namespace {
 
 using Texts = std::vector<std::string>;
-
-// Mostly as pages write them now; now and then in capitals, as older pages
-// did.
-std::string TagName(IdiomContext& c, std::string name) {
-  switch (c.random.Below(8)) {
-    case 0:
-      for (char& letter : name) letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-      return name;
-    case 1:
-      name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-      return name;
-    default:
-      return name;
-  }
-}
 
 std::string ScriptEndTag(IdiomContext& c) {
   return c.random.Pick(Texts{"</script>", "</script>", "</script>", "</script >", "</SCRIPT>", "</Script>"});
@@ -272,6 +257,7 @@ std::string HeadItem(IdiomContext& c) {
 
 std::string BodyItem(IdiomContext& c) {
   if (c.php && c.random.Chance(15)) return PhpBodyItem(c);
+  if (c.coldFusion && c.random.Chance(30)) return ColdFusionBodyItem(c);
   switch (c.random.Below(17)) {
     case 0:
     case 1:
@@ -351,7 +337,7 @@ std::string SwitchedOff(IdiomContext& c) {
   }
 }
 
-std::string Page(IdiomContext& c, bool coldFusion) {
+std::string Page(IdiomContext& c) {
   const std::string& eol = c.Eol();
   const bool xhtml = c.random.Chance(30);
   std::string page = c.php ? PhpValues(c) + eol : "";
@@ -368,7 +354,7 @@ std::string Page(IdiomContext& c, bool coldFusion) {
   page += eol + "</head>" + eol + "<body>";
   for (std::size_t count = c.random.Between(3, 12); count > 0; --count)
     page += Concat({eol, c.random.Chance(20) ? eol : "", c.Indent(),
-                    coldFusion && c.random.Chance(35) ? SwitchedOff(c) : BodyItem(c)});
+                    c.coldFusion && c.random.Chance(35) ? SwitchedOff(c) : BodyItem(c)});
   page += eol + "</body>" + eol + "</html>" + eol;
   return c.php && c.random.Chance(30) ? page + PhpLastBlock(c) : page;
 }
@@ -430,15 +416,16 @@ IdiomFile MakeIdiomFile(std::uint32_t seed, std::uint32_t index) {
   switch (index % 8) {
     case 4:
       context.php = true;
-      return {stem + ".php", Page(context, false)};
+      return {stem + ".php", Page(context)};
     case 5:
-      return {stem + ".cfm", Page(context, true)};
+      context.coldFusion = true;
+      return {stem + ".cfm", Page(context)};
     case 6:
       return {stem + ".js", ScriptFile(context)};
     case 7:
       return {stem + ".css", StyleSheetFile(context)};
     default:
-      return {stem + ".html", Page(context, false)};
+      return {stem + ".html", Page(context)};
   }
 }
 

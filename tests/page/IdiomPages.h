@@ -6,7 +6,8 @@
 // characters in them and in strings, a text area's tags in a script's
 // string or comment, script tags in a script file's comments, text whose
 // blanks show, ColdFusion pages that switch stretches off with nested
-// comments of the server's own, and PHP pages with blocks in their text,
+// comments of the server's own and hold server code, queries, mails and
+// text areas (ColdFusionIdioms.h), and PHP pages with blocks in their text,
 // attribute values, scripts and style sheets (PhpIdioms.h); in all of
 // them, the words and marks of MarkIdioms.h where they are data, titles
 // holding markup, and xmp and listing elements. A file depends on the seed and its index alone, so a

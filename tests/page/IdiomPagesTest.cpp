@@ -2,7 +2,9 @@
 // around code (IdiomPages.h), driven through the page optimizer as the run
 // drives them, come out the same: each page the same page to a browser
 // (SamePageCheck.js; a ColdFusion page as its server sends it, each comment
-// of the server's own removed or kept whole), each script still parsing and
+// of the server's own removed or kept whole, and with the strings of its
+// code and the text its server reads as written, such as a query's SQL, as
+// they were: ServerStringsCheck.js), each script still parsing and
 // holding every literal it held (ScriptLiteralCheck.js), each style sheet
 // read alike by css-tree (CssParseCheck.js). A PHP page and its copy are
 // run by php-cli (PhpPagesCheck.php): the copy must parse, hold the page's
@@ -73,6 +75,7 @@ class IdiomPageCheck : public PageTesting::PageSite {
 
  private:
   void CheckPages(const std::vector<Driven*>& pages);
+  void CheckServerText(const std::vector<Driven*>& pages);
   void CheckPhpPages(const std::vector<Driven*>& pages);
   void CheckScripts(const std::vector<Driven*>& scripts);
   void CheckStyleSheets(const std::vector<Driven*>& sheets);
@@ -103,6 +106,17 @@ void IdiomPageCheck::CheckPages(const std::vector<Driven*>& pages) {
     const QJsonArray differences = comparisons[page].toObject()["differences"].toArray();
     if (!problems.isEmpty()) pages[page]->notAsClaimed = Text(problems);
     if (!differences.isEmpty()) pages[page]->difference = "is not the same page: " + Text(differences);
+  }
+}
+
+void IdiomPageCheck::CheckServerText(const std::vector<Driven*>& pages) {
+  const std::vector<QJsonValue> answers = NodeAnswers("page/ServerStringsCheck.js", Paths(pages, Sides::Pairs));
+  ASSERT_EQ(answers.size(), pages.size());
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    const QJsonArray differences = answers[page].toObject()["differences"].toArray();
+    if (differences.isEmpty()) continue;
+    std::string& difference = pages[page]->difference;
+    difference += (difference.empty() ? "" : "; ") + std::string("lost server text: ") + Text(differences);
   }
 }
 
@@ -225,10 +239,11 @@ void IdiomPageCheck::ExpectEveryFileComesOutTheSame() {
       batch.push_back({index, PageTesting::MakeIdiomFile(seed_, index), "", ""});
       AddFile(batch.back().file.name, batch.back().file.text);
     }
-    std::vector<Driven*> pages, phpPages, scripts, sheets;
+    std::vector<Driven*> pages, coldFusionPages, phpPages, scripts, sheets;
     for (Driven& driven : batch) {
       Optimize(driven.file.name);
       ASSERT_FALSE(Main().SaveOptFileError) << driven.file.name;
+      if (HasExtension(driven.file, ".cfm")) coldFusionPages.push_back(&driven);
       if (HasExtension(driven.file, ".html") || HasExtension(driven.file, ".cfm"))
         pages.push_back(&driven);
       else if (HasExtension(driven.file, ".php"))
@@ -240,6 +255,7 @@ void IdiomPageCheck::ExpectEveryFileComesOutTheSame() {
     }
     ASSERT_EQ(Rows().size(), first + batch.size());
     CheckPages(pages);
+    CheckServerText(coldFusionPages);
     CheckPhpPages(phpPages);
     CheckScripts(scripts);
     CheckStyleSheets(sheets);

@@ -1,5 +1,7 @@
 #include "NodeChecks.h"
 
+#include "TemporaryTree.h"
+
 #include <gtest/gtest.h>
 
 #include <QJsonArray>
@@ -7,6 +9,8 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
+
+#include <utility>
 
 namespace PageTesting {
 namespace {
@@ -32,6 +36,24 @@ std::vector<QJsonValue> NodeAnswers(const std::string& tool, const std::vector<s
   EXPECT_TRUE(node.waitForFinished(600000)) << tool;
   EXPECT_EQ(node.exitCode(), 0) << tool << ": " << node.readAllStandardError().toStdString();
   return AnswerLines(node.readAllStandardOutput());
+}
+
+void ExpectPairAnswers(const std::string& tool, std::span<const PagePair> pairs, const std::string& extension) {
+  const TestSupport::TemporaryTree tree;
+  std::vector<std::filesystem::path> files;
+  for (const PagePair& pair : pairs) {
+    for (const auto& [side, page] : {std::pair{".original", pair.original}, {".optimized", pair.optimized}}) {
+      const std::string name = pair.name + std::string(side) + extension;
+      tree.MakeFile(name, page);
+      files.emplace_back(tree.PathOf(name));
+    }
+  }
+  const std::vector<QJsonValue> answers = NodeAnswers(tool, files);
+  ASSERT_EQ(answers.size(), pairs.size()) << tool;
+  for (std::size_t index = 0; index < answers.size(); ++index) {
+    const QJsonArray differences = answers[index].toObject()["differences"].toArray();
+    EXPECT_EQ(differences.isEmpty(), pairs[index].same) << pairs[index].name << ": " << Text(differences);
+  }
 }
 
 std::vector<QJsonValue> AnswerLines(const QByteArray& output) {

@@ -23,11 +23,13 @@ std::string BlockEnd(IdiomContext& c) {
 }
 
 // Strings with markup, blanks, TABs (as the byte and as "\t"), comment
-// marks and "?>".
+// marks, "?>" and empty lines.
 std::string PhpString(IdiomContext& c) {
+  const std::string& eol = c.Eol();
   return c.random.Pick(Texts{"\"<div class=\\\"box\\\">  a\\tb  </div>\"", "'<pre>  a\tb  </pre>'",
                              Concat({"'", c.Word(), " ?> <!-- ", c.Word(), " -->'"}),
-                             "\"# not a comment // none /* none */\"", Concat({"'<b>", c.Word(), "</b>\t\t'"})});
+                             "\"# not a comment // none /* none */\"", Concat({"'<b>", c.Word(), "</b>\t\t'"}),
+                             Concat({"\"", c.Word(), eol, eol, "\t", c.Word(), "  ", eol, "\""})});
 }
 
 }  // namespace
@@ -144,7 +146,7 @@ std::string PhpBodyItem(IdiomContext& c) {
       // Text a comment remover would take for code, in a heredoc or a
       // nowdoc.
       return Concat({"<?php", eol, "echo ", c.random.Pick(Texts{"<<<HTML", "<<<'HTML'"}), eol, "<p>  {$word}  // ",
-                     c.Word(), " # ", c.Word(), "</p>", eol, "HTML;", eol, "?>"});
+                     c.Word(), " # ", c.Word(), "</p>", eol, eol, "\t<b>", c.Word(), "</b>", eol, "HTML;", eol, "?>"});
   }
 }
 

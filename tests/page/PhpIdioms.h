@@ -1,13 +1,14 @@
 // The PHP blocks of the idiom generator's PHP pages, as PHP pages write
 // them: the page's values in a block at its top, with comments of all
 // three kinds ("//", "#", "/* */", one ending at the "?>") and strings that
-// hold markup, blanks, TABs and "?>"; blocks that echo a value into text, a
-// title, an attribute value, a script (its code, a string, a comment, a
-// JSON value) or a style sheet, that write an attribute among a tag's or a
-// heading's level, or stand in an HTML comment; blocks around lines
-// of markup or script, whose line end PHP takes; and a last block without
-// "?>". A block uses only the values the top block sets and writes the same
-// at every run, so that "php -n" runs each page without a notice. No block
+// hold markup, blanks, TABs, empty lines and "?>"; blocks that echo a
+// value into text, a title, an attribute value, a script (its code, a
+// string, a comment, a JSON value) or a style sheet, that write an
+// attribute among a tag's or a heading's level, or stand in an HTML
+// comment; blocks around lines of markup or script, whose line end PHP
+// takes; heredocs with an empty line; and a last block without "?>". A
+// block uses only the values the top block sets and writes the same at
+// every run, so that "php -n" runs each page without a notice. No block
 // declares a function, class or constant: the check runs the original and
 // the optimized page in one PHP process.
 #pragma once

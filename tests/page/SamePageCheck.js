@@ -35,7 +35,9 @@
 // server counting "<!---" and "--->", and go whole, whatever they hold (one
 // that does not close runs to the end). Each such comment of the optimized
 // page must be one of the original's, in order and byte for byte: a
-// comment is removed whole or kept whole.
+// comment is removed whole or kept whole. The server runs the code of its
+// cfscript elements and sends none of it, so they go too
+// (ServerStringsCheck.js compares the strings of that code).
 //
 // Each difference begins with its kind: element, attribute, script, style,
 // json, pre, text, shown text or coldfusion comment.
@@ -258,10 +260,14 @@ function withoutColdFusionComments(text) {
   return { page: page + text.slice(copied), comments };
 }
 
+const kCfscriptElement = /<cfscript\b[\s\S]*?(<\/cfscript\s*>|$)/gi;
+
 // The text a browser receives, and the server's comments it had.
 function pageText(file, coldFusion) {
   const text = fs.readFileSync(file, 'utf8');
-  return coldFusion ? withoutColdFusionComments(text) : { page: text, comments: [] };
+  if (!coldFusion) return { page: text, comments: [] };
+  const { page, comments } = withoutColdFusionComments(text);
+  return { page: page.replace(kCfscriptElement, ''), comments };
 }
 
 function read(file, coldFusion) {
@@ -316,8 +322,9 @@ function differences(originalFile, optimizedFile) {
   return found;
 }
 
-// PageCodeParseCheck.js reads script types and pages as this comparison does.
-module.exports = { kJavaScriptType, kJsonType, kColdFusionName, pageText };
+// PageCodeParseCheck.js reads script types and pages as this comparison
+// does, ServerStringsCheck.js a ColdFusion page without its own comments.
+module.exports = { kJavaScriptType, kJsonType, kColdFusionName, pageText, withoutColdFusionComments };
 
 if (require.main === module) {
   const files = process.argv.slice(2);

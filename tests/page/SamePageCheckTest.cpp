@@ -4,43 +4,18 @@
 // ColdFusion page as its server sends it, and what a browser reads
 // otherwise still counts.
 #include "NodeChecks.h"
-#include "TemporaryTree.h"
 
 #include <gtest/gtest.h>
 
-#include <QJsonArray>
-#include <QJsonObject>
-
 #include <span>
 #include <string>
-#include <vector>
 
 namespace {
 
-struct Pair {
-  const char* name;
-  std::string original, optimized;
-  bool same;
-};
+using Pair = PageTesting::PagePair;
 
-// Each pair written as two files whose names end in `extension`, and
-// compared.
 void ExpectAnswers(std::span<const Pair> pairs, const std::string& extension) {
-  const TestSupport::TemporaryTree tree;
-  std::vector<std::filesystem::path> files;
-  for (const Pair& pair : pairs) {
-    for (const auto& [side, page] : {std::pair{".original", pair.original}, {".optimized", pair.optimized}}) {
-      const std::string name = pair.name + std::string(side) + extension;
-      tree.MakeFile(name, page);
-      files.emplace_back(tree.PathOf(name));
-    }
-  }
-  const std::vector<QJsonValue> answers = PageTesting::NodeAnswers("page/SamePageCheck.js", files);
-  ASSERT_EQ(answers.size(), pairs.size());
-  for (std::size_t index = 0; index < answers.size(); ++index) {
-    const QJsonArray differences = answers[index].toObject()["differences"].toArray();
-    EXPECT_EQ(differences.isEmpty(), pairs[index].same) << pairs[index].name << ": " << PageTesting::Text(differences);
-  }
+  PageTesting::ExpectPairAnswers("page/SamePageCheck.js", pairs, extension);
 }
 
 TEST(SamePageCheck, ReadsJsonScriptsAsTheirValuesAndTextAroundARemovedCommentAsOneText) {
@@ -67,7 +42,8 @@ TEST(SamePageCheck, ReadsJsonScriptsAsTheirValuesAndTextAroundARemovedCommentAsO
 }
 
 // A ColdFusion page is read as its server sends it, without its own nested
-// comments, each of which must go whole or stay byte for byte.
+// comments, each of which must go whole or stay byte for byte, and without
+// the code of its cfscript elements, which it runs.
 TEST(SamePageCheck, ReadsAColdFusionPageWithoutItsOwnCommentsAndHoldsThemWhole) {
   if (!PageTesting::HasNodeTools())
     GTEST_SKIP() << "Node.js or its packages are missing: scripts/install-deps installs them";
@@ -78,6 +54,8 @@ TEST(SamePageCheck, ReadsAColdFusionPageWithoutItsOwnCommentsAndHoldsThemWhole) 
       {"ended-at-the-first-end", "<p>x</p> " + nested + " <p>y</p>", "<p>x</p> <p>d</p> ---> <p>y</p>", false},
       {"kept-but-changed", "<p>x</p>" + nested, "<p>x</p><!--- a <!-- b --> <!--- <p>c</p> ---> <p>d</p>  --->", false},
       {"not-closed", "<p>x</p> <!--- a <!--- b ---> <p>c</p>", "<p>x</p> <!--- a <!--- b ---> <p>c</p>", true},
+      {"cfscript-code", "<p>x</p>\n<CFSCRIPT>\n  a = b; // <b>c</b>\n</CFSCRIPT>\n<p>y</p>",
+       "<p>x</p><CFSCRIPT>a=b;</CFSCRIPT><p>y</p>", true},
   };
   ExpectAnswers(pairs, ".cfm");
 }

@@ -2,6 +2,7 @@
 
 #include "IdiomCode.h"
 #include "MarkIdioms.h"
+#include "SqlIdioms.h"
 
 #include <vector>
 
@@ -25,13 +26,15 @@ std::string WrittenMarkup(IdiomContext& c) {
                              StrayMark(c, MarkPlace::ServerString)});
 }
 
-// Texts whose bytes the passes would change outside a string. Slashes
-// stay out of those that server code writes into a script of the page:
-// the comment remover reads that script as JavaScript, in which the
+// Texts whose bytes the passes would change outside a string; none spans
+// lines, as no string of VBScript, JScript or Java but a text block may.
+// Slashes stay out of those that server code writes into a script of the
+// page: the comment remover reads that script as JavaScript, in which the
 // server's string is no string.
 std::string SpacedText(IdiomContext& c, bool slashes = true) {
   Texts texts = {Concat({c.Word(), "  ", c.Word()}), Concat({c.Word(), "  =  ", c.Word(), " { ", c.Word(), " }"}),
-                 Concat({"  ", c.Word(), "   <", c.Word(), ">  "})};
+                 Concat({"  ", c.Word(), "   <", c.Word(), ">  "}),
+                 Concat({c.Word(), "\t\t", c.Word(), "  \t ", c.Word()})};
   if (slashes) texts.push_back(Concat({c.Word(), "\t", c.Word(), " //\t", c.Word()}));
   return c.random.Pick(texts);
 }
@@ -59,11 +62,38 @@ std::string VBScriptStatement(IdiomContext& c) {
   }
 }
 
-// JScript in ASP, and Java in JSP: strings with backslash escapes.
-std::string CStatement(IdiomContext& c, Language language) {
+// A text block: its empty lines, TABs, blank runs, quotes, escapes and
+// comment marks are its value. Its """ opens at a line end; it closes on a
+// line of its own or right behind its last line, none of which ends in a
+// quote or a backslash.
+std::string TextBlock(IdiomContext& c) {
+  const std::string& eol = c.Eol();
+  const std::string inner = c.random.Pick(Texts{"    ", "\t", "        "});
+  std::string block = R"(""")";
+  for (std::size_t count = c.random.Between(2, 6); count > 0; --count) {
+    const Texts lines = {Concat({c.Word(), "  ", c.Word()}),
+                         "",
+                         "  ",
+                         Concat({"\t", c.Word(), "\t\t", c.Word()}),
+                         Concat({"<p>  ", c.Word(), "  </p>"}),
+                         Concat({"\"", c.Word(), "\" and \"\"", c.Word(), "\"\" said"}),
+                         Concat({"// ", c.Word(), " /* ", c.Word(), " */ end"}),
+                         Concat({c.Word(), "\\t", c.Word(), R"( \""" end)"}),
+                         Concat({c.Word(), "   \\s"})};
+    const std::string& line = c.random.Pick(lines);
+    block += eol + (line.empty() ? "" : inner + line);
+  }
+  return block + (c.random.Chance(50) ? eol + inner : "") + R"(""")";
+}
+
+// JScript in ASP, and Java in JSP: strings with backslash escapes, and
+// Java's text blocks. A JSP declaration ("<%!") holds declarations and
+// comments alone.
+std::string CStatement(IdiomContext& c, Language language, bool declaration) {
+  const bool java = language == Language::Java;
   const std::string name = c.Name();
-  const std::string declared = language == Language::Java ? "String " + name : "var " + name;
-  switch (c.random.Below(7)) {
+  const std::string declared = java ? "String " + name : "var " + name;
+  switch (c.random.Below(java && !declaration ? 9 : 7)) {
     case 0:
       return Concat({declared, " = \"", WrittenMarkup(c), "\" + \"", SpacedText(c), "\";"});
     case 1:
@@ -73,20 +103,24 @@ std::string CStatement(IdiomContext& c, Language language) {
     case 3:
       return Concat({"// ", c.Words(1, 3), " \"", c.Word()});
     case 4:
-      return language == Language::Java ? Concat({"char ", name, " = '\"';"})
-                                        : Concat({declared, " = '", SpacedText(c), "';"});
+      return java ? Concat({"char ", name, " = '\"';"}) : Concat({declared, " = '", SpacedText(c), "';"});
     case 5:
-      return Concat({language == Language::Java ? "out.println(\"" : "Response.Write(\"", WrittenMarkup(c), "\");"});
-    default:
       return Concat({"/* ", c.Words(1, 3), " */ ", declared, " = \"", SpacedText(c), "\";"});
+    case 6:
+      return java ? Concat({declared, " = ", TextBlock(c), ";"})
+                  : Concat({"Response.Write(\"", WrittenMarkup(c), "\");"});
+    case 7:
+      return Concat({"out.println(\"", WrittenMarkup(c), "\");"});
+    default:
+      return Concat({"out.print(", TextBlock(c), ");"});
   }
 }
 
-std::string Statements(IdiomContext& c, Language language) {
+std::string Statements(IdiomContext& c, Language language, bool declaration) {
   std::string code;
   for (std::size_t count = c.random.Between(1, 4); count > 0; --count) {
     code += c.Eol() + c.Indent();
-    code += language == Language::VBScript ? VBScriptStatement(c) : CStatement(c, language);
+    code += language == Language::VBScript ? VBScriptStatement(c) : CStatement(c, language, declaration);
   }
   return code + c.Eol();
 }
@@ -96,8 +130,27 @@ std::string Expression(IdiomContext& c, Language language, bool inScript = false
   return Concat({"<%= \"", SpacedText(c, !inScript), "\"", joined, "\"", WrittenMarkup(c), "\" %>"});
 }
 
-std::string Block(IdiomContext& c, Language language) {
-  switch (c.random.Below(language == Language::Java ? 5 : 4)) {
+std::string SqlParameter(IdiomContext&) { return "?"; }
+
+// A query or an update of JSTL's SQL tags, which the page's taglib
+// directive declares: its SQL, then a param tag for each "?" in it.
+std::string SqlElement(IdiomContext& c) {
+  const std::string& eol = c.Eol();
+  const bool query = c.random.Chance(50);
+  const std::string name = query ? "sql:query" : "sql:update";
+  const std::string indent = c.random.Pick(Texts{"\t", "  ", "    ", ""});
+  const SqlStatement sql = MakeSqlStatement(c, query, {SqlParameter}, indent);
+  std::string element = Concat({"<", name, " var=\"", c.Name(), "\" dataSource=\"${db}\">", eol, sql.text});
+  for (std::size_t count = sql.parameters; count > 0; --count)
+    element += Concat({eol, indent,
+                       c.random.Chance(50) ? Concat({"<sql:param value=\"${param.", c.Word(), "}\"/>"})
+                                           : Concat({"<sql:param>${", c.Word(), "}</sql:param>"})});
+  return Concat({element, eol, "</", name, ">"});
+}
+
+// `sql`: the page declares JSTL's SQL tags.
+std::string Block(IdiomContext& c, Language language, bool sql) {
+  switch (c.random.Below(language == Language::Java ? (sql ? 7 : 5) : 4)) {
     case 0:
       return Expression(c, language);
     case 1:
@@ -107,10 +160,14 @@ std::string Block(IdiomContext& c, Language language) {
     case 2:
       return Concat({"<p>", c.Words(1, 3), "  ", Expression(c, language), "</p>"});
     case 3:
-      return "<%" + Statements(c, language) + "%>";
+      return "<%" + Statements(c, language, false) + "%>";
+    case 4: {
+      const bool declaration = c.random.Chance(50);
+      return Concat({declaration ? "<%!" : "<%", Statements(c, language, declaration), "%>", c.Eol(), "<%-- ",
+                     c.Words(1, 3), " \"", c.Word(), " --%>"});
+    }
     default:
-      return Concat({c.random.Chance(50) ? "<%!" : "<%", Statements(c, language), "%>", c.Eol(), "<%-- ", c.Words(1, 3),
-                     " \"", c.Word(), " --%>"});
+      return SqlElement(c);
   }
 }
 
@@ -128,6 +185,11 @@ std::string Directive(IdiomContext& c, Language language) {
 std::string Page(IdiomContext& c, Language language) {
   const std::string& eol = c.Eol();
   std::string page = Directive(c, language);
+  const bool sql = language == Language::Java && c.random.Chance(40);
+  if (sql)
+    page += Concat({page.empty() ? "" : eol,
+                    c.random.Pick(Texts{R"(<%@ taglib prefix="sql" uri="jakarta.tags.sql" %>)",
+                                        R"(<%@ taglib uri="http://java.sun.com/jsp/jstl/sql" prefix="sql" %>)"})});
   // A page without "<html>" near its start is read as one text.
   const bool whole = c.random.Chance(75);
   if (whole) {
@@ -140,7 +202,7 @@ std::string Page(IdiomContext& c, Language language) {
     page += eol + c.Indent();
     page += c.random.Chance(25)
                 ? Concat({"<p>", c.Words(1, 4), "  ", c.Word(), " ", StrayMark(c, MarkPlace::Shown), "</p>"})
-                : Block(c, language);
+                : Block(c, language, sql);
   }
   if (whole) page += Concat({eol, "</body>", eol, "</html>"});
   if (language == Language::Java && c.random.Chance(40)) page += Concat({eol, "<%-- ", c.Words(1, 3), " --%>"});

@@ -2,9 +2,10 @@
 // uses around strings: markup written by the code ("<style>", "</script>",
 // "<textarea>" in a string), blanks, TABs and "//" in strings, doubled
 // quotes, Windows paths, server code inside a page's script, directives,
-// JSP comments (one now and then ending the page), and pages that hold no
-// "<html>", which the optimizer reads as one text. A file depends on the
-// seed and its index alone.
+// JSP comments (one now and then ending the page), Java text blocks with
+// empty lines, TABs, quotes and comment marks in them, JSTL's SQL tags
+// (SqlIdioms.h), and pages that hold no "<html>", which the optimizer
+// reads as one text. A file depends on the seed and its index alone.
 #pragma once
 
 #include "IdiomPages.h"

@@ -1,6 +1,7 @@
 // ASP and JSP pages built from the idioms their server code uses around
 // strings (ServerIdiomPages.h), driven through the page optimizer as the
-// run drives them, keep every string of their server code, block by block
+// run drives them, keep every string of their server code, block by block,
+// and the SQL of their JSTL query and update tags byte for byte
 // (ServerStringsCheck.js), and every JSP comment closes where it did.
 //
 // The suite drives a fixed seed; QUILLMERE_IDIOM_SEED and
@@ -62,7 +63,7 @@ class ServerIdiomPageCheck : public PageTesting::PageSite {
         const QJsonArray differences = answers[k].toObject()["differences"].toArray();
         if (!differences.isEmpty()) {
           ADD_FAILURE() << files[k].name << " (seed " << seed << ", index " << first + k
-                        << ") lost a server string: " << PageTesting::Text(differences);
+                        << ") lost server text: " << PageTesting::Text(differences);
           Keep(files[k].name);
         }
         fs::remove(WebPath(files[k].name));
