@@ -137,28 +137,32 @@ bool MayHoldNoMarkup(std::string_view text) {
 std::vector<TextStretch> NoMarkupBefore(std::string_view text, std::size_t end) {
   const std::string_view read = text.substr(0, end);
   // A tag written in a value ("alert('Put a <script> tag here')") is the
-  // value's: it opens nothing, to the reading below as to a browser.
-  const std::vector<ValueStretch> values =
-      PickedAttributeValues(read, [](std::string_view value) { return value.find('<') != npos; });
-  std::string blanked;
-  std::string_view reading = read;
-  if (!values.empty()) {
-    blanked = read;
-    for (const ValueStretch& value : values)
-      std::fill(blanked.begin() + static_cast<std::ptrdiff_t>(value.begin),
-                blanked.begin() + static_cast<std::ptrdiff_t>(value.end), ' ');
-    reading = blanked;
-  }
-  std::vector<TextStretch> stretches;
-  if (MayHoldNoMarkup(reading)) stretches = PrepareHandling::RawTextStretches(reading);
-  for (const ValueStretch& value : values) stretches.push_back({value.begin, value.end});
+  // value's, and one in server code ("writeOutput(\"<style>\")") the
+  // code's: it opens nothing, to the reading of the markup below as to a
+  // browser, which never sees the code.
+  std::vector<TextStretch> data;
+  for (const ValueStretch& value :
+       PickedAttributeValues(read, [](std::string_view value) { return value.find('<') != npos; }))
+    data.push_back({value.begin, value.end});
   static const TextFinder phpOpener("<?", CaseMode::Exact);
   if (phpOpener.FoundIn(read))
     for (const SqueezerPasses::Stretch& block :
          SqueezerPasses::ScanServerCode(read, SqueezerPasses::ServerCodeStart::InMarkup).blocks)
-      if (OpensPhpCode(read.substr(block.begin))) stretches.push_back({block.begin, block.end});
+      if (OpensPhpCode(read.substr(block.begin))) data.push_back({block.begin, block.end});
   for (const LiteralDelimiters& string : SqueezerPasses::FindServerPageStrings(read, GlobalThings::PageName))
-    stretches.push_back({string.opening, string.closing + 1});
+    data.push_back({string.opening, string.closing + 1});
+  std::string blanked;
+  std::string_view reading = read;
+  if (!data.empty()) {
+    blanked = read;
+    for (const TextStretch& stretch : data)
+      std::fill(blanked.begin() + static_cast<std::ptrdiff_t>(stretch.begin),
+                blanked.begin() + static_cast<std::ptrdiff_t>(std::min(stretch.end, blanked.size())), ' ');
+    reading = blanked;
+  }
+  std::vector<TextStretch> stretches;
+  if (MayHoldNoMarkup(reading)) stretches = PrepareHandling::RawTextStretches(reading);
+  stretches.insert(stretches.end(), data.begin(), data.end());
   // A string stands inside PHP code or a comment at times: overlapping
   // stretches are taken as one.
   std::vector<LiteralDelimiters> bounds;

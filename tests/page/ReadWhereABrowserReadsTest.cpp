@@ -2,11 +2,11 @@
 // reads what the pass changes: the page's own "8?php" stays, the dash
 // names become numbers only where references are decoded, a script tag in
 // an attribute value or a style sheet's string gets no line break, a TAB
-// in a style sheet's string stays, and addresses and ampersands stay in
-// code and in raw text. Each page goes through the whole page road at the
-// factory settings and with every optional pass on but URL qualification,
-// and must come out the same page (SamePageCheck.js), a PHP file still
-// parsing ("php -l").
+// in a style sheet's string stays, addresses and ampersands stay in code
+// and in raw text, and what a ColdFusion or JSP server reads as written
+// (strings across lines, a query's SQL, a plain-text mail) keeps its bytes. Each page goes through the whole page road
+// at the factory settings and with every optional pass on but URL qualification, and must come out the same page
+// (SamePageCheck.js), a PHP file still parsing ("php -l").
 #include "NodeChecks.h"
 #include "PageSite.h"
 #include "page/PagePasses.h"
@@ -67,8 +67,8 @@ const Case kCases[] = {
      "<pre>p&emdash;</pre>\n<textarea name=\"t\">t&endash;</textarea>\n<xmp>x&emdash;</xmp>\n"
      "<?php echo \"e&emdash;\"; ?>\n" +
          kTail,
-     {"<title>A &emdash; B</title>", "\"c&emdash;\"", "\"s&emdash;\"", "<pre>p&emdash;</pre>",
-      ">t&endash;</textarea>", "<xmp>x&emdash;</xmp>", "\"e&emdash;\""},
+     {"<title>A &emdash; B</title>", "\"c&emdash;\"", "\"s&emdash;\"", "<pre>p&emdash;</pre>", ">t&endash;</textarea>",
+      "<xmp>x&emdash;</xmp>", "\"e&emdash;\""},
      {{"x &endash; y", "x &#8211; y"}, {"a &emdash; b", "a &#8212; b"}}},
     {"script tags in a handler's string and a style sheet's string",
      {"tags.html", "tags.php"},
@@ -116,6 +116,49 @@ const Case kCases[] = {
      {"'ph@ab.de'", "'http://x.com/p?b=1&amp;c=2'", "'sc@ab.de'", "'http://x.com/s?b=1&amp;c=2'",
       "<xmp>xm@ab.de <a href=\"http://x.com/x?b=1&amp;c=2\"></xmp>",
       "'<a href=\"http://x.com/q?b=1&amp;c=2\">q@ab.de</a>'", "http://x.com/t?b=1&amp;copy=2"},
+     {}},
+    {"what a ColdFusion server reads as written",
+     {"server-text.cfm"},
+     "<cfcontent type=\"text/html; charset=utf-8\">\n" + kHead +
+         "<cfscript>\n  note = \"alpha\n\n\t beta  gamma\";\n  other = 'x\n\n  y';\n  "
+         "writeOutput(\"<style>\");\n</cfscript>\n"
+         "<cfset more = \"one\n\n   two\">\n"
+         "<cfquery name=\"q\" datasource=\"d\">\n  SELECT id FROM notes -- the notes\n"
+         "  WHERE note = 'two  spaces'\n\n\tAND id = <cfqueryparam value=\"#url.id#\">\n</cfquery>\n"
+         "<cfmail to=\"a@b.c\" from=\"a@b.c\" subject=\"s\" type=\"text\">\nDear reader,\n\n    indented\n</cfmail>\n"
+         "<cfmail to=\"a@b.c\" from=\"a@b.c\" subject=\"s\">\nNo  type\n\n</cfmail>\n"
+         "<cfmail to=\"a@b.c\" from=\"a@b.c\" subject=\"s\" type=\"#t#\">\nBy  expression\n</cfmail>\n"
+         "<cfmail to=\"a@b.c\" from=\"a@b.c\" subject=\"s\" type=\"html\">\n<p>Html   mail</p>\n"
+         "<cfmailpart type=\"text/plain\">\nText  part\n\n</cfmailpart>\n</cfmail>\n"
+         "<cftextarea name=\"n\">  first\n\n  second</cftextarea>\n<p>a   b</p>\n" +
+         kTail,
+     {"\"alpha\r\r\t beta  gamma\"", "'x\r\r  y'", "\"one\r\r   two\"",
+      "\r  SELECT id FROM notes -- the notes\r  WHERE note = 'two  spaces'\r\r\tAND id = <cfqueryparam "
+      "value=\"#url.id#\">\r</cfquery>",
+      "\rDear reader,\r\r    indented\r</cfmail>", "\rNo  type\r\r</cfmail>", "\rBy  expression\r</cfmail>",
+      "\rText  part\r\r</cfmailpart>", ">  first\r\r  second</cftextarea>", "<p>Html mail</p>"},
+     {}},
+    {"a ColdFusion page sent as CSV",
+     {"export.cfm"},
+     "<cfif url.csv><cfcontent type=\"text/csv\"></cfif>\nid,   name\n\n<cfoutput "
+     "query=\"q\">#id#,\t#name#\n</cfoutput>\n",
+     {"<cfif url.csv><cfcontent type=\"text/csv\"></cfif>\rid,   name\r\r<cfoutput "
+      "query=\"q\">#id#,\t#name#\r</cfoutput>\r"},
+     {}},
+    {"what a JSP server reads as written",
+     {"server-text.jsp"},
+     kHead +
+         "<%!\n  static final String NOTE = \"\"\"\n      a\n\n      b\t\tc   d\n      \"\"\";\n%>\n"
+         "<%\n  String s = \"\"\"\n    first\n\n    second\n    \"\"\";\n  out.println(s + \"<style>\");\n%>\n"
+         "<sql:query var=\"r\" dataSource=\"${db}\">\n  SELECT id FROM notes -- the notes\n"
+         "  WHERE note = 'two  spaces' AND id = ?\n\n  <sql:param value=\"${param.id}\"/>\n</sql:query>\n"
+         "<sql:update dataSource=\"${db}\">\n  UPDATE notes SET note = 'a   b'\n</sql:update>\n<p>a   b</p>\n"
+         "<p>${fn:join(names, '  |  ')}   ${x == \"two  spaces\" ? '{ }' : \"\"}</p>\n" +
+         kTail,
+     {"\r      a\r\r      b\t\tc   d\r      \"\"\"", "\r    first\r\r    second\r    \"\"\"",
+      "\r  SELECT id FROM notes -- the notes\r  WHERE note = 'two  spaces' AND id = ?\r\r  <sql:param "
+      "value=\"${param.id}\"/>\r</sql:query>",
+      "\r  UPDATE notes SET note = 'a   b'\r</sql:update>", "<p>a b</p>", "'  |  '", "\"two  spaces\" ? '{ }'"},
      {}},
 };
 
