@@ -4,6 +4,7 @@
 #include "optimizers/ServerPageStrings.h"
 #include "page/HtmlBytes.h"
 #include "page/MarkupReading.h"
+#include "page/PageNameTests.h"
 #include "page/TagReading.h"
 #include "platform/text/Strings.h"
 #include "platform/text/TextFinder.h"
@@ -50,12 +51,7 @@ std::optional<std::string> TypeOf(std::string_view tag) {
 
 // HTML and XML are markup: "text/html", "application/xhtml+xml",
 // "text/xml", "application/rss+xml".
-bool NamesMarkup(std::string_view type) {
-  const auto endsIn = [type](std::string_view end) {
-    return type.size() >= end.size() && Platform::SameText(type.substr(type.size() - end.size()), end);
-  };
-  return endsIn("html") || endsIn("xml");
-}
+bool NamesMarkup(std::string_view type) { return EndsInExtension(type, "html") || EndsInExtension(type, "xml"); }
 
 }  // namespace
 
