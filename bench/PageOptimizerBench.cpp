@@ -234,7 +234,7 @@ void BM_TagAndCommentPasses(benchmark::State& state) {
       text = OptimizeModule::CompactStyleAttributes(std::move(text));
       benchmark::DoNotOptimize(OptimizeModule::DetectXHTML(text, page.name, false));
       text = OptimizeModule::RemoveUnneededQuotes(std::move(text));
-      benchmark::DoNotOptimize(OptimizeModule::RemoveTemplateComments(std::move(text), true));
+      benchmark::DoNotOptimize(OptimizeModule::RemoveTemplateComments(std::move(text)));
     }
   }
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * TotalBytes(Pages()));

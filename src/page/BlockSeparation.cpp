@@ -80,11 +80,12 @@ std::string CompactDamagedPage(std::string_view text, const PageCall& call) {
   const auto compactOutsideShownText = [&compactOutsideStrings](std::string_view page) {
     return ChangeOutsideShownText(std::string(page), compactOutsideStrings);
   };
-  if (IsPhpFile()) {
-    // A PHP file's blocks are code, which the compaction leaves as read.
-    std::vector<PhpBlock> blocks;
+  if (HidesPageBlocks()) {
+    // A PHP file's blocks are code, and a template page's tags, which the
+    // compaction leaves as read.
+    std::vector<HiddenBlock> blocks;
     std::optional<std::string> restored =
-        RestorePhpBlocks(compactOutsideShownText(HidePhpBlocks(text, blocks)), blocks);
+        RestorePhpBlocks(compactOutsideShownText(HidePageBlocks(text, blocks)), blocks);
     return restored ? std::move(*restored) : std::string(text);
   }
   if (!EndsInColdFusionExtension(GlobalThings::PageName)) return compactOutsideShownText(text);

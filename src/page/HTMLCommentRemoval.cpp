@@ -10,6 +10,7 @@
 #include "settings/PrefsSettings.h"
 
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace OptimizeModule {
@@ -80,6 +81,27 @@ bool Removes(const ScanItem& comment, const HTMLCommentRules& rules) {
       comment.before, [&comment](const TextFinder& part) { return comment.Holds(part); }, rules);
 }
 
+// `change` applied to the text between the start tags that hold a "<!--",
+// which stay as they are: a browser reads no comment inside a tag, and a
+// template engine's directive written there is the tag's.
+std::string ChangeOutsideStartTagsHoldingComments(std::string text,
+                                                  const std::function<std::string(std::string)>& change) {
+  static const TextFinder commentOpener("<!--", CaseMode::Exact);
+  std::string changed;
+  std::size_t done = 0;
+  for (std::size_t at = commentOpener.FindIn(text); at != TextFinder::npos; at = commentOpener.FindIn(text, at + 1)) {
+    const std::size_t open = StartTagHolding(text, at);
+    if (open == TextFinder::npos || open < done) continue;
+    const std::size_t end = TagEnd(text, open);
+    changed.append(change(text.substr(done, open - done))).append(text, open, end - open);
+    done = end;
+    if (done == text.size()) break;
+    at = done - 1;
+  }
+  if (done == 0) return change(std::move(text));
+  return changed.append(change(text.substr(done)));
+}
+
 }  // namespace
 
 std::string StripHTMLComments(std::string text, const HTMLCommentRules& rules) {
@@ -119,8 +141,10 @@ std::string RunHTMLCommentRemoval(std::string text, const PageCall& call) {
   const auto keeps = [](std::string_view value) {
     return value.find("<!--") != std::string_view::npos || value.find("\r\r") != std::string_view::npos;
   };
-  return ChangeOutsideAttributeValuesOfOwnText(
-      std::move(text), keeps, [&](std::string stretch) { return StripHTMLComments(std::move(stretch), rules); });
+  return ChangeOutsideAttributeValuesOfOwnText(std::move(text), keeps, [&](std::string stretch) {
+    return ChangeOutsideStartTagsHoldingComments(
+        std::move(stretch), [&](std::string part) { return StripHTMLComments(std::move(part), rules); });
+  });
 }
 
 }  // namespace OptimizeModule

@@ -22,12 +22,18 @@ enum class OutputOutcome {
   NameClash,   // the output's or its folder's name is another item's ignoring case, on a disk that ignores case
 };
 
-// A PHP block of a PHP file, from its "<?" through its "?>" (or to the end
-// of the text), and the line end that PHP takes right after its "?>", as
-// it stood ("" where none follows).
-struct PhpBlock {
+// What waits behind a stand-in on a PHP file or a template page: a PHP
+// block, from its "<?" through its "?>" (or to the end of the text), with
+// the line end that PHP takes right after its "?>", as it stood ("" where
+// none follows); or a template tag as it comes back, or a "{" that its
+// engine reads as text for the white space after it (TemplateTags.h).
+struct HiddenBlock {
   std::string code;
   std::string takenLineEnd;
+  bool isPhpCode = true;
+  // The white space that follows such a "{" as it stood, given back where
+  // the passes left none.
+  char spaceAfter = '\0';
 };
 
 struct PageCall {
@@ -99,10 +105,10 @@ struct PageCall {
   // On a ColdFusion page, the insides of its comments, which wait behind
   // stand-ins while the passes run (ColdFusionComments.h).
   std::vector<std::string> coldFusionComments{};
-  // On a PHP file, its blocks, which wait behind stand-ins while the page
-  // passes read its markup (PhpFileBlocks.h).
-  std::vector<PhpBlock> phpBlocks{};
-  bool phpBlocksHidden = false;
+  // On a PHP file or a template page, its blocks, which wait behind
+  // stand-ins while the page passes read its markup (PhpFileBlocks.h).
+  std::vector<HiddenBlock> hiddenBlocks{};
+  bool blocksHidden = false;
 };
 
 }  // namespace OptimizeModule

@@ -111,13 +111,13 @@ std::string RunPagePasses(std::string text, PageCall& call) {
   // it is.
   if (!IsSentAsOtherText(text)) {
     text = RunColdFusionCommentHiding(std::move(text), call);
-    text = RunPhpBlockHiding(std::move(text), call);
+    text = RunPageBlockHiding(std::move(text), call);
     // What the elements shown as written hold waits behind stand-ins
     // meanwhile.
     text = ChangeOutsideShownText(std::move(text),
                                   [&call](std::string page) { return RunTextPasses(std::move(page), call); });
     text = RestoreColdFusionComments(std::move(text), call.coldFusionComments);
-    text = RunPhpBlockRestoring(std::move(text), call);
+    text = RunPageBlockRestoring(std::move(text), call);
   }
   return RepairPHPOpeners(RestoreLineEnds(std::move(text), call), call);
 }

@@ -6,6 +6,7 @@
 #include "page/CodeOptimizerDispatch.h"
 #include "page/HtmlBytes.h"
 #include "page/PageNameTests.h"
+#include "page/TemplateTags.h"
 #include "platform/text/Strings.h"
 #include "settings/PrefsSettings.h"
 
@@ -51,7 +52,7 @@ std::optional<std::size_t> StandInEnd(std::string_view text, std::size_t at, std
 // The blocks go over joined, Chr(2) apart, which no pass reads or writes
 // and which stands between them as markup; only a block that holds one of
 // its own, or blocks that a pass left joined otherwise, go over one by one.
-void RunCodePasses(std::vector<PhpBlock>& blocks, const PageCall& call) {
+void RunCodePasses(std::vector<HiddenBlock*>& blocks, const PageCall& call) {
   const auto passes = [&call](std::string code) {
     const bool endedInLineEnd = !code.empty() && IsLineEnd(code.back());
     code = StripCodeFileComments(std::move(code), call);
@@ -64,11 +65,12 @@ void RunCodePasses(std::vector<PhpBlock>& blocks, const PageCall& call) {
     return code;
   };
   constexpr char kApart = '\x02';
-  const bool joinable = std::none_of(
-      blocks.begin(), blocks.end(), [](const PhpBlock& block) { return block.code.find(kApart) != std::string::npos; });
+  const bool joinable = std::none_of(blocks.begin(), blocks.end(), [](const HiddenBlock* block) {
+    return block->code.find(kApart) != std::string::npos;
+  });
   if (joinable) {
     std::string joined;
-    for (const PhpBlock& block : blocks) joined.append(&block == &blocks.front() ? "" : "\x02").append(block.code);
+    for (const HiddenBlock* block : blocks) joined.append(block == blocks.front() ? "" : "\x02").append(block->code);
     const std::string worked = passes(std::move(joined));
     std::vector<std::string_view> parts;
     for (std::size_t start = 0;;) {
@@ -78,11 +80,48 @@ void RunCodePasses(std::vector<PhpBlock>& blocks, const PageCall& call) {
       start = apart + 1;
     }
     if (parts.size() == blocks.size()) {
-      for (std::size_t k = 0; k < blocks.size(); ++k) blocks[k].code = parts[k];
+      for (std::size_t k = 0; k < blocks.size(); ++k) blocks[k]->code = parts[k];
       return;
     }
   }
-  for (PhpBlock& block : blocks) block.code = passes(std::move(block.code));
+  for (HiddenBlock* block : blocks) block->code = passes(std::move(block->code));
+}
+
+// A stretch of the text that waits behind a stand-in.
+struct BlockStretch {
+  std::size_t begin, end;
+  bool isPhpCode, isTemplateTag;
+};
+
+std::vector<BlockStretch> PhpBlockStretches(std::string_view text) {
+  std::vector<BlockStretch> stretches;
+  for (const SqueezerPasses::Stretch& block :
+       SqueezerPasses::ScanServerCode(text, SqueezerPasses::ServerCodeStart::InMarkup).blocks)
+    stretches.push_back({block.begin, block.end, true, false});
+  return stretches;
+}
+
+// The stretches with each behind its stand-in, appended to `blocks`.
+std::string HideStretches(std::string_view text, const std::vector<BlockStretch>& stretches,
+                          std::vector<HiddenBlock>& blocks) {
+  if (stretches.empty()) return std::string(text);
+  std::string hidden;
+  hidden.reserve(text.size());
+  std::size_t copied = 0;
+  for (const BlockStretch& stretch : stretches) {
+    const std::string_view code = text.substr(stretch.begin, stretch.end - stretch.begin);
+    const std::string_view taken =
+        stretch.isPhpCode && IsClosed(code) ? LineEndAt(text, stretch.end) : std::string_view();
+    hidden.append(text, copied, stretch.begin - copied)
+        .append(kOpener)
+        .append(std::to_string(blocks.size()))
+        .append(kCloser);
+    const bool isTextBrace = !stretch.isPhpCode && !stretch.isTemplateTag;
+    blocks.push_back({stretch.isTemplateTag ? TemplateTagAsWritten(code) : std::string(code), std::string(taken),
+                      stretch.isPhpCode, isTextBrace ? text[stretch.end] : '\0'});
+    copied = stretch.end + taken.size();
+  }
+  return hidden.append(text, copied);
 }
 
 }  // namespace
@@ -95,35 +134,36 @@ bool OpensPhpCode(std::string_view text) {
 
 bool IsPhpFile() { return PageNameHolds(NamePart::PHP) && !EndsInCodeExtension(GlobalThings::PageName); }
 
-std::string HidePhpBlocks(std::string_view text, std::vector<PhpBlock>& blocks) {
-  const std::vector<SqueezerPasses::Stretch> found =
-      SqueezerPasses::ScanServerCode(text, SqueezerPasses::ServerCodeStart::InMarkup).blocks;
-  if (found.empty()) return std::string(text);
-  std::string hidden;
-  hidden.reserve(text.size());
-  std::size_t copied = 0;
-  for (const SqueezerPasses::Stretch& block : found) {
-    const std::string_view code = text.substr(block.begin, block.end - block.begin);
-    const std::string_view taken = IsClosed(code) ? LineEndAt(text, block.end) : std::string_view();
-    hidden.append(text, copied, block.begin - copied)
-        .append(kOpener)
-        .append(std::to_string(blocks.size()))
-        .append(kCloser);
-    blocks.push_back({std::string(code), std::string(taken)});
-    copied = block.end + taken.size();
-  }
-  return hidden.append(text, copied);
+bool HidesPageBlocks() { return IsPhpFile() || PageNameHolds(NamePart::TPL); }
+
+std::string HidePhpBlocks(std::string_view text, std::vector<HiddenBlock>& blocks) {
+  return HideStretches(text, PhpBlockStretches(text), blocks);
 }
 
-std::optional<std::string> RestorePhpBlocks(std::string_view text, const std::vector<PhpBlock>& blocks) {
+std::string HidePageBlocks(std::string_view text, std::vector<HiddenBlock>& blocks) {
+  std::vector<BlockStretch> stretches = IsPhpFile() ? PhpBlockStretches(text) : std::vector<BlockStretch>();
+  if (PageNameHolds(NamePart::TPL)) {
+    std::vector<SqueezerPasses::Stretch> phpBlocks;
+    for (const BlockStretch& stretch : stretches) phpBlocks.push_back({stretch.begin, stretch.end});
+    for (const TemplateStretch& found : FindTemplateStretches(text, phpBlocks))
+      stretches.push_back({found.begin, found.end, false, found.isTag});
+    std::sort(stretches.begin(), stretches.end(),
+              [](const BlockStretch& a, const BlockStretch& b) { return a.begin < b.begin; });
+  }
+  return HideStretches(text, stretches, blocks);
+}
+
+std::optional<std::string> RestorePhpBlocks(std::string_view text, const std::vector<HiddenBlock>& blocks) {
   std::string restored;
   restored.reserve(text.size() + text.size() / 2);
   std::size_t copied = 0, next = 0;
   for (std::size_t at = text.find(kOpener); at != npos; at = text.find(kOpener, copied)) {
     const std::optional<std::size_t> end = next < blocks.size() ? StandInEnd(text, at, next) : std::nullopt;
     if (!end) return std::nullopt;
-    const PhpBlock& block = blocks[next++];
+    const HiddenBlock& block = blocks[next++];
     restored.append(text, copied, at - copied).append(block.code).append(block.takenLineEnd);
+    if (block.spaceAfter != '\0' && (*end == text.size() || !IsTemplateWhiteSpace(text[*end])))
+      restored.push_back(block.spaceAfter);
     // A line end right behind a block where PHP took none would be taken
     // now: a second one keeps it for the browser.
     if (block.takenLineEnd.empty() && IsClosed(block.code)) restored.append(LineEndAt(text, *end));
@@ -133,17 +173,20 @@ std::optional<std::string> RestorePhpBlocks(std::string_view text, const std::ve
   return restored.append(text, copied);
 }
 
-std::string RunPhpBlockHiding(std::string text, PageCall& call) {
-  if (!IsPhpFile()) return text;
-  call.phpBlocksHidden = true;
-  return HidePhpBlocks(text, call.phpBlocks);
+std::string RunPageBlockHiding(std::string text, PageCall& call) {
+  if (!HidesPageBlocks()) return text;
+  call.blocksHidden = true;
+  return HidePageBlocks(text, call.hiddenBlocks);
 }
 
-std::string RunPhpBlockRestoring(std::string text, PageCall& call) {
+std::string RunPageBlockRestoring(std::string text, PageCall& call) {
   // A damaged page is written as its compacted copy, which holds its blocks.
-  if (!call.phpBlocksHidden || call.damagedPageText) return text;
-  if (!call.phpBlocks.empty()) RunCodePasses(call.phpBlocks, call);
-  std::optional<std::string> restored = RestorePhpBlocks(text, call.phpBlocks);
+  if (!call.blocksHidden || call.damagedPageText) return text;
+  std::vector<HiddenBlock*> phpBlocks;
+  for (HiddenBlock& block : call.hiddenBlocks)
+    if (block.isPhpCode) phpBlocks.push_back(&block);
+  if (!phpBlocks.empty()) RunCodePasses(phpBlocks, call);
+  std::optional<std::string> restored = RestorePhpBlocks(text, call.hiddenBlocks);
   if (!restored) {
     GlobalThings::isCorrupt = true;
     return text;

@@ -173,12 +173,10 @@ std::string TakeReturnsBesideBlanksAndBehindTags(std::string text) {
   return result.append(text, copied);
 }
 
-std::string JoinAllReturns(std::string text, bool templatePage) {
-  using Platform::ReplaceAllB;
-  if (templatePage) {
-    text = ReplaceAllB(ReplaceAllB(std::move(text), "}\r", "}"), "}\r", "}");
-    text = ReplaceAllB(ReplaceAllB(std::move(text), ">\r{", ">{"), "&nbsp;\r{", "&nbsp;{");
-  }
+// A template page's tags wait behind stand-ins (TemplateTags.h), so the
+// line ends beside them go or stay as beside any code the server runs: a
+// line end between a word and a tag's output is a blank on the page.
+std::string JoinAllReturns(std::string text) {
   return TakeReturnsBesideBlanksAndBehindTags(JoinTagsAcrossBlankLines(JoinTagsAcrossReturns(std::move(text))));
 }
 
@@ -231,7 +229,7 @@ std::string SqueezeEmptyLines(std::string text, bool removeSpace) {
 
 std::string StripReturns(std::string text, const ReturnRemovalMode& mode) {
   text = TakeBlanksAroundLineBreaks(std::move(text));
-  if (mode.allReturns) text = JoinAllReturns(std::move(text), mode.templatePage);
+  if (mode.allReturns) text = JoinAllReturns(std::move(text));
   text = PutReturnsBeforeMetaTags(SqueezeEmptyLines(std::move(text), mode.removeSpace));
   if (mode.templatePage) text = ReplaceEachRow(std::move(text), kTemplateReturnsBeforeTags);
   static const Platform::TextFinder returnBeforeDoctype("\r<!DOCTYPE", Platform::CaseMode::IgnoreCase);

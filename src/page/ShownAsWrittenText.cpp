@@ -11,11 +11,13 @@
 #include "page/PhpFileBlocks.h"
 #include "page/ServerKeptText.h"
 #include "page/TagReading.h"
+#include "platform/text/Strings.h"
 #include "platform/text/TextFinder.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <iterator>
 #include <span>
 #include <utility>
@@ -35,9 +37,11 @@ constexpr std::size_t npos = TextFinder::npos;
 struct Element {
   std::string_view name;
   TextFinder closing;  // "</" and the name
+  // Named by its tag's xml:space="preserve" rather than kept by its name.
+  bool isDeclared = false;
 
-  explicit Element(std::string_view elementName)
-      : name(elementName), closing("</" + std::string(elementName), CaseMode::IgnoreCase) {}
+  explicit Element(std::string_view elementName, bool declared = false)
+      : name(elementName), closing("</" + std::string(elementName), CaseMode::IgnoreCase), isDeclared(declared) {}
 };
 
 // The elements whose insides wait on a page: those a browser shows as
@@ -195,11 +199,81 @@ bool IsPlainTitle(std::string_view text, const Opening& title) {
   });
 }
 
+// Whether the attribute whose name ends at `at` is given the value
+// "preserve", quoted or not.
+bool ValueIsPreserve(std::string_view text, std::size_t at) {
+  const auto skipWhiteSpace = [text](std::size_t from) {
+    while (from < text.size() && IsHtmlWhiteSpace(text[from])) ++from;
+    return from;
+  };
+  at = skipWhiteSpace(at);
+  if (at == text.size() || text[at] != '=') return false;
+  at = skipWhiteSpace(at + 1);
+  const bool quoted = at < text.size() && (text[at] == '"' || text[at] == '\'');
+  constexpr std::string_view kPreserve = "preserve";
+  const std::string_view value = text.substr(at + (quoted ? 1 : 0), kPreserve.size());
+  const std::size_t after = at + (quoted ? 1 : 0) + kPreserve.size();
+  return Platform::SameText(value, kPreserve) &&
+         (quoted ? after < text.size() && text[after] == text[at] : after >= text.size() || EndsTagName(text, after));
+}
+
+// The opening tags that declare their element's white space to be data
+// (xml:space="preserve", as a pre element's is), each element named once
+// in `named`, which keeps the searches for their closing tags.
+std::vector<Opening> PreservingTags(std::string_view text, std::deque<Element>& named) {
+  static const TextFinder attribute("xml:space", CaseMode::IgnoreCase);
+  std::vector<Opening> tags;
+  for (std::size_t at = attribute.FindIn(text); at != npos; at = attribute.FindIn(text, at + 1)) {
+    const std::size_t open = text.rfind('<', at);
+    if (open == npos || !OpensTag(text, open) || text[open + 1] == '/' || !IsHtmlWhiteSpace(text[at - 1]) ||
+        TagEnd(text, open) <= at || !ValueIsPreserve(text, at + attribute.Length()))
+      continue;
+    std::size_t nameEnd = open + 1;
+    while (!EndsTagName(text, nameEnd)) ++nameEnd;
+    const std::string_view name = text.substr(open + 1, nameEnd - open - 1);
+    auto element = std::find_if(named.begin(), named.end(),
+                                [name](const Element& known) { return Platform::SameText(known.name, name); });
+    if (element == named.end()) element = named.emplace(named.end(), name, true);
+    tags.push_back({open, &*element});
+  }
+  return tags;
+}
+
+// Where the closing tag of the element whose opening tag ends at `tagEnd`
+// begins: elements of the same name opened inside it are closed first.
+std::size_t MatchingClosingTag(std::string_view text, std::size_t tagEnd, const Element& element) {
+  const TextFinder opening("<" + std::string(element.name), CaseMode::IgnoreCase);
+  const auto nextOpening = [&](std::size_t from) {
+    std::size_t at = opening.FindIn(text, from);
+    while (at != npos && !EndsTagName(text, at + opening.Length())) at = opening.FindIn(text, at + 1);
+    return at == npos ? text.size() : at;
+  };
+  std::size_t open = 1, from = tagEnd;
+  for (;;) {
+    const std::size_t closing = ClosingTagFrom(text, from, element.closing);
+    const std::size_t nested = nextOpening(from);
+    if (closing == text.size()) return closing;
+    if (nested < closing) {
+      ++open;
+      from = nested + 1;
+    } else if (--open == 0) {
+      return closing;
+    } else {
+      from = closing + 1;
+    }
+  }
+}
+
 // The insides of the elements, each from the ">" of its opening tag to the
 // "<" of its closing one (or the page's end), left to right and apart.
 std::vector<LiteralDelimiters> ElementInsides(std::string_view text) {
   std::vector<Opening> tags = OpeningTags(text, CurrentPageElements());
   std::erase_if(tags, [text](const Opening& tag) { return tag.element->name == "title" && IsPlainTitle(text, tag); });
+  std::deque<Element> preserving;
+  if (const std::vector<Opening> declared = PreservingTags(text, preserving); !declared.empty()) {
+    tags.insert(tags.end(), declared.begin(), declared.end());
+    std::sort(tags.begin(), tags.end(), [](const Opening& a, const Opening& b) { return a.at < b.at; });
+  }
   if (tags.empty()) return {};
   const std::vector<TextStretch> noMarkup = NoMarkupBefore(text, tags.back().at + 1);
   std::vector<LiteralDelimiters> insides;
@@ -208,8 +282,9 @@ std::vector<LiteralDelimiters> ElementInsides(std::string_view text) {
     if (tag.at < done || Inside(noMarkup, tag.at)) continue;
     const std::size_t tagEnd = TagEnd(text, tag.at);
     if (tagEnd == text.size()) break;
-    if (!KeepsItsText(tag.element->name, text.substr(tag.at, tagEnd - tag.at))) continue;
-    const std::size_t closing = ClosingTagFrom(text, tagEnd, tag.element->closing);
+    if (!tag.element->isDeclared && !KeepsItsText(tag.element->name, text.substr(tag.at, tagEnd - tag.at))) continue;
+    const std::size_t closing = tag.element->isDeclared ? MatchingClosingTag(text, tagEnd, *tag.element)
+                                                        : ClosingTagFrom(text, tagEnd, tag.element->closing);
     insides.push_back({tagEnd - 1, closing});
     done = closing;
   }

@@ -73,6 +73,13 @@ std::size_t TagEnd(std::string_view text, std::size_t open) {
   return ReadTag(text, open, ignore);
 }
 
+std::size_t StartTagHolding(std::string_view text, std::size_t at) {
+  constexpr std::size_t npos = std::string_view::npos;
+  const std::size_t open = at == 0 ? npos : text.rfind('<', at - 1);
+  const bool holds = open != npos && OpensTag(text, open) && text[open + 1] != '/' && TagEnd(text, open) > at;
+  return holds ? open : npos;
+}
+
 std::size_t SkipNonTag(std::string_view text, std::size_t open) {
   const std::string_view rest = text.substr(open);
   std::size_t end = std::string_view::npos;

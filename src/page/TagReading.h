@@ -70,6 +70,13 @@ std::size_t SkipNonTag(std::string_view text, std::size_t open);
 // nothing), or the text's end when the tag does not close.
 std::size_t TagEnd(std::string_view text, std::size_t open);
 
+// Where the start tag that holds `at`, between its name and its ">", opens;
+// npos where none does. A "<!--" there opens no comment to a browser, which
+// reads it as part of an attribute's name (phpBB's
+// "<input <!-- IF X -->checked<!-- ENDIF -->>"). The tag asked about is the
+// one that the last "<" before `at` opens.
+std::size_t StartTagHolding(std::string_view text, std::size_t at);
+
 // The bytes between the quotes of one quoted attribute value.
 struct ValueStretch {
   std::size_t begin, end;

@@ -8,23 +8,23 @@
 
 namespace OptimizeModule {
 
-std::string RemoveTemplateComments(std::string text, bool removeComments) {
-  if (removeComments) {
-    // The closer is looked for from the "{", so "{*}" is a whole comment.
-    // Comments do not nest: the first "*}" ends one.
-    text = RunKeptItemScan(std::move(text),
-                           {.start = "{*", .end = "*}", .mark = "{*", .removes = [](const ScanItem&) { return true; }});
-    text = Platform::ReplaceAllB(std::move(text), "\r\r", "\r");
-  }
-  text = Platform::ReplaceAllB(std::move(text), "{ ", "{");
-  return Platform::ReplaceAllB(std::move(text), " }", "}");
+// The blanks beside braces are left to the tags' stand-ins (TemplateTags.h),
+// which give each tag back without the blank before its "}": a "{" followed
+// by a blank is text to the engine, and so is a "}" outside a tag, and the
+// blanks beside them show or keep a script's braces text.
+std::string RemoveTemplateComments(std::string text) {
+  // The closer is looked for from the "{", so "{*}" is a whole comment.
+  // Comments do not nest: the first "*}" ends one.
+  text = RunKeptItemScan(std::move(text),
+                         {.start = "{*", .end = "*}", .mark = "{*", .removes = [](const ScanItem&) { return true; }});
+  return Platform::ReplaceAllB(std::move(text), "\r\r", "\r");
 }
 
 std::string RunTemplateCommentRemoval(std::string text, const PageCall& call) {
   if (!PageNameHolds(NamePart::TPL)) return text;
-  const bool removeComments = PrefsSettings::IsOn("RemoveCommentsJS");
-  if (removeComments) ShowStepStatus(call, "Removing template comments");
-  return RemoveTemplateComments(std::move(text), removeComments);
+  if (!PrefsSettings::IsOn("RemoveCommentsJS")) return text;
+  ShowStepStatus(call, "Removing template comments");
+  return RemoveTemplateComments(std::move(text));
 }
 
 }  // namespace OptimizeModule

@@ -1,6 +1,5 @@
 // Template comment removal for ".tpl" pages: "{*" ... "*}" comments go and
-// doubled line ends merge (both only while single-line script comments are
-// removed), and one blank goes after every "{" and before every "}".
+// doubled line ends merge, while single-line script comments are removed.
 #pragma once
 
 #include "page/PageCall.h"
@@ -9,7 +8,7 @@
 
 namespace OptimizeModule {
 
-std::string RemoveTemplateComments(std::string text, bool removeComments);
+std::string RemoveTemplateComments(std::string text);
 
 // The pipeline's step: on a page whose name holds ".tpl"; comments go while
 // "Remove single-line script comments" is on.

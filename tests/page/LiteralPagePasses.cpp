@@ -205,12 +205,10 @@ std::string RemoveUnneededQuotes(std::string text) {
   return ReplaceAllB(text, VT, "<img src=");
 }
 
-std::string RemoveTemplateComments(std::string text, bool removeComments) {
-  if (removeComments) {
-    text = RunScan(text, {"{*", true, "*}", 0, true, "{*", [](const std::string&, int) { return true; }, ""});
-    text = ReplaceAllB(text, CR + CR, CR);
-  }
-  return ReplaceAllB(ReplaceAllB(text, "{ ", "{"), " }", "}");
+// The blanks beside braces are the tags' business (TemplateTags.h).
+std::string RemoveTemplateComments(std::string text) {
+  text = RunScan(text, {"{*", true, "*}", 0, true, "{*", [](const std::string&, int) { return true; }, ""});
+  return ReplaceAllB(text, CR + CR, CR);
 }
 
 // "?> " + CR becomes "?>" + CR, but not where the last "<?" before it opens

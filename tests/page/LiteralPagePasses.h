@@ -17,7 +17,7 @@ std::string RemoveEditorElements(std::string text);
 std::string StripHTMLComments(std::string text, bool templatePage, bool removeIncludes);
 std::string CompactStyleAttributes(std::string text);
 std::string RemoveUnneededQuotes(std::string text);
-std::string RemoveTemplateComments(std::string text, bool removeComments);
+std::string RemoveTemplateComments(std::string text);
 // The delimiter spacing pass, one replace-all after the other, with what
 // code says hidden as the pass hides it.
 std::string PrepareCodeDelimiters(const std::string& text, const std::string& name);

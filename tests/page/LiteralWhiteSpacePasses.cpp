@@ -44,12 +44,6 @@ std::string StripReturns(std::string text, bool allReturns, bool templatePage, b
                             {"<BR /> ", "<BR />"},
                             {"<br /> ", "<br />"}});
   if (allReturns) {
-    if (templatePage) {
-      text = ReplaceAllB(text, "}" + CR, "}");
-      text = ReplaceAllB(text, "}" + CR, "}");
-      text = ReplaceAllB(text, ">" + CR + "{", ">{");
-      text = ReplaceAllB(text, "&nbsp;" + CR + "{", "&nbsp;{");
-    }
     for (const char* end : {"a>", "span>", "nobr>"}) text = ReplaceAllB(text, end + CR + "<", end + kKept + "<");
     text = ReplaceAllB(text, ">" + CR + "<a", ">" + kKept + "<a");
     for (const char* end : {"A>", "SPAN>", "NOBR>"}) text = ReplaceAllB(text, end + CR + "<", end + kKept + "<");

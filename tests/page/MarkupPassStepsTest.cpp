@@ -110,11 +110,11 @@ TEST_F(MarkupPassSteps, TemplateCommentsOnTplPagesOnly) {
   PageCall call = Call("page.html", true);
   EXPECT_EQ(RunTemplateCommentRemoval(text, call), text);
   call = Call("Mail.TPL.html", true);
-  EXPECT_EQ(RunTemplateCommentRemoval(text, call), "\r{x}");
+  EXPECT_EQ(RunTemplateCommentRemoval(text, call), "\r{ x }");
   EXPECT_EQ(Status(), "Removing template comments");
   Prefs().RemoveCommentsJS.SetValue(false);
   call = Call("page.tpl", true);
-  EXPECT_EQ(RunTemplateCommentRemoval(text, call), "{* a *}\r\r{x}");
+  EXPECT_EQ(RunTemplateCommentRemoval(text, call), text);
   EXPECT_EQ(Status(), "");
 }
 

@@ -171,13 +171,8 @@ TEST(AttributeUnquoting, OpenersInsideValuesGiveWhatTheLoopGives) {
 const Pieces kTemplatePieces{"{*", "*}", "{", "}", "*", "{*}", " ", "{ ", " }", "\r", "\r\r", "x", "{{", "**"};
 
 TEST(TemplateComments, OneScanGivesWhatTheLoopGives) {
-  for (bool removeComments : {false, true}) {
-    ExpectSameOnRandomTexts(
-        kTemplatePieces,
-        [&](std::string text) { return OptimizeModule::RemoveTemplateComments(std::move(text), removeComments); },
-        [&](std::string text) { return LiteralPagePasses::RemoveTemplateComments(std::move(text), removeComments); },
-        114 + removeComments);
-  }
+  ExpectSameOnRandomTexts(kTemplatePieces, OptimizeModule::RemoveTemplateComments,
+                          LiteralPagePasses::RemoveTemplateComments, 115);
 }
 
 const Pieces kDelimiterPieces{"<script", "<SCRIPT", "<Script", "script", "<",  ">",       "\t",
@@ -211,7 +206,7 @@ TEST(MarkupPasses, OneScanGivesWhatTheLoopsGiveOnEveryCorpusPage) {
         << page.relativePath;
     EXPECT_EQ(OptimizeModule::RemoveUnneededQuotes(text), LiteralPagePasses::RemoveUnneededQuotes(text))
         << page.relativePath;
-    EXPECT_EQ(OptimizeModule::RemoveTemplateComments(text, true), LiteralPagePasses::RemoveTemplateComments(text, true))
+    EXPECT_EQ(OptimizeModule::RemoveTemplateComments(text), LiteralPagePasses::RemoveTemplateComments(text))
         << page.relativePath;
     EXPECT_EQ(OptimizeModule::PrepareCodeDelimiters(text, page.relativePath),
               LiteralPagePasses::PrepareCodeDelimiters(text, page.relativePath))

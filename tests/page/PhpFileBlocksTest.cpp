@@ -17,8 +17,8 @@
 
 namespace {
 
+using OptimizeModule::HiddenBlock;
 using OptimizeModule::HidePhpBlocks;
-using OptimizeModule::PhpBlock;
 using OptimizeModule::RestorePhpBlocks;
 using TestSupport::ReadFile;
 namespace fs = std::filesystem;
@@ -50,7 +50,7 @@ TEST(PhpFileBlocks, WaitBehindStandInsWithTheLineEndPhpTakes) {
       {"no block", "<p>?> and 8?php</p>", "<p>?> and 8?php</p>", {}, {}},
   };
   for (const Case& c : cases) {
-    std::vector<PhpBlock> blocks;
+    std::vector<HiddenBlock> blocks;
     EXPECT_EQ(HidePhpBlocks(c.text, blocks), c.hidden) << c.name;
     ASSERT_EQ(blocks.size(), c.codes.size()) << c.name;
     for (std::size_t k = 0; k < blocks.size(); ++k) {
@@ -62,7 +62,7 @@ TEST(PhpFileBlocks, WaitBehindStandInsWithTheLineEndPhpTakes) {
 }
 
 TEST(PhpFileBlocks, ComeBackSoThatPhpTakesWhatItTookBefore) {
-  const std::vector<PhpBlock> blocks = {{"<?php a(); ?>", ""}, {"<?php b(); ?>", "\r"}, {"<?php c();", ""}};
+  const std::vector<HiddenBlock> blocks = {{"<?php a(); ?>", ""}, {"<?php b(); ?>", "\r"}, {"<?php c();", ""}};
   struct Case {
     const char* name;
     std::string worked;

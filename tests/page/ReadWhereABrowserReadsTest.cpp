@@ -4,7 +4,9 @@
 // an attribute value or a style sheet's string gets no line break, a TAB
 // in a style sheet's string stays, addresses and ampersands stay in code
 // and in raw text, and what a ColdFusion or JSP server reads as written
-// (strings across lines, a query's SQL, a plain-text mail) keeps its bytes. Each page goes through the whole page road
+// (strings across lines, a query's SQL, a plain-text mail) keeps its bytes, as does what a template engine reads
+// (its tags, a "{" and the white space after it), a comment opener inside a start tag, and the text of an element
+// whose white space is declared data (xml:space). Each page goes through the whole page road
 // at the factory settings and with every optional pass on but URL qualification, and must come out the same page
 // (SamePageCheck.js), a PHP file still parsing ("php -l").
 #include "NodeChecks.h"
@@ -159,6 +161,38 @@ const Case kCases[] = {
       "\r  SELECT id FROM notes -- the notes\r  WHERE note = 'two  spaces' AND id = ?\r\r  <sql:param "
       "value=\"${param.id}\"/>\r</sql:query>",
       "\r  UPDATE notes SET note = 'a   b'\r</sql:update>", "<p>a b</p>", "'  |  '", "\"two  spaces\" ? '{ }'"},
+     {}},
+    // A template engine reads a "{" that white space follows as text and
+    // any other as a tag: the braces of a script or a style sheet keep a
+    // blank or a line end after them, the tags their bytes (with no blank
+    // before their "}"), and a line end between a word and a tag's output
+    // shows as a blank.
+    {"a template's tags and the braces its engine reads as text",
+     {"page.tpl"},
+     kHead +
+         "<script>\nif (window.x) { x(); }\nfunction spawn() {\n  return 1;\n}\nvar n = \"{$count}\";\n</script>\n"
+         "<style>\n.box { color: red; }\n</style>\n"
+         "<p onclick=\"if (a) { b(); }\">Write { $name } in the box.</p>\n"
+         "<b>By:</b>\n{$author}\n{$date}\n"
+         "{if $email != 'nospam@example.com'}<a href=\"{$url|escape}\">mail  me</a>{/if}\n"
+         "{* a comment *}\n<p>{$a }  b</p>\n" +
+         kTail,
+     {"{ x(", "\"{$count}\"", "{ color", "\"if (a) { b(); }\"", "Write { $name } in the box.", "{$author}", "{$date}",
+      "{if $email != 'nospam@example.com'}", "\"{$url|escape}\"", "{/if}"},
+     {{"{$a }", "{$a}"}, {"{* a comment *}", ""}}},
+    // phpBB writes its template's directives as comments, in a tag too.
+    {"a comment opener inside a start tag",
+     {"radio.html"},
+     kHead + "<input type=\"radio\" name=\"x\" <!-- IF S_SPECIAL -->disabled=\"disabled\"<!-- ENDIF --> />\n" + kTail,
+     {"<!-- IF S_SPECIAL -->", "<!-- ENDIF -->"},
+     {}},
+    {"white space an element declares as data",
+     {"preserve.html", "preserve.tpl"},
+     kHead +
+         "<svg><text xml:space=\"preserve\">a   b\n\n  c</text></svg>\n"
+         "<div xml:space='preserve'>  x  <div> y\t</div>  z  </div>\n<div>  w  </div>\n" +
+         kTail,
+     {">a   b\r\r  c</text>", ">  x  <div> y\t</div>  z  </div>"},
      {}},
 };
 

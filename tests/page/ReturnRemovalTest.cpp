@@ -126,9 +126,10 @@ TEST(StripReturns, TheBlankPairIsSqueezedOnceWithBlankCompactionOutsideCspPages)
 
 TEST(StripReturns, TemplatePages) {
   const Case cases[] = {
-      {"brace before returns", "}\r\r<p>", "}<p>"},
-      {"tag before a brace", "<p>\r{x}", "<p>{x}"},
-      {"space before a brace", "&nbsp;\r{x}", "&nbsp;{x}"},
+      // A brace in the page's text is the engine's text, its tags waiting
+      // behind stand-ins: its line ends are those of any text.
+      {"a brace and a word across a line end", "a }\rb\r{ c", "a }\rb\r{ c"},
+      {"a brace before returns and a tag", "}\r\r<p>", "}\r<p>"},
       {"brace before meta, input, table", "}<meta>}<INPUT>}<table>", "}\r<meta>}\r<INPUT>}\r<table>"},
   };
   ReturnRemovalMode mode = kAllReturns;

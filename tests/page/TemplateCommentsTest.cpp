@@ -12,7 +12,6 @@ TEST(TemplateComments, Table) {
     const char* name;
     std::string input;
     std::string expected;
-    bool removeComments = true;
   };
   const Case cases[] = {
       {"a line holding only a comment", "a\r{* note *}\rb", "a\rb"},
@@ -22,12 +21,10 @@ TEST(TemplateComments, Table) {
       {"over several lines", "{* a\r b *}c", "c"},
       {"comments do not nest", "{* a {* b *} c *}", " c *}"},
       {"a removal joining a new comment", "{{* a *}*}x", "x"},
-      {"switch off", "{* a *}\r\r{ x }", "{* a *}\r\r{x}", false},
       {"three and four CRs", "a\r\r\rb\r\r\r\rc", "a\r\rb\r\rc"},
-      {"a brace and two blanks", "{  x  }", "{ x }"},
+      {"the blanks beside braces stay", "{  x  }", "{  x  }"},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(OptimizeModule::RemoveTemplateComments(c.input, c.removeComments), c.expected) << c.name;
+  for (const Case& c : cases) EXPECT_EQ(OptimizeModule::RemoveTemplateComments(c.input), c.expected) << c.name;
 }
 
 }  // namespace
