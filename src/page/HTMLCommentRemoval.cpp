@@ -1,5 +1,6 @@
 #include "page/HTMLCommentRemoval.h"
 
+#include "optimizers/BlockKinds.h"
 #include "page/ColdFusionComments.h"
 #include "page/KeptItemScan.h"
 #include "page/PageNameTests.h"
@@ -22,6 +23,9 @@ using Platform::TextFinder;
 // What a comment is asked about, the finders built once for every page.
 struct CommentWords {
   TextFinder phpOpener{"<?", CaseMode::Exact}, aspOpener{"<%", CaseMode::Exact};
+  // The placeholder of a cut-out PHP block, a template page's tag among
+  // them; a page's tag case may be the placeholder's.
+  TextFinder phpBlock{std::string(PrepareHandling::kPlaceholderStart) + "pqrefg", CaseMode::IgnoreCase};
   TextFinder include{"#", CaseMode::Exact}, condition{"[", CaseMode::Exact};
   // Comments holding one of these, byte for byte, stay: a cut-out block,
   // editor templates, style rules or scripts hidden from old browsers,
@@ -53,7 +57,9 @@ bool RemovesByTable(int before, const Holds& holds, const HTMLCommentRules& rule
   // Around server code in a page that was not cut into blocks, the comment
   // belongs to that code.
   if (holds(words.phpOpener) || holds(words.aspOpener)) return false;
-  if (rules.templatePage) return true;
+  // On a template page the comments go, but for those around the engine's
+  // tags, which it runs wherever they stand.
+  if (rules.templatePage) return !holds(words.phpBlock);
   const bool include = holds(words.include);
   if (include && !rules.removeIncludes) return false;
   if (holds(words.condition) && !include) return false;

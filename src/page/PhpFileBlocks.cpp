@@ -11,6 +11,7 @@
 #include "settings/PrefsSettings.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <optional>
 #include <utility>
@@ -157,7 +158,11 @@ std::optional<std::string> RestorePhpBlocks(std::string_view text, const std::ve
   std::string restored;
   restored.reserve(text.size() + text.size() / 2);
   std::size_t copied = 0, next = 0;
-  for (std::size_t at = text.find(kOpener); at != npos; at = text.find(kOpener, copied)) {
+  for (std::size_t at = text.find(kOpener); at != npos; at = text.find(kOpener, at + 1)) {
+    // A stand-in's number follows its "<?"; the page's own "<?xml" on a
+    // template page, which holds no PHP code, is no stand-in.
+    if (at + kOpener.size() < text.size() && !std::isdigit(static_cast<unsigned char>(text[at + kOpener.size()])))
+      continue;
     const std::optional<std::size_t> end = next < blocks.size() ? StandInEnd(text, at, next) : std::nullopt;
     if (!end) return std::nullopt;
     const HiddenBlock& block = blocks[next++];

@@ -34,6 +34,8 @@ TEST(HTMLCommentRemoval, CommentsInContext) {
       {"include, switch on", " <!--#include file=\"a.html\" -->", " ", includesGo},
       {"colour value counts as #", " <!-- #fff -->", " <!-- #fff -->"},
       {"template page", " <!--[if IE]>x<![endif]--><!-- <^7@q3scrip1 --><!-->", " <!-->", templatePage},
+      {"template page, around its engine's tags", " <!-- a=\"<^7@Q3PQREFG2\" --><!-- b -->",
+       " <!-- a=\"<^7@Q3PQREFG2\" -->", templatePage},
       {"Copyright", " <!-- COPYRIGHT 2004 -->", " <!-- COPYRIGHT 2004 -->"},
       {"small-letter instance is judged on", " <!-- instance -->", " "},
       {"style rule", " <!-- p { color: red } -->", " <!-- p { color: red } -->"},

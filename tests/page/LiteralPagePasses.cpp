@@ -89,7 +89,8 @@ std::string StripHTMLComments(std::string text, bool templatePage, bool removeIn
   const auto stays = [&](const std::string& c, int before) {
     if (c == "<!-->") return true;
     if (Has(c, "<?") || Has(c, "<%")) return true;
-    if (templatePage) return false;
+    // A template page's tags, cut out as PHP code, keep their comments.
+    if (templatePage) return Platform::InStr(c, "<^7@q3pqrefg") > 0;
     if (Has(c, "#") && !removeIncludes) return true;
     if (Has(c, "[") && !Has(c, "#")) return true;
     for (const char* word : {"<^7@q3", "Instance", "Template"})

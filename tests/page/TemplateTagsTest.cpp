@@ -62,6 +62,7 @@ TEST(TemplateTags, WaitBehindStandInsAndComeBackAsTheEngineReadsThem) {
       {"white space kept", hidden, "<p>{$a}</p>{ x }{\rb"},
       {"white space taken from a text brace comes back", "<p><?0?></p><?1?>x }<?2?>b", "<p>{$a}</p>{ x }{\rb"},
       {"at the end too", "<?0?><?1?><?2?>", "{$a}{ {\r"},
+      {"the page's own \"<?xml\"", "<?xml ?><?0?><?1?> <?2?>\r", "<?xml ?>{$a}{ {\r"},
   };
   for (const Case& c : cases) EXPECT_EQ(OptimizeModule::RestorePhpBlocks(c.worked, blocks), c.restored) << c.name;
   // A PHP file that is a template too: its blocks and its tags, in page order.
