@@ -10,6 +10,11 @@ constexpr std::size_t npos = std::string_view::npos;
 // reading keeps to a bounded stack whatever a page holds.
 constexpr int kDeepestNesting = 32;
 
+// A tag runs over a few lines at most. A "{" of a script that is no tag (a
+// template of an engine that reads no such tags) may open a string that
+// never closes: its reading stops here, so the page's reading stays linear.
+constexpr std::size_t kLongestTag = 16 * 1024;
+
 constexpr std::string_view kLiteralTag = "{literal}", kLiteralEnd = "{/literal}";
 
 bool IsWhiteSpaceAt(std::string_view text, std::size_t at) {
@@ -99,7 +104,7 @@ std::vector<TemplateStretch> FindTemplateStretches(std::string_view text,
       at = close + 2;
       continue;
     }
-    const std::size_t end = TagEndFrom(text, at, 0);
+    const std::size_t end = TagEndFrom(text.substr(0, at + kLongestTag), at, 0);
     if (end == npos || end > skippedFrom) {
       ++at;
       continue;
