@@ -142,10 +142,15 @@ std::string HidePhpBlocks(std::string_view text, std::vector<HiddenBlock>& block
 }
 
 std::string HidePageBlocks(std::string_view text, std::vector<HiddenBlock>& blocks) {
-  std::vector<BlockStretch> stretches = IsPhpFile() ? PhpBlockStretches(text) : std::vector<BlockStretch>();
-  if (PageNameHolds(NamePart::TPL)) {
+  const bool templatePage = PageNameHolds(NamePart::TPL);
+  std::vector<BlockStretch> stretches =
+      IsPhpFile() || templatePage ? PhpBlockStretches(text) : std::vector<BlockStretch>();
+  if (templatePage) {
+    // PHP code is the server's, which the page road reads as such also
+    // where it is no PHP file's: no tag is read into it.
     std::vector<SqueezerPasses::Stretch> phpBlocks;
     for (const BlockStretch& stretch : stretches) phpBlocks.push_back({stretch.begin, stretch.end});
+    if (!IsPhpFile()) stretches.clear();
     for (const TemplateStretch& found : FindTemplateStretches(text, phpBlocks))
       stretches.push_back({found.begin, found.end, false, found.isTag});
     std::sort(stretches.begin(), stretches.end(),

@@ -30,7 +30,7 @@ struct TemplateStretch {
 bool IsTemplateWhiteSpace(char c);
 
 // The tags and the "{"s followed by white space of a template page, in
-// page order, none inside one of `skipped` (a PHP file's blocks, in page
+// page order, none inside one of `skipped` (the PHP code blocks, in page
 // order and apart) or a template comment. A "{" whose tag never closes
 // opens none.
 std::vector<TemplateStretch> FindTemplateStretches(std::string_view text,

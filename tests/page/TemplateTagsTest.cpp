@@ -65,6 +65,9 @@ TEST(TemplateTags, WaitBehindStandInsAndComeBackAsTheEngineReadsThem) {
       {"the page's own \"<?xml\"", "<?xml ?><?0?><?1?> <?2?>\r", "<?xml ?>{$a}{ {\r"},
   };
   for (const Case& c : cases) EXPECT_EQ(OptimizeModule::RestorePhpBlocks(c.worked, blocks), c.restored) << c.name;
+  // PHP code in a template page is the server's: no tag is read into it.
+  blocks.clear();
+  EXPECT_EQ(OptimizeModule::HidePageBlocks("<?php if ($b) { ?>{$c}", blocks), "<?php if ($b) { ?><?0?>");
   // A PHP file that is a template too: its blocks and its tags, in page order.
   GlobalThings::PageName = "node.tpl.php";
   blocks.clear();
