@@ -192,7 +192,7 @@ function compare(originalFile, optimizedFile) {
   return { problems: original.problems, differences };
 }
 
-module.exports = { kTemplateName, rendered, tagEnd, opensTag };
+module.exports = { kTemplateName, rendered };
 
 if (require.main === module) {
   const files = process.argv.slice(2);

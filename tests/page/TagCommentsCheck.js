@@ -9,15 +9,15 @@
 //
 // A start tag runs from "<" and a letter to the first ">" outside its
 // quoted values and outside such comments; a "<" of anything but a comment
-// ends it too (server code among the attributes is not read). In a
-// template (SmartyTemplateCheck.js), a template tag among the attributes is
-// stepped over whole.
+// ends it too (server code among the attributes is not read). A page is
+// read as SamePageCheck.js reads it: a ColdFusion page without its own
+// comments, which may go whole with what they hold, a template with each
+// of its tags as a word.
 //
 // Usage: node TagCommentsCheck.js original optimized [original optimized ...]
 'use strict';
-const fs = require('fs');
 const path = require('path');
-const { kTemplateName, tagEnd, opensTag } = require(path.join(__dirname, 'SmartyTemplateCheck.js'));
+const { readingOf, pageText } = require(path.join(__dirname, 'SamePageCheck.js'));
 
 // Just behind the comment at `at`; the rest of the text when it does not
 // close.
@@ -26,7 +26,7 @@ function commentEnd(text, at) {
   return end < 0 ? text.length : end + 3;
 }
 
-function commentsInStartTags(text, template) {
+function commentsInStartTags(text) {
   const found = [];
   for (let start = text.indexOf('<'); start >= 0; start = text.indexOf('<', start + 1)) {
     if (!/[A-Za-z]/.test(text[start + 1] || '')) continue;
@@ -41,9 +41,6 @@ function commentsInStartTags(text, template) {
       } else if (quote) {
         if (c === quote) quote = null;
         i += 1;
-      } else if (template && opensTag(text, i)) {
-        const end = tagEnd(text, i);
-        i = end < 0 ? text.length : end;
       } else if (c === '>' || c === '<') {
         break;
       } else {
@@ -57,9 +54,9 @@ function commentsInStartTags(text, template) {
 }
 
 function differences(originalFile, optimizedFile) {
-  const template = kTemplateName.test(path.basename(originalFile));
-  const original = commentsInStartTags(fs.readFileSync(originalFile, 'utf8'), template);
-  const optimized = commentsInStartTags(fs.readFileSync(optimizedFile, 'utf8'), template);
+  const reading = readingOf(originalFile);
+  const original = commentsInStartTags(pageText(originalFile, reading).page);
+  const optimized = commentsInStartTags(pageText(optimizedFile, reading).page);
   const excerpt = (text) => JSON.stringify(text === undefined ? '(nothing)' : text.slice(0, 200));
   for (let k = 0; k < Math.max(original.length, optimized.length); k += 1) {
     if (original[k] !== optimized[k])
