@@ -223,8 +223,12 @@ std::string SmartyAttribute(IdiomContext& c) {
   }
 }
 
+// The literal tags stand on lines of their own: the page road cuts a
+// script or style element out only where it starts a line, and a page
+// holding one it could not cut is taken for damaged and only compacted,
+// which would hide what the other passes do to the template.
 std::string Literal(IdiomContext& c, const std::string& code) {
-  return c.smarty ? "{literal}" + code + "{/literal}" : code;
+  return c.smarty ? Concat({"{literal}", c.Eol(), code, c.Eol(), "{/literal}"}) : code;
 }
 
 std::string SmartyScriptFile(IdiomContext& c) {

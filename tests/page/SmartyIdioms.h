@@ -33,7 +33,7 @@ std::string SmartyInText(IdiomContext& idioms);
 // tags among a tag's attributes; led by a blank or by nothing.
 std::string SmartyAttribute(IdiomContext& idioms);
 // `code` as Smarty reads it as text: inside "{literal}" ... "{/literal}"
-// in a template, as it stands in any other file.
+// in a template, on lines of their own, as it stands in any other file.
 std::string Literal(IdiomContext& idioms, const std::string& code);
 
 // A ".js.tpl" file and a ".css.tpl" file.
