@@ -259,6 +259,8 @@ std::string Selector(IdiomContext& c) {
 // an attribute, not in a style element.
 std::string Declaration(IdiomContext& c, bool inAttribute) {
   if (c.php && c.random.Chance(10)) return PhpInStyle(c);
+  // A template writes braces that hug a word with tags of its own.
+  const std::string open = c.smarty ? "{ldelim}" : "{", close = c.smarty ? "{rdelim}" : "}";
   const Texts declarations = {
       "margin: 0 auto",
       "padding: 2px 4px 0",
@@ -273,7 +275,7 @@ std::string Declaration(IdiomContext& c, bool inAttribute) {
       "color: #336699",
       Concat({"background: url(/img/", c.Word(), ".png) no-repeat"}),
       "font-family: 'Quill Sans', Arial, sans-serif",
-      Concat({"content: '", c.Word(), "  ", c.Word(), " /* ", c.Word(), " */ {", c.Word(), "}'"}),
+      Concat({"content: '", c.Word(), "  ", c.Word(), " /* ", c.Word(), " */ ", open, c.Word(), close, "'"}),
       Concat({"content: '", ControlCharacter(c, false), c.Word(), "'"}),
       "border: 1px solid #ccc",
       Concat({"content: '", c.Word(), "\t", c.Word(), "'"}),

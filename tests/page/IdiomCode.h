@@ -34,6 +34,12 @@ class IdiomContext {
   // The file is a ColdFusion page: its body holds server code and the
   // text its server reads as written now and then (ColdFusionIdioms.h).
   bool coldFusion = false;
+  // The file is a Smarty template (SmartyIdioms.h): its text, attributes
+  // and body hold template tags now and then, and the code of the other
+  // builders stands in literal blocks.
+  bool smarty = false;
+  // Start tags hold comments now and then (TagCommentIdioms.h).
+  bool commentsInTags = false;
 
  private:
   std::string eol_;

@@ -4,6 +4,8 @@
 #include "IdiomCode.h"
 #include "MarkIdioms.h"
 #include "PhpIdioms.h"
+#include "SmartyIdioms.h"
+#include "TagCommentIdioms.h"
 
 #include <vector>
 
@@ -107,6 +109,7 @@ std::string Link(IdiomContext& c) {
                    "page.php?a=1&b=2",   "page.php?id=3&amp;page=2", "mailto:jo.smith@example.com",
                    "#" + c.Word()};
   if (c.php) targets.push_back("page.php?id=" + PhpInAttribute(c));
+  if (c.smarty) targets.push_back("{$baseurl}index.php?id={$entry.id}&amp;page=2");
   return Concat({"<a href=\"", c.random.Pick(targets), "\">", c.Words(1, 2), "</a>"});
 }
 
@@ -136,6 +139,7 @@ std::string InlineText(IdiomContext& c) {
                      Concat({"<code>", StrayMark(c, MarkPlace::Shown), "</code>. The leading edge"}),
                      "<code>name = \"value\"</code>"};
     if (c.php) inlines.push_back(PhpInText(c));
+    if (c.smarty) inlines.push_back(SmartyInText(c));
     text += Concat({c.random.Pick(separators), c.random.Pick(inlines)});
   }
   return text;
@@ -159,7 +163,8 @@ std::string Paragraph(IdiomContext& c) {
           : "";
   const std::string among = c.php && c.random.Chance(15) ? PhpAmongAttributes(c) : "";
   const std::string marked = c.random.Chance(15) ? MarkedAttribute(c) : "";
-  return Concat({"<", TagName(c, "p"), style, written, among, marked, ">", InlineText(c), "</p>"});
+  const std::string templated = c.smarty && c.random.Chance(30) ? SmartyAttribute(c) : "";
+  return Concat({"<", TagName(c, "p"), style, written, among, marked, templated, ">", InlineText(c), "</p>"});
 }
 
 std::string StyledDivision(IdiomContext& c) {
@@ -224,8 +229,11 @@ std::string OlderPreformatted(IdiomContext& c) {
 std::string Title(IdiomContext& c) {
   std::string text;
   if (c.random.Chance(75)) {
-    const std::string written = c.php && c.random.Chance(40) ? PhpInText(c) + " - " : "";
-    text = written + c.Words(1, 3);
+    if (c.php && c.random.Chance(40))
+      text = PhpInText(c) + " - ";
+    else if (c.smarty && c.random.Chance(40))
+      text = "{$head_title|default:'Quill  blog'} - ";
+    text += c.Words(1, 3);
   } else {
     Texts titles = {"Results - <!-- NAME --> test  page",
                     "Line <br> break, <a href=\"x.html\">, </hr> and <div style=\"color: red\">",
@@ -239,11 +247,11 @@ std::string Title(IdiomContext& c) {
 std::string HeadItem(IdiomContext& c) {
   switch (c.random.Below(7)) {
     case 0:
-      return StyleElement(c);
+      return Literal(c, StyleElement(c));
     case 1:
-      return JavaScriptElement(c);
+      return Literal(c, JavaScriptElement(c));
     case 2:
-      return JsonElement(c);
+      return Literal(c, JsonElement(c));
     case 3:
       return ConditionalComment(c, true);
     case 4:
@@ -258,18 +266,20 @@ std::string HeadItem(IdiomContext& c) {
 std::string BodyItem(IdiomContext& c) {
   if (c.php && c.random.Chance(15)) return PhpBodyItem(c);
   if (c.coldFusion && c.random.Chance(30)) return ColdFusionBodyItem(c);
+  if (c.smarty && c.random.Chance(35)) return SmartyBodyItem(c);
+  if (c.commentsInTags && c.random.Chance(8)) return CommentsInStartTags(c);
   switch (c.random.Below(17)) {
     case 0:
     case 1:
     case 2:
-      return JavaScriptElement(c);
+      return Literal(c, JavaScriptElement(c));
     case 3:
     case 4:
-      return TemplateElement(c);
+      return Literal(c, TemplateElement(c));
     case 5:
-      return JsonElement(c);
+      return Literal(c, JsonElement(c));
     case 6:
-      return StyleElement(c);
+      return Literal(c, StyleElement(c));
     case 7:
     case 8:
       return Paragraph(c);
@@ -282,9 +292,9 @@ std::string BodyItem(IdiomContext& c) {
     case 12:
       return EditorComment(c);
     case 13:
-      return Preformatted(c);
+      return Literal(c, Preformatted(c));
     case 14:
-      return TextArea(c);
+      return Literal(c, TextArea(c));
     case 15:
       return OlderPreformatted(c);
     default:
@@ -408,11 +418,27 @@ std::string StyleSheetFile(IdiomContext& c) {
   return sheet + StyleRules(c, c.random.Between(2, 12)) + eol;
 }
 
+// Now and then a template is a script or a style sheet, which the
+// optimizer reads as code.
+IdiomFile TemplateFile(IdiomContext& c, const std::string& stem) {
+  c.smarty = true;
+  switch (c.random.Below(8)) {
+    case 0:
+      return {stem + ".js.tpl", SmartyScriptFile(c)};
+    case 1:
+      return {stem + ".css.tpl", SmartyStyleSheetFile(c)};
+    default:
+      return {stem + ".tpl", Page(c)};
+  }
+}
+
 }  // namespace
 
-IdiomFile MakeIdiomFile(std::uint32_t seed, std::uint32_t index) {
+IdiomFile MakeIdiomFile(std::uint32_t seed, std::uint32_t index, bool templateIdioms) {
   IdiomContext context(seed, index);
+  context.commentsInTags = templateIdioms;
   const std::string stem = "idiom-" + std::to_string(index);
+  if (templateIdioms && index % 8 == 0) return TemplateFile(context, stem);
   switch (index % 8) {
     case 4:
       context.php = true;

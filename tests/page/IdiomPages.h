@@ -10,8 +10,11 @@
 // text areas (ColdFusionIdioms.h), and PHP pages with blocks in their text,
 // attribute values, scripts and style sheets (PhpIdioms.h); in all of
 // them, the words and marks of MarkIdioms.h where they are data, titles
-// holding markup, and xmp and listing elements. A file depends on the seed and its index alone, so a
-// file that fails is made again from the two numbers.
+// holding markup, and xmp and listing elements; when asked for, Smarty
+// templates (SmartyIdioms.h) and comments inside start tags in every kind
+// of page (TagCommentIdioms.h). A file depends on the seed, its index and
+// that choice alone, so a file that fails is made again from them; without
+// the template idioms, a seed makes the files it made before they came.
 #pragma once
 
 #include <cstdint>
@@ -20,12 +23,14 @@
 namespace PageTesting {
 
 struct IdiomFile {
-  std::string name;  // "idiom-<index>" and ".html", ".php", ".cfm", ".js" or ".css"
+  std::string name;  // "idiom-<index>" and ".html", ".php", ".cfm", ".js", ".css", ".tpl", ".js.tpl" or ".css.tpl"
   std::string text;
 };
 
 // Of every eight indexes, four are HTML pages, one a PHP page, one a
-// ColdFusion page, one a script, one a style sheet.
-IdiomFile MakeIdiomFile(std::uint32_t seed, std::uint32_t index);
+// ColdFusion page, one a script, one a style sheet; with `templateIdioms`,
+// the first of the HTML pages is a template instead, and start tags hold
+// comments now and then.
+IdiomFile MakeIdiomFile(std::uint32_t seed, std::uint32_t index, bool templateIdioms);
 
 }  // namespace PageTesting

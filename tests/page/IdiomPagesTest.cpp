@@ -13,12 +13,21 @@
 // what a PHP page writes; a PHP page that parses, runs without a notice
 // and writes the same twice; "node --check"; css-tree without errors), so
 // that a fault of the generator is never taken for one of the optimizer.
+// Every page keeps each comment written inside a start tag byte for byte
+// (TagCommentsCheck.js). A Smarty template keeps its tags and the white
+// space behind each "{" that is text (SmartyTemplateCheck.js, which holds
+// the original to what the engine compiles), and is the same page with
+// each tag read as a word (SamePageCheck.js); a template that the
+// optimizer reads as code is compared as the body of a script or style
+// element.
 //
 // The suite drives a fixed seed. QUILLMERE_IDIOM_SEED and
 // QUILLMERE_IDIOM_COUNT drive another seed and as many files
 // (scripts/idiom-pages); QUILLMERE_IDIOM_KEEP names a folder that receives
 // each file that came out different, as generated and as optimized, below
-// the test's name.
+// the test's name. QUILLMERE_IDIOM_TEMPLATES=1 draws templates among the
+// files and comments inside start tags in every kind of page; the suite
+// leaves them out until the optimizer reads a template as its engine does.
 #include "IdiomPages.h"
 #include "NodeChecks.h"
 #include "NodeParseCheck.h"
@@ -59,12 +68,17 @@ bool HasExtension(const IdiomFile& file, const std::string& extension) {
   return fs::path(file.name).extension() == extension;
 }
 
+// A template that the optimizer reads as code, a script or a style sheet.
+bool IsCodeTemplate(const IdiomFile& file) { return file.name.ends_with(".js.tpl") || file.name.ends_with(".css.tpl"); }
+
 // One generated file in the web folder, with what the checks found: a
 // fault of the generator, or how the output differs. Empty when none.
 struct Driven {
   std::uint32_t index;
   IdiomFile file;
   std::string notAsClaimed, difference;
+
+  void AddDifference(const std::string& what) { difference += (difference.empty() ? "" : "; ") + what; }
 };
 
 enum class Sides { Originals, Outputs, Pairs };
@@ -74,16 +88,19 @@ class IdiomPageCheck : public PageTesting::PageSite {
   void ExpectEveryFileComesOutTheSame();
 
  private:
-  void CheckPages(const std::vector<Driven*>& pages);
+  void CheckPages(const std::vector<Driven*>& pages, const std::vector<fs::path>& pairs);
   void CheckServerText(const std::vector<Driven*>& pages);
   void CheckPhpPages(const std::vector<Driven*>& pages);
   void CheckScripts(const std::vector<Driven*>& scripts);
   void CheckStyleSheets(const std::vector<Driven*>& sheets);
+  void CheckTemplates(const std::vector<Driven*>& templates);
+  void CheckTagComments(const std::vector<Driven*>& pages);
   void Report(const Driven& driven);
   std::vector<fs::path> Paths(const std::vector<Driven*>& files, Sides sides) const;
-  std::vector<fs::path> AsStyleElements(const std::vector<Driven*>& sheets) const;
+  std::vector<fs::path> AsElements(const std::vector<Driven*>& files) const;
 
   std::uint32_t seed_ = kSuiteSeed;
+  bool templateIdioms_ = false;
 };
 
 // Pairs: each original followed by its output.
@@ -96,9 +113,12 @@ std::vector<fs::path> IdiomPageCheck::Paths(const std::vector<Driven*>& files, S
   return paths;
 }
 
-void IdiomPageCheck::CheckPages(const std::vector<Driven*>& pages) {
-  const std::vector<QJsonValue> claims = NodeAnswers("page/PageCodeParseCheck.js", Paths(pages, Sides::Originals));
-  const std::vector<QJsonValue> comparisons = NodeAnswers("page/SamePageCheck.js", Paths(pages, Sides::Pairs));
+// `pairs`: each page's original followed by its output.
+void IdiomPageCheck::CheckPages(const std::vector<Driven*>& pages, const std::vector<fs::path>& pairs) {
+  std::vector<fs::path> originals;
+  for (std::size_t original = 0; original < pairs.size(); original += 2) originals.push_back(pairs[original]);
+  const std::vector<QJsonValue> claims = NodeAnswers("page/PageCodeParseCheck.js", originals);
+  const std::vector<QJsonValue> comparisons = NodeAnswers("page/SamePageCheck.js", pairs);
   ASSERT_EQ(claims.size(), pages.size());
   ASSERT_EQ(comparisons.size(), pages.size());
   for (std::size_t page = 0; page < pages.size(); ++page) {
@@ -114,9 +134,28 @@ void IdiomPageCheck::CheckServerText(const std::vector<Driven*>& pages) {
   ASSERT_EQ(answers.size(), pages.size());
   for (std::size_t page = 0; page < pages.size(); ++page) {
     const QJsonArray differences = answers[page].toObject()["differences"].toArray();
-    if (differences.isEmpty()) continue;
-    std::string& difference = pages[page]->difference;
-    difference += (difference.empty() ? "" : "; ") + std::string("lost server text: ") + Text(differences);
+    if (!differences.isEmpty()) pages[page]->AddDifference("lost server text: " + Text(differences));
+  }
+}
+
+void IdiomPageCheck::CheckTemplates(const std::vector<Driven*>& templates) {
+  const std::vector<QJsonValue> answers = NodeAnswers("page/SmartyTemplateCheck.js", Paths(templates, Sides::Pairs));
+  ASSERT_EQ(answers.size(), templates.size());
+  for (std::size_t k = 0; k < templates.size(); ++k) {
+    const QJsonArray problems = answers[k].toObject()["problems"].toArray();
+    const QJsonArray differences = answers[k].toObject()["differences"].toArray();
+    if (!problems.isEmpty() && templates[k]->notAsClaimed.empty())
+      templates[k]->notAsClaimed = "as a template: " + Text(problems);
+    if (!differences.isEmpty()) templates[k]->AddDifference("reads otherwise as a template: " + Text(differences));
+  }
+}
+
+void IdiomPageCheck::CheckTagComments(const std::vector<Driven*>& pages) {
+  const std::vector<QJsonValue> answers = NodeAnswers("page/TagCommentsCheck.js", Paths(pages, Sides::Pairs));
+  ASSERT_EQ(answers.size(), pages.size());
+  for (std::size_t page = 0; page < pages.size(); ++page) {
+    const QJsonArray differences = answers[page].toObject()["differences"].toArray();
+    if (!differences.isEmpty()) pages[page]->AddDifference("changed a comment inside a tag: " + Text(differences));
   }
 }
 
@@ -171,16 +210,21 @@ void IdiomPageCheck::CheckScripts(const std::vector<Driven*>& scripts) {
   }
 }
 
-// CssParseCheck.js sums a sheet up by its rules, selectors and strings,
-// not its values: "calc(100% + 90px)" and "calc(100%+90px)" sum up alike.
-// Read as the body of a style element, SamePageCheck.js compares the
-// values too, in css-tree's canonical form.
-std::vector<fs::path> IdiomPageCheck::AsStyleElements(const std::vector<Driven*>& sheets) const {
+// Each script or style sheet and its output as the body of a script or
+// style element, in a page of its own; a template's in a template page, so
+// that its tags are read as the engine reads them. CssParseCheck.js sums a
+// sheet up by its rules, selectors and strings, not its values:
+// "calc(100% + 90px)" and "calc(100%+90px)" sum up alike. Read as the body
+// of a style element, SamePageCheck.js compares the values too, in
+// css-tree's canonical form.
+std::vector<fs::path> IdiomPageCheck::AsElements(const std::vector<Driven*>& files) const {
   std::vector<fs::path> pages;
-  for (const Driven* driven : sheets) {
-    for (const std::string& sheet : {WebPath(driven->file.name), DuplicatePath(driven->file.name)}) {
-      const std::string page = "style-elements/" + std::to_string(pages.size()) + ".html";
-      tree.MakeFile(page, "<style>" + TestSupport::ReadFile(sheet) + "</style>");
+  for (const Driven* driven : files) {
+    const std::string element = driven->file.name.find(".js") != std::string::npos ? "script" : "style";
+    const std::string extension = HasExtension(driven->file, ".tpl") ? ".tpl" : ".html";
+    for (const std::string& code : {WebPath(driven->file.name), DuplicatePath(driven->file.name)}) {
+      const std::string page = "as-elements/" + std::to_string(pages.size()) + extension;
+      tree.MakeFile(page, "<" + element + ">" + TestSupport::ReadFile(code) + "</" + element + ">");
       pages.emplace_back(tree.PathOf(page));
     }
   }
@@ -189,7 +233,7 @@ std::vector<fs::path> IdiomPageCheck::AsStyleElements(const std::vector<Driven*>
 
 void IdiomPageCheck::CheckStyleSheets(const std::vector<Driven*>& sheets) {
   const std::vector<QJsonValue> summaries = NodeAnswers("optimizers/CssParseCheck.js", Paths(sheets, Sides::Pairs));
-  const std::vector<QJsonValue> comparisons = NodeAnswers("page/SamePageCheck.js", AsStyleElements(sheets));
+  const std::vector<QJsonValue> comparisons = NodeAnswers("page/SamePageCheck.js", AsElements(sheets));
   ASSERT_EQ(summaries.size(), 2 * sheets.size());
   ASSERT_EQ(comparisons.size(), sheets.size());
   for (std::size_t sheet = 0; sheet < sheets.size(); ++sheet) {
@@ -232,19 +276,24 @@ void IdiomPageCheck::ExpectEveryFileComesOutTheSame() {
     GTEST_SKIP() << "Node.js or its packages are missing: scripts/install-deps installs them";
   if (!PageTesting::HasPhp()) GTEST_SKIP() << "php-cli is missing: scripts/install-deps installs it";
   seed_ = FromEnvironment("QUILLMERE_IDIOM_SEED", kSuiteSeed);
+  templateIdioms_ = FromEnvironment("QUILLMERE_IDIOM_TEMPLATES", 0) != 0;
   const std::uint32_t count = FromEnvironment("QUILLMERE_IDIOM_COUNT", kSuiteCount);
   for (std::uint32_t first = 0; first < count; first += kBatch) {
     std::vector<Driven> batch;
     for (std::uint32_t index = first; index < std::min(count, first + kBatch); ++index) {
-      batch.push_back({index, PageTesting::MakeIdiomFile(seed_, index), "", ""});
+      batch.push_back({index, PageTesting::MakeIdiomFile(seed_, index, templateIdioms_), "", ""});
       AddFile(batch.back().file.name, batch.back().file.text);
     }
-    std::vector<Driven*> pages, coldFusionPages, phpPages, scripts, sheets;
+    std::vector<Driven*> pages, coldFusionPages, phpPages, scripts, sheets, templates, codeTemplates;
     for (Driven& driven : batch) {
       Optimize(driven.file.name);
       ASSERT_FALSE(Main().SaveOptFileError) << driven.file.name;
       if (HasExtension(driven.file, ".cfm")) coldFusionPages.push_back(&driven);
-      if (HasExtension(driven.file, ".html") || HasExtension(driven.file, ".cfm"))
+      if (HasExtension(driven.file, ".tpl")) templates.push_back(&driven);
+      if (IsCodeTemplate(driven.file))
+        codeTemplates.push_back(&driven);
+      else if (HasExtension(driven.file, ".html") || HasExtension(driven.file, ".cfm") ||
+               HasExtension(driven.file, ".tpl"))
         pages.push_back(&driven);
       else if (HasExtension(driven.file, ".php"))
         phpPages.push_back(&driven);
@@ -253,12 +302,18 @@ void IdiomPageCheck::ExpectEveryFileComesOutTheSame() {
       else
         sheets.push_back(&driven);
     }
+    // Every page whose markup stands in it as written, a PHP page's too.
+    std::vector<Driven*> markup = pages;
+    markup.insert(markup.end(), phpPages.begin(), phpPages.end());
     ASSERT_EQ(Rows().size(), first + batch.size());
-    CheckPages(pages);
+    CheckPages(pages, Paths(pages, Sides::Pairs));
+    CheckPages(codeTemplates, AsElements(codeTemplates));
     CheckServerText(coldFusionPages);
     CheckPhpPages(phpPages);
     CheckScripts(scripts);
     CheckStyleSheets(sheets);
+    CheckTemplates(templates);
+    CheckTagComments(markup);
     for (const Driven& driven : batch) {
       Report(driven);
       fs::remove(WebPath(driven.file.name));

@@ -6,7 +6,8 @@
 // error; [] when none. A page is checked with it before it is optimized:
 // SamePageCheck.js takes two scripts that do not parse for the same, so a
 // broken script in the original would hide whatever became of it. A
-// ColdFusion page is read as its server sends it, without its own comments.
+// ColdFusion page is read as its server sends it, without its own comments,
+// a template as its engine writes it, each tag standing for one word.
 //
 // Usage: node PageCodeParseCheck.js page [page ...]
 'use strict';
@@ -14,7 +15,7 @@ const path = require('path');
 const parse5 = require('parse5');
 const acorn = require('acorn');
 const csstree = require('css-tree');
-const { kJavaScriptType, kJsonType, kColdFusionName, pageText } = require(path.join(__dirname, 'SamePageCheck.js'));
+const { kJavaScriptType, kJsonType, readingOf, pageText } = require(path.join(__dirname, 'SamePageCheck.js'));
 
 const excerpt = (text) => JSON.stringify(text.slice(0, 200));
 
@@ -62,7 +63,7 @@ function problems(node, found) {
 for (const file of process.argv.slice(2)) {
   let found;
   try {
-    const { page } = pageText(file, kColdFusionName.test(file));
+    const { page } = pageText(file, readingOf(file));
     found = problems(parse5.parse(page, { scriptingEnabled: false }), []);
   } catch (error) {
     found = [`not read: ${error && error.stack ? error.stack : error}`];

@@ -39,15 +39,22 @@
 // cfscript elements and sends none of it, so they go too
 // (ServerStringsCheck.js compares the strings of that code).
 //
+// A Smarty template (a name that holds ".tpl") is read as its engine
+// writes it, each template tag standing for one word
+// (SmartyTemplateCheck.js compares the tags themselves): a line end
+// between a tag and a word shows as a blank.
+//
 // Each difference begins with its kind: element, attribute, script, style,
 // json, pre, text, shown text or coldfusion comment.
 //
 // Usage: node SamePageCheck.js original optimized [original optimized ...]
 'use strict';
 const fs = require('fs');
+const path = require('path');
 const parse5 = require('parse5');
 const acorn = require('acorn');
 const csstree = require('css-tree');
+const { kTemplateName, rendered } = require(path.join(__dirname, 'SmartyTemplateCheck.js'));
 
 const kWhiteSpace = /[ \t\n\f\r]+/g;
 
@@ -262,17 +269,25 @@ function withoutColdFusionComments(text) {
 
 const kCfscriptElement = /<cfscript\b[\s\S]*?(<\/cfscript\s*>|$)/gi;
 
+// How a page is read: as a ColdFusion server or a template engine sends
+// it, by the original's name, or as it stands.
+function readingOf(name) {
+  if (kColdFusionName.test(name)) return 'coldfusion';
+  return kTemplateName.test(path.basename(name)) ? 'template' : 'page';
+}
+
 // The text a browser receives, and the server's comments it had.
-function pageText(file, coldFusion) {
+function pageText(file, reading) {
   const text = fs.readFileSync(file, 'utf8');
-  if (!coldFusion) return { page: text, comments: [] };
+  if (reading === 'template') return { page: rendered(text), comments: [] };
+  if (reading !== 'coldfusion') return { page: text, comments: [] };
   const { page, comments } = withoutColdFusionComments(text);
   return { page: page.replace(kCfscriptElement, ''), comments };
 }
 
-function read(file, coldFusion) {
+function read(file, reading) {
   const words = [];
-  const { page, comments } = pageText(file, coldFusion);
+  const { page, comments } = pageText(file, reading);
   const items = flatten(parse5.parse(page, { scriptingEnabled: false }), [], 'html', words);
   return { items, shown: shown(words), comments };
 }
@@ -299,9 +314,9 @@ function kindOf(before, after) {
 const excerpt = (text) => JSON.stringify(text === undefined ? '(nothing)' : text.slice(0, 200));
 
 function differences(originalFile, optimizedFile) {
-  const coldFusion = kColdFusionName.test(originalFile);
-  const original = read(originalFile, coldFusion);
-  const optimized = read(optimizedFile, coldFusion);
+  const reading = readingOf(originalFile);
+  const original = read(originalFile, reading);
+  const optimized = read(optimizedFile, reading);
   const found = [];
   const notWhole = commentNotKeptWhole(original.comments, optimized.comments);
   if (notWhole !== undefined) found.push(`coldfusion comment ${excerpt(notWhole)} is none of the original's`);
@@ -324,7 +339,7 @@ function differences(originalFile, optimizedFile) {
 
 // PageCodeParseCheck.js reads script types and pages as this comparison
 // does, ServerStringsCheck.js a ColdFusion page without its own comments.
-module.exports = { kJavaScriptType, kJsonType, kColdFusionName, pageText, withoutColdFusionComments };
+module.exports = { kJavaScriptType, kJsonType, kColdFusionName, readingOf, pageText, withoutColdFusionComments };
 
 if (require.main === module) {
   const files = process.argv.slice(2);

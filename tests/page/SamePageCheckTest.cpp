@@ -1,8 +1,8 @@
 // SamePageCheck.js, which the idiom check and the corpus check trust to
 // tell a page that changed for a browser: JSON scripts are read as the
 // values they hold, a text parted only by a comment as one text, a
-// ColdFusion page as its server sends it, and what a browser reads
-// otherwise still counts.
+// ColdFusion page as its server sends it, a template as its engine writes
+// it, and what a browser reads otherwise still counts.
 #include "NodeChecks.h"
 
 #include <gtest/gtest.h>
@@ -75,6 +75,28 @@ TEST(SamePageCheck, ReadsTheOlderPreformattedElementsByteForByteAndATitleAsItsTe
       {"title-blanks", "<title>Results  -\n page</title>", "<title>Results - page</title>", true},
   };
   ExpectAnswers(pairs, ".html");
+}
+
+// A template is read as its engine writes it, each tag one word: the line
+// end between two tags or a tag and a word shows as a blank.
+TEST(SamePageCheck, ReadsATemplateWithEachTagAsAWord) {
+  if (!PageTesting::HasNodeTools())
+    GTEST_SKIP() << "Node.js or its packages are missing: scripts/install-deps installs them";
+  const Pair pairs[] = {
+      {"line-ends-beside-tags-joined", "<p><b>By:</b>\n{$author}\n{$date}</p>", "<p><b>By:</b>{$author}{$date}</p>",
+       false},
+      {"line-ends-beside-tags-as-blanks", "<p><b>By:</b>\n{$author}\n{$date}</p>",
+       "<p><b>By:</b> {$author} {$date}</p>", true},
+      {"text-brace-became-a-tag", "<p>Write { $name } here.</p>", "<p>Write {$name} here.</p>", false},
+      {"tag-as-a-script-value", "<script>\nvar n = {$n|default:'a  b'};\n</script>", "<script>var n={$n};</script>",
+       true},
+      {"literal-and-delimiters-kept", "{literal}<style>a{color:red}</style>{/literal}<p>{ldelim}$x{rdelim}</p>",
+       "{literal}<style>a{color:red}</style>{/literal}\n<p>{ldelim}$x{rdelim}</p>", true},
+      {"literal-and-delimiters-lost", "{literal}<style>a{color:red}</style>{/literal}<p>{ldelim}$x{rdelim}</p>",
+       "<style>a{color:red}</style><p>{$x}</p>", false},
+      {"comment-between-words", "<p>a {* b\n c *} d</p>", "<p>a  d</p>", true},
+  };
+  ExpectAnswers(pairs, ".tpl");
 }
 
 }  // namespace

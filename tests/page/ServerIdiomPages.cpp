@@ -3,6 +3,7 @@
 #include "IdiomCode.h"
 #include "MarkIdioms.h"
 #include "SqlIdioms.h"
+#include "TagCommentIdioms.h"
 
 #include <vector>
 
@@ -200,6 +201,7 @@ std::string Page(IdiomContext& c, Language language) {
   }
   for (std::size_t count = c.random.Between(2, 7); count > 0; --count) {
     page += eol + c.Indent();
+    if (c.commentsInTags && c.random.Chance(15)) page += CommentsInStartTags(c) + eol;
     page += c.random.Chance(25)
                 ? Concat({"<p>", c.Words(1, 4), "  ", c.Word(), " ", StrayMark(c, MarkPlace::Shown), "</p>"})
                 : Block(c, language, sql);
@@ -211,8 +213,9 @@ std::string Page(IdiomContext& c, Language language) {
 
 }  // namespace
 
-IdiomFile MakeServerIdiomFile(std::uint32_t seed, std::uint32_t index) {
+IdiomFile MakeServerIdiomFile(std::uint32_t seed, std::uint32_t index, bool commentsInTags) {
   IdiomContext context(seed, index);
+  context.commentsInTags = commentsInTags;
   const std::string stem = "server-idiom-" + std::to_string(index);
   if (index % 2 == 1) return {stem + ".jsp", Page(context, Language::Java)};
   return {stem + ".asp", Page(context, context.random.Chance(20) ? Language::JScript : Language::VBScript)};

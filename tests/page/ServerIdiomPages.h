@@ -4,8 +4,10 @@
 // quotes, Windows paths, server code inside a page's script, directives,
 // JSP comments (one now and then ending the page), Java text blocks with
 // empty lines, TABs, quotes and comment marks in them, JSTL's SQL tags
-// (SqlIdioms.h), and pages that hold no "<html>", which the optimizer
-// reads as one text. A file depends on the seed and its index alone.
+// (SqlIdioms.h), pages that hold no "<html>", which the optimizer reads as
+// one text, and, when asked for, comments inside start tags
+// (TagCommentIdioms.h). A file depends on the seed, its index and that
+// choice alone.
 #pragma once
 
 #include "IdiomPages.h"
@@ -16,6 +18,6 @@ namespace PageTesting {
 
 // Half are ASP pages (".asp", VBScript or, now and then, JScript), half
 // JSP pages (".jsp").
-IdiomFile MakeServerIdiomFile(std::uint32_t seed, std::uint32_t index);
+IdiomFile MakeServerIdiomFile(std::uint32_t seed, std::uint32_t index, bool commentsInTags);
 
 }  // namespace PageTesting

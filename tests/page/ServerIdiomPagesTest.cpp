@@ -2,13 +2,16 @@
 // strings (ServerIdiomPages.h), driven through the page optimizer as the
 // run drives them, keep every string of their server code, block by block,
 // and the SQL of their JSTL query and update tags byte for byte
-// (ServerStringsCheck.js), and every JSP comment closes where it did.
+// (ServerStringsCheck.js), and every JSP comment closes where it did; each
+// comment written inside a start tag stays byte for byte
+// (TagCommentsCheck.js).
 //
 // The suite drives a fixed seed; QUILLMERE_IDIOM_SEED and
 // QUILLMERE_IDIOM_COUNT drive another seed and as many files
 // (scripts/idiom-pages), and QUILLMERE_IDIOM_KEEP names a folder that
 // receives each page that came out different, as generated and as
-// optimized.
+// optimized. QUILLMERE_IDIOM_TEMPLATES=1 draws comments inside start tags
+// (IdiomPagesTest.cpp says when the suite will).
 #include "NodeChecks.h"
 #include "PageSite.h"
 #include "ServerIdiomPages.h"
@@ -45,12 +48,13 @@ class ServerIdiomPageCheck : public PageTesting::PageSite {
       GTEST_SKIP() << "Node.js or its packages are missing: scripts/install-deps installs them";
     const std::uint32_t seed = FromEnvironment("QUILLMERE_IDIOM_SEED", kSuiteSeed);
     const std::uint32_t count = FromEnvironment("QUILLMERE_IDIOM_COUNT", kSuiteCount);
+    const bool commentsInTags = FromEnvironment("QUILLMERE_IDIOM_TEMPLATES", 0) != 0;
     for (std::uint32_t first = 0; first < count; first += kBatch) {
       const std::uint32_t last = std::min(count, first + kBatch);
       std::vector<PageTesting::IdiomFile> files;
       std::vector<fs::path> pairs;
       for (std::uint32_t index = first; index < last; ++index) {
-        files.push_back(PageTesting::MakeServerIdiomFile(seed, index));
+        files.push_back(PageTesting::MakeServerIdiomFile(seed, index, commentsInTags));
         AddFile(files.back().name, files.back().text);
         Optimize(files.back().name);
         ASSERT_FALSE(Main().SaveOptFileError) << files.back().name;
@@ -58,14 +62,18 @@ class ServerIdiomPageCheck : public PageTesting::PageSite {
         pairs.emplace_back(DuplicatePath(files.back().name));
       }
       const std::vector<QJsonValue> answers = PageTesting::NodeAnswers("page/ServerStringsCheck.js", pairs);
+      const std::vector<QJsonValue> tagComments = PageTesting::NodeAnswers("page/TagCommentsCheck.js", pairs);
       ASSERT_EQ(answers.size(), files.size());
+      ASSERT_EQ(tagComments.size(), files.size());
       for (std::size_t k = 0; k < files.size(); ++k) {
         const QJsonArray differences = answers[k].toObject()["differences"].toArray();
-        if (!differences.isEmpty()) {
-          ADD_FAILURE() << files[k].name << " (seed " << seed << ", index " << first + k
-                        << ") lost server text: " << PageTesting::Text(differences);
-          Keep(files[k].name);
-        }
+        const QJsonArray changedComments = tagComments[k].toObject()["differences"].toArray();
+        const std::string name =
+            files[k].name + " (seed " + std::to_string(seed) + ", index " + std::to_string(first + k) + ")";
+        if (!differences.isEmpty()) ADD_FAILURE() << name << " lost server text: " << PageTesting::Text(differences);
+        if (!changedComments.isEmpty())
+          ADD_FAILURE() << name << " changed a comment inside a tag: " << PageTesting::Text(changedComments);
+        if (!differences.isEmpty() || !changedComments.isEmpty()) Keep(files[k].name);
         fs::remove(WebPath(files[k].name));
         fs::remove(DuplicatePath(files[k].name));
       }
