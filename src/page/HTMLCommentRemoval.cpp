@@ -87,6 +87,20 @@ bool Removes(const ScanItem& comment, const HTMLCommentRules& rules) {
       comment.before, [&comment](const TextFinder& part) { return comment.Holds(part); }, rules);
 }
 
+// Just behind the start tag that opens at `open` and holds a "<!--": a
+// browser ends it at the comment's "-->", but the template engine whose
+// directive the comment is reads on to the tag's own ">", over the
+// directives after it ("<input <!-- IF X -->disabled<!-- ENDIF --> />").
+std::size_t TagWithDirectivesEnd(std::string_view text, std::size_t open) {
+  std::size_t from = open, end = TagEnd(text, open);
+  while (end < text.size() && text.compare(end - 3, 3, "-->") == 0 &&
+         text.substr(from, end - from).find("<!--") != std::string_view::npos) {
+    from = end;
+    end = TagEnd(text, end - 1);
+  }
+  return end;
+}
+
 // `change` applied to the text between the start tags that hold a "<!--",
 // which stay as they are: a browser reads no comment inside a tag, and a
 // template engine's directive written there is the tag's.
@@ -98,7 +112,7 @@ std::string ChangeOutsideStartTagsHoldingComments(std::string text,
   for (std::size_t at = commentOpener.FindIn(text); at != TextFinder::npos; at = commentOpener.FindIn(text, at + 1)) {
     const std::size_t open = StartTagHolding(text, at);
     if (open == TextFinder::npos || open < done) continue;
-    const std::size_t end = TagEnd(text, open);
+    const std::size_t end = TagWithDirectivesEnd(text, open);
     changed.append(change(text.substr(done, open - done))).append(text, open, end - open);
     done = end;
     if (done == text.size()) break;

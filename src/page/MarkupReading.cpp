@@ -71,7 +71,8 @@ class Reader {
     // The values and the blocks among the attributes, in page order.
     auto block = tagBlocks_.begin();
     for (const TagAttribute& attribute : attributes_) {
-      for (; block != tagBlocks_.end() && block->begin < attribute.nameBegin; ++block) visitor_.NonMarkup(text_, *block);
+      for (; block != tagBlocks_.end() && block->begin < attribute.nameBegin; ++block)
+        visitor_.NonMarkup(text_, *block);
       if (attribute.hasValue && attribute.valueEnd > attribute.valueBegin)
         visitor_.NonMarkup(text_, {open, attribute.valueBegin, attribute.valueEnd, NonMarkupKind::Value});
     }

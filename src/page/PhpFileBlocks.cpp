@@ -6,6 +6,7 @@
 #include "page/CodeOptimizerDispatch.h"
 #include "page/HtmlBytes.h"
 #include "page/PageNameTests.h"
+#include "page/TemplateComments.h"
 #include "page/TemplateTags.h"
 #include "platform/text/Strings.h"
 #include "settings/PrefsSettings.h"
@@ -148,8 +149,11 @@ std::string HidePageBlocks(std::string_view text, std::vector<HiddenBlock>& bloc
   if (templatePage) {
     // PHP code is the server's, which the page road reads as such also
     // where it is no PHP file's: no tag is read into it.
+    // On a page that is no PHP file, only what opens code to a PHP server
+    // is code: a script's "'TT<?list'" is the engine's text.
     std::vector<SqueezerPasses::Stretch> phpBlocks;
-    for (const BlockStretch& stretch : stretches) phpBlocks.push_back({stretch.begin, stretch.end});
+    for (const BlockStretch& stretch : stretches)
+      if (IsPhpFile() || OpensPhpCode(text.substr(stretch.begin))) phpBlocks.push_back({stretch.begin, stretch.end});
     if (!IsPhpFile()) stretches.clear();
     for (const TemplateStretch& found : FindTemplateStretches(text, phpBlocks))
       stretches.push_back({found.begin, found.end, false, found.isTag});
@@ -186,6 +190,8 @@ std::optional<std::string> RestorePhpBlocks(std::string_view text, const std::ve
 std::string RunPageBlockHiding(std::string text, PageCall& call) {
   if (!HidesPageBlocks()) return text;
   call.blocksHidden = true;
+  if (PageNameHolds(NamePart::TPL) && PrefsSettings::IsOn("RemoveCommentsJS"))
+    text = StripTemplateComments(std::move(text));
   return HidePageBlocks(text, call.hiddenBlocks);
 }
 

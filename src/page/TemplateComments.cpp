@@ -12,12 +12,15 @@ namespace OptimizeModule {
 // which give each tag back without the blank before its "}": a "{" followed
 // by a blank is text to the engine, and so is a "}" outside a tag, and the
 // blanks beside them show or keep a script's braces text.
-std::string RemoveTemplateComments(std::string text) {
+std::string StripTemplateComments(std::string text) {
   // The closer is looked for from the "{", so "{*}" is a whole comment.
   // Comments do not nest: the first "*}" ends one.
-  text = RunKeptItemScan(std::move(text),
+  return RunKeptItemScan(std::move(text),
                          {.start = "{*", .end = "*}", .mark = "{*", .removes = [](const ScanItem&) { return true; }});
-  return Platform::ReplaceAllB(std::move(text), "\r\r", "\r");
+}
+
+std::string RemoveTemplateComments(std::string text) {
+  return Platform::ReplaceAllB(StripTemplateComments(std::move(text)), "\r\r", "\r");
 }
 
 std::string RunTemplateCommentRemoval(std::string text, const PageCall& call) {

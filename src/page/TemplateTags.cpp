@@ -97,10 +97,11 @@ std::vector<TemplateStretch> FindTemplateStretches(std::string_view text,
     }
     if (rest[1] == '*') {
       // The closer is looked for from the "{", as the template pass looks
-      // for it: "{*}" is a whole comment. One that never closes runs on to
-      // the end.
+      // for it: "{*}" is a whole comment, which waits as a tag does. One
+      // that never closes runs on to the end.
       const std::size_t close = text.find("*}", at + 1);
       if (close == npos) break;
+      found.push_back({at, close + 2, true});
       at = close + 2;
       continue;
     }

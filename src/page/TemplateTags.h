@@ -7,8 +7,9 @@
 // engine puts its output in its place, and a blank after its "{" would
 // make it text. So the page road keeps each tag as written and each such
 // "{" followed by white space, as it keeps a PHP file's blocks
-// (PhpFileBlocks.h). "{* ... *}" is a comment, which the template pass
-// removes, and "{literal} ... {/literal}" text, in which no tag opens.
+// (PhpFileBlocks.h). "{* ... *}" is a comment, which waits whole where it
+// is not removed before (TemplateComments.h), and "{literal} ...
+// {/literal}" text, in which no tag opens.
 #pragma once
 
 #include "optimizers/ServerCodeStrings.h"
@@ -30,9 +31,9 @@ struct TemplateStretch {
 bool IsTemplateWhiteSpace(char c);
 
 // The tags and the "{"s followed by white space of a template page, in
-// page order, none inside one of `skipped` (the PHP code blocks, in page
-// order and apart) or a template comment. A "{" whose tag never closes
-// opens none.
+// page order, a comment as a tag, none inside one of `skipped` (the PHP
+// code blocks, in page order and apart) or a comment. A "{" whose tag
+// never closes opens none.
 std::vector<TemplateStretch> FindTemplateStretches(std::string_view text,
                                                    std::span<const SqueezerPasses::Stretch> skipped);
 

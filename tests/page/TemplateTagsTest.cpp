@@ -35,7 +35,7 @@ TEST(TemplateTags, AreFoundAsTheEngineReadsThem) {
       {"strings hold braces", "{$a|default:'}'} {if $b == \"{\"}x{/if}", "[{$a|default:'}'}][{if $b == \"{\"}][{/if}]"},
       {"a double-quoted string holds a tag", "{$a|cat:\"x{$b|c:\"}\"}y\"}", "[{$a|cat:\"x{$b|c:\"}\"}y\"}]"},
       {"nested braces", "{$a[{$i}]}", "[{$a[{$i}]}]"},
-      {"a comment holds none", "{* {$a} *}{$b}{*}{$c}", "[{$b}][{$c}]"},
+      {"a comment waits whole", "{* {$a} *}{$b}{*}{$c}", "[{* {$a} *}][{$b}][{*}][{$c}]"},
       {"an unclosed comment runs to the end", "{$a}{* {$b}", "[{$a}]"},
       {"literal text holds none but its end", "{literal}a{b:1}{ c }{/literal}{$d}", "[{literal}]{[{/literal}][{$d}]"},
       {"a tag that never closes opens none", "{$a {b} c", "[{b}]"},
