@@ -25,9 +25,8 @@
 // QUILLMERE_IDIOM_COUNT drive another seed and as many files
 // (scripts/idiom-pages); QUILLMERE_IDIOM_KEEP names a folder that receives
 // each file that came out different, as generated and as optimized, below
-// the test's name. QUILLMERE_IDIOM_TEMPLATES=1 draws templates among the
-// files and comments inside start tags in every kind of page; the suite
-// leaves them out until the optimizer reads a template as its engine does.
+// the test's name. Templates are drawn among the files, and comments inside
+// start tags in every kind of page, unless QUILLMERE_IDIOM_TEMPLATES=0.
 #include "IdiomPages.h"
 #include "NodeChecks.h"
 #include "NodeParseCheck.h"
@@ -276,7 +275,7 @@ void IdiomPageCheck::ExpectEveryFileComesOutTheSame() {
     GTEST_SKIP() << "Node.js or its packages are missing: scripts/install-deps installs them";
   if (!PageTesting::HasPhp()) GTEST_SKIP() << "php-cli is missing: scripts/install-deps installs it";
   seed_ = FromEnvironment("QUILLMERE_IDIOM_SEED", kSuiteSeed);
-  templateIdioms_ = FromEnvironment("QUILLMERE_IDIOM_TEMPLATES", 0) != 0;
+  templateIdioms_ = FromEnvironment("QUILLMERE_IDIOM_TEMPLATES", 1) != 0;
   const std::uint32_t count = FromEnvironment("QUILLMERE_IDIOM_COUNT", kSuiteCount);
   for (std::uint32_t first = 0; first < count; first += kBatch) {
     std::vector<Driven> batch;

@@ -10,8 +10,8 @@
 // QUILLMERE_IDIOM_COUNT drive another seed and as many files
 // (scripts/idiom-pages), and QUILLMERE_IDIOM_KEEP names a folder that
 // receives each page that came out different, as generated and as
-// optimized. QUILLMERE_IDIOM_TEMPLATES=1 draws comments inside start tags
-// (IdiomPagesTest.cpp says when the suite will).
+// optimized. Comments inside start tags are drawn unless
+// QUILLMERE_IDIOM_TEMPLATES=0.
 #include "NodeChecks.h"
 #include "PageSite.h"
 #include "ServerIdiomPages.h"
@@ -48,7 +48,7 @@ class ServerIdiomPageCheck : public PageTesting::PageSite {
       GTEST_SKIP() << "Node.js or its packages are missing: scripts/install-deps installs them";
     const std::uint32_t seed = FromEnvironment("QUILLMERE_IDIOM_SEED", kSuiteSeed);
     const std::uint32_t count = FromEnvironment("QUILLMERE_IDIOM_COUNT", kSuiteCount);
-    const bool commentsInTags = FromEnvironment("QUILLMERE_IDIOM_TEMPLATES", 0) != 0;
+    const bool commentsInTags = FromEnvironment("QUILLMERE_IDIOM_TEMPLATES", 1) != 0;
     for (std::uint32_t first = 0; first < count; first += kBatch) {
       const std::uint32_t last = std::min(count, first + kBatch);
       std::vector<PageTesting::IdiomFile> files;
