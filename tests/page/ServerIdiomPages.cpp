@@ -1,6 +1,7 @@
 #include "ServerIdiomPages.h"
 
 #include "IdiomCode.h"
+#include "LassoIdioms.h"
 #include "MarkIdioms.h"
 #include "SqlIdioms.h"
 
@@ -214,6 +215,7 @@ std::string Page(IdiomContext& c, Language language) {
 IdiomFile MakeServerIdiomFile(std::uint32_t seed, std::uint32_t index) {
   IdiomContext context(seed, index);
   const std::string stem = "server-idiom-" + std::to_string(index);
+  if (index % 4 == 3) return {stem + (context.random.Chance(50) ? ".lasso" : ".las"), LassoPage(context)};
   if (index % 2 == 1) return {stem + ".jsp", Page(context, Language::Java)};
   return {stem + ".asp", Page(context, context.random.Chance(20) ? Language::JScript : Language::VBScript)};
 }
