@@ -1,6 +1,6 @@
 // Runs the comparison programs of ../shared/tools over many pairs of files in one Node process, so that their
 // packages load once rather than once a pair (which takes longer than most comparisons). Each line of the input
-// names a program of the tools' folder, a source and its output, TAB apart; each line printed answers one of
+// names a program of the tools' folder (or one by its full path), a source and its output, TAB apart; each line printed answers one of
 // them, in order: the program's exit status, TAB, what it printed on one line (its lines joined) ("failed" and the error when it
 // threw instead). Each pair runs the program's own text as a fresh module, with process.argv, process.exit and
 // console.log standing in for its command line; a program that runs same-page.mjs on the markup it took apart
@@ -44,7 +44,7 @@ const link = async (specifier) => {
 
 const texts = new Map();
 const prepare = async (program) => {
-  const file = path.join(toolsFolder, program);
+  const file = path.resolve(toolsFolder, program);
   if (!texts.has(file)) texts.set(file, fs.readFileSync(file, 'utf8'));
   const module = new vm.SourceTextModule(texts.get(file), {
     identifier: file, initializeImportMeta: (meta) => { meta.url = pathToFileURL(file).href; } });

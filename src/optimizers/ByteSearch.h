@@ -39,6 +39,17 @@ inline std::size_t NextOf(std::string_view code, std::size_t at, char first, Oth
 // code's size: code written as read keeps its own line ends.
 inline std::size_t LineEndFrom(std::string_view code, std::size_t at) { return NextOf(code, at, '\r', '\n'); }
 
+// The offset of the quote that closes the string opened at `opening`,
+// backslash escapes read, or the code's end where it does not close; it
+// ends at the first of `ends` too (a Java string ends at its line's end).
+template <typename... Ends>
+inline std::size_t QuotedEnd(std::string_view code, std::size_t opening, Ends... ends) {
+  const char quote = code[opening];
+  std::size_t at = NextOf(code, opening + 1, quote, '\\', ends...);
+  while (at < code.size() && code[at] == '\\') at = NextOf(code, at + 2, quote, '\\', ends...);
+  return at < code.size() ? at : code.size();
+}
+
 // The offset of the last `byte` of `code`, or npos: the C library's
 // backward search, which reads a long line many bytes at a time.
 inline std::size_t LastOf(std::string_view code, char byte) {

@@ -6,6 +6,7 @@
 #include "optimizers/BlockLiterals.h"
 #include "optimizers/ByteSearch.h"
 #include "optimizers/CfmlStrings.h"
+#include "optimizers/LassoStrings.h"
 #include "optimizers/ServerCodeStrings.h"
 #include "optimizers/ServerPageStrings.h"
 #include "optimizers/VBScriptLiterals.h"
@@ -144,6 +145,12 @@ Region JavaRegion(std::string_view code) {
   return region;
 }
 
+Region LassoRegion(std::string_view code) {
+  Region region{0, code.size(), {.slash = true, .block = true}, {}, {}};
+  region.literals = FindLassoStrings(code, &region.comments);
+  return region;
+}
+
 Region PhpCodeRegion(std::string_view code, ServerCodeStart start) {
   ServerCodeLayout layout = ScanServerCode(code, start);
   return {0,
@@ -222,12 +229,21 @@ CodeReading ReadPhpFile(std::string_view text) {
 
 CodeReading ReadVBScript(std::string_view code) { return Finish(code, {VBScriptRegion(code)}); }
 
+CodeReading ReadLassoCode(std::string_view code) { return Finish(code, {LassoRegion(code)}); }
+
+CodeReading ReadPhpStoreBlock(std::string_view block) {
+  return IsLassoStoreBlock(block, false) ? ReadLassoCode(block) : ReadPhpCode(block);
+}
+
 namespace {
 
-// Markup with "<% %>" blocks of code in `language`: the markup keeps the
-// forms it always had but the apostrophe, which is VBScript's alone.
+// The markup of a page with server code keeps the forms it always had but
+// the apostrophe, which is VBScript's alone.
+constexpr CommentForms kServerPageMarkup{.slash = true, .block = true, .hash = true};
+
+// Markup with "<% %>" blocks of code in `language`.
 CodeReading ReadServerPage(std::string_view text, Region (*language)(std::string_view code)) {
-  const CommentForms markup{.slash = true, .block = true, .hash = true};
+  const CommentForms& markup = kServerPageMarkup;
   std::vector<Region> regions;
   std::size_t done = 0;
   // A block ends at the first "%>", in a string too, as the server reads it.
@@ -251,6 +267,25 @@ CodeReading ReadAspFile(std::string_view text) {
 }
 
 CodeReading ReadJspFile(std::string_view text) { return ReadServerPage(text, JavaRegion); }
+
+CodeReading ReadLassoFile(std::string_view text) {
+  const LassoPageReading lasso = ReadLassoPage(text);
+  std::vector<Region> regions;
+  auto string = lasso.strings.begin();
+  auto comment = lasso.comments.begin();
+  std::size_t done = 0;
+  for (const LassoPageReading::Code& code : lasso.code) {
+    regions.push_back({done, code.begin, kServerPageMarkup, {}, {}});
+    Region region{code.begin, code.end, {.slash = true, .block = true}, {}, {}};
+    for (; string != lasso.strings.end() && string->opening < code.end; ++string) region.literals.push_back(*string);
+    for (; comment != lasso.comments.end() && comment->opening < code.end; ++comment)
+      region.comments.push_back(*comment);
+    regions.push_back(std::move(region));
+    done = code.end;
+  }
+  regions.push_back({done, text.size(), kServerPageMarkup, {}, {}});
+  return Finish(text, std::move(regions));
+}
 
 CodeReading ReadBlocksApart(std::string_view store, CodeReader read, StoreBlocks blocks) {
   CodeReading reading;

@@ -46,6 +46,12 @@ CodeReading ReadJava(std::string_view code);
 CodeReading ReadPhpCode(std::string_view code);
 CodeReading ReadPhpFile(std::string_view text);
 CodeReading ReadVBScript(std::string_view code);
+// Lasso code from its first byte; a block of the PHP store, read as Lasso
+// where "<?lasso" opened it, else as PHP; and a Lasso file, markup with
+// code in "<?lasso" and "<?=" blocks and in square brackets (LassoStrings.h).
+CodeReading ReadLassoCode(std::string_view code);
+CodeReading ReadPhpStoreBlock(std::string_view block);
+CodeReading ReadLassoFile(std::string_view text);
 // An ASP file: markup with "<% %>" blocks in VBScript (unless its
 // directive names another language); a JSP file: the same in Java.
 CodeReading ReadAspFile(std::string_view text);

@@ -1,6 +1,7 @@
 #include "optimizers/ServerCodeStrings.h"
 
 #include "optimizers/BlockLiterals.h"
+#include "optimizers/LassoStrings.h"
 #include "optimizers/PlatformHeaders.h"
 
 namespace SqueezerPasses {
@@ -138,9 +139,11 @@ ProtectedCode ProtectServerCodeStrings(std::string_view text, ServerCodeStart st
   return ProtectLiterals(text, ScanServerCode(text, start).strings);
 }
 
-ProtectedCode ProtectPhpStoreStrings(std::string_view store) {
-  return ProtectBlocksApart(
-      store, [](std::string_view block) { return ScanServerCode(block, ServerCodeStart::InCode).strings; });
+ProtectedCode ProtectPhpStoreStrings(std::string_view store, bool lassoPage) {
+  return ProtectBlocksApart(store, [lassoPage](std::string_view block) {
+    if (IsLassoStoreBlock(block, lassoPage)) return FindLassoStrings(block, nullptr);
+    return ScanServerCode(block, ServerCodeStart::InCode).strings;
+  });
 }
 
 }  // namespace SqueezerPasses

@@ -42,7 +42,8 @@ ServerCodeLayout ScanServerCode(std::string_view text, ServerCodeStart start);
 ProtectedCode ProtectServerCodeStrings(std::string_view text, ServerCodeStart start);
 
 // The same for the PHP store, each block read on its own as code from its
-// first byte (BlockLiterals.h).
-ProtectedCode ProtectPhpStoreStrings(std::string_view store);
+// first byte (BlockLiterals.h); a block of Lasso code as Lasso
+// (IsLassoStoreBlock, LassoStrings.h).
+ProtectedCode ProtectPhpStoreStrings(std::string_view store, bool lassoPage);
 
 }  // namespace SqueezerPasses

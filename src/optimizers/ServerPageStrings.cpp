@@ -5,6 +5,7 @@
 #include "optimizers/ByteSearch.h"
 #include "optimizers/CfmlStrings.h"
 #include "optimizers/CodeReading.h"
+#include "optimizers/LassoStrings.h"
 #include "optimizers/VBScriptLiterals.h"
 #include "platform/text/Strings.h"
 
@@ -18,17 +19,6 @@ constexpr std::string_view kCommentOpening = "<%--", kCommentClosing = "--%>";
 std::size_t BlockCommentEndFrom(std::string_view code, std::size_t at) {
   const std::size_t close = code.find("*/", at);
   return close == npos ? code.size() : close + 2;
-}
-
-// The offset of the quote that closes the string opened at `opening`,
-// backslash escapes read, or the code's end where it does not close; it
-// ends at the first of `ends` too (a Java string ends at its line's end).
-template <typename... Ends>
-std::size_t QuotedEnd(std::string_view code, std::size_t opening, Ends... ends) {
-  const char quote = code[opening];
-  std::size_t at = NextOf(code, opening + 1, quote, '\\', ends...);
-  while (at < code.size() && code[at] == '\\') at = NextOf(code, at + 2, quote, '\\', ends...);
-  return std::min(at, code.size());
 }
 
 // The offset of the first quote of the """ that closes the text block
@@ -84,15 +74,31 @@ void AddExpressionStrings(std::string_view text, std::size_t from, std::vector<L
 
 ServerPage ServerPageOf(std::string_view name) {
   // Asked about each page's name several times: its dots are few, and the
-  // kinds are read off the bytes behind them.
-  bool asp = false, coldFusion = false;
+  // kinds are read off the bytes behind them, whose first letter names at
+  // most one kind to compare.
+  bool asp = false, coldFusion = false, lasso = false;
   for (std::size_t dot = name.find('.'); dot != npos; dot = name.find('.', dot + 1)) {
     const std::string_view extension = name.substr(dot + 1, 3);
-    if (Platform::SameText(extension, "jsp")) return ServerPage::Jsp;
-    asp = asp || Platform::SameText(extension, "asp");
-    coldFusion = coldFusion || Platform::SameText(extension, "cfm") || Platform::SameText(extension, "cfc");
+    if (extension.empty()) continue;
+    constexpr char kLetterCase = 0x20;
+    switch (extension[0] | kLetterCase) {
+      case 'j':
+        if (Platform::SameText(extension, "jsp")) return ServerPage::Jsp;
+        break;
+      case 'a':
+        asp = asp || Platform::SameText(extension, "asp");
+        break;
+      case 'c':
+        coldFusion = coldFusion || Platform::SameText(extension, "cfm") || Platform::SameText(extension, "cfc");
+        break;
+      case 'l':
+        lasso = lasso || Platform::SameText(extension, "las");
+        break;
+      default:
+        break;
+    }
   }
-  return asp ? ServerPage::Asp : coldFusion ? ServerPage::Cfml : ServerPage::None;
+  return asp ? ServerPage::Asp : coldFusion ? ServerPage::Cfml : lasso ? ServerPage::Lasso : ServerPage::None;
 }
 
 std::vector<LiteralDelimiters> FindJavaStrings(std::string_view code, std::vector<CommentSpan>* comments) {
@@ -122,6 +128,7 @@ std::vector<LiteralDelimiters> FindServerPageStrings(std::string_view text, std:
   const ServerPage page = ServerPageOf(name);
   if (page == ServerPage::None) return {};
   if (page == ServerPage::Cfml) return FindCfmlPageStrings(text);
+  if (page == ServerPage::Lasso) return ReadLassoPage(text).strings;
   const LiteralFinder find = page == ServerPage::Jsp ? JavaStrings : AspStringFinder(text);
   std::vector<LiteralDelimiters> strings;
   // The page's own text runs from `done` to the next block.

@@ -1,15 +1,16 @@
 #pragma once
 
-// Where the strings of an ASP, JSP or ColdFusion page's server code lie
-// (CfmlStrings.h for ColdFusion). What a string holds is data: no pass may
-// squeeze its blanks, break its line or cut a tag written in it out of
-// the page. The server reads a block from "<%" to the first "%>", which
-// ends it even inside a string; a JSP comment, from "<%--" to "--%>",
-// holds no code. ASP code is VBScript (VBScriptLiterals.h) unless the
-// page's directive names another language ("<%@ Language=JScript %>"),
-// read as JScript; JSP code is Java. A page is taken as ASP or JSP by its
+// Where the strings of an ASP, JSP, ColdFusion or Lasso page's server code
+// lie (CfmlStrings.h for ColdFusion, LassoStrings.h for Lasso). What a
+// string holds is data: no pass may squeeze its blanks, break its line or
+// cut a tag written in it out of the page. The server reads a block from
+// "<%" to the first "%>", which ends it even inside a string; a JSP
+// comment, from "<%--" to "--%>", holds no code. ASP code is VBScript
+// (VBScriptLiterals.h) unless the page's directive names another language
+// ("<%@ Language=JScript %>"), read as JScript; JSP code is Java. A page is taken as ASP or JSP by its
 // name, as block protection cuts its blocks: one that holds ".asp" or
-// ".jsp"; as a ColdFusion page when it holds ".cfm" or ".cfc".
+// ".jsp"; as a ColdFusion page when it holds ".cfm" or ".cfc"; as a Lasso
+// page when it holds ".las" and none of those.
 
 #include <string_view>
 #include <vector>
@@ -18,7 +19,7 @@
 
 namespace SqueezerPasses {
 
-enum class ServerPage { None, Asp, Jsp, Cfml };
+enum class ServerPage { None, Asp, Jsp, Cfml, Lasso };
 
 // The kind of server page the page named `name` is.
 ServerPage ServerPageOf(std::string_view name);

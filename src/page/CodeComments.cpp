@@ -51,7 +51,8 @@ std::string StripCodeComments(std::string text, const PageCall& call) {
   const std::array<std::pair<std::string*, CodeReader>, 6> stores = {{
       {&serStr, kScriptElements},
       {&scrStr, kScriptElements},
-      {&phpStr, ReadEachBlock<ReadPhpCode>},
+      {&phpStr, ServerPageOf(GlobalThings::PageName) == ServerPage::Lasso ? ReadEachBlock<ReadLassoCode>
+                                                                          : ReadEachBlock<ReadPhpStoreBlock>},
       {&styStr, ReadEachBlock<ReadStyleSheet, StoreBlocks::Elements>},
       {&aspStr, asp},
       {&CFscrStr, ReadEachBlock<ReadCfscript, StoreBlocks::Elements>},

@@ -58,6 +58,7 @@ CodeReader CodeFileReader() {
   if (PageNameHolds(NamePart::JS)) return ReadScript;
   if (PageNameHolds(NamePart::VBS)) return ReadVBScript;
   if (PageNameHolds(NamePart::ASP)) return ReadAspFile;
+  if (ServerPageOf(GlobalThings::PageName) == ServerPage::Lasso) return ReadLassoFile;
   return nullptr;
 }
 

@@ -2,8 +2,8 @@
 // page passes whole, and those passes know only markup. What its code says
 // as data must come out as it went in: the inside of every string,
 // template and regular-expression literal of a script (also of a JSON
-// file), of every string of a style sheet and every string of an ASP or
-// JSP page's blocks (ServerPageStrings.h) wait behind stand-ins
+// file), of every string of a style sheet and every string of an ASP, JSP
+// or Lasso page's code (ServerPageStrings.h) wait behind stand-ins
 // (CodeLiterals.h) while they run. A PHP file's blocks wait behind stand-ins
 // of their own from the first pass on (PhpFileBlocks.h).
 #pragma once
@@ -22,7 +22,8 @@ SqueezerPasses::CodeReader CodeFileReader();
 // `change` applied to the text of the current file with its code's data
 // hidden, chosen by the file's name: none for a PHP file (its blocks are
 // hidden already), else ".css", then ".js" and ".vbs"; the strings of an
-// ASP or JSP page's blocks as well (its name holding ".asp" or ".jsp"), and
+// ASP, JSP or Lasso page's code as well (its name holding ".asp", ".jsp" or
+// ".las"), and
 // the PHP blocks of any other page; any other text is changed as it stands.
 std::string ChangeOutsideCodeData(const std::string& text, const std::function<std::string(std::string)>& change);
 

@@ -99,7 +99,8 @@ std::string RunTextPasses(std::string text, PageCall& call) {
         page, [&call](std::string markup) { return FinishPage(RunMarkupPasses(std::move(markup), call), call); });
   };
   // The strings of the server code that a separated page still holds
-  // (ColdFusion's) wait behind stand-ins until its blocks go back.
+  // (ColdFusion's, a Lasso page's square-bracket code's) wait behind
+  // stand-ins until its blocks go back.
   return isSeparated ? FinishPage(ChangeOutsideServerPageStrings(std::move(text), pagePasses), call)
                      : pagePasses(std::move(text));
 }

@@ -7,8 +7,10 @@
 #include <vector>
 
 #include "optimizers/CodeLiterals.h"
+#include "optimizers/LassoStrings.h"
 #include "optimizers/MathFunctions.h"
 #include "optimizers/ServerCodeStrings.h"
+#include "optimizers/ServerPageStrings.h"
 #include "optimizers/SqueezerPasses.h"
 #include "optimizers/TextOperations.h"
 #include "optimizers/TokenJoins.h"
@@ -168,7 +170,9 @@ std::string ColourPass(std::string code, const std::string& terminator) {
 // Literals stay as they are: they wait behind the squeezers' own
 // stand-ins, and the context tests read the code with them.
 std::string OptimizeScript(const std::string& original, std::string_view name) {
-  const SqueezerPasses::ProtectedCode literals = SqueezerPasses::ProtectScriptLiterals(original);
+  // A Lasso page's script holds the strings of its square-bracket code too.
+  const SqueezerPasses::ProtectedCode literals = SqueezerPasses::ProtectLiterals(
+      original, SqueezerPasses::WithServerPageStrings(SqueezerPasses::FindScriptLiterals(original), original, name));
   const auto seen = [&literals](const std::string& current) {
     return SqueezerPasses::RestoreLiterals(current, literals.literals);
   };
@@ -250,20 +254,32 @@ std::string OptimizeCSS(const std::string& original, std::string_view name) {
 }
 
 std::string OptimizePHP(const std::string& original, std::string_view name) {
-  // The strings of a PHP file's code wait behind the squeezer's stand-ins.
+  // The strings of a PHP file's code, and of a Lasso page's, wait behind
+  // the squeezer's stand-ins.
   const bool phpFile = InStr(name, ".php") > 0;
+  const bool lassoPage = !phpFile && SqueezerPasses::ServerPageOf(name) == SqueezerPasses::ServerPage::Lasso;
   SqueezerPasses::ProtectedCode strings{original, {}};
   if (phpFile) strings = SqueezerPasses::ProtectServerCodeStrings(original, SqueezerPasses::ServerCodeStart::InMarkup);
+  if (lassoPage) strings = SqueezerPasses::ProtectLiterals(original, SqueezerPasses::ReadLassoPage(original).strings);
   std::string code = SqueezerPasses::TabPass(strings.code);
   code = ScriptBlankPasses(code);
   if (AllReturnsMode()) code = ReturnAndBraceChains(code, kServerComments);
   code = ClosingBracePairs(code);
   code = ReplaceAllB(code, CR + CR, CR);
   const bool lasso = InStr(name, ".las") > 0;
-  if ((lasso || InStr(original, "?LassoScript") > 0) && AllReturnsMode())
-    code = ReplaceAllB(JoinOutsideComments(code, "; \r", ";", kServerComments), ";-->", ";\r-->");
-  if (lasso && AllReturnsMode()) code = JoinOutsideComments(code, "]\r[", "][", kServerComments);
-  return phpFile ? SqueezerPasses::RestoreLiterals(code, strings.literals) : code;
+  if ((lasso || InStr(original, "?LassoScript") > 0) && AllReturnsMode()) {
+    // The text of a Lasso page's comments waits behind stand-ins too.
+    std::vector<SqueezerPasses::LiteralDelimiters> commentTexts;
+    if (lassoPage)
+      for (const SqueezerPasses::CommentSpan& comment : SqueezerPasses::ReadLassoPage(code).comments)
+        commentTexts.push_back({comment.textBegin - 1, comment.textEnd});
+    const std::string squeezed = code;
+    const SqueezerPasses::ProtectedCode comments = SqueezerPasses::ProtectLiterals(squeezed, commentTexts);
+    code = ReplaceAllB(JoinOutsideComments(comments.code, "; \r", ";", kServerComments), ";-->", ";\r-->");
+    if (lasso) code = JoinOutsideComments(code, "]\r[", "][", kServerComments);
+    code = SqueezerPasses::RestoreLiterals(code, comments.literals);
+  }
+  return phpFile || lassoPage ? SqueezerPasses::RestoreLiterals(code, strings.literals) : code;
 }
 
 std::string ScriptBlankPasses(std::string code) {

@@ -8,10 +8,12 @@
 // written in too, narrowly: a TAB or a blank that alone keeps two tokens
 // apart stays as a blank (taken from the squeezers); the inside of string
 // and regular-expression literals, and of the strings of a PHP file's
-// code, waits behind the squeezers' own
-// stand-ins and the context tests read the code with it, but for the test
+// code and of a Lasso page's (in its scripts too), waits behind the
+// squeezers' own stand-ins and the context tests read the code with it,
+// but for the test
 // for "//", which a literal's inside never opens a comment with; no line join
-// leaves a line that holds "//" (in any form) or, in server code, "#"; and
+// leaves a line that holds "//" (in any form) or, in server code, "#", and
+// the Lasso joins leave the text of a Lasso page's comments alone; and
 // a blank before ":" stays in a style sheet's selectors. The tests hold
 // everything else to these on texts that hold no sentinel and no Chr(11).
 

@@ -58,6 +58,32 @@ TEST(ServerCodeSqueezer, JoinsLassoLines) {
   ExpectServerCode(cases);
 }
 
+// A string's value is data the server uses, and what a comment says stays
+// as written: the Lasso joins act outside both.
+TEST(ServerCodeSqueezer, JoinsLassoLinesOutsideStringsAndComments) {
+  const SqueezerCase cases[] = {
+      {"a semicolon and a blank in a string", "<?lasso x = 'a; \rb'; \ry ?>", "<?lasso x = 'a; \rb';y ?>",
+       "shop.lasso"},
+      {"brackets in a string", "[x = \"]\r[\"]\r[y]", "[x = \"]\r[\"][y]", "shop.lasso"},
+      {"an escaped quote does not end the string", "[x = 'it\\'s; \r']\r[y]", "[x = 'it\\'s; \r'][y]", "shop.lasso"},
+      {"Lasso code in a string of a LassoScript block", "<?LassoScript\rvar('t' = \"\r[a]\r[b] \r\"); \r?>",
+       "<?LassoScript\rvar('t' = \"\r[a]\r[b] \r\");?>", "index.lasso"},
+      {"a block comment", "[/* a; \r]\r[ */ x]", "[/* a; \r]\r[ */ x]", "shop.lasso"},
+      {"\"-->\" in a line comment", "<?lasso x; // a;-->\r?>", "<?lasso x; // a;-->\r?>", "shop.lasso"},
+      {"a semicolon outside the code of a page", "<p>a; \rb</p>", "<p>a;b</p>", "shop.lasso"},
+  };
+  ExpectServerCode(cases);
+}
+
+// A "#" marks a Lasso variable, and opens no comment: the string after it
+// is data, also in a "<?lasso" block of a page of any name.
+TEST(ServerCodeSqueezer, TheStoreReadsLassoBlocksAsLasso) {
+  PrefsStandIn prefs;
+  const std::string store = "?\x06lasso #x = 'a  {  b';<^7@q3qrsfgh2?php $b  =  'c  {  d';";
+  EXPECT_EQ(OptimizePHPBlocks(store, "page.html"), "?\x06lasso #x = 'a  {  b';<^7@q3qrsfgh2?php $b = 'c  {  d';");
+  EXPECT_EQ(OptimizePHPBlocks("?\x06= #x + 'a  {  b'", "page.lasso"), "?\x06= #x + 'a  {  b'");
+}
+
 // A join would pull the next line into a comment left in the code (comment
 // removal off, or a comment it keeps) and change what the code does.
 TEST(ServerCodeSqueezer, NeverJoinsTheNextLineIntoAComment) {

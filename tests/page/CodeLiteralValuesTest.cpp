@@ -1,9 +1,9 @@
 // What code says as data comes out of the page optimizer as it went in:
 // no page pass, comment pass or squeezer changes a string, template or
 // regular expression of a page's script, of a script, style-sheet or PHP
-// file, or a string of a page's PHP, ASP, JSP or ColdFusion code. A PHP block without "?>" is code to the end of its
-// file, and no page pass reads a PHP file's code as markup. PHP files of our own print the same with php-cli before and
-// after.
+// file, or a string of a page's PHP, ASP, JSP, ColdFusion or Lasso code. A PHP block without "?>" is code to the end of
+// its file, and no page pass reads a PHP file's code as markup. PHP files of our own print the same with php-cli before
+// and after.
 #include "PageSite.h"
 #include "PhpCli.h"
 #include "TestFiles.h"
@@ -139,6 +139,35 @@ const LiteralCase kCases[] = {
     {"an address in a string of a ColdFusion tag", "mail.cfm",
      "<html><body>\n<cfmail to=\"jo.smith@example.com\" from=\"#from#\" subject=\"a  b\">x</cfmail>\n</body></html>\n",
      "\"jo.smith@example.com\""},
+    // Lasso: the strings of a LassoScript file, of "<?lasso" blocks and of
+    // the square-bracket code of a page whose name holds ".las".
+    {"Lasso code across lines in a string of a LassoScript file", "thumbs.lasso",
+     "<?LassoScript\nvar('thumb' = \"\n[var('fn' = 'a')]\n[var('body' = 'b')] \n\");\nvar('n' = 1); \n?>\n",
+     "\"\n[var('fn' = 'a')]\n[var('body' = 'b')] \n\""},
+    {"a semicolon and a blank at a line end in a Lasso string", "mail.lasso",
+     "<?lasso\nvar('body' = 'Dear; \nfriend;   \n\n  bye');\n?>\n", "'Dear; \nfriend;   \n\n  bye'"},
+    {"an empty line in a string of a Lasso block in a page", "notes.lasso",
+     "<html><body>\n<?lasso\nvar('note' = 'first\n\n\nend');\n?>\n<p>x</p>\n</body></html>\n", "'first\n\n\nend'"},
+    {"an empty line in a string of a LassoScript block of any page", "notes.html",
+     "<html><body>\n<?LassoScript\nlocal(note = 'a')\n#note = 'first\n\n  end';\n?>\n<p>x</p>\n</body></html>\n",
+     "'first\n\n  end'"},
+    {"a string after a Lasso variable's mark", "vars.lasso",
+     "<html><body>\n<?lasso\n  local(msg = 'a')\n  #msg->append(' c  d\t\te')\n?>\n</body></html>\n", "' c  d\t\te'"},
+    {"blanks in a string of square-bracket code", "greeting.lasso",
+     "<html><body>\n[var: 'greeting' = 'two  spaces']\n<p>[Encode_HTML: 'Sent  to   ops']</p>\n</body></html>\n",
+     "'two  spaces']\n<p>[Encode_HTML: 'Sent  to   ops']"},
+    {"escaped quotes in a query of square-bracket code", "items.las",
+     "<html><body>\n[inline: -sql='SELECT * FROM items WHERE name = \\'a  "
+     "b\\'']\n<p>x</p>\n[/inline]\n</body></html>\n",
+     "-sql='SELECT * FROM items WHERE name = \\'a  b\\''"},
+    {"brackets and TABs in a string of square-bracket code", "brackets.lasso",
+     "<html><body>\n<p>[var: 'x' = 'a ] \t\t b [c]  d']   <b>y</b></p>\n</body></html>\n", "'a ] \t\t b [c]  d'"},
+    {"a tag in a string of square-bracket code", "tags.lasso",
+     "<html><body>\n[var: 's' = '<style type=\"text/css\">  a  { b : c }  ']\n[var: 't' = '</style>']\n<p>x   "
+     "y</p>\n</body></html>\n",
+     "'<style type=\"text/css\">  a  { b : c }  '"},
+    {"an apostrophe in a comment of square-bracket code", "comment.lasso",
+     "<html><body>\n[\n// it's a note\nvar('x' = 'a  b')\n]\n<p>x</p>\n</body></html>\n", "'a  b'"},
     // The comment remover ends the code with a line end.
     {"a JSP comment at the end of a page", "comment.jsp",
      "<html><body>\n<p>x</p>\n<%-- note --%>\n</body></html>\n<%-- last note --%>\n", "<%-- last note --%>"},
@@ -186,6 +215,14 @@ TEST_F(CodeLiteralValues, AScriptFileHoldingAPageStaysCode) {
   EXPECT_EQ(output.find("//", lineStart == std::string::npos ? 0 : lineStart), std::string::npos) << output;
   EXPECT_NE(output.find("' a  b '"), std::string::npos) << output;
   EXPECT_NE(output.find("'<html><body>  x  </body></html>'"), std::string::npos) << output;
+}
+
+// Only a page whose name holds ".las" reads square brackets as code, and
+// the blanks between its code and its markup are the page's.
+TEST_F(CodeLiteralValues, SquareBracketsAreCodeOnlyInALassoPage) {
+  const std::string source = "<html><body>\n<p>[x: 'a   b']   <b>y</b></p>\n</body></html>\n";
+  EXPECT_NE(Optimized("page.html", source).find("<p>[x: 'a b'] <b>y</b></p>"), std::string::npos);
+  EXPECT_NE(Optimized("page.lasso", source).find("<p>[x: 'a   b'] <b>y</b></p>"), std::string::npos);
 }
 
 TEST_F(CodeLiteralValues, MarkupOfAPhpFileIsStillOptimized) {

@@ -1,6 +1,7 @@
 #include "ServerIdiomPages.h"
 
 #include "IdiomCode.h"
+#include "LassoIdioms.h"
 #include "MarkIdioms.h"
 #include "SqlIdioms.h"
 #include "TagCommentIdioms.h"
@@ -217,6 +218,7 @@ IdiomFile MakeServerIdiomFile(std::uint32_t seed, std::uint32_t index, bool comm
   IdiomContext context(seed, index);
   context.commentsInTags = commentsInTags;
   const std::string stem = "server-idiom-" + std::to_string(index);
+  if (index % 4 == 3) return {stem + (context.random.Chance(50) ? ".lasso" : ".las"), LassoPage(context)};
   if (index % 2 == 1) return {stem + ".jsp", Page(context, Language::Java)};
   return {stem + ".asp", Page(context, context.random.Chance(20) ? Language::JScript : Language::VBScript)};
 }

@@ -16,8 +16,9 @@
 
 namespace PageTesting {
 
-// Half are ASP pages (".asp", VBScript or, now and then, JScript), half
-// JSP pages (".jsp").
+// A quarter are Lasso pages (".lasso" or ".las", LassoIdioms.h); of the
+// rest, half are ASP pages (".asp", VBScript or, now and then, JScript),
+// half JSP pages (".jsp").
 IdiomFile MakeServerIdiomFile(std::uint32_t seed, std::uint32_t index, bool commentsInTags);
 
 }  // namespace PageTesting

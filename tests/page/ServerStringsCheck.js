@@ -1,4 +1,4 @@
-// Does each ASP, JSP or ColdFusion page keep its server code's strings and
+// Does each ASP, JSP, ColdFusion or Lasso page keep its server code's strings and
 // the text its server reads as written? Reads each pair of files named, a
 // page as written and as optimized, and prints one JSON line per pair:
 // {"differences": [...]}, empty when they agree.
@@ -26,6 +26,11 @@
 // a browser reads them as tags, so they are found by their names.
 // A JSP comment ("<%-- --%>") is no block; each must still close before the
 // next "<%", and there must be as many.
+// - a Lasso page (its name holds ".las") holds code in "<?lasso" (also
+//   "<?LassoScript") and "<?=" blocks up to "?>", and in square brackets,
+//   "[" up to its matching "]". Its strings, in either quote with
+//   backslash escapes, run across lines; "//" (up to the line end or the
+//   code's "?>" or "]") and "/* */" comments hold none.
 //
 // Usage: node ServerStringsCheck.js original optimized [original optimized ...]
 'use strict';
@@ -202,8 +207,46 @@ function aspOrJspPage(text, jsp) {
   };
 }
 
+function lassoPage(text) {
+  const blocks = [];
+  for (let at = 0; at < text.length; ) {
+    let closing;
+    if (text[at] === '[') [closing, at] = [']', at + 1];
+    else if (text.startsWith('<?=', at)) [closing, at] = ['?>', at + 3];
+    else if (/^<\?lasso/i.test(text.slice(at, at + 7))) [closing, at] = ['?>', at + 7];
+    else {
+      at++;
+      continue;
+    }
+    const strings = [];
+    for (let depth = 0; at < text.length; ) {
+      const c = text[at];
+      if (c === '"' || c === "'") {
+        let end = at + 1;
+        while (end < text.length && text[end] !== c) end += text[end] === '\\' ? 2 : 1;
+        strings.push(text.slice(at, end + 1));
+        at = end + 1;
+      } else if (text.startsWith('//', at)) {
+        while (at < text.length && !isLineEnd(text[at]) && !text.startsWith(closing, at)) at++;
+      } else if (text.startsWith('/*', at)) {
+        at = commentEnd(text, at);
+      } else if (text.startsWith(closing, at) && depth === 0) {
+        at += closing.length;
+        break;
+      } else {
+        if (closing === ']' && c === '[') depth++;
+        if (closing === ']' && c === ']') depth--;
+        at++;
+      }
+    }
+    blocks.push(strings);
+  }
+  return { blocks, bodies: [], openedComments: 0, closedComments: 0 };
+}
+
 function readPage(file) {
   const text = fs.readFileSync(file, 'latin1');
+  if (/\.las/i.test(path.basename(file))) return lassoPage(text);
   return kColdFusionName.test(file) ? coldFusionPage(text) : aspOrJspPage(text, /\.jsp$/i.test(file));
 }
 

@@ -57,4 +57,23 @@ TEST(ServerStringsCheck, ReadsJavaTextBlocksAndJstlSqlAsWritten) {
   PageTesting::ExpectPairAnswers("page/ServerStringsCheck.js", pairs, ".jsp");
 }
 
+// A Lasso page's code stands in "<?lasso" and "<?=" blocks and in square
+// brackets; a bracket or a "?>" in a string ends nothing, and a quote in a
+// comment opens nothing.
+TEST(ServerStringsCheck, ReadsTheStringsOfALassoPagesBlocksAndSquareBrackets) {
+  if (!PageTesting::HasNodeTools())
+    GTEST_SKIP() << "Node.js or its packages are missing: scripts/install-deps installs them";
+  const std::string script = "<?LassoScript\n// it's\nvar('t' = \"\n[a]\n\n[b] \n\");\n?>";
+  const PagePair pairs[] = {
+      {"script-comment-goes", script, "<?LassoScript\nvar('t' = \"\n[a]\n\n[b] \n\");?>", true},
+      {"script-lines-joined", script, "<?LassoScript\n// it's\nvar('t' = \"\n[a][b]\n\");\n?>", false},
+      {"brackets-blanks-outside", "<p>[var: 'x' = 'a ] [b]  c']   <b>y</b></p>",
+       "<p>[var: 'x' = 'a ] [b]  c'] <b>y</b></p>", true},
+      {"brackets-blanks-inside", "<p>[var: 'x' = 'a ] [b]  c']</p>", "<p>[var: 'x' = 'a ] [b] c']</p>", false},
+      {"escaped-quote", "[inline: -sql='a = \\'x  y\\'']", "[inline: -sql='a = \\'x y\\'']", false},
+      {"expression", "<p><?= 'a  b' + $c ?></p>", "<p><?= 'a b' + $c ?></p>", false},
+  };
+  PageTesting::ExpectPairAnswers("page/ServerStringsCheck.js", pairs, ".lasso");
+}
+
 }  // namespace
