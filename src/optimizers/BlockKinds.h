@@ -82,6 +82,7 @@ inline constexpr std::size_t kCutKindCount = 10;
 const std::array<BlockKind, kCutKindCount>& CutKinds();
 inline constexpr std::size_t kTextareaKind = 0;
 inline constexpr std::size_t kScriptKind = 2;
+inline constexpr std::size_t kPhpKind = 7;
 // The object kind: reset with the others and never cut.
 const BlockKind& ObjectKind();
 

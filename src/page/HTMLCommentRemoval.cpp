@@ -25,7 +25,9 @@ struct CommentWords {
   TextFinder phpOpener{"<?", CaseMode::Exact}, aspOpener{"<%", CaseMode::Exact};
   // The placeholder of a cut-out PHP block, a template page's tag among
   // them; a page's tag case may be the placeholder's.
-  TextFinder phpBlock{std::string(PrepareHandling::kPlaceholderStart) + "pqrefg", CaseMode::IgnoreCase};
+  TextFinder phpBlock{std::string(PrepareHandling::kPlaceholderStart)
+                          .append(PrepareHandling::CutKinds()[PrepareHandling::kPhpKind].pageCode),
+                      CaseMode::IgnoreCase};
   TextFinder include{"#", CaseMode::Exact}, condition{"[", CaseMode::Exact};
   // Comments holding one of these, byte for byte, stay: a cut-out block,
   // editor templates, style rules or scripts hidden from old browsers,
