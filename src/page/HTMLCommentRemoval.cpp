@@ -163,9 +163,11 @@ std::string RunHTMLCommentRemoval(std::string text, const PageCall& call) {
   const auto keeps = [](std::string_view value) {
     return value.find("<!--") != std::string_view::npos || value.find("\r\r") != std::string_view::npos;
   };
-  return ChangeOutsideAttributeValuesOfOwnText(std::move(text), keeps, [&](std::string stretch) {
-    return ChangeOutsideStartTagsHoldingComments(
-        std::move(stretch), [&](std::string part) { return StripHTMLComments(std::move(part), rules); });
+  // A start tag is read whole, its values with it, for a "<!--" that it
+  // holds among its attributes.
+  return ChangeOutsideStartTagsHoldingComments(std::move(text), [&](std::string stretch) {
+    return ChangeOutsideAttributeValuesOfOwnText(
+        std::move(stretch), keeps, [&](std::string part) { return StripHTMLComments(std::move(part), rules); });
   });
 }
 

@@ -183,8 +183,11 @@ const Case kCases[] = {
     // phpBB writes its template's directives as comments, in a tag too.
     {"a comment opener inside a start tag",
      {"radio.html"},
-     kHead + "<input type=\"radio\" name=\"x\" <!-- IF S_SPECIAL -->disabled=\"disabled\"<!-- ENDIF --> />\n" + kTail,
-     {"<!-- IF S_SPECIAL -->", "<!-- ENDIF -->"},
+     kHead + "<input type=\"radio\" name=\"x\" <!-- IF S_SPECIAL -->disabled=\"disabled\"<!-- ENDIF --> />\n" +
+         "<li class=\"item<!-- IF UNREAD --> bg2<!-- ENDIF -->\" <!-- IF UNREAD -->data-unread=\"true\"<!-- ENDIF "
+         "-->>x</li>\n" +
+         kTail,
+     {"<!-- IF S_SPECIAL -->", "<!-- ENDIF --> />", " <!-- IF UNREAD -->data-unread"},
      {}},
     {"white space an element declares as data",
      {"preserve.html", "preserve.tpl"},
