@@ -67,7 +67,11 @@ bool EndsInExtension(std::string_view name, std::string_view extension) {
   return name.size() >= extension.size() && Platform::SameText(name.substr(name.size() - extension.size()), extension);
 }
 
-bool EndsInCodeExtension(std::string_view name) { return EndsInOneOf(name, kCodeExtensions); }
+bool EndsInCodeExtension(std::string_view name) {
+  constexpr std::string_view kTemplate = ".tpl";
+  if (EndsInExtension(name, kTemplate)) name.remove_suffix(kTemplate.size());
+  return EndsInOneOf(name, kCodeExtensions);
+}
 
 bool EndsInColdFusionExtension(std::string_view name) { return EndsInOneOf(name, kColdFusionExtensions); }
 

@@ -15,9 +15,10 @@ bool PageNameHolds(NamePart part);
 // The name holds ".js", ".vbs" or ".css": a script or a style sheet.
 bool PageNameIsCode();
 
-// `name` ends in ".js", ".vbs" or ".css", letter case ignored: a script or
-// a style sheet, whatever its text holds. A name that only holds one of
-// them (".jsp", ".json", ".js.bak") says less.
+// `name` ends in ".js", ".vbs" or ".css", letter case ignored, or in one of
+// them and ".tpl" (a template that its engine makes a script or a style
+// sheet of): a script or a style sheet, whatever its text holds. A name
+// that only holds one of them (".jsp", ".json", ".js.bak") says less.
 bool EndsInCodeExtension(std::string_view name);
 
 // Whether `name` ends in `extension`, letter case ignored.

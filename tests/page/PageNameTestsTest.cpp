@@ -50,5 +50,12 @@ TEST(PageNameEnds, InAColdFusionExtensionOnlyAtTheEnd) {
     EXPECT_FALSE(EndsInColdFusionExtension(name)) << name;
 }
 
+TEST(PageNameEnds, InACodeExtensionOrInOneAndATemplates) {
+  for (const char* name : {"a.js", "A.CSS", "x.vbs", "editor.js.tpl", "style.CSS.TPL"})
+    EXPECT_TRUE(EndsInCodeExtension(name)) << name;
+  for (const char* name : {"a.jsp", "a.json", "a.js.bak", "a.tpl", "a.tpl.css.tpl.html", "a.php.tpl"})
+    EXPECT_FALSE(EndsInCodeExtension(name)) << name;
+}
+
 }  // namespace
 }  // namespace OptimizeModule
